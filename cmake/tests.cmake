@@ -1,0 +1,27 @@
+# The tests and the benchmarks. Both drive the game through tests/support/.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+enable_testing()
+
+add_precompiled_header(test_pch ${common_headers} <gtest/gtest.h>)
+target_link_libraries(test_pch PRIVATE GTest::gtest)
+
+glob_sources(support_sources tests/support)
+add_library(test_support STATIC ${support_sources} ${CMAKE_BINARY_DIR}/test_pch.cpp)
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC app devserver GTest::gtest)
+target_precompile_headers(test_support REUSE_FROM test_pch)
+
+glob_sources(test_sources tests)
+list(FILTER test_sources EXCLUDE REGEX "/tests/support/")
+add_executable(glyphbeast-tests ${test_sources} tests/main.cpp)
+target_link_libraries(glyphbeast-tests PRIVATE test_support)
+target_precompile_headers(glyphbeast-tests REUSE_FROM test_pch)
+gtest_discover_tests(glyphbeast-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 900)
+
+glob_sources(bench_sources bench)
+add_executable(glyphbeast-bench EXCLUDE_FROM_ALL ${bench_sources} bench/main.cpp)
+target_link_libraries(glyphbeast-bench PRIVATE test_support benchmark::benchmark PkgConfig::Media)
+add_dependencies(glyphbeast-bench content)

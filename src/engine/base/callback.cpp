@@ -1,0 +1,8 @@
+#include "engine/base/callback.h"
+
+namespace gb {
+
+template class Callback<>;
+template class Signal<>;
+
+}  // namespace gb

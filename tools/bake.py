@@ -1,0 +1,1 @@
+"""Bakes content/ into res/ in the build folder."""
