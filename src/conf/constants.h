@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+
+namespace gb {
+
+/// The kinds of item, each with a page of the bag.
+namespace pack_type {
+enum Kind : int { EQUIPMENT = 1, PRO = 2, SPRITE = 3, RUNE = 4, MATERIAL = 5 };
+}
+
+/// The keys of a property map. `REAND` and `READND` mark a red-point counter.
+namespace property_index {
+enum Id : int {
+    EXP = 101,
+    ATK = 102,
+    DEF = 103,
+    HP = 104,
+    MAX_HP = 105,
+    LV = 304,
+    POWER = 305,
+    REAND_YOUJIAN = 40201,
+    SEVER_TIME = 40203,
+    VIPLV = 40301,
+    VIPEXP = 40302,
+    FIRST = 40303,
+    VIP_REWARD = 40305,
+    TILI_BUY = 40321,
+    VIP_BUY_ADVENT = 40322,
+    ATHLETICS_BUY_TIMES = 40324,
+    ADVENT_TIMES_RESET = 40335,
+    ATHLETICS_TIMES_RESET = 40336,
+    TILI_TIMES_RESET = 40337,
+    READND_CROSS_COUNT = 40360,
+    TILI = 40411,
+    MAX_TILI = 40412,
+    TILI_TIMES = 40413,
+    ADVENT_COUNT = 40421,
+    ADVENT_MAXCOUNT = 40422,
+    ADVENT_TIMES = 40423,
+    ATHLETICS_COUT = 40431,
+    ATHLETICS_MAX = 40432,
+    ATHLETICS_TIMES_LAST = 40433,
+    REAND_ZHAOCAI = 40441,
+    REAND_CHIJI = 40601,
+    REAND_QIAODAO = 40701,
+    REAND_VIPLIBAO = 40702,
+    REAND_TASK = 40703,
+    REAND_ACHI = 40704,
+    REAND_HAOYOUTL = 40705,
+    REAND_GONGHUILJ = 40706,
+    REAND_GONGHUIFUBENJL = 40707,
+    REAND_GONGHUITONGGUOJL = 40708,
+    REAND_DENGJIJL = 40709,
+    REAND_SHENHE = 40710,
+    REAND_TOWER = 40711,
+    REAND_MEIRICHONGZHI = 40712,
+    REAND_DANCHONG = 40713,
+    REAND_LEICHONG = 40714,
+    REAND_XUNSHOUWANG = 40715,
+    REAND_XUNSHOUWANGSET = 40716,
+    REAND_XUNSHOUBAOMING = 40717,
+    REAND_DOUBLE_RECHARGE = 40718,
+    REAND_DIG = 40719,
+    REAND_11_REAND = 40720,
+    REAND_11_OPEN = 40721,
+    REAND_DIG_FUCHOU = 40722,
+    REAND_CAMP = 40723,
+    RICHRANK = 40724,
+    RICHRANKNUM = 40725,
+    OPEN_ACT_PRAISE = 40726,
+    REAND_DAYFUBEN = 40727,
+    READND_MONTH_BUY = 40728,
+    READND_MONTH_ALL = 40729,
+    READND_MONTH_ACIVE = 40730,
+    READND_MONTH_SHOW = 40731,
+    READND_TTHL_REDP = 40732,
+    READND_XFHL_REDP = 40733,
+    REAND_100 = 40738,
+    REAND_100_limit = 40739,
+    REAND_100_limit_3010 = 40740,
+    REAND_BOSS = 40741,
+    REAND_TASK_GET = 40742,
+    MAX_CHAPTER_ID = 40743,
+    NEWBAG_REAND = 40744,
+    NEWRED = 40745,
+    HATCH = 40747,
+    OLDPLAYER = 40748,
+    NEWBIE_OPEN = 40749,
+    NEWBIE_RED = 40750,
+    CREATE_DAY = 40751,
+    TOUZHI_DAY = 40752,
+    SCIENCE_RESET = 40753,
+    LUCKY_STAR = 40754,
+    ACT_AWAK = 40755,
+    RANK_LEVEL = 40756,
+    RANK_POWER = 40757,
+    EVERY_SINGLE = 40758,
+    EXPANSION = 40759,
+    EVERY_SINGLE_OFF = 40760,
+    FIRST_RED = 40764,
+    FIRST_LEVEL = 40766,
+    YAER_CHARGE = 40767,
+    YAER_TASK = 40768,
+    YAER_SHOP = 40769,
+    LIMIT_LOGIN = 40770,
+    LIMIT_EXCHANGE = 40771,
+    CASH_AWARD = 40780,
+    BIG_SKSP = 40781,
+    ACT_CRYSTAL = 40782,
+    ATT_40915 = 40783,
+    LUCKY_STAR2 = 40784,
+    ONLINE_TIME = 40785,
+    ATT_40914 = 40786,
+    UPDATE_GIFT_RP = 40800,
+    FRUIT_COMPOSE = 40801,
+    GENE_AWAKEN = 65535,
+};
+}
+
+/// Card experience stones, weakest first.
+inline constexpr std::array EXP_STONE_ID{221061001, 221062001, 221063001, 221064001, 221065001};
+/// The items that restore stamina, adventure tickets and arena tries, weakest first.
+inline constexpr std::array PRO_USE_TL{221011002, 221011003, 221011004};
+inline constexpr std::array PRO_USE_TM{221011008, 221011009, 221011010};
+inline constexpr std::array PRO_USE_ATHELETICS{221011005, 221011006, 221011007};
+
+/// What the sweep dialog is sweeping.
+enum class fight_vs_type { copy = 1, athletics = 2, tower = 3 };
+
+}  // namespace gb

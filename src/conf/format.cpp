@@ -1,0 +1,119 @@
+#include "conf/format.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "conf/text.h"
+#include "engine/base/utf8.h"
+
+namespace gb {
+namespace {
+
+constexpr int64_t tenThousand = 10'000;
+constexpr int64_t million = 1'000'000;
+constexpr int64_t hundredMillion = 100'000'000;
+constexpr std::string_view digits = "0123456789";
+
+std::string unitName(int64_t unit) {
+    return unit == hundredMillion ? tr("SYS_DEC6") : tr("SYS_DEC7");
+}
+
+std::string roundedIn(int64_t unit, int64_t amount) {
+    return fmt::format("{:.1f}{}", double(amount) / double(unit), unitName(unit));
+}
+
+std::string cutOffIn(int64_t unit, int64_t amount) {
+    const int64_t tenths = amount % unit / (unit / 10);
+    if (tenths == 0) return fmt::format("{}{}", amount / unit, unitName(unit));
+    return fmt::format("{}.{}{}", amount / unit, tenths, unitName(unit));
+}
+
+bool isKept(char32_t c) {
+    const bool ascii = c == 0 || (c >= '0' && c <= '9') || (c >= '@' && c <= '~');
+    return ascii || (c >= 0x2000 && c <= 0x9FFF);
+}
+
+/// `tag` runs from its opening bracket to its closing one.
+TextSegment parseTag(std::string_view tag, int styleCount) {
+    const std::string_view inner = tag.substr(1, tag.size() - 2);
+    if (inner.starts_with("p=")) {
+        const size_t separator = inner.find_first_not_of(digits, 2);
+        if (separator != inner.npos && inner.substr(separator + 1).starts_with("t=")) {
+            int style = 0;
+            std::from_chars(inner.data() + 2, inner.data() + separator, style);
+            return {.text = std::string(inner.substr(separator + 3)),
+                    .style = style <= styleCount ? style : 0};
+        }
+    }
+    const std::string_view last = inner.substr(inner.rfind('[') + 1);
+    if (!last.empty() && last.find_first_not_of(digits) == last.npos) return {.name = std::string(last)};
+    return {.text = std::string(tag)};
+}
+
+}  // namespace
+
+std::string G_transFormMoney(int64_t amount) {
+    if (amount >= hundredMillion) return roundedIn(hundredMillion, amount);
+    if (amount >= million) return cutOffIn(tenThousand, amount);
+    return std::to_string(std::max<int64_t>(amount, 0));
+}
+
+std::string G_transFormMoney_w(int64_t amount) {
+    if (amount >= hundredMillion) return cutOffIn(hundredMillion, amount);
+    if (amount >= tenThousand) return cutOffIn(tenThousand, amount);
+    return std::to_string(std::max<int64_t>(amount, 0));
+}
+
+std::string G_FormatPower(int64_t power) {
+    return power >= tenThousand ? roundedIn(tenThousand, power) : std::to_string(power);
+}
+
+std::string formatNumberToTimeString(int64_t seconds) {
+    seconds = std::max<int64_t>(seconds, 0);
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+std::string G_getTimeStr(int64_t seconds) {
+    seconds = std::max<int64_t>(seconds, 0);
+    const int64_t days = seconds / 86400;
+    const int64_t hours = seconds / 3600 % 24;
+    const int64_t minutes = seconds / 60 % 60;
+    if (days > 0) return tr("HSUI_DESC43", days, hours, minutes, seconds % 60);
+    if (hours > 0) return tr("HSUI_DESC6", hours, minutes, seconds % 60);
+    if (minutes > 0) return tr("HSUI_DESC5", minutes, seconds % 60);
+    return tr("HSUI_DESC4", seconds);
+}
+
+std::string G_filterChar(std::string_view text) {
+    return G_SplitStr(text, "");
+}
+
+std::string G_SplitStr(std::string_view text, std::string_view separator) {
+    std::string result;
+    for (const char32_t c : utf8::decode(text)) {
+        if (!isKept(c)) continue;
+        if (!result.empty()) result += separator;
+        utf8::append(result, c);
+    }
+    return result;
+}
+
+std::vector<TextSegment> G_RenderStrKey(std::string_view text, int styleCount) {
+    std::vector<TextSegment> segments;
+    while (!text.empty()) {
+        const size_t open = text.find('[');
+        const size_t close = text.find(']', open);
+        if (close == text.npos) {
+            segments.push_back({.text = std::string(text)});
+            break;
+        }
+        if (open > 0) segments.push_back({.text = std::string(text.substr(0, open))});
+        segments.push_back(parseTag(text.substr(open, close - open + 1), styleCount));
+        text.remove_prefix(close + 1);
+    }
+    return segments;
+}
+
+}  // namespace gb

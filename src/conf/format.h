@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gb {
+
+/// An amount in full below a million, then in 万 and 亿: 999999, 123.4万, 1.2亿.
+std::string G_transFormMoney(int64_t amount);
+/// An amount in 万 from ten thousand on. The decimal is cut off, not rounded.
+std::string G_transFormMoney_w(int64_t amount);
+/// 9999, 1.2万.
+std::string G_FormatPower(int64_t power);
+
+/// 01:02:05.
+std::string formatNumberToTimeString(int64_t seconds);
+/// A duration in words, from its largest unit down to seconds.
+std::string G_getTimeStr(int64_t seconds);
+
+/// Keeps digits, letters and Chinese; drops blanks, most punctuation and other scripts.
+std::string G_filterChar(std::string_view text);
+/// What `G_filterChar` keeps, with `separator` between the characters.
+std::string G_SplitStr(std::string_view text, std::string_view separator);
+
+/// A stretch of a tagged text.
+struct TextSegment {
+    std::string text;
+    /// The number, from 1, of its style in the caller's list; 0 for plain text.
+    int style = 0;
+    /// The digits that name an emoticon, in place of text.
+    std::string name;
+
+    bool operator==(const TextSegment&) const = default;
+};
+
+/// Splits a text at its tags: "[p=1,t=styled]" and the emoticon "[12]". Any other tag is plain text.
+std::vector<TextSegment> G_RenderStrKey(std::string_view text, int styleCount);
+
+}  // namespace gb
