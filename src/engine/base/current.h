@@ -8,7 +8,7 @@ namespace gb {
 [[noreturn]] void throwMissing(const std::type_info& type);
 
 /// While it lives, makes one object the `T` that accessors such as `files()` and `conf()` return.
-/// Whoever owns a service holds one of these beside it; a test puts its own in front.
+/// A later one stands in front of an earlier one until it goes.
 template <class T>
 class Current {
 public:
@@ -27,6 +27,21 @@ public:
 private:
     static inline T* instance_ = nullptr;
     T* previous_;
+};
+
+/// A `T` that is the current one for as long as it exists.
+template <class T>
+class Service {
+public:
+    template <class... Args>
+    explicit Service(Args&&... args) : instance_(std::forward<Args>(args)...) {}
+
+    T* operator->() { return &instance_; }
+    T& operator*() { return instance_; }
+
+private:
+    T instance_;
+    Current<T> current_{instance_};
 };
 
 }  // namespace gb

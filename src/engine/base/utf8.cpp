@@ -41,6 +41,10 @@ std::string encode(std::u32string_view codePoints) {
     return text;
 }
 
+std::string repaired(std::string_view text) {
+    return encode(decode(text));
+}
+
 size_t length(std::string_view text) {
     size_t count = 0;
     for (; !text.empty(); ++count) pop(text);

@@ -16,6 +16,9 @@ void append(std::string& text, char32_t codePoint);
 std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view codePoints);
 
+/// With `replacement` for every byte sequence that is not UTF-8.
+std::string repaired(std::string_view text);
+
 /// In code points.
 size_t length(std::string_view text);
 /// The first `count` code points.

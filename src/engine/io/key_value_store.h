@@ -18,7 +18,7 @@ public:
 
 private:
     std::string path_;
-    std::map<std::string, std::string, std::less<>> values_;
+    std::map<std::string, std::string> values_;
 };
 
 KeyValueStore& deviceStore();

@@ -1,0 +1,191 @@
+#include "engine/anim/armature.h"
+
+#include <future>
+#include <numbers>
+
+#include "engine/base/current.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/render/sprite.h"
+
+namespace gb {
+namespace {
+
+/// A layer's state at one time. Between two of them it changes evenly.
+struct Pose {
+    float time = 0;
+    float x = 0;
+    float y = 0;
+    float scaleX = 1;
+    float scaleY = 1;
+    float rotation = 0;
+    float alpha = 1;
+
+    Transform transform() const {
+        const float radians = rotation * std::numbers::pi_v<float> / 180;
+        const float cosine = std::cos(radians);
+        const float sine = std::sin(radians);
+        return {cosine * scaleX, -sine * scaleX, sine * scaleY, cosine * scaleY, x, y};
+    }
+};
+BOOST_DESCRIBE_STRUCT(Pose, (), (time, x, y, scaleX, scaleY, rotation, alpha))
+
+struct Layer {
+    /// Empty for a layer that only carries others.
+    std::string image;
+    /// The index of an earlier layer, whose movement and alpha this one inherits.
+    std::optional<int> parent;
+    std::array<float, 2> anchor{0.5, 0.5};
+    std::array<uint8_t, 3> color{255, 255, 255};
+    bool additive = false;
+    /// The layer shows from the first of these to the last; with a single one, all the time.
+    std::vector<Pose> keys;
+
+    std::optional<Pose> poseAt(float time) const {
+        if (keys.size() == 1) return keys.front();
+        if (keys.empty() || time < keys.front().time || time > keys.back().time) return std::nullopt;
+        const auto to = std::ranges::lower_bound(keys.begin() + 1, keys.end() - 1, time, {}, &Pose::time);
+        const Pose& from = to[-1];
+        const float t = to->time > from.time ? (time - from.time) / (to->time - from.time) : 1;
+        const auto mix = [&](float Pose::*field) { return from.*field + ((*to).*field - from.*field) * t; };
+        return Pose{time,
+                    mix(&Pose::x),
+                    mix(&Pose::y),
+                    mix(&Pose::scaleX),
+                    mix(&Pose::scaleY),
+                    mix(&Pose::rotation),
+                    mix(&Pose::alpha)};
+    }
+};
+BOOST_DESCRIBE_STRUCT(Layer, (), (image, parent, anchor, color, additive, keys))
+
+struct FrameEvent {
+    float time = 0;
+    std::string name;
+};
+BOOST_DESCRIBE_STRUCT(FrameEvent, (), (time, name))
+
+struct Clip {
+    float duration = 0;
+    bool loop = false;
+    /// In the order of their times.
+    std::vector<FrameEvent> events;
+    std::vector<Layer> layers;
+};
+BOOST_DESCRIBE_STRUCT(Clip, (), (duration, loop, events, layers))
+
+}  // namespace
+
+struct Skeleton {
+    /// Left, bottom, width, height.
+    std::array<float, 4> body{};
+    std::vector<Clip> clips;
+
+    const Clip& clip(int index) const {
+        static const Clip none;
+        return index >= 0 && index < std::ssize(clips) ? clips[index] : none;
+    }
+};
+BOOST_DESCRIBE_STRUCT(Skeleton, (), (body, clips))
+
+namespace {
+
+/// Touches nothing shared, so any thread may call it.
+std::shared_ptr<const Skeleton> readSkeleton(const std::optional<std::string>& fullPath) {
+    auto skeleton = std::make_shared<Skeleton>();
+    const auto text = fullPath ? readFile(*fullPath) : std::nullopt;
+    return text && json::read(*text, *skeleton) ? skeleton : nullptr;
+}
+
+}  // namespace
+
+Armature::Armature(std::shared_ptr<const Skeleton> skeleton) : skeleton_(std::move(skeleton)) {}
+
+Armature::Armature(const Armature& other) : Node(other), skeleton_(other.skeleton_), speed_(other.speed_) {
+    if (other.playing()) play(other.clipIndex_);
+}
+
+void Armature::play(int clip) {
+    clipIndex_ = clip;
+    ++plays_;
+    time_ = 0;
+    nextEvent_ = 0;
+    images_.clear();
+    for (const Layer& layer : skeleton_->clip(clip).layers) {
+        images_.push_back(layer.image.empty() ? nullptr : &images().get(layer.image));
+    }
+    if (!playing()) ticker_ = everyFrame([this](float seconds) { tick(seconds); });
+}
+
+Rect Armature::bodyBox() const {
+    const auto& [left, bottom, width, height] = skeleton_->body;
+    return {{left, bottom}, {width, height}};
+}
+
+void Armature::tick(float seconds) {
+    const Clip& clip = skeleton_->clip(clipIndex_);
+    const int play = plays_;
+    time_ += seconds * speed_;
+    while (nextEvent_ < clip.events.size() && clip.events[nextEvent_].time <= time_) {
+        event_(clip.events[nextEvent_++].name);
+        if (play != plays_ || !alive()) return;
+    }
+    if (time_ < clip.duration) return;
+    if (clip.loop && clip.duration > 0) {
+        time_ = std::fmod(time_, clip.duration);
+        nextEvent_ = 0;
+        return;
+    }
+    time_ = clip.duration;
+    stop();
+    complete_();
+}
+
+void Armature::draw(DrawList& list, const DrawState& state) const {
+    static std::vector<DrawState> states;
+    const std::vector<Layer>& layers = skeleton_->clip(clipIndex_).layers;
+    states.assign(layers.size(), {.color = colors::clear});
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const Layer& layer = layers[i];
+        const DrawState& parent = layer.parent && size_t(*layer.parent) < i ? states[*layer.parent] : state;
+        const auto pose = parent.color.a ? layer.poseAt(time_) : std::nullopt;
+        if (!pose) continue;
+        const Color tint{layer.color[0], layer.color[1], layer.color[2],
+                         uint8_t(std::clamp(pose->alpha, 0.f, 1.f) * 255)};
+        states[i] = {parent.transform * pose->transform(), parent.color * tint, parent.grey};
+        if (!images_[i] || states[i].color.a == 0) continue;
+        const Size extent = images_[i]->size;
+        drawImage(list, states[i], *images_[i],
+                  {{-layer.anchor[0] * extent.width, -layer.anchor[1] * extent.height}, extent}, {},
+                  layer.additive ? Blend::additive : Blend::normal);
+    }
+}
+
+std::shared_ptr<const Skeleton> Skeletons::load(const std::string& path) {
+    const auto known = loaded_.find(path);
+    return known != loaded_.end() ? known->second : keep(path, readSkeleton(files().fullPath(path)));
+}
+
+void Skeletons::loadInBackground(const std::string& path, Callback<> done) {
+    const auto reading = std::async(std::launch::async, readSkeleton, files().fullPath(path)).share();
+    scheduler().realTime().nextFrame({this, [this, path, reading, done] {
+                                          keep(path, reading.get());
+                                          done();
+                                      }});
+}
+
+std::shared_ptr<const Skeleton> Skeletons::keep(const std::string& path,
+                                                std::shared_ptr<const Skeleton> skeleton) {
+    if (!skeleton) {
+        log::debug("the animation {} is missing or corrupt", path);
+        failures_.push_back(path);
+        skeleton = std::make_shared<Skeleton>();
+    }
+    return loaded_[path] = skeleton;
+}
+
+Skeletons& skeletons() {
+    return Current<Skeletons>::get();
+}
+
+}  // namespace gb

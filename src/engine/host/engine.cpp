@@ -1,0 +1,67 @@
+#include "engine/host/engine.h"
+
+#include "engine/anim/armature.h"
+#include "engine/audio/audio.h"
+#include "engine/base/current.h"
+#include "engine/base/random.h"
+#include "engine/io/files.h"
+#include "engine/io/http.h"
+#include "engine/io/key_value_store.h"
+#include "engine/render/images.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/stage.h"
+#include "engine/text/fonts.h"
+
+namespace gb {
+
+struct Engine::Services {
+    Services(Engine& self, const Options& options, const Clock& time)
+        : engine(self),
+          clock(time),
+          random(options.seed),
+          files(options.shippedPath, options.writablePath),
+          store(files->writablePath() + "preferences.json"),
+          audio(options.useAudioDevice),
+          stage(options.screenSize) {}
+
+    Current<Engine> engine;
+    Current<const Clock> clock;
+    Service<Random> random;
+    Service<Files> files;
+    Service<KeyValueStore> store;
+    Service<Scheduler> scheduler;
+    Service<Http> http;
+    Service<Audio> audio;
+    Service<Images> images;
+    Service<Fonts> fonts;
+    Service<Skeletons> skeletons;
+    Service<Stage> stage;
+};
+
+Engine::Engine(const Options& options, const Clock& clock)
+    : services_(std::make_unique<Services>(*this, options, clock)) {}
+
+Engine::~Engine() {
+    stage().clear();
+}
+
+void Engine::step(double seconds) {
+    stage().enterPendingScene();
+    http().poll();
+    stage().advance(scheduler().step(seconds));
+    Node::destroyRetired();
+}
+
+void Engine::reloadResources() {
+    if (Renderer* renderer = Current<Renderer>::find()) renderer->dropTextures();
+    images().reload();
+    fonts().reload();
+    skeletons().releaseAll();
+    audio().dropSounds();
+}
+
+Engine& engine() {
+    return Current<Engine>::get();
+}
+
+}  // namespace gb

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/clock.h"
+#include "engine/base/geometry.h"
+
+namespace gb {
+
+inline constexpr float CONFIG_SCREEN_WIDTH = 640;
+/// The design height before it is fitted to the display.
+inline constexpr float CONFIG_SCREEN_HEIGHT = 960;
+
+/// The design size for a display: the width is fixed, and the height follows the display's shape.
+constexpr Size fitScreen(Size pixels) {
+    return {CONFIG_SCREEN_WIDTH, pixels.height * CONFIG_SCREEN_WIDTH / pixels.width};
+}
+
+/// Owns the engine's services, and makes them the ones that `stage()`, `files()` and the like return.
+/// It needs no window: a host feeds it input and time, and draws its stage.
+class Engine {
+public:
+    struct Options {
+        /// The folder that holds res/.
+        std::string shippedPath;
+        std::string writablePath;
+        Size screenSize{CONFIG_SCREEN_WIDTH, CONFIG_SCREEN_HEIGHT};
+        uint64_t seed = 1;
+        bool useAudioDevice = false;
+    };
+
+    Engine(const Options& options, const Clock& clock);
+    ~Engine();
+
+    /// One frame of everything but drawing.
+    void step(double seconds);
+    /// Forgets all that was read from files, so that an update takes effect. The stage must be empty.
+    void reloadResources();
+
+    void requestExit() { exiting_ = true; }
+    bool exiting() const { return exiting_; }
+
+private:
+    struct Services;
+
+    std::unique_ptr<Services> services_;
+    bool exiting_ = false;
+};
+
+Engine& engine();
+
+}  // namespace gb

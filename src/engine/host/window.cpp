@@ -1,0 +1,173 @@
+#include "engine/host/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <map>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/host/engine.h"
+#include "engine/scene/stage.h"
+
+namespace gb {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+/// After a stall the game goes on from where it was, instead of leaping.
+constexpr Seconds longestFrame{0.1};
+/// Holds the frame rate down where the display does not.
+constexpr Seconds shortestFrame{1.0 / 125};
+
+[[noreturn]] void failWith(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// A phone's shape, leaving room for the title bar and the desktop's panels.
+Size sizeForDisplay() {
+    constexpr Size phone{640, 1136};
+    SDL_Rect usable{0, 0, int(phone.width), int(phone.height)};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const float height = std::floor(std::min(float(usable.h) * 0.9f, phone.height * 1.5f));
+    // On a low display the shorter design keeps the text readable.
+    const float designHeight = std::clamp(height, CONFIG_SCREEN_HEIGHT, phone.height);
+    return {std::floor(height * phone.width / designHeight), height};
+}
+
+std::optional<TextInput::Key> editingKey(SDL_Keycode code) {
+    using enum TextInput::Key;
+    static const std::map<SDL_Keycode, TextInput::Key> keys{
+        {SDLK_BACKSPACE, backspace}, {SDLK_DELETE, erase}, {SDLK_LEFT, left},    {SDLK_RIGHT, right},
+        {SDLK_HOME, home},           {SDLK_END, end},      {SDLK_RETURN, enter}, {SDLK_KP_ENTER, enter}};
+    const auto found = keys.find(code);
+    return found == keys.end() ? std::nullopt : std::optional(found->second);
+}
+
+}  // namespace
+
+Window::Window(const Options& options) {
+    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failWith("no display");
+    if (!options.offscreen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
+        throw std::runtime_error("no display");
+
+    const Size size = options.size.value_or(sizeForDisplay());
+    screenSize_ = fitScreen(size);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               int(size.width), int(size.height),
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) failWith("cannot open a window");
+    SDL_SetWindowMinimumSize(window_, int(size.width / 3), int(size.height / 3));
+    renderer_.emplace(window_, !options.offscreen);
+}
+
+Window::~Window() {
+    renderer_.reset();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::setIcon(const Pixels& icon) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(icon.data.data()), icon.width, icon.height, 32,
+                                           icon.width * int(sizeof(Color)), SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::run(const std::function<void(double)>& step) {
+    auto lastFrame = std::chrono::steady_clock::now();
+    while (!engine().exiting()) {
+        const auto now = std::chrono::steady_clock::now();
+        step(std::min<Seconds>(now - std::exchange(lastFrame, now), longestFrame).count());
+        renderer().build(stage());
+        renderer().submit();
+        renderer().present();
+        followFocus();
+        std::this_thread::sleep_until(now + shortestFrame);
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    }
+}
+
+float Window::pixelsPerPoint() const {
+    int points = 1, pixels = 1;
+    SDL_GetWindowSize(window_, &points, nullptr);
+    SDL_GetWindowSizeInPixels(window_, &pixels, nullptr);
+    return float(pixels) / float(points);
+}
+
+Vec2 Window::toDesign(int x, int y) {
+    return renderer().toDesign(Vec2{x, y} * pixelsPerPoint());
+}
+
+void Window::handle(const SDL_Event& event) {
+    TextInput* focus = stage().focus();
+    switch (event.type) {
+        case SDL_QUIT: return engine().requestExit();
+        case SDL_WINDOWEVENT: return handleWindowEvent(event);
+        case SDL_KEYDOWN: return handleKey(event);
+        case SDL_MOUSEMOTION: return stage().move(toDesign(event.motion.x, event.motion.y));
+        case SDL_MOUSEWHEEL:
+            return stage().wheel(toDesign(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                stage().press(toDesign(event.button.x, event.button.y));
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                stage().release(toDesign(event.button.x, event.button.y));
+            return;
+        case SDL_TEXTINPUT:
+            if (focus) focus->insertText(event.text.text);
+            return;
+        case SDL_TEXTEDITING:
+            if (focus) focus->setComposition(event.edit.text);
+            return;
+    }
+}
+
+void Window::handleKey(const SDL_Event& event) {
+    TextInput* focus = stage().focus();
+    const SDL_Keysym key = event.key.keysym;
+    if (key.sym == SDLK_ESCAPE && !event.key.repeat)
+        return focus ? stage().setFocus(nullptr) : stage().backPressed();
+    if (!focus) return;
+    if (const auto editing = editingKey(key.sym)) return focus->pressKey(*editing);
+    if (key.sym == SDLK_v && key.mod & (KMOD_CTRL | KMOD_GUI)) {
+        const std::unique_ptr<char, void (*)(void*)> clipboard(SDL_GetClipboardText(), SDL_free);
+        focus->insertText(clipboard.get());
+    }
+}
+
+void Window::handleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: return stage().foregroundChanged(false);
+        case SDL_WINDOWEVENT_RESTORED: return stage().foregroundChanged(true);
+        case SDL_WINDOWEVENT_FOCUS_LOST: return stage().cancelTouch();
+    }
+}
+
+/// The input method runs only while a box is typed into, and shows its candidates beside that box.
+void Window::followFocus() {
+    const TextInput* focus = stage().focus();
+    if (!focus == !SDL_IsTextInputActive()) return;
+    if (!focus) return SDL_StopTextInput();
+    const Rect box = focus->worldBounds();
+    const Vec2 topLeft = renderer().toPixel({box.left(), box.top()}) / pixelsPerPoint();
+    const Vec2 extent = renderer().toPixel({box.right(), box.bottom()}) / pixelsPerPoint() - topLeft;
+    const SDL_Rect area{int(topLeft.x), int(topLeft.y), int(extent.x), int(extent.y)};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
+std::string userDataFolder(const char* application) {
+    const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", application), SDL_free);
+    if (!folder) failWith("no folder to save in");
+    return folder.get();
+}
+
+}  // namespace gb

@@ -1,0 +1,141 @@
+#include "engine/io/http.h"
+
+#include <curl/curl.h>
+
+#include <fstream>
+
+#include "engine/base/current.h"
+
+namespace gb {
+namespace {
+
+constexpr long connectSeconds = 3;
+/// A transfer that brings nothing for this long has failed.
+constexpr long stallSeconds = 15;
+constexpr size_t largestBodyInMemory = 16 << 20;
+
+}  // namespace
+
+class Http::Transfer {
+public:
+    Transfer(const std::string& url, Callback<const HttpReply&> done) : done_(std::move(done)) {
+        curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(handle_, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+        curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(handle_, CURLOPT_FORBID_REUSE, 1L);
+        curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT, connectSeconds);
+        curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, stallSeconds);
+        curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, receive);
+        curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+    }
+    Transfer(const Transfer&) = delete;
+
+    ~Transfer() {
+        if (multi_) curl_multi_remove_handle(multi_, handle_);
+        curl_easy_cleanup(handle_);
+    }
+
+    void saveTo(const std::string& path, Callback<double> progress) {
+        file_.emplace(path, std::ios::binary);
+        progress_ = std::move(progress);
+    }
+
+    void join(CURLM* multi) { curl_multi_add_handle(multi_ = multi, handle_); }
+    bool is(const CURL* handle) const { return handle == handle_; }
+    bool wanted() const { return bool(done_); }
+
+    void reportProgress() {
+        curl_off_t total = 0, received = 0;
+        curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        curl_easy_getinfo(handle_, CURLINFO_SIZE_DOWNLOAD_T, &received);
+        if (total > 0 && std::exchange(reported_, received) != received)
+            progress_(100 * double(received) / double(total));
+    }
+
+    void finish(CURLcode result) {
+        long status = 0;
+        if (file_) file_->close();
+        if (result == CURLE_OK && (!file_ || *file_))
+            curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+        done_({int(status), std::move(body_)});
+    }
+
+private:
+    static size_t receive(const char* bytes, size_t, size_t count, void* self) {
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        if (transfer.file_) return transfer.file_->write(bytes, std::streamsize(count)) ? count : 0;
+        return transfer.body_.append(bytes, count).size() <= largestBodyInMemory ? count : 0;
+    }
+
+    CURL* handle_ = curl_easy_init();
+    CURLM* multi_ = nullptr;
+    std::string body_;
+    std::optional<std::ofstream> file_;
+    curl_off_t reported_ = 0;
+    Callback<double> progress_;
+    Callback<const HttpReply&> done_;
+};
+
+Http::Http() = default;
+
+Http::~Http() {
+    transfers_.clear();
+    if (multi_) curl_multi_cleanup(multi_);
+}
+
+void Http::get(const std::string& url, Callback<const HttpReply&> done) {
+    start(std::make_unique<Transfer>(url, std::move(done)));
+}
+
+void Http::download(const std::string& url, const std::string& path, Callback<double> progress,
+                    Callback<const HttpReply&> done) {
+    auto transfer = std::make_unique<Transfer>(url, std::move(done));
+    transfer->saveTo(path, std::move(progress));
+    start(std::move(transfer));
+}
+
+void Http::start(std::unique_ptr<Transfer> transfer) {
+    if (!multi_) multi_ = curl_multi_init();
+    transfers_.emplace_back(std::move(transfer))->join(multi_);
+}
+
+int Http::perform() {
+    std::erase_if(transfers_, [](const auto& transfer) { return !transfer->wanted(); });
+    int running = 0;
+    if (!transfers_.empty()) curl_multi_perform(multi_, &running);
+    return running;
+}
+
+void Http::poll() {
+    perform();
+    for (size_t i = 0; i < transfers_.size(); ++i) transfers_[i]->reportProgress();
+    int waiting = 0;
+    while (const CURLMsg* message = transfers_.empty() ? nullptr : curl_multi_info_read(multi_, &waiting)) {
+        const auto entry =
+            std::ranges::find_if(transfers_, [&](const auto& t) { return t->is(message->easy_handle); });
+        const std::unique_ptr<Transfer> transfer = std::move(*entry);
+        transfers_.erase(entry);
+        transfer->finish(message->data.result);
+    }
+}
+
+void Http::waitForAll() {
+    constexpr int sliceMilliseconds = 20;
+    while (perform() > 0) curl_multi_poll(multi_, nullptr, 0, sliceMilliseconds, nullptr);
+}
+
+std::string Http::escape(std::string_view text) {
+    const std::unique_ptr<char, void (*)(void*)> escaped(
+        curl_easy_escape(nullptr, std::string(text).c_str(), 0), curl_free);
+    return escaped ? escaped.get() : "";
+}
+
+Http& http() {
+    return Current<Http>::get();
+}
+
+}  // namespace gb

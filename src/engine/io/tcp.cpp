@@ -1,0 +1,116 @@
+#include "engine/io/tcp.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+
+namespace gb {
+namespace {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using Error = boost::system::error_code;
+
+/// A peer that sends without pause must not hold up the frame.
+constexpr size_t mostBytesAPoll = 4 << 20;
+
+}  // namespace
+
+struct TcpSocket::Impl {
+    asio::io_context context;
+    tcp::resolver resolver{context};
+    tcp::socket socket{context};
+    State state = State::connecting;
+    std::string unsent;
+
+    void connect(const tcp::resolver::results_type& endpoints) {
+        asio::async_connect(socket, endpoints,
+                            [this](Error error, const tcp::endpoint&) { connected(error); });
+    }
+
+    void connected(Error error) {
+        if (!error) socket.non_blocking(true, error);
+        if (!error) socket.set_option(tcp::no_delay(true), error);
+        state = error ? State::closed : State::open;
+    }
+
+    /// A failed write is left for the next read to find, so that nothing received is lost.
+    void flush() {
+        Error error;
+        while (state == State::open && !unsent.empty() && !error)
+            unsent.erase(0, socket.write_some(asio::buffer(unsent), error));
+    }
+
+    std::string receive() {
+        std::string received;
+        Error error;
+        while (!error && received.size() < mostBytesAPoll) {
+            char buffer[16384];
+            received.append(buffer, socket.read_some(asio::buffer(buffer), error));
+        }
+        if (error && error != asio::error::would_block) state = State::closed;
+        return received;
+    }
+};
+
+TcpSocket::TcpSocket(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+TcpSocket::TcpSocket(const std::string& host, const std::string& port) : impl_(std::make_unique<Impl>()) {
+    // An address needs no look-up, and so no thread.
+    Error error;
+    const auto endpoints = impl_->resolver.resolve(
+        host, port, tcp::resolver::numeric_host | tcp::resolver::numeric_service, error);
+    if (!error) {
+        impl_->connect(endpoints);
+        return;
+    }
+    impl_->resolver.async_resolve(host, port, [impl = impl_.get()](Error error, const auto& found) {
+        error ? impl->connected(error) : impl->connect(found);
+    });
+}
+
+TcpSocket::~TcpSocket() = default;
+
+TcpSocket::State TcpSocket::state() const {
+    return impl_->state;
+}
+
+std::string TcpSocket::poll() {
+    if (impl_->state == State::connecting) impl_->context.poll();
+    impl_->flush();
+    return impl_->state == State::open ? impl_->receive() : "";
+}
+
+void TcpSocket::send(std::string_view bytes) {
+    impl_->unsent += bytes;
+    impl_->flush();
+}
+
+struct TcpListener::Impl {
+    explicit Impl(int port) : acceptor(context, {asio::ip::address_v4::loopback(), uint16_t(port)}) {
+        acceptor.non_blocking(true);
+    }
+
+    asio::io_context context;
+    tcp::acceptor acceptor;
+    /// Ready for the next peer, so that an idle poll costs one system call.
+    std::unique_ptr<TcpSocket::Impl> next = std::make_unique<TcpSocket::Impl>();
+};
+
+TcpListener::TcpListener(int port) : impl_(std::make_unique<Impl>(port)) {}
+TcpListener::~TcpListener() = default;
+
+int TcpListener::port() const {
+    return impl_->acceptor.local_endpoint().port();
+}
+
+std::unique_ptr<TcpSocket> TcpListener::accept() {
+    Error error;
+    impl_->acceptor.accept(impl_->next->socket, error);
+    if (error) return nullptr;
+    impl_->next->connected(error);
+    return std::unique_ptr<TcpSocket>(
+        new TcpSocket(std::exchange(impl_->next, std::make_unique<TcpSocket::Impl>())));
+}
+
+}  // namespace gb

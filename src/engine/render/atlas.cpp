@@ -1,0 +1,119 @@
+#include "engine/render/atlas.h"
+
+#include <SDL.h>
+
+#include "engine/render/pixels.h"
+
+namespace gb {
+namespace {
+
+constexpr int whiteBlock = 4;
+/// Beyond this many, most of what the pages hold belongs to screens long closed.
+constexpr size_t pagesKept = 2;
+
+void write(Texture& texture, int x, int y, const Pixels& pixels) {
+    const SDL_Rect area{x, y, pixels.width, pixels.height};
+    SDL_UpdateTexture(texture.handle, &area, pixels.data.data(), pixels.width * int(sizeof(Color)));
+}
+
+/// Repeats the outermost pixels, so that filtering at an edge never picks up a neighbour.
+Pixels withBorder(const Pixels& pixels) {
+    Pixels result(pixels.width + 2, pixels.height + 2);
+    for (int y = 0; y < result.height; ++y) {
+        const Color* row = &pixels.data[size_t(std::clamp(y - 1, 0, pixels.height - 1)) * pixels.width];
+        result.at(0, y) = row[0];
+        std::copy_n(row, pixels.width, &result.at(1, y));
+        result.at(result.width - 1, y) = row[pixels.width - 1];
+    }
+    return result;
+}
+
+}  // namespace
+
+Texture::Texture(SDL_Renderer* renderer, int width, int height, bool shared)
+    : handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)),
+      width(width),
+      height(height),
+      shared(shared) {
+    // With premultiplied colours, a vertex whose alpha is 0 adds its light: one mode serves both blends.
+    SDL_SetTextureBlendMode(
+        handle, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                           SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                           SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+    SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+}
+
+Texture::~Texture() {
+    SDL_DestroyTexture(handle);
+}
+
+Region Region::part(const Rect& shares) const {
+    const Vec2 span = bottomRight - topLeft;
+    return {texture,
+            {topLeft.x + span.x * shares.left(), bottomRight.y - span.y * shares.top()},
+            {topLeft.x + span.x * shares.right(), bottomRight.y - span.y * shares.bottom()}};
+}
+
+Upload Atlas::upload(const Pixels& pixels) {
+    const bool large = std::max(pixels.width, pixels.height) > pageSize_ / 2 ||
+                       pixels.width * pixels.height > pageSize_ * pageSize_ / 12;
+    if (large) {
+        const auto& texture =
+            singles_.emplace_back(std::make_shared<Texture>(renderer_, pixels.width, pixels.height, false));
+        write(*texture, 0, 0, pixels);
+        return {{texture.get(), {0, 0}, {1, 1}}, texture};
+    }
+    const Pixels bordered = withBorder(pixels);
+    Shelf& shelf = shelfFor(bordered.width, bordered.height);
+    const auto& page = pages_[shelf.page];
+    write(*page, shelf.used, shelf.y, bordered);
+    const Vec2 corner{shelf.used + 1, shelf.y + 1};
+    shelf.used += bordered.width;
+    const auto side = float(pageSize_);
+    return {{page.get(), corner / side, (corner + Vec2{pixels.width, pixels.height}) / side}, page};
+}
+
+Atlas::Shelf& Atlas::shelfFor(int width, int height) {
+    const int shelfHeight = (height + 7) / 8 * 8;
+    // The newest first, to keep what one screen shows on one page.
+    for (auto shelf = shelves_.rbegin(); shelf != shelves_.rend(); ++shelf) {
+        const bool snug = shelf->height >= height && shelf->height <= shelfHeight * 3 / 2;
+        if (snug && shelf->used + width <= pageSize_) return *shelf;
+    }
+    if (pages_.empty() || nextShelfY_ + shelfHeight > pageSize_) addPage();
+    shelves_.push_back({int(pages_.size()) - 1, nextShelfY_, shelfHeight, 0});
+    nextShelfY_ += shelfHeight;
+    return shelves_.back();
+}
+
+void Atlas::addPage() {
+    pages_.push_back(std::make_shared<Texture>(renderer_, pageSize_, pageSize_, true));
+    write(*pages_.back(), 0, 0, Pixels(whiteBlock, whiteBlock, colors::white));
+    nextShelfY_ = whiteBlock;
+}
+
+Texture& Atlas::anyPage() {
+    if (pages_.empty()) addPage();
+    return *pages_.back();
+}
+
+void Atlas::beginFrame() {
+    // A long stay in one scene must not fill the card either.
+    if (pages_.size() > 3 * pagesKept) freeUnused();
+    for (const auto& texture : singles_) texture->inLastFrame = false;
+}
+
+void Atlas::freeUnused() {
+    std::erase_if(singles_, [](const auto& texture) { return !texture->inLastFrame; });
+    if (pages_.size() <= pagesKept) return;
+    pages_.clear();
+    shelves_.clear();
+}
+
+void Atlas::clear() {
+    singles_.clear();
+    pages_.clear();
+    shelves_.clear();
+}
+
+}  // namespace gb

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace gb {
+
+struct Pixels;
+
+/// A texture on the graphics card: a page that many pictures share, or one large picture's own.
+struct Texture {
+    Texture(SDL_Renderer* renderer, int width, int height, bool shared);
+    Texture(const Texture&) = delete;
+    ~Texture();
+
+    SDL_Texture* handle;
+    int width;
+    int height;
+    /// A shared page has a white texel at its origin, so plain fills can join its batches.
+    bool shared;
+    bool inLastFrame = true;
+};
+
+/// Where a picture lies on a texture.
+struct Region {
+    Texture* texture = nullptr;
+    /// Texture coordinates of the top left and the bottom right corner.
+    Vec2 topLeft;
+    Vec2 bottomRight;
+
+    /// The part that `shares` covers, measured from the bottom left like everything on screen.
+    Region part(const Rect& shares) const;
+};
+
+/// A region that its holder must upload again once the atlas has dropped it.
+struct Upload {
+    Region region;
+    std::weak_ptr<Texture> texture;
+
+    bool valid() const { return !texture.expired(); }
+};
+
+/// Packs pictures and glyphs into a few large pages, so that a frame takes few draw calls.
+class Atlas {
+public:
+    Atlas(SDL_Renderer* renderer, int pageSize) : renderer_(renderer), pageSize_(pageSize) {}
+
+    Upload upload(const Pixels& pixels);
+    /// A page with a white texel.
+    Texture& anyPage();
+
+    void beginFrame();
+    /// Drops the large pictures that the last frame did not show, and the pages once they are many.
+    void freeUnused();
+    void clear();
+
+private:
+    struct Shelf {
+        int page;
+        int y;
+        int height;
+        int used;
+    };
+
+    void addPage();
+    Shelf& shelfFor(int width, int height);
+
+    SDL_Renderer* renderer_;
+    int pageSize_;
+    std::vector<std::shared_ptr<Texture>> pages_;
+    std::vector<std::shared_ptr<Texture>> singles_;
+    std::vector<Shelf> shelves_;
+    /// The first free row of the last page.
+    int nextShelfY_ = 0;
+};
+
+}  // namespace gb

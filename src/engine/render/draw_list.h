@@ -1,0 +1,81 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/render/atlas.h"
+
+namespace gb {
+
+/// What a node has inherited when it is drawn.
+struct DrawState {
+    Transform transform;
+    Color color;
+    bool grey = false;
+};
+
+enum class Blend { normal, additive };
+
+/// The colours at the top and the bottom edge of what is drawn, and how it meets what lies below.
+struct Paint {
+    Color top;
+    Color bottom = top;
+    Blend blend = Blend::normal;
+};
+
+struct Vertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv;
+};
+
+/// One frame's triangles, in pixels and in drawing order. Clipping is done here, on the vertices, so
+/// only a change of texture starts a new batch.
+class DrawList {
+public:
+    struct Batch {
+        Texture* texture;
+        size_t firstVertex;
+        size_t firstIndex;
+    };
+
+    /// Starts a frame. `scale` is the number of pixels to a design unit.
+    void reset(Atlas& atlas, Size screen, float scale);
+    Atlas& atlas() const { return *atlas_; }
+    float scale() const { return scale_; }
+
+    /// False, with nothing to pop, when the area cannot be seen.
+    bool pushClip(const Rect& world);
+    void popClip() { clips_.pop_back(); }
+    bool canSee(const Transform& transform, const Rect& local) const;
+    /// The nearest point that lies on a corner of a pixel.
+    Vec2 snap(Vec2 world) const;
+
+    void quad(const Region& region, const Transform& transform, const Rect& local, const Paint& paint);
+    /// A convex polygon whose corners are given as shares of `local` and of `region` alike.
+    void polygon(const Region& region, const Transform& transform, const Rect& local,
+                 std::span<const Vec2> shares, const Paint& paint);
+    /// A region that is plain white, for fills.
+    Region white();
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    /// Each counts from its batch's first vertex.
+    const std::vector<int>& indices() const { return indices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+
+private:
+    void clipAndAdd(Texture& texture, std::span<const Vertex> corners);
+    void addFan(Texture& texture, std::span<const Vertex> corners);
+
+    Atlas* atlas_ = nullptr;
+    Size screen_;
+    float scale_ = 1;
+    std::vector<Rect> clips_;
+    std::vector<Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Batch> batches_;
+    std::vector<Vertex> scratch_[3];
+};
+
+}  // namespace gb

@@ -1,0 +1,98 @@
+#include "engine/render/images.h"
+
+#include "engine/base/current.h"
+#include "engine/base/log.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/render/draw_list.h"
+
+namespace gb {
+namespace {
+
+struct ManifestEntry {
+    std::array<float, 2> size{};
+    std::optional<std::array<float, 4>> slice;
+    std::string glyphs;
+};
+BOOST_DESCRIBE_STRUCT(ManifestEntry, (), (size, slice, glyphs))
+
+struct Manifest {
+    std::map<std::string, std::string> names;
+    std::map<std::string, ManifestEntry> images;
+};
+BOOST_DESCRIBE_STRUCT(Manifest, (), (names, images))
+
+std::optional<Pixels> decode(const std::string& name) {
+    const auto path = files().fullPath(name);
+    auto pixels = path ? Pixels::load(*path) : std::nullopt;
+    if (!pixels) log::error("the picture {} is {}", name, path ? "corrupt" : "missing");
+    return pixels;
+}
+
+/// Pictures are baked for the finest screens. On a coarser one they are sharper, and take less room,
+/// when shrunk once than when minified in every frame.
+void fitToScreen(Pixels& pixels, Size size, float scale) {
+    const Size wanted = size * std::max(scale, 1.f);
+    if (float(pixels.width) < wanted.width * 1.3f) return;
+    pixels = pixels.shrunk(std::clamp(int(std::ceil(wanted.width)), 1, pixels.width),
+                           std::clamp(int(std::ceil(wanted.height)), 1, pixels.height));
+}
+
+}  // namespace
+
+const Region* Image::region(DrawList& list, const Filters& filters) const {
+    if (broken) return nullptr;
+    Upload& upload = uploads_[filters];
+    if (upload.valid()) return &upload.region;
+
+    auto pixels = decode(path);
+    broken = !pixels;
+    if (broken) return nullptr;
+    fitToScreen(*pixels, size, list.scale());
+    pixels->apply(filters, float(pixels->width) / size.width);
+    upload = list.atlas().upload(*pixels);
+    return &upload.region;
+}
+
+void Images::reload() {
+    Manifest manifest;
+    json::readResource("res/images.json", manifest);
+    paths_ = {manifest.names.begin(), manifest.names.end()};
+    for (auto& [path, entry] : manifest.images) {
+        Image& image = images_[path] = {};
+        image.path = path;
+        image.size = {entry.size[0], entry.size[1]};
+        if (const auto& slice = entry.slice)
+            image.slice = {(*slice)[0], (*slice)[1], (*slice)[2], (*slice)[3]};
+        image.glyphs = std::move(entry.glyphs);
+        image.broken = Rect{{}, image.size}.empty();
+    }
+}
+
+std::string_view Images::pathOf(std::string_view name) const {
+    const auto named = paths_.find(name);
+    return named == paths_.end() ? name : named->second;
+}
+
+bool Images::exists(std::string_view name) const {
+    const auto known = images_.find(pathOf(name));
+    return known == images_.end() ? files().exists(pathOf(name)) : !known->second.broken;
+}
+
+const Image& Images::get(std::string_view name) {
+    const std::string_view path = pathOf(name);
+    if (const auto known = images_.find(path); known != images_.end()) return known->second;
+
+    Image& image = images_[std::string(path)];
+    image.path = path;
+    const auto pixels = decode(image.path);
+    image.broken = !pixels;
+    if (pixels) image.size = {pixels->width, pixels->height};
+    return image;
+}
+
+Images& images() {
+    return Current<Images>::get();
+}
+
+}  // namespace gb

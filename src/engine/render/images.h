@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/render/atlas.h"
+#include "engine/render/pixels.h"
+
+namespace gb {
+
+class DrawList;
+
+struct Insets {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    float horizontal() const { return left + right; }
+    float vertical() const { return top + bottom; }
+};
+
+/// A picture as the game sees it. Its pixels are read only when it is first drawn.
+struct Image {
+    std::string path;
+    /// In design units, whatever the density of the file.
+    Size size;
+    /// The margins that keep their size when the picture is stretched.
+    std::optional<Insets> slice;
+    /// For a digit font: the characters of its equal cells, left to right.
+    std::string glyphs;
+    /// A missing or corrupt picture draws nothing.
+    mutable bool broken = false;
+
+    /// Null for a broken picture.
+    const Region* region(DrawList& list, const Filters& filters = {}) const;
+
+private:
+    mutable std::map<Filters, Upload> uploads_;
+};
+
+/// Finds pictures by path ("res/head/100.png") or by the name that res/images.json gives them
+/// ("btn.FRAME.3").
+class Images {
+public:
+    Images() { reload(); }
+
+    /// The reference stays good for as long as this object. A missing picture is logged once.
+    const Image& get(std::string_view name);
+    bool exists(std::string_view name) const;
+    /// Reads res/images.json again, after an update.
+    void reload();
+
+private:
+    std::string_view pathOf(std::string_view name) const;
+
+    std::map<std::string, std::string, std::less<>> paths_;
+    std::map<std::string, Image, std::less<>> images_;
+};
+
+Images& images();
+
+}  // namespace gb

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/color.h"
+
+struct SDL_Surface;
+
+namespace gb {
+
+/// Changes made to a picture before it is drawn.
+struct Filters {
+    bool grey = false;
+    /// In stops: 1 doubles the brightness.
+    float exposure = 0;
+    /// Radii in design units.
+    float horizontalBlur = 0;
+    float verticalBlur = 0;
+
+    auto operator<=>(const Filters&) const = default;
+};
+
+/// A picture in memory, top row first, its colours multiplied by their alpha.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> data;
+
+    Pixels() = default;
+    Pixels(int width, int height, Color fill = colors::clear);
+
+    /// Takes over the surface and frees it. Nothing for a null one.
+    static std::optional<Pixels> fromSurface(SDL_Surface* surface);
+    static std::optional<Pixels> load(const std::string& path);
+    bool save(const std::string& path) const;
+
+    Color& at(int x, int y) { return data[size_t(y) * width + x]; }
+    Color at(int x, int y) const { return data[size_t(y) * width + x]; }
+
+    /// Each new pixel is the average of the area that it covers.
+    Pixels shrunk(int newWidth, int newHeight) const;
+    /// `density` is the number of pixels to a design unit.
+    void apply(const Filters& filters, float density);
+};
+
+constexpr Color premultiplied(Color color) {
+    return color * Color{color.a, color.a, color.a};
+}
+
+}  // namespace gb

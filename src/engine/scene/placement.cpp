@@ -1,0 +1,26 @@
+#include "engine/scene/placement.h"
+
+namespace gb {
+
+std::optional<float> Pins::extent(float whole) const {
+    if (low && high) return std::max(0.f, whole - low->of(whole) - high->of(whole));
+    if (share) return *share * whole;
+    return std::nullopt;
+}
+
+float Pins::origin(float whole, float extent, float anchor) const {
+    if (low) return offset + low->of(whole);
+    if (high) return offset + whole - high->of(whole) - extent;
+    if (at) return offset + at->of(whole) - anchor * extent;
+    return offset + (whole - extent) / 2;
+}
+
+void placeByPins(Node& node, Size whole) {
+    const Placement& placement = *node.placement();
+    const Size size = node.measure({placement.x.extent(whole.width), placement.y.extent(whole.height)});
+    node.setFrame({{placement.x.origin(whole.width, size.width, node.anchor().x),
+                    placement.y.origin(whole.height, size.height, node.anchor().y)},
+                   size});
+}
+
+}  // namespace gb

@@ -1,0 +1,85 @@
+#include "engine/scene/scheduler.h"
+
+#include <algorithm>
+
+#include "engine/base/current.h"
+
+namespace gb {
+namespace {
+
+/// Sixty frames of a sixtieth of a second must make a second, rounding or not.
+constexpr double slack = 1e-6;
+
+}  // namespace
+
+struct Timer::State {
+    Callback<> onDue;
+    Callback<float> onFrame;
+    double remaining = 0;
+    double period = 0;
+    bool repeats = false;
+    bool ended = false;
+
+    bool active() const { return !ended && (onDue || onFrame); }
+
+    void advance(double seconds) {
+        if (onFrame) return onFrame(static_cast<float>(seconds));
+        remaining -= seconds;
+        if (remaining > slack) return;
+        remaining = remaining + period > 0 ? remaining + period : period;
+        ended = !repeats;
+        onDue();
+    }
+};
+
+void Timer::cancel() {
+    if (const auto state = state_.lock()) state->ended = true;
+}
+
+bool Timer::active() const {
+    const auto state = state_.lock();
+    return state && state->active();
+}
+
+Timer TimerList::after(double seconds, Callback<> callback) {
+    return add({.onDue = std::move(callback), .remaining = seconds});
+}
+
+Timer TimerList::every(double seconds, Callback<> callback) {
+    return add({.onDue = std::move(callback), .remaining = seconds, .period = seconds, .repeats = true});
+}
+
+Timer TimerList::everyFrame(Callback<float> callback) {
+    return add({.onFrame = std::move(callback)});
+}
+
+Timer TimerList::add(Timer::State state) {
+    Timer timer;
+    timer.state_ = timers_.emplace_back(std::make_shared<Timer::State>(std::move(state)));
+    return timer;
+}
+
+void TimerList::cancelAll() {
+    for (const auto& timer : timers_) timer->ended = true;
+}
+
+void TimerList::advance(double seconds) {
+    // By index and up to the old end: what a callback adds waits for the next frame.
+    for (size_t i = 0, count = timers_.size(); i < count; ++i) {
+        if (timers_[i]->active()) timers_[i]->advance(seconds);
+    }
+    std::erase_if(timers_, [](const auto& timer) { return !timer->active(); });
+}
+
+double Scheduler::step(double realSeconds) {
+    const double seconds = realSeconds * timeScale_;
+    realTime_.advance(realSeconds);
+    advance(seconds);
+    return seconds;
+}
+
+Scheduler& scheduler() {
+    return Current<Scheduler>::get();
+}
+
+}  // namespace gb

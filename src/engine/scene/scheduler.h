@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/callback.h"
+
+namespace gb {
+
+/// The handle of a timer. Dropping it leaves the timer running; a timer ends with its callback's owner.
+class Timer {
+public:
+    void cancel();
+    bool active() const;
+
+private:
+    friend class TimerList;
+    struct State;
+
+    std::weak_ptr<State> state_;
+};
+
+/// Timers that share one clock. A callback may add and cancel timers, its own too.
+class TimerList {
+public:
+    Timer after(double seconds, Callback<> callback);
+    /// Fires at most once a frame, however long the frame was.
+    Timer every(double seconds, Callback<> callback);
+    /// The callback is given the frame's length in seconds.
+    Timer everyFrame(Callback<float> callback);
+    Timer nextFrame(Callback<> callback) { return after(0, std::move(callback)); }
+
+    void cancelAll();
+    bool empty() const { return timers_.empty(); }
+    void advance(double seconds);
+
+private:
+    Timer add(Timer::State state);
+
+    std::vector<std::shared_ptr<Timer::State>> timers_;
+};
+
+/// The global timers. Like actions and node timers, they run on game time.
+class Scheduler : public TimerList {
+public:
+    /// How many seconds of game time pass in a real second.
+    void setTimeScale(float scale) { timeScale_ = scale; }
+    float timeScale() const { return timeScale_; }
+
+    /// Timers that ignore the time scale, for what talks to the outside world.
+    TimerList& realTime() { return realTime_; }
+
+    /// Runs one frame of both kinds and returns its length in game time.
+    double step(double realSeconds);
+
+private:
+    TimerList realTime_;
+    float timeScale_ = 1;
+};
+
+Scheduler& scheduler();
+
+}  // namespace gb

@@ -1,0 +1,139 @@
+#include "engine/text/fonts.h"
+
+#include <SDL_ttf.h>
+
+#include "engine/base/current.h"
+#include "engine/base/log.h"
+#include "engine/io/files.h"
+#include "engine/render/pixels.h"
+
+namespace gb {
+namespace {
+
+/// Large enough that whole-pixel advances are exact for our purposes.
+constexpr int measuringSize = 500;
+constexpr int largestPixelSize = 1023;
+constexpr int simplifiedChineseFace = 2;
+
+/// Cuts away the empty margins and moves `box` to match. A margin of one pixel stays, for smooth edges.
+Pixels trimmed(const Pixels& pixels, Rect& box) {
+    int left = pixels.width, right = -1, top = pixels.height, bottom = -1;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.at(x, y).a == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    if (right < 0) return {};
+    Pixels result(right - left + 3, bottom - top + 3);
+    for (int y = top; y <= bottom; ++y) {
+        std::copy_n(&pixels.data[size_t(y) * pixels.width + left], right - left + 1,
+                    &result.at(1, y - top + 1));
+    }
+    box = {box.origin + Vec2{left - 1, pixels.height - bottom - 2}, {result.width, result.height}};
+    return result;
+}
+
+}  // namespace
+
+class Fonts::Face {
+public:
+    Face(const char* name, int index) {
+        const auto path = files().fullPath(name);
+        font_ = path ? TTF_OpenFontIndex(path->c_str(), measuringSize, index) : nullptr;
+        if (font_) {
+            TTF_SetFontHinting(font_, TTF_HINTING_NONE);
+        } else {
+            log::error("the font {} is {}", name, path ? "corrupt" : "missing");
+        }
+    }
+    Face(const Face&) = delete;
+    ~Face() { TTF_CloseFont(font_); }
+
+    bool has(char32_t character) const { return font_ && TTF_GlyphIsProvided32(font_, character); }
+
+    float advance(char32_t character) {
+        select(measuringSize, 0);
+        int pixels = 0;
+        TTF_GlyphMetrics32(font_, character, nullptr, nullptr, nullptr, nullptr, &pixels);
+        return float(pixels) / measuringSize;
+    }
+
+    Pixels render(char32_t character, int size, int outline, Rect& box) {
+        if (!has(character)) return {};
+        select(size, outline);
+        int minX = 0, maxY = 0;
+        TTF_GlyphMetrics32(font_, character, &minX, nullptr, nullptr, &maxY, nullptr);
+        const auto pixels =
+            Pixels::fromSurface(TTF_RenderGlyph32_Blended(font_, character, {255, 255, 255, 255}));
+        if (!pixels) return {};
+        const int baseline = std::max(TTF_FontAscent(font_), maxY - 2 * outline) + outline;
+        box.origin = {std::min(minX, 0) - outline, baseline - pixels->height};
+        return trimmed(*pixels, box);
+    }
+
+private:
+    void select(int size, int outline) {
+        if (std::exchange(size_, size) != size) TTF_SetFontSize(font_, size);
+        if (std::exchange(outline_, outline) != outline) TTF_SetFontOutline(font_, outline);
+    }
+
+    TTF_Font* font_ = nullptr;
+    int size_ = measuringSize;
+    int outline_ = 0;
+};
+
+Fonts::Fonts() {
+    TTF_Init();
+}
+
+Fonts::~Fonts() {
+    reload();
+    TTF_Quit();
+}
+
+void Fonts::reload() {
+    for (auto& face : faces_) face.reset();
+    metrics_.clear();
+    glyphs_.clear();
+}
+
+Fonts::Face& Fonts::face(Font font) {
+    auto& face = faces_[int(font)];
+    if (face) return *face;
+    face = font == Font::text ? std::make_unique<Face>("res/fonts/text.ttc", simplifiedChineseFace)
+                              : std::make_unique<Face>("res/fonts/title.ttf", 0);
+    return *face;
+}
+
+Fonts::Metrics Fonts::metrics(Font font, char32_t character) {
+    const auto [entry, isNew] = metrics_.try_emplace(uint64_t(font) << 32 | character);
+    if (!isNew) return entry->second;
+    const Font owner = face(font).has(character) ? font : Font::text;
+    const bool missing = !face(owner).has(character);
+    return entry->second = {owner, missing ? 0.5f : face(owner).advance(character), missing};
+}
+
+const Glyph* Fonts::glyph(Atlas& atlas, Font font, char32_t character, int pixelSize, int outline) {
+    if (pixelSize < 1 || pixelSize > largestPixelSize) return nullptr;
+    const uint64_t key =
+        uint64_t(outline) << 43 | uint64_t(pixelSize) << 33 | uint64_t(font) << 32 | character;
+    const auto [entry, isNew] = glyphs_.try_emplace(key);
+    Glyph& glyph = entry->second;
+    if (glyph.upload.valid()) return &glyph;
+    if (!isNew && glyph.box.empty()) return nullptr;
+
+    const Pixels pixels = face(font).render(character, pixelSize, outline, glyph.box);
+    if (pixels.data.empty()) return nullptr;
+    glyph.upload = atlas.upload(pixels);
+    return &glyph;
+}
+
+Fonts& fonts() {
+    return Current<Fonts>::get();
+}
+
+}  // namespace gb

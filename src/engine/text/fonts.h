@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/atlas.h"
+
+namespace gb {
+
+enum class Font { text, title };
+
+/// A character as it is drawn at one size.
+struct Glyph {
+    Upload upload;
+    /// In pixels, from the pen on the baseline.
+    Rect box;
+};
+
+/// The game's two fonts: their measures, and their glyphs in the atlas. A font that cannot be read is
+/// logged once, and draws nothing.
+class Fonts {
+public:
+    Fonts();
+    ~Fonts();
+
+    struct Metrics {
+        /// The font that has the character: titles fall back on the text font.
+        Font font = Font::text;
+        /// As a share of the font size.
+        float advance = 0;
+        bool missing = false;
+    };
+    Metrics metrics(Font font, char32_t character);
+
+    /// With an `outline`, the character grown by that many pixels. Null when there is nothing to draw.
+    const Glyph* glyph(Atlas& atlas, Font font, char32_t character, int pixelSize, int outline);
+
+    /// Forgets everything, so that replaced font files take effect.
+    void reload();
+
+private:
+    class Face;
+
+    Face& face(Font font);
+
+    std::unique_ptr<Face> faces_[2];
+    std::unordered_map<uint64_t, Metrics> metrics_;
+    std::unordered_map<uint64_t, Glyph> glyphs_;
+};
+
+Fonts& fonts();
+
+}  // namespace gb

@@ -1,0 +1,117 @@
+#include "support/inspection.h"
+
+#include "engine/base/utf8.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/stage.h"
+#include "engine/text/label.h"
+#include "engine/ui/scroll_view.h"
+
+namespace gb {
+namespace {
+
+constexpr float tolerance = 1;
+
+void collectShown(Node& node, std::vector<Node*>& nodes) {
+    if (!node.visible() || node.opacity() == 0) return;
+    nodes.push_back(&node);
+    for (Node* child : node.children()) collectShown(*child, nodes);
+}
+
+bool isClipped(const Node& node) {
+    return node.parent() && (node.parent()->clips() || isClipped(*node.parent()));
+}
+
+bool isMoving(const Node& node) {
+    return node.hasActions() || (node.parent() && isMoving(*node.parent()));
+}
+
+Rect clipped(Rect box, const Node& node) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (above->clips()) box = box.intersection(above->worldBounds());
+    }
+    return box;
+}
+
+/// The characters themselves, without the room that a line keeps above and below them.
+Rect inkOf(const Label& label) {
+    Rect box = label.textBox();
+    const float leading = label.style().size * (label.style().lineHeight - 0.9f);
+    box = {box.origin + Vec2{0, leading / 2}, {box.size.width, box.size.height - leading}};
+    return label.toWorldTransform().bounds(box);
+}
+
+bool sticksOut(const Rect& box, const Rect& bounds) {
+    return box.left() < bounds.left() - tolerance || box.right() > bounds.right() + tolerance ||
+           box.bottom() < bounds.bottom() - tolerance || box.top() > bounds.top() + tolerance;
+}
+
+std::string describe(const Label& label) {
+    return fmt::format("\"{}\" ({})", label.text(), label.path());
+}
+
+class Inspection {
+public:
+    void visit(const Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (sprite && sprite->image() && sprite->image()->broken)
+            report("{} lacks its picture {}", node.path(), sprite->image()->path);
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (label && !label->text().empty()) visitLabel(*label);
+        if (node.answersTaps() && isOffScreen(node, node.worldBounds()))
+            report("the control {} is off the screen", node.path());
+    }
+
+    std::vector<std::string> faults;
+
+private:
+    template <class... Args>
+    void report(fmt::format_string<Args...> pattern, Args&&... args) {
+        faults.push_back(fmt::vformat(pattern, fmt::make_format_args(args...)));
+    }
+
+    static bool isOffScreen(const Node& node, const Rect& box) {
+        return !isClipped(node) && !isMoving(node) && sticksOut(box, {{}, screenSize()});
+    }
+
+    /// A text in a row or a column must stay inside it.
+    static bool leavesItsPanel(const Label& label) {
+        const auto* panel = dynamic_cast<const Panel*>(label.parent());
+        const bool inFlow = panel && panel->flow().direction != Flow::Direction::none &&
+                            !(label.placement() && label.placement()->floats);
+        return inFlow && !isMoving(label) && sticksOut(inkOf(label), panel->worldBounds());
+    }
+
+    void visitLabel(const Label& label) {
+        if (!label.missingGlyphs().empty())
+            report("no font has \"{}\" of {}", utf8::encode(label.missingGlyphs()), describe(label));
+        if (label.overflows() || leavesItsPanel(label)) report("{} overflows its box", describe(label));
+        if (isOffScreen(label, inkOf(label))) report("{} is off the screen", describe(label));
+        if (isMoving(label)) return;
+        const Rect ink = clipped(inkOf(label), label);
+        for (const auto& [other, otherInk] : inks_) {
+            const Size shared = ink.intersection(otherInk).size;
+            if (shared.width > tolerance && shared.height > tolerance)
+                report("{} overlaps {}", describe(label), describe(*other));
+        }
+        inks_.emplace_back(&label, ink);
+    }
+
+    std::vector<std::pair<const Label*, Rect>> inks_;
+};
+
+}  // namespace
+
+std::vector<Node*> shownNodes(Node& root) {
+    std::vector<Node*> nodes;
+    collectShown(root, nodes);
+    return nodes;
+}
+
+std::vector<std::string> inspect(Node& screen) {
+    screen.settle();
+    Inspection inspection;
+    for (const Node* node : shownNodes(screen)) inspection.visit(*node);
+    return inspection.faults;
+}
+
+}  // namespace gb

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace gb {
+
+/// What a player would find wrong with a screen as it stands: a missing picture or glyph, a text that
+/// overflows its box, texts that overlap, a text or a control that is cut off by the screen's edge.
+std::vector<std::string> inspect(Node& screen);
+
+/// The shown nodes at and below `root`, in drawing order.
+std::vector<Node*> shownNodes(Node& root);
+
+}  // namespace gb
