@@ -1,0 +1,16 @@
+#include "conf/registry.h"
+
+#include "conf/base_conf.h"
+#include "conf/sys.h"
+
+namespace gb {
+
+ConfRegistry::ConfRegistry() {
+    create(Sys);
+}
+
+ConfRegistry& conf() {
+    return Current<ConfRegistry>::get();
+}
+
+}  // namespace gb

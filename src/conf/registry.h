@@ -1,0 +1,161 @@
+#pragma once
+
+#include "engine/base/registry.h"
+
+namespace gb {
+
+class BaseConf;
+class achieveConf;
+class Act2ChargeConf;
+class activeConf;
+class ActiveVarConf;
+class AdventureConf;
+class bigworldmapConf;
+class BossConf;
+class buypriceConf;
+class CampConf;
+class CardConf;
+class CardExp;
+class CardGift;
+class CardIntimacy;
+class CardJinghuaConf;
+class CardTopoConf;
+class CashConf;
+class ChargeCountConf;
+class ChargePerDayConf;
+class ChatSensitiveWordsConf;
+class ComposeConf;
+class CopyConf;
+class CornucopiaConf;
+class CrazyFeedBackConf;
+class Cross2Conf;
+class CrossConf;
+class DayFubenConf;
+class DigConf;
+class DoubleConf;
+class EatChickenConf;
+class EffectConf;
+class EquipmentJhConf;
+class EquipmentQhConf;
+class FruitConf;
+class geneConf;
+class GonggaoConf;
+class GuideConf;
+class GuildCmpConf;
+class GuildConf;
+class GuizeConf;
+class hatchConf;
+class HeadConf;
+class HitEggConf;
+class InvitateConf;
+class ItemConf;
+class LevelBigGiftConf;
+class LWDSawardsconf;
+class MonopolyConf;
+class OldPlayerConf;
+class OpenActJHSDConf;
+class OpenActVarConf;
+class OpenConf;
+class PalaceConf;
+class QiandaoConf;
+class RechargeConf;
+class RoleConf;
+class RoleXlConf;
+class RuneConf;
+class ScienceCoreConf;
+class ShopConf;
+class SkillConf;
+class StartServerConf;
+class StrategyConf;
+class SuitConf;
+class SysConf;
+class taskConf;
+class TitleConf;
+class TongConf;
+class VipShopConf;
+class WaresidConf;
+class XqjConf;
+class zhaocaiConf;
+
+/// Every accessor of the configuration tables. Building one loads them all through `files()`; hold a
+/// `Current<ConfRegistry>` beside it to make it the one that `conf()` returns.
+class ConfRegistry : public Registry<BaseConf> {
+public:
+    ConfRegistry();
+
+    Slot<RoleConf> Role;
+    Slot<ItemConf> Item;
+    Slot<CardConf> Card;
+    Slot<EffectConf> Effect;
+    Slot<SkillConf> Skill;
+    Slot<gb::CardGift> CardGift;
+    Slot<OpenConf> Open;
+    Slot<gb::CardIntimacy> CardIntimacy;
+    Slot<gb::CardExp> CardExp;
+    Slot<CopyConf> Copy;
+    Slot<CardJinghuaConf> CardJinghua;
+    Slot<CardTopoConf> CardTopo;
+    Slot<RechargeConf> Recharge;
+    Slot<SuitConf> Suit;
+    Slot<EquipmentQhConf> EquipmentQh;
+    Slot<EquipmentJhConf> EquipmentJh;
+    Slot<SysConf> Sys;
+    Slot<AdventureConf> Adventure;
+    Slot<taskConf> task;
+    Slot<achieveConf> achieve;
+    Slot<buypriceConf> buyprice;
+    Slot<HeadConf> head;
+    Slot<GuideConf> guide;
+    Slot<ActiveVarConf> ActiveVar;
+    Slot<OpenActVarConf> OpenActVar;
+    Slot<activeConf> active;
+    Slot<OpenActJHSDConf> OpenActJHSD;
+    Slot<QiandaoConf> qiandao;
+    Slot<Act2ChargeConf> Act2Charge;
+    Slot<zhaocaiConf> zhaocai;
+    Slot<EatChickenConf> eatChicken;
+    Slot<LevelBigGiftConf> bigGift;
+    Slot<ChargeCountConf> ChargeCount;
+    Slot<ChargePerDayConf> ChargePerDay;
+    Slot<CrazyFeedBackConf> CrazyFeedBack;
+    Slot<InvitateConf> Invitate;
+    Slot<HitEggConf> HitEgg;
+    Slot<PalaceConf> Palace;
+    Slot<GuildCmpConf> GuildCmp;
+    Slot<StrategyConf> strategy;
+    Slot<GuildConf> guild;
+    Slot<ChatSensitiveWordsConf> SensitiveWords;
+    Slot<LWDSawardsconf> Contest;
+    Slot<TitleConf> Title;
+    Slot<GonggaoConf> Gonggao;
+    Slot<GuizeConf> Guize;
+    Slot<TongConf> Tong;
+    Slot<WaresidConf> Waresid;
+    Slot<DigConf> Dig;
+    Slot<DoubleConf> Double;
+    Slot<ComposeConf> Compose;
+    Slot<CampConf> Camp;
+    Slot<RuneConf> Rune;
+    Slot<DayFubenConf> DayFuben;
+    Slot<CrossConf> Cross;
+    Slot<VipShopConf> VipShop;
+    Slot<FruitConf> Fruit;
+    Slot<ScienceCoreConf> ScienceCore;
+    Slot<BossConf> Boss;
+    Slot<ShopConf> Shop;
+    Slot<bigworldmapConf> BigWorld;
+    Slot<CornucopiaConf> Cornucopia;
+    Slot<Cross2Conf> Cross2;
+    Slot<XqjConf> Xqj;
+    Slot<hatchConf> Hatch;
+    Slot<OldPlayerConf> OldPlayer;
+    Slot<StartServerConf> StartServer;
+    Slot<RoleXlConf> RoleXl;
+    Slot<gb::geneConf> geneConf;
+    Slot<gb::CashConf> CashConf;
+    Slot<MonopolyConf> Monopoly;
+};
+
+ConfRegistry& conf();
+
+}  // namespace gb
