@@ -55,29 +55,28 @@ const T& columnOrEmpty(const Row* row, T Part::*member) {
 /// All of a table that does not depend on the type of its rows.
 class TableBase {
 public:
-    size_t size() const { return count_; }
-    bool empty() const { return count_ == 0; }
+    size_t size() const { return entries().size(); }
+    bool empty() const { return entries().empty(); }
     /// Ascending, in step with the rows.
-    std::span<const int64_t> keys() const;
+    std::vector<int64_t> keys() const;
 
 protected:
-    struct RowType {
-        const JsonLayout& layout;
-        size_t size;
-        void* (*create)(size_t count);
-        void (*destroy)(void* rows);
+    using RowPtr = std::unique_ptr<void, void (*)(void*)>;
+
+    struct Entry {
+        int64_t key;
+        RowPtr row;
     };
 
-    TableBase(std::string_view name, const RowType& type);
+    TableBase(std::string_view name, const reflect::Type& rowType, RowPtr (*createRow)());
 
     const void* findRow(int64_t key) const;
-    const void* firstRow() const;
+    std::span<const Entry> entries() const;
 
 private:
     struct Rows;
 
     std::shared_ptr<const Rows> rows_;
-    size_t count_;
 };
 
 /// The rows of res/conf/<name>.json as described structs, found by key or walked in the order of their
@@ -86,27 +85,41 @@ private:
 template <class Row>
 class Table : public TableBase {
 public:
-    explicit Table(std::string_view name)
-        : TableBase(name, {JsonLayout::of<Row>(), sizeof(Row),
-                           [](size_t count) -> void* { return new Row[count](); },
-                           [](void* rows) { delete[] static_cast<Row*>(rows); }}) {}
+    struct Iterator {
+        using value_type = Row;
+        using difference_type = ptrdiff_t;
+
+        const Row& operator*() const { return *operator->(); }
+        const Row* operator->() const { return static_cast<const Row*>(entry->row.get()); }
+        Iterator& operator++() { return *this = {entry + 1}; }
+        Iterator operator++(int) { return {entry++}; }
+        bool operator==(const Iterator&) const = default;
+
+        const Entry* entry = nullptr;
+    };
+
+    explicit Table(std::string_view name) : TableBase(name, reflect::typeOf<Row>, createRow) {}
 
     /// Null when there is no such row.
     const Row* find(int64_t key) const { return static_cast<const Row*>(findRow(key)); }
 
-    const Row* begin() const { return static_cast<const Row*>(firstRow()); }
-    const Row* end() const { return begin() + size(); }
+    Iterator begin() const { return {entries().data()}; }
+    Iterator end() const { return {entries().data() + size()}; }
+
+private:
+    static RowPtr createRow() {
+        return {new Row(), [](void* row) { delete static_cast<Row*>(row); }};
+    }
 };
 
-/// Hands the root of res/conf/<name>.json to `read`; writes an error line when that fails.
-void readTableFile(std::string_view name, const std::function<bool(Json)>& read);
+/// Where a table's file is found.
+std::string tablePath(std::string_view name);
 
 /// A table without keys: one record, or a list of them.
 template <class T>
 T loadDocument(std::string_view name) {
     T document{};
-    readTableFile(name, [&document](Json json) { return readJson(json, document); });
-    return document;
+    return json::readResource(tablePath(name), document) ? document : T{};
 }
 
 }  // namespace gb

@@ -4,8 +4,13 @@
 
 namespace gb {
 
+bool ConfValue::isNumber() const {
+    const auto* number = std::get_if<std::optional<double>>(&value_);
+    return number && *number;
+}
+
 double ConfValue::real() const {
-    return isNumber() ? std::get<double>(value_) : 0;
+    return isNumber() ? *std::get<std::optional<double>>(value_) : 0;
 }
 
 const std::string& ConfValue::text() const {
@@ -44,13 +49,19 @@ const ConfValue& ConfValue::none() {
     return nothing;
 }
 
-bool readJson(Json json, ConfValue& out) {
-    auto& value = out.value_;
-    if (json.isList()) return readJson(json, value.emplace<std::vector<ConfValue>>());
-    if (!json.isNull())
-        return readJson(json, value.emplace<double>()) || readJson(json, value.emplace<std::string>());
-    value = {};
-    return true;
+const reflect::Field reflect::Describe<ConfValue>::alternatives[]{
+    {"", &typeOf<std::optional<double>>, become<0>},
+    {"", &typeOf<std::string>, become<1>},
+    {"", &typeOf<std::vector<ConfValue>>, become<2>},
+};
+
+size_t reflect::Describe<ConfValue>::index(const void* object) {
+    return static_cast<const ConfValue*>(object)->value_.index();
+}
+
+const void* reflect::Describe<ConfValue>::data(const void* object) {
+    return std::visit([](const auto& value) -> const void* { return &value; },
+                      static_cast<const ConfValue*>(object)->value_);
 }
 
 NameValueTable::NameValueTable(std::string_view table) : rows_(table) {

@@ -15,8 +15,8 @@ namespace gb {
 class ConfValue {
 public:
     /// False when there is no value.
-    explicit operator bool() const { return !std::holds_alternative<std::monostate>(value_); }
-    bool isNumber() const { return std::holds_alternative<double>(value_); }
+    explicit operator bool() const { return isNumber() || isText() || isList(); }
+    bool isNumber() const;
     bool isText() const { return std::holds_alternative<std::string>(value_); }
     bool isList() const { return std::holds_alternative<std::vector<ConfValue>>(value_); }
 
@@ -36,10 +36,27 @@ public:
 
     static const ConfValue& none();
 
-    friend bool readJson(Json json, ConfValue& out);
-
 private:
-    std::variant<std::monostate, double, std::string, std::vector<ConfValue>> value_;
+    friend reflect::Describe<ConfValue>;
+
+    std::variant<std::optional<double>, std::string, std::vector<ConfValue>> value_;
+};
+
+/// Written out by hand, since a value contains values.
+template <>
+struct reflect::Describe<ConfValue> {
+    template <size_t Alternative>
+    static void* become(void* object) {
+        return &static_cast<ConfValue*>(object)->value_.emplace<Alternative>();
+    }
+
+    static const Field alternatives[3];
+    static size_t index(const void* object);
+    static const void* data(const void* object);
+
+    static constexpr Type type() {
+        return {.kind = Kind::variant, .fields = alternatives, .count = index, .data = data};
+    }
 };
 
 struct NameValueRow {
