@@ -32,7 +32,7 @@ std::vector<Node*> flowing(const Node& panel) {
 }
 
 float alignedAt(Align align, float room, float extent) {
-    return align == Align::center ? (room - extent) / 2 : align == Align::end ? room - extent : 0;
+    return align == Align::start ? 0 : align == Align::end ? room - extent : (room - extent) / 2;
 }
 
 /// Where the first of `count` children starts, and what each gap gains, when `spare` is left over.
