@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+
+#include "message/protocol.h"
+
+namespace gb {
+
+/// A frame that has arrived.
+struct MsgRecord {
+    MsgId msgId = 0;
+    /// In a request, the flag 1.
+    int32_t status = 0;
+    const Definition* definition = nullptr;
+    /// The message's struct. Null when the body was cut short, yet claimed success.
+    std::unique_ptr<void, void (*)(void*)> message{nullptr, nullptr};
+
+    /// Null unless it is that message.
+    template <class Message>
+    const Message* as() const {
+        return msgId == Message::msgId ? static_cast<const Message*>(message.get()) : nullptr;
+    }
+};
+
+/// Appends the fields of `message`, without a frame around them.
+void writeMsg(std::string& bytes, const Definition& definition, const void* message);
+/// False when `body` ends before the fields do.
+bool readMsg(void* message, std::string_view body, const Definition& definition);
+
+/// Makes frames, and cuts one connection's stream into them.
+class MsgPacket {
+public:
+    /// Which end of the connection is reading.
+    enum class Side { client, server };
+
+    explicit MsgPacket(Side side = Side::client, const Protocol& protocol = MsgDef()) : side_(side), protocol_(&protocol) {}
+
+    static std::string createPacket(const Definition& definition, const void* message, int32_t status = requestFlag);
+
+    template <class Message>
+    static std::string createPacket(const Message& message) {
+        if constexpr (isRequest(Message::msgId)) {
+            return createPacket(definitionOf<Message>(), &message);
+        } else {
+            return createPacket(definitionOf<Message>(), &message, message.status);
+        }
+    }
+
+    /// Takes the bytes of one read and returns the frames that they complete. Unknown ids are skipped.
+    std::vector<MsgRecord> splitPacket(std::string_view bytes);
+
+    /// The stream gave an impossible length, and nothing after it can be trusted.
+    bool broken() const { return broken_; }
+
+private:
+    static constexpr int32_t requestFlag = 1;
+
+    void decode(std::string_view frame, std::vector<MsgRecord>& records) const;
+
+    Side side_;
+    const Protocol* protocol_;
+    /// The start of the frame in progress, from its length word on.
+    std::string unread_;
+    bool broken_ = false;
+};
+
+}  // namespace gb
