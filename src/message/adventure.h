@@ -24,6 +24,7 @@ struct AdventureStateReply : Reply {
     /// The most tickets that come by themselves.
     int32_t maxTxCount = 0;
 };
-BOOST_DESCRIBE_STRUCT(AdventureStateReply, (), (bossId, txCount, lastCount, lastTime, countTime, canBuyCount, maxTxCount))
+BOOST_DESCRIBE_STRUCT(AdventureStateReply, (),
+                      (bossId, txCount, lastCount, lastTime, countTime, canBuyCount, maxTxCount))
 
 }  // namespace gb

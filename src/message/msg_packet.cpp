@@ -64,7 +64,9 @@ public:
 
     void write(const Type& type, const void* value) {
         switch (type.kind) {
-            case Kind::float64: return putNumber(bytes_, std::bit_cast<uint64_t>(*static_cast<const double*>(value)), sizeof(double));
+            case Kind::float64:
+                return putNumber(bytes_, std::bit_cast<uint64_t>(*static_cast<const double*>(value)),
+                                 sizeof(double));
             case Kind::text: return writeText(*static_cast<const std::string*>(value));
             case Kind::list: return writeList(type, value);
             case Kind::optional: return writeOptional(type, value);
@@ -77,7 +79,9 @@ public:
     }
 
 private:
-    static void refuse(std::string_view code) { log::error("{} 暂未找到该类型,请检查对应的消息号数据类型", code); }
+    static void refuse(std::string_view code) {
+        log::error("{} 暂未找到该类型,请检查对应的消息号数据类型", code);
+    }
 
     /// Returns how many elements the count leaves room for.
     size_t writeCount(size_t count) {
@@ -99,7 +103,8 @@ private:
     }
 
     void writeRecord(const Type& type, const void* record) {
-        for (const reflect::Field& field : type.fields) write(*field.type, field.in(const_cast<void*>(record)));
+        for (const reflect::Field& field : type.fields)
+            write(*field.type, field.in(const_cast<void*>(record)));
     }
 
     void writeMap(const Type& type, const void* map) {
@@ -187,7 +192,8 @@ private:
         size_t count = 0;
         if (!readCount(count, wordSize)) return false;
         for (int32_t key = 0; count > 0; --count) {
-            if (!readNumber<uint32_t>(&key) || !read(*type.element, type.insert(map, {.number = key}))) return false;
+            if (!readNumber<uint32_t>(&key) || !read(*type.element, type.insert(map, {.number = key})))
+                return false;
         }
         return true;
     }
@@ -235,7 +241,8 @@ std::vector<MsgRecord> MsgPacket::splitPacket(std::string_view bytes) {
             break;
         }
         if (rest.size() < wordSize + length) {
-            log::write(log::Level::debug, "剩余消息需要黏包!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+            log::write(log::Level::debug,
+                       "剩余消息需要黏包!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
             break;
         }
         decode(rest.substr(wordSize, length), records);

@@ -33,9 +33,11 @@ public:
     /// Which end of the connection is reading.
     enum class Side { client, server };
 
-    explicit MsgPacket(Side side = Side::client, const Protocol& protocol = MsgDef()) : side_(side), protocol_(&protocol) {}
+    explicit MsgPacket(Side side = Side::client, const Protocol& protocol = MsgDef())
+        : side_(side), protocol_(&protocol) {}
 
-    static std::string createPacket(const Definition& definition, const void* message, int32_t status = requestFlag);
+    static std::string createPacket(const Definition& definition, const void* message,
+                                    int32_t status = requestFlag);
 
     template <class Message>
     static std::string createPacket(const Message& message) {

@@ -65,14 +65,16 @@ std::string traceRecord(const Type& type, const void* record) {
     std::vector<std::string> parts;
     for (const reflect::Field& field : type.fields) {
         const void* value = field.in(const_cast<void*>(record));
-        parts.push_back(fmt::format("{}={}", field.name, isSecret(field) ? "***" : traceValue(*field.type, value)));
+        parts.push_back(
+            fmt::format("{}={}", field.name, isSecret(field) ? "***" : traceValue(*field.type, value)));
     }
     return fmt::format("{{{}}}", fmt::join(parts, " "));
 }
 
 std::string traceList(const Type& type, const void* list) {
     std::vector<std::string> parts;
-    for (size_t i = 0; i < type.count(list); ++i) parts.push_back(traceValue(*type.element, type.at(list, i)));
+    for (size_t i = 0; i < type.count(list); ++i)
+        parts.push_back(traceValue(*type.element, type.at(list, i)));
     return fmt::format("[{}]", fmt::join(parts, " "));
 }
 
@@ -80,7 +82,8 @@ std::string traceMap(const Type& type, const void* map) {
     reflect::Entries entries;
     type.entries(map, entries);
     std::vector<std::string> parts;
-    for (const auto& [key, value] : entries) parts.push_back(fmt::format("{}={}", key.number, traceValue(*type.element, value)));
+    for (const auto& [key, value] : entries)
+        parts.push_back(fmt::format("{}={}", key.number, traceValue(*type.element, value)));
     return fmt::format("{{{}}}", fmt::join(parts, " "));
 }
 
@@ -122,7 +125,8 @@ Protocol::Protocol(std::span<const Definition* const> definitions) {
         if (definition->method == 0) {
             if (!isId(*definition->type)) records_.push_back(definition);
         } else if (const auto [entry, isNew] = messages_.emplace(definition->method, definition); !isNew) {
-            log::error("{} and {} share the id {}", entry->second->name(), definition->name(), definition->method);
+            log::error("{} and {} share the id {}", entry->second->name(), definition->name(),
+                       definition->method);
         }
     }
 }
@@ -159,9 +163,11 @@ const Definition* Protocol::recordOf(const Type& type) const {
 std::string Protocol::print() const {
     std::string text;
     for (const auto& [id, message] : messages_) {
-        text += fmt::format("{} {} {}{}\n", isRequest(id) ? "send" : "receive", id, message->name(), fieldList(*message));
+        text += fmt::format("{} {} {}{}\n", isRequest(id) ? "send" : "receive", id, message->name(),
+                            fieldList(*message));
     }
-    for (const Definition* record : records_) text += fmt::format("struct {}{}\n", record->name(), fieldList(*record));
+    for (const Definition* record : records_)
+        text += fmt::format("struct {}{}\n", record->name(), fieldList(*record));
     return text;
 }
 
@@ -171,7 +177,8 @@ const Protocol& MsgDef() {
 }
 
 std::string trace(const Definition& definition, const void* message) {
-    return fmt::format("{} {} {}", definition.method, definition.name(), traceRecord(*definition.type, message));
+    return fmt::format("{} {} {}", definition.method, definition.name(),
+                       traceRecord(*definition.type, message));
 }
 
 }  // namespace gb

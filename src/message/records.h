@@ -19,20 +19,9 @@ BOOST_DESCRIBE_STRUCT(Property, (), (type, value))
 
 using PropertyList = std::vector<Property>;
 
-/// Where each store's slots begin; a store ends where the next begins.
-namespace item_slot {
-inline constexpr int32_t bag = 200000;
-/// The third digit is the wearer's place in the lineup.
-inline constexpr int32_t wornEquipment = 400000;
-inline constexpr int32_t runeBag = 500000;
-/// Plus 1000 times the wearer's place in the lineup, plus the rune's socket.
-inline constexpr int32_t wornRunes = 600000;
-inline constexpr int32_t materials = 700000;
-}  // namespace item_slot
-
 /// A stack, card, piece of equipment or rune that a role holds.
 struct ItemInfo {
-    /// See `item_slot`.
+    /// The slot: see `slot_range`.
     int32_t index = 0;
     int32_t mId = 0;
     int32_t amount = 0;
@@ -65,7 +54,9 @@ struct RoleInfo {
     std::string guildName;
     PropertyList roleProperty;
 };
-BOOST_DESCRIBE_STRUCT(RoleInfo, (), (roleId, roleIdStr, roleName, roleLevel, roleExp, sex, vip, vipIcon, power, titleId, guildId, guildName, roleProperty))
+BOOST_DESCRIBE_STRUCT(RoleInfo, (),
+                      (roleId, roleIdStr, roleName, roleLevel, roleExp, sex, vip, vipIcon, power, titleId,
+                       guildId, guildName, roleProperty))
 
 /// Balances. Whatever comes off the wire has all twelve.
 struct Money {
@@ -82,7 +73,9 @@ struct Money {
     std::optional<int32_t> moneyCrystal;  ///< event crystals
     std::optional<int32_t> moneyGx;       ///< guild contribution
 };
-BOOST_DESCRIBE_STRUCT(Money, (), (moneyZs, moneyJb, moneyHz, moneySh, moneyHy, moneyFs, moneyLd, moneyJf, moneySjy, moneySksp, moneyCrystal, moneyGx))
+BOOST_DESCRIBE_STRUCT(Money, (),
+                      (moneyZs, moneyJb, moneyHz, moneySh, moneyHy, moneyFs, moneyLd, moneyJf, moneySjy,
+                       moneySksp, moneyCrystal, moneyGx))
 
 struct NoticeInfo {
     std::string title;
