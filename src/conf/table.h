@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -105,6 +106,14 @@ public:
 
     Iterator begin() const { return {entries().data()}; }
     Iterator end() const { return {entries().data() + size()}; }
+
+    /// All rows by one column, ascending.
+    std::vector<const Row*> sortedBy(int Row::*member) const {
+        std::vector<const Row*> rows;
+        for (const Row& row : *this) rows.push_back(&row);
+        std::ranges::stable_sort(rows, {}, member);
+        return rows;
+    }
 
 private:
     static RowPtr createRow() {

@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/text/fonts.h"
+#include "engine/ui/layout.h"
 
 namespace gb {
 
@@ -35,6 +36,7 @@ struct Engine::Services {
     Service<Images> images;
     Service<Fonts> fonts;
     Service<Skeletons> skeletons;
+    Service<Layouts> layouts;
     Service<Stage> stage;
 };
 
@@ -57,6 +59,7 @@ void Engine::reloadResources() {
     images().reload();
     fonts().reload();
     skeletons().releaseAll();
+    layouts().forgetFiles();
     audio().dropSounds();
 }
 

@@ -78,6 +78,8 @@ public:
 
     /// As large as the screen. A file with a fault is logged and gives an empty layout.
     Owned<Layout> load(std::string_view name);
+    /// Files are parsed once; after this they are read again.
+    void forgetFiles() { documents_.clear(); }
     /// Adds a kind of element.
     void define(std::string kind, Builder builder);
     /// Applies a style of views/styles.xml to a label, a button or a panel.
