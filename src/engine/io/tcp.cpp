@@ -22,6 +22,10 @@ struct TcpSocket::Impl {
     tcp::socket socket{context};
     State state = State::connecting;
     std::string unsent;
+    tcp::endpoint local;
+    tcp::endpoint remote;
+    size_t sentCount = 0;
+    size_t receivedCount = 0;
 
     void connect(const tcp::resolver::results_type& endpoints) {
         asio::async_connect(socket, endpoints,
@@ -32,6 +36,8 @@ struct TcpSocket::Impl {
         if (!error) socket.non_blocking(true, error);
         if (!error) socket.set_option(tcp::no_delay(true), error);
         state = error ? State::closed : State::open;
+        local = socket.local_endpoint(error);
+        remote = socket.remote_endpoint(error);
     }
 
     /// A failed write is left for the next read to find, so that nothing received is lost.
@@ -49,6 +55,7 @@ struct TcpSocket::Impl {
             received.append(buffer, socket.read_some(asio::buffer(buffer), error));
         }
         if (error && error != asio::error::would_block) state = State::closed;
+        receivedCount += received.size();
         return received;
     }
 };
@@ -83,7 +90,14 @@ std::string TcpSocket::poll() {
 
 void TcpSocket::send(std::string_view bytes) {
     impl_->unsent += bytes;
+    impl_->sentCount += bytes.size();
     impl_->flush();
+}
+
+bool TcpSocket::inStepWith(const TcpSocket& peer) const {
+    const Impl& other = *peer.impl_;
+    return impl_->local == other.remote && impl_->remote == other.local &&
+           impl_->sentCount == other.receivedCount && impl_->receivedCount == other.sentCount;
 }
 
 struct TcpListener::Impl {

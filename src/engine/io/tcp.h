@@ -22,6 +22,9 @@ public:
     /// Keeps what the system does not take at once, for later polls.
     void send(std::string_view bytes);
 
+    /// Whether `peer` is the other end of this connection, and each has taken all that the other sent.
+    bool inStepWith(const TcpSocket& peer) const;
+
 private:
     friend class TcpListener;
     struct Impl;
