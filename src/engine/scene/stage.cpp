@@ -95,18 +95,23 @@ void Stage::replaceScene(Owned<> scene) {
     pendingScene_ = std::move(scene);
 }
 
-void Stage::clear() {
+void Stage::remove(const Node& scene) {
+    if (&scene == pendingScene_.get()) pendingScene_.reset();
+    if (&scene != scene_.get()) return;
     touches_.cancel();
-    if (scene_) scene_->leaveStage();
+    scene_->leaveStage();
     scene_.reset();
+}
+
+void Stage::clear() {
+    if (scene_) remove(*scene_);
     pendingScene_.reset();
     Node::destroyRetired();
 }
 
 void Stage::enterPendingScene() {
     if (!pendingScene_) return;
-    touches_.cancel();
-    if (scene_) scene_->leaveStage();
+    if (scene_) remove(*scene_);
     scene_ = std::move(pendingScene_);
     scene_->setSize(screenSize_);
     scene_->enterStage();

@@ -54,7 +54,9 @@ public:
     Node* scene() const { return scene_.get(); }
     /// Takes effect at the start of the next frame.
     void replaceScene(Owned<> scene);
-    /// Removes the running scene and a pending one at once.
+    /// Ends the running scene or the pending one at once, whichever it is.
+    void remove(const Node& scene);
+    /// Ends both and destroys them. Call it only between frames.
     void clear();
 
     void enterPendingScene();

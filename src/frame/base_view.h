@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/ui/controls.h"
+#include "engine/ui/layout.h"
+#include "frame/view_name.h"
+
+namespace gb {
+
+class Sprite;
+
+/// The layer of the main scene that a view goes to.
+enum class view_show_type { UI = 1, TIPS = 2, OTHER = 3, TOP = 4, GUIDE = 6, NET = 7 };
+enum class view_close_type { HIDE = 1, DESTROY = 2 };
+enum class openWinAction { NONE, CENTER_TO_CENTER, BOTTOM_TO_CENTER, CLICK_TO_CENTER };
+/// What stands at the bottom of the main scene while a view is its page.
+enum class BottomType { tabs = 0, nothing = 1, guildBar = 2 };
+
+/// The base of every screen and dialog. The view manager makes it, calls `init` once and registers it.
+class BaseView : public Node {
+public:
+    /// Also the name of its layout, and of the node.
+    std::string getClassName() const;
+    /// The name that it is registered under.
+    const std::string& getPathName() const { return registeredName_; }
+
+    virtual void updateUi() {}
+    /// What the layout's "Button_close" does.
+    virtual void onCloseSelfView() { closeSelfView(); }
+    /// Harmless on a view that is closed already, even if another has taken its name.
+    void closeSelfView();
+
+    void setClose(view_close_type type) { ColseType = type; }
+    /// An action to run before the view goes.
+    void setColseAction(Action action) { colseAction_ = std::move(action); }
+
+    // What `init` sets to tell the frame how to treat the view.
+
+    std::optional<view_show_type> showtype;
+    openWinAction actionType = openWinAction::NONE;
+    /// Makes the backdrop of `CLICK_TO_CENTER` clear.
+    bool bBackGround = false;
+    /// Closes the head bar.
+    bool ShowAll = false;
+    /// As a page, hides the whole top layer: tab bar, marquee and chat button.
+    bool ShowBottom = false;
+    BottomType bottomType = BottomType::tabs;
+    /// Outlives its scene, and is placed on the next one when it is shown again.
+    bool viewSave = false;
+    view_close_type ColseType = view_close_type::DESTROY;
+
+protected:
+    /// Sets `showtype`, calls `addSelfView` and binds the controls.
+    virtual void init() = 0;
+    /// Runs when the view is closed; an override ends by calling this one.
+    virtual void onCloseHandler();
+
+    /// What the opener passed: the page to open at, or 0.
+    int initArg() const { return initArg_; }
+
+    /// Adds the layout of that name, by default the class's, and plays the open animation on it.
+    Layout& addSelfView(std::string_view layoutName = {});
+    Layout& layout() const { return *layout_; }
+
+    // The layout's nodes by name; each throws when there is none.
+
+    Label& label(std::string_view path) const;
+    Sprite& sprite(std::string_view path) const;
+    Button& button(std::string_view path) const;
+    using Node::onTap;
+    void onTap(std::string_view path, Callback<>::Function handler);
+    /// Ties a function to this view: `ask(question, bind([this] { buy(); }))`.
+    Callback<> bind(Callback<>::Function function) const { return {this, std::move(function)}; }
+
+private:
+    friend class ViewMgr;
+
+    void addWinAction(Layout& content);
+    void closeThen(Callback<> last);
+
+    std::string registeredName_;
+    int initArg_ = 0;
+    Weak<Layout> layout_;
+    std::optional<Action> colseAction_;
+};
+
+/// The base of the small dialogs.
+class BaseTipsView : public BaseView {
+protected:
+    void init() override { showtype = view_show_type::TIPS; }
+};
+
+}  // namespace gb

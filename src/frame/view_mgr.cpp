@@ -1,0 +1,118 @@
+#include "frame/view_mgr.h"
+
+#include "frame/managers.h"
+#include "frame/scene_mgr.h"
+
+namespace gb {
+
+std::string_view ViewMgr::pathOf(std::string_view key) const {
+    const auto found = std::ranges::find(known_, key, [](const auto& entry) { return entry.second.key; });
+    return found == known_.end() ? "" : found->first;
+}
+
+BaseView* ViewMgr::get(std::string_view path) const {
+    const auto found = views_.find(path);
+    return found == views_.end() ? nullptr : found->second.view.get();
+}
+
+std::vector<BaseView*> ViewMgr::views() const {
+    std::vector<BaseView*> live;
+    for (const auto& [path, entry] : views_) {
+        if (entry.view) live.push_back(entry.view.get());
+    }
+    return live;
+}
+
+BaseView& ViewMgr::create(std::string_view path, Maker make, bool dup, int initArg) {
+    BaseView* view = get(path);
+    if (view && dup) return create(std::string(path) + "_1", make, dup, initArg);
+    if (!view) {
+        log::debug("View:{}被创建", path);
+        view = make();
+        view->registeredName_ = path;
+        view->initArg_ = initArg;
+        view->setName(view->getClassName());
+        views_[view->registeredName_] = {view, Owned<>(view)};
+        view->init();
+    }
+    BaseScene* main = mgr().SceneMgr->get(_scenename::MAIN);
+    if (view->ShowAll && main) main->closeHeadView();
+    return *view;
+}
+
+BaseView* ViewMgr::createView(std::string_view path, int initArg) {
+    const auto known = known_.find(path);
+    if (known != known_.end()) return &create(path, known->second.make, false, initArg);
+    log::debug("there is no view \"{}\"", path);
+    return nullptr;
+}
+
+BaseView& ViewMgr::show(BaseView& view, int layer) {
+    if (BaseScene* scene = mgr().SceneMgr->getNowShowScene()) {
+        scene->willShow(view);
+        scene->addView(view, layer);
+    }
+    return view;
+}
+
+BaseView* ViewMgr::showView(std::string_view path, int layer) {
+    BaseView* view = createView(path);
+    return view ? &show(*view, layer) : nullptr;
+}
+
+BaseView& ViewMgr::showFresh(std::string_view path, Maker make) {
+    if (get(path)) closeView(path);
+    BaseView& view = create(path, make, false, 0);
+    if (BaseScene* scene = mgr().SceneMgr->getNowShowScene()) scene->addView(view);
+    return view;
+}
+
+void ViewMgr::place(BaseView& view, Node& parent) {
+    if (get(view.registeredName_) != &view) return;
+    if (Owned<>& held = views_[view.registeredName_].held) parent.adopt(std::move(held));
+}
+
+void ViewMgr::hold(BaseView& view) {
+    if (view.parent() && get(view.registeredName_) == &view)
+        views_[view.registeredName_].held = view.detach();
+}
+
+void ViewMgr::hideView(std::string_view path) {
+    BaseView* view = get(path);
+    if (!view) return log::debug("{}不存在", path);
+    view->closeThen({view, [this, view] { hold(*view); }});
+}
+
+void ViewMgr::closeView(std::string_view path) {
+    const auto found = views_.find(path);
+    if (found == views_.end()) return log::debug("{}不存在", path);
+    // Unregistered first, so that its handler may open it anew.
+    const Entry entry = std::move(found->second);
+    views_.erase(found);
+    if (BaseView* view = entry.view.get()) view->closeThen({view, [view] { view->onCloseHandler(); }});
+}
+
+void ViewMgr::closeAllView() {
+    for (BaseView* view : views()) closeView(view->registeredName_);
+    views_.clear();
+}
+
+void ViewMgr::setallLayerCansee(bool visible, const AnyViewName& keep) {
+    for (BaseView* view : views()) {
+        const std::string& path = view->registeredName_;
+        if (path != keep.path && path != "login.LoginView" && path != "guide.GuideView")
+            view->setVisible(visible);
+    }
+}
+
+void ViewMgr::needPreAdd() {
+    // TODO(shop): layouts().load("ShopView");
+}
+
+void ViewMgr::rescueFrom(const Node& scene) {
+    for (BaseView* view : views()) {
+        if (view->viewSave && view->isWithin(scene)) hold(*view);
+    }
+}
+
+}  // namespace gb

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <map>
+
+#include "frame/base_view.h"
+
+namespace gb {
+
+/// Makes each screen once, keeps it under its path until it is closed, and finds it again.
+class ViewMgr : public Owner {
+public:
+    /// Lets tables and other callers that have only its key or its path open a screen.
+    template <class View>
+    void add(const ViewName<View>& name) {
+        known_[name.path] = {name.key, make<View>};
+    }
+    /// Empty for a key that nobody has added.
+    std::string_view pathOf(std::string_view key) const;
+    bool knows(std::string_view path) const { return known_.contains(path); }
+
+    /// Opens a screen on the scene that is shown, or returns the one that is open. A `layer` above 7
+    /// puts it over everything; with `dup` an open one gets a twin under another name.
+    template <class View>
+    View& showView(const ViewName<View>& name, int layer = 0, bool dup = false) {
+        return static_cast<View&>(show(create(name.path, make<View>, dup, 0), layer));
+    }
+    /// Null, with a debug line, for a path that nobody has added.
+    BaseView* showView(std::string_view path, int layer = 0);
+
+    /// Opens a fresh dialog, closing one that is open.
+    template <class View>
+    View& showTipsView(const ViewName<View>& name) {
+        return static_cast<View&>(showFresh(name.path, make<View>));
+    }
+
+    /// Makes and registers a screen without placing it.
+    template <class View>
+    View& createView(const ViewName<View>& name, int initArg = 0) {
+        return static_cast<View&>(create(name.path, make<View>, false, initArg));
+    }
+    BaseView* createView(std::string_view path, int initArg = 0);
+    /// Gives a view that has no parent to `parent`. One that has stays where it is.
+    void place(BaseView& view, Node& parent);
+
+    /// Null when the screen is not open.
+    template <class View>
+    View* get(const ViewName<View>& name) const {
+        return static_cast<View*>(get(name.path));
+    }
+    BaseView* get(std::string_view path) const;
+    /// Every registered view that still exists.
+    std::vector<BaseView*> views() const;
+
+    /// Takes a view off the scene, and keeps it.
+    void hideView(std::string_view path);
+    void closeView(std::string_view path);
+    void closeView(const AnyViewName& name) { closeView(name.path); }
+    void closeAllView();
+    /// Shows or hides every view but `keep`, the login screen and the guide.
+    void setallLayerCansee(bool visible, const AnyViewName& keep);
+
+    /// Loads the shop's layout ahead of its first opening.
+    void needPreAdd();
+    /// Takes the `viewSave` views off a scene that is ending.
+    void rescueFrom(const Node& scene);
+
+private:
+    using Maker = BaseView* (*)();
+
+    struct Known {
+        std::string_view key;
+        Maker make;
+    };
+
+    struct Entry {
+        Weak<BaseView> view;
+        /// Owns the view while no scene does.
+        Owned<> held;
+    };
+
+    template <class View>
+    static BaseView* make() {
+        return new View;
+    }
+
+    BaseView& create(std::string_view path, Maker make, bool dup, int initArg);
+    BaseView& show(BaseView& view, int layer);
+    BaseView& showFresh(std::string_view path, Maker make);
+    void hold(BaseView& view);
+
+    std::map<std::string_view, Known> known_;
+    std::map<std::string, Entry, std::less<>> views_;
+};
+
+}  // namespace gb
