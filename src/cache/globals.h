@@ -34,6 +34,8 @@ struct VersionRecord {
     std::string server_url;
     /// This platform's folder under the update root.
     std::string platform;
+    /// False switches the update check off.
+    bool debug_check_version = true;
 };
 
 /// Who is logged in, and where. A `_bt` field is a developer's override, used when it is not 0.

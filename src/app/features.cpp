@@ -1,0 +1,12 @@
+#include "app/features.h"
+
+namespace gb {
+
+// Each is defined in its feature's install.cpp.
+void installCity(Game&);
+
+void installFeatures(Game& game) {
+    installCity(game);
+}
+
+}  // namespace gb

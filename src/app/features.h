@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gb {
+
+class Game;
+
+void installFeatures(Game& game);
+
+}  // namespace gb

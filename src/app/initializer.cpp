@@ -1,0 +1,37 @@
+#include "app/initializer.h"
+
+#include "app/features.h"
+#include "app/game_net_host.h"
+#include "engine/host/engine.h"
+#include "frame/game.h"
+
+namespace gb {
+
+Initializer::Initializer(std::string settings)
+    : settings_(std::move(settings)), netHost_(std::make_unique<GameNetHost>()) {
+    buildGame();
+}
+
+Initializer::~Initializer() = default;
+
+void Initializer::buildGame() {
+    game_ = std::make_unique<Game>(*netHost_, settings_);
+    installFeatures(*game_);
+}
+
+void Initializer::run() {
+    mgr().SceneMgr->joinPreScene();
+}
+
+void Initializer::step(double seconds) {
+    engine().step(seconds);
+    if (!game_->reloadWanted()) return;
+    game_.reset();
+    engine().reloadResources();
+    buildGame();
+    mgr().SceneMgr->updateEnterScene();
+    // At once, so that no frame is drawn without a scene.
+    engine().step(0);
+}
+
+}  // namespace gb

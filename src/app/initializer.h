@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace gb {
+
+class Game;
+class NetHost;
+
+/// The application: it builds the game on a running engine, and builds it anew after an update.
+class Initializer {
+public:
+    /// `settings` is JSON that overrides the settings files.
+    explicit Initializer(std::string settings = {});
+    ~Initializer();
+
+    /// Enters the first scene.
+    void run();
+    /// One frame of the engine.
+    void step(double seconds);
+
+private:
+    void buildGame();
+
+    std::string settings_;
+    std::unique_ptr<NetHost> netHost_;
+    std::unique_ptr<Game> game_;
+};
+
+}  // namespace gb
