@@ -1,0 +1,126 @@
+#include "engine/ui/controls.h"
+#include "engine/ui/layout_fixture.h"
+#include "engine/ui/scroll_view.h"
+
+namespace gb {
+namespace {
+
+using WidgetTest = LayoutFixture;
+
+constexpr const char* rowTemplate = R"(<Template name="Row"><Button height="100"/></Template>)";
+
+TEST_F(WidgetTest, AButtonAnswersWhileItIsTouchableAndSpringsBack) {
+    show(R"(<Button name="B" size="100" scale="2"/>)");
+    auto& button = node<Button>("B");
+    int taps = 0;
+    button.onTap({&owner, [&] { ++taps; }});
+    stage().press(middleOf("B"));
+    EXPECT_LT(button.scaleX(), 2);
+    stage().move({0, 0});
+    stage().release({0, 0});
+    EXPECT_EQ(button.scaleX(), 2);
+    EXPECT_EQ(taps, 0);
+
+    button.setBright(false);
+    tapAt(middleOf("B"));
+    button.setEnabled(false);
+    tapAt(middleOf("B"));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(WidgetTest, ACopiedCheckBoxTogglesItselfAlone) {
+    Layout& layout = show(R"(<CheckBox name="C" box="" tick=""/>)");
+    auto& original = node<CheckBox>("C");
+    auto& copy = dynamic_cast<CheckBox&>(layout.adopt(original.clone()));
+    tap(copy);
+    EXPECT_TRUE(copy.selected());
+    EXPECT_FALSE(original.selected());
+}
+
+TEST_F(WidgetTest, AnEditBoxCountsCharactersAndReportsItsEvents) {
+    using Event = EditBox::Event;
+    show(R"(<Edit name="E" limit="3" background=""/>)");
+    auto& box = node<EditBox>("E");
+    std::vector<Event> events;
+    box.onEvent({&owner, [&](Event event) { events.push_back(event); }});
+    tap(box);
+    box.setComposition("ling");
+    box.pressKey(TextInput::Key::enter);
+    box.insertText("灵\n纹兽王");
+    box.pressKey(TextInput::Key::left);
+    box.pressKey(TextInput::Key::backspace);
+    box.pressKey(TextInput::Key::enter);
+    EXPECT_EQ(box.text(), "灵兽");
+    EXPECT_EQ(events,
+              (std::vector{Event::began, Event::changed, Event::changed, Event::ended, Event::returned}));
+}
+
+TEST_F(WidgetTest, ADragScrollsAListInsteadOfPressingAndComesToRestInside) {
+    show(fmt::format(R"(<List name="L" size="400" gap="0" row="Row"/>{})", rowTemplate));
+    auto& list = node<ListView>("L");
+    int taps = 0;
+    for (int i = 0; i < 10; ++i) list.appendRow().onTap({&owner, [&] { ++taps; }});
+    const Vec2 middle = middleOf("L");
+    drag(middle, middle + Vec2{0, 150});
+    const float atRelease = list.offset();
+    run(3);
+    EXPECT_GT(list.offset(), atRelease);
+    drag(middle, middle - Vec2{0, 900});
+    EXPECT_LT(list.offset(), 0);
+    run(3);
+    EXPECT_EQ(list.offset(), 0);
+    EXPECT_EQ(taps, 0);
+    list.scrollToPercent(100, 0.2);
+    run(0.3);
+    EXPECT_EQ(list.offset(), 600);
+}
+
+TEST_F(WidgetTest, ATableKeepsOnlyTheRowsInSightAndItsOffset) {
+    show(fmt::format(R"(<Table name="T" size="400" gap="0" columns="2" row="Row" empty="CLOSE"/>{})",
+                     rowTemplate));
+    auto& table = node<TableView>("T");
+    const Callback<Node&, size_t> fill{&owner, [](Node& row, size_t i) { row.setTag(int(i)); }};
+    table.show(10'000, fill);
+    table.setOffset(table.offsetOf(5001));
+    table.show(9'000, fill);
+    ASSERT_TRUE(table.row(5001));
+    EXPECT_EQ(table.row(5001)->tag(), 5001);
+    EXPECT_EQ(table.row(5001)->worldBounds().top(), table.worldBounds().top());
+    EXPECT_LE(table.content().children().size(), 12u);
+
+    table.setLineLengths({50, 70});
+    table.show(3, fill);
+    EXPECT_EQ(table.row(2)->worldBounds().bottom(), table.worldBounds().top() - 120);
+    EXPECT_FALSE(find("Empty"));
+    table.show(0, fill);
+    EXPECT_TRUE(find("Empty"));
+}
+
+TEST_F(WidgetTest, FillingARowMayMeasureOrScrollAListInsideIt) {
+    show(R"(<Table name="T" size="400" row="Row"/>
+            <Template name="Row"><Panel height="100"><Table name="In" inset="0" axis="horizontal" row="Cell"/></Panel>
+            </Template><Template name="Cell"><Panel width="50"/></Template>)");
+    auto& table = node<TableView>("T");
+    table.show(50, {&owner, [](Node& row, size_t i) { row.child<TableView>("In").show(i + 1, {}); }});
+    table.setOffset(table.offsetOf(2));
+    EXPECT_TRUE(table.row(3)->child<TableView>("In").row(3));
+    EXPECT_FALSE(table.row(3)->child<TableView>("In").row(4));
+}
+
+TEST_F(WidgetTest, PagesTurnOnASidewaysDragThroughAListThatScrollsUpwards) {
+    show(R"(<Pages name="P" size="400"><List name="L"><Panel height="900"/></List><Panel/></Pages>)");
+    auto& pages = node<PageView>("P");
+    std::vector<size_t> turns;
+    pages.onPageTurn({&owner, [&](size_t page) { turns.push_back(page); }});
+    const Vec2 middle = middleOf("P");
+    for (const Vec2 movement : {Vec2{0, 100}, Vec2{-30, 0}, Vec2{-150, 0}, Vec2{-150, 0}}) {
+        drag(middle, middle + movement);
+        run(3);
+    }
+    EXPECT_GT(node<ListView>("L").offset(), 0);
+    EXPECT_EQ(turns, (std::vector<size_t>{0, 1, 1}));
+    EXPECT_EQ(pages.offset(), 400);
+}
+
+}  // namespace
+}  // namespace gb
