@@ -1,6 +1,7 @@
 #include "support/driver.h"
 
 #include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <filesystem>
 
@@ -238,6 +239,10 @@ void Driver::saveShot(std::string_view name) {
 }
 
 Renderer& Driver::renderer() {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver never frees what it allocates when it starts.
+    const __lsan::ScopedDisabler driverStartUp;
+#endif
     if (!window_)
         window_ = std::make_unique<Window>(Window::Options{.size = designSize(), .offscreen = true});
     return window_->renderer();

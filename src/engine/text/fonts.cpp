@@ -64,18 +64,28 @@ public:
 
     Pixels render(char32_t character, int size, int outline, Rect& box) {
         if (!has(character)) return {};
-        select(size, outline);
+        select(size, 0);
         int minX = 0, maxY = 0;
         TTF_GlyphMetrics32(font_, character, &minX, nullptr, nullptr, &maxY, nullptr);
-        const auto pixels =
-            Pixels::fromSurface(TTF_RenderGlyph32_Blended(font_, character, {255, 255, 255, 255}));
-        if (!pixels) return {};
-        const int baseline = std::max(TTF_FontAscent(font_), maxY - 2 * outline) + outline;
-        box.origin = {std::min(minX, 0) - outline, baseline - pixels->height};
-        return trimmed(*pixels, box);
+        const Pixels plain = rasterise(character);
+        box.origin = {std::min(minX, 0), std::max(TTF_FontAscent(font_), maxY) - plain.height};
+        Pixels pixels = trimmed(plain, box);
+        if (outline == 0 || pixels.data.empty()) return pixels;
+
+        // An outline grows evenly on all sides, so it shares the middle of its character.
+        const Vec2 middle = box.center();
+        select(size, outline);
+        pixels = trimmed(rasterise(character), box);
+        box.origin = middle - box.size.center();
+        return pixels;
     }
 
 private:
+    Pixels rasterise(char32_t character) {
+        return Pixels::fromSurface(TTF_RenderGlyph32_Blended(font_, character, {255, 255, 255, 255}))
+            .value_or(Pixels{});
+    }
+
     void select(int size, int outline) {
         if (std::exchange(size_, size) != size) TTF_SetFontSize(font_, size);
         if (std::exchange(outline_, outline) != outline) TTF_SetFontOutline(font_, outline);
