@@ -1,12 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
+
+#include "conf/jump.h"
 
 namespace gb {
-
-struct JumpRecord;
 
 /// Opens the screen that a table's jump record names, and takes its follow-up steps.
 void G_GoToView(const JumpRecord& jump);
