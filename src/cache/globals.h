@@ -92,6 +92,8 @@ struct Globals {
 
     /// The time scale of battles.
     float fight_speed = 0.9f;
+    /// The speed of effects.
+    float playspeed = 1;
     /// Replays the built-in test battle.
     bool fight_test = false;
     /// The scripted first battle is running.

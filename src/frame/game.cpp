@@ -2,7 +2,10 @@
 
 #include "engine/base/clock.h"
 #include "engine/scene/stage.h"
+#include "frame/bone_load_mgr.h"
+#include "frame/effect_mgr.h"
 #include "frame/settings.h"
+#include "frame/sound_mgr.h"
 #include "frame/widgets/scoll_layer.h"
 #include "net/net_mgr.h"
 
@@ -29,6 +32,14 @@ Game::Game(NetHost& host, std::string settings) : settings_(std::move(settings))
     managers_->create(managers_->SceneMgr);
     managers_->create(managers_->NetMgr, host);
     managers_->create(managers_->ViewMgr);
+    managers_->create(managers_->Sound);
+    managers_->create(managers_->Animation);
+    managers_->create(managers_->BoneLoad);
+    managers_->create(managers_->effect);
+    // A battle's effects are loaded before its scene is entered.
+    managers_->SceneMgr->changing.connect(this, [](std::string_view scene) {
+        if (scene != _scenename::FIGHT) mgr().BoneLoad->removeAllArmature();
+    });
 }
 
 Game::~Game() {

@@ -9,7 +9,7 @@ namespace gb {
 // What a settings file may set.
 BOOST_DESCRIBE_STRUCT(Globals, (),
                       (g_debug_view, g_msg_pint, debug_panel_code, fight_skip_code, g_win_update, debug_unzip,
-                       g_ios_state, banshu, stop, g_recharge, g_language, fight_speed, fight_test,
+                       g_ios_state, banshu, stop, g_recharge, g_language, fight_speed, playspeed, fight_test,
                        fight_newer_state, no_guide))
 BOOST_DESCRIBE_STRUCT(LoginFields, (),
                       (flag, account_bt, channel_bt, server_bt, platform_id_bt, server_list_url_bt,

@@ -1,0 +1,1 @@
+"""A small synthesiser. docs/content/effects.md shows how a cue is written."""
