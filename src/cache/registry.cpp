@@ -1,10 +1,21 @@
 #include "cache/registry.h"
 
 #include "cache/base_cache.h"
+#include "cache/equipment.h"
+#include "cache/fortune.h"
+#include "cache/material.h"
+#include "cache/pack.h"
+#include "cache/player.h"
 
 namespace gb {
 
-CacheRegistry::CacheRegistry() {}
+CacheRegistry::CacheRegistry() {
+    create(Player);
+    create(Pack);
+    create(Material);
+    create(Fortune);
+    create(Equipment);
+}
 
 void CacheRegistry::clear() {
     for (const Member& member : members()) member->init();

@@ -1,0 +1,37 @@
+"""Chests. Opening one gives one of its `drops`, by weight."""
+
+from world.equipment import equipment_of
+from world.items import DIAMONDS, FROM_ADVENTURE, FROM_SHOP, GOLD, item
+from world.roster import cards_of
+
+
+def any_of(items):
+    return [[item_id, 1, 1] for item_id in items]
+
+
+STONES = [[221033001, 20, 6], [221033002, 10, 3], [221033003, 5, 1]]
+CHESTS = [
+    (221023002, "精良灵兽箱", 4, "cage blue", "一只4星灵纹兽", any_of(cards_of(4))),
+    (221023003, "稀有灵兽箱", 5, "cage purple", "一只5星灵纹兽", any_of(cards_of(5))),
+    (221023004, "传说灵兽箱", 6, "cage gold", "一只6星灵纹兽", any_of(cards_of(6))),
+    (221023006, "冒险者宝箱", 4, "chest brown", "一件适合新手的4星装备", any_of(equipment_of(4)[:6])),
+    (221023007, "突破材料箱", 4, "chest green", "一些突破材料", STONES),
+    (221023009, "精良装备箱", 4, "chest blue", "一件4星装备", any_of(equipment_of(4))),
+    (221023010, "稀有装备箱", 5, "chest purple", "一件5星装备", any_of(equipment_of(5))),
+    (221023011, "传说装备箱", 6, "chest gold", "一件6星装备", any_of(equipment_of(6))),
+    (221023031, "见习灵兽箱", 3, "cage green", "一只3星灵纹兽", any_of(cards_of(3))),
+    (221023034, "贵宾金币袋", 3, "pouch gold", "一大笔金币", [[GOLD, 20000, 3], [GOLD, 50000, 1]]),
+    (221023035, "贵宾经验礼包", 4, "gift green", "一些经验石", [[221063001, 5, 3], [221064001, 2, 1]]),
+    (221023126, "贵宾体力礼包", 4, "gift blue", "一些体力药剂", [[221011003, 3, 3], [221011004, 2, 1]]),
+    (221023177, "基因秘藏", 7, "gift red", "一只7星灵纹兽", any_of(cards_of(7))),
+    (221023183, "量子秘藏", 5, "gift purple", "一些钻石", [[DIAMONDS, 200, 3], [DIAMONDS, 500, 1]]),
+    (221023184, "元素秘藏", 6, "gift gold", "一件7星装备", any_of(equipment_of(7))),
+]
+
+
+def rows():
+    return [
+        item(item_id, name, quality, icon, f"打开后随机获得{contents}。", drops=drops, is_use_all=1,
+             formView=[FROM_SHOP, FROM_ADVENTURE])
+        for item_id, name, quality, icon, contents, drops in CHESTS
+    ]

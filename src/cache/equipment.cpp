@@ -1,0 +1,9 @@
+#include "cache/equipment.h"
+
+namespace gb {
+
+void EquipmentCache::setEquitpmentInfo(const std::vector<ItemInfo>& equipInfo) {
+    for (const ItemInfo& info : equipInfo) addEquitpment(info);
+}
+
+}  // namespace gb

@@ -1,0 +1,27 @@
+#include "cache/items.h"
+
+#include "conf/item.h"
+#include "conf/registry.h"
+
+namespace gb {
+
+PropertyMap vector2table(const PropertyList& properties) {
+    PropertyMap map;
+    for (const auto& [type, value] : properties) map[type] = value;
+    return map;
+}
+
+ItemPtr makeItem(const ItemInfo& info) {
+    return std::make_shared<ItemRecord>(ItemRecord{.index = info.index,
+                                                   .mId = info.mId,
+                                                   .amount = info.amount,
+                                                   .propertys = vector2table(info.propertys),
+                                                   .sort = conf().Item->getSort(info.mId)});
+}
+
+ItemPtr itemAt(const ItemsBySlot& items, int index) {
+    const auto found = items.find(index);
+    return found == items.end() ? nullptr : found->second;
+}
+
+}  // namespace gb

@@ -1,0 +1,130 @@
+#include "support/model_test.h"
+
+#include "cache/equipment.h"
+#include "cache/fortune.h"
+#include "cache/material.h"
+#include "cache/pack.h"
+#include "cache/player.h"
+
+namespace gb {
+namespace {
+
+using Model = ModelTest;
+using namespace property_index;
+
+constexpr int potion = 221011002;
+constexpr int leaf = 710101001;
+
+TEST_F(Model, PushedPropertiesGoToTheRecordOrTheMap) {
+    PlayerCache& player = *cache().Player;
+    player.setRoleIdStr("7");
+    player.setRoleInfo({.roleLevel = 3, .roleProperty = {{EXP, 1}, {TILI, 4}, {TILI, 5}}});
+    player.updateAllProperty({{EXP, 500}, {LV, 30}, {VIPLV, 5}, {99999, 7}});
+    player._setTliBuy(2.5);
+    EXPECT_EQ(player.getRoleInfo().roleExp, 500);
+    EXPECT_EQ(player.getProperty(EXP), 1);
+    EXPECT_EQ(player.getLevel(), 30);
+    EXPECT_EQ(player.getVip(), 5);
+    EXPECT_EQ(player.getProperty(VIPLV), 5);
+    EXPECT_EQ(player.getProperty(99999), 7);
+    EXPECT_EQ(player.getTili(), 5);
+    EXPECT_EQ(player.getTliBuy(), 2.5);
+    EXPECT_EQ(player.getAdventMaxCount(), std::nullopt);
+
+    player.setRoleInfo({});
+    EXPECT_EQ(player.getProperty(99999), 0);
+    EXPECT_EQ(player.getRoleIdStr(), "7");
+}
+
+TEST_F(Model, SettersStoreFirstAndThenTellTheirScreens) {
+    PlayerCache& player = *cache().Player;
+    const Owner owner;
+    std::string told;
+    player.rechargeChanged.connect(&owner, [&] { told += fmt::format("shop{} ", player.getVip()); });
+    player.vipChanged.connect(&owner, [&] { told += "role "; });
+    player.topRedPointsChanged.connect(&owner, [&] { told += "top "; });
+    player.activityRedPointsChanged.connect(&owner, [&] { told += "activity "; });
+    player.updateProperty(VIPLV, 2);
+    player._setTli(9);
+    player.setExpansion(1);
+    EXPECT_EQ(told, "shop2 role top activity ");
+}
+
+TEST_F(Model, RedPacketsStayHiddenOnlyForTheDay) {
+    const std::pair<std::string, bool> cases[]{{std::to_string(clock_.now() - 3600), false},
+                                               {"", true},
+                                               {std::to_string(clock_.now() - 86400), true},
+                                               {"x", true}};
+    for (const auto& [hiddenAt, shown] : cases) {
+        cache().Player->setShowRedBag(hiddenAt);
+        EXPECT_EQ(cache().Player->getShowRedbag(), shown) << hiddenAt;
+    }
+}
+
+TEST_F(Model, AMoneyPushChangesOnlyWhatItCarries) {
+    FortuneCache& fortune = *cache().Fortune;
+    fortune.setFortuneInfo({.moneyZs = 100, .moneyJb = 5000, .moneyHz = 20});
+    fortune.updateFortuneInfo({.moneyZs = 0, .moneySjy = 3, .moneyGx = 9});
+    for (const auto& [type, balance] : IntMap{{1, 5000}, {2, 0}, {3, 20}, {4, 0}, {10, 3}, {11, 0}})
+        EXPECT_EQ(fortune.getMoneyByType(type), balance) << type;
+    EXPECT_FALSE(fortune.getFortuneInfo().moneyGx);
+}
+
+TEST_F(Model, TheBagSortsLoadsByKindAndSlot) {
+    PackCache& pack = *cache().Pack;
+    pack.setPackInfo({{200001, potion, 3},
+                      {200002, potion, 4},
+                      {200003, 999, 1},
+                      {200004, 221075001, 65},
+                      {200005, 231005001, 1, {{item_property::battleSlot, 1}}},
+                      {200006, 231005003, 1}});
+    const ItemPtr old = pack.getItemByIndex(200001);
+    pack.setPackInfo({{200001, potion, 1, {{item_property::useCount, 2}}}});
+    EXPECT_EQ(old->amount, 3);
+    EXPECT_EQ(pack.getItemAmountByMid(pack_type::PRO, potion), 5);
+    EXPECT_EQ(pack.getItemAmountByMid(9, potion), 0);
+    EXPECT_EQ(pack.getItemByIndex(200003), nullptr);
+    EXPECT_EQ(pack.getusenums(potion), 2);
+    EXPECT_EQ(pack.getSptypeCount(), 2);
+    EXPECT_EQ(pack.getEquipCards(), ItemList{pack.isKey(pack_type::SPRITE, 200005)});
+    EXPECT_FALSE(pack.isOverFlow(245));
+    EXPECT_TRUE(pack.isOverFlow(246));
+
+    pack.removeData(pack_type::PRO, *makeItem({200001, potion, 0, {{item_property::useCount, 3}}}));
+    EXPECT_EQ(pack.getItemAmountByMid(pack_type::PRO, potion), 4);
+    EXPECT_EQ(pack.getusenums(potion), 3);
+}
+
+TEST_F(Model, MaterialPushesAreChanges) {
+    MaterialCache& materials = *cache().Material;
+    materials.savaData({{700001, leaf, 3}});
+    materials.addData(makeItem({700001, leaf, 5}));
+    materials.reduceData({700001, leaf, 2});
+    materials.reduceData({700002, leaf, 2});
+    EXPECT_EQ(materials.getAmount(leaf), 6);
+    materials.reduceData({700001, leaf, 6});
+    EXPECT_EQ(materials.getItemIdx(leaf), std::nullopt);
+}
+
+TEST_F(Model, ClearingLeavesNothingOfTheLastLogin) {
+    const ItemsBySlot& props = cache().Pack->getTypePackInfo(pack_type::PRO);
+    cache().Pack->setPackInfo({{200001, potion, 3}});
+    cache().Equipment->setEquitpmentInfo({{401001, 112014001, 1}});
+    cache().Material->savaData({{700001, leaf, 3}});
+    cache().Fortune->setFortuneInfo({.moneyJb = 5});
+    cache().Player->_setRWnumber(2);
+    cache().Player->setLoginSign("sign");
+    cache().Player->setCode("invited");
+
+    cache().clear();
+    EXPECT_TRUE(props.empty());
+    EXPECT_FALSE(cache().Equipment->isKey(401001));
+    EXPECT_TRUE(cache().Material->isFirst() && cache().Material->getMaterialData().empty());
+    EXPECT_EQ(cache().Fortune->getJb(), 0);
+    EXPECT_EQ(cache().Player->getRWnumber(), 0);
+    EXPECT_EQ(cache().Player->getLoginSign(), "");
+    EXPECT_EQ(cache().Player->getCode(), "invited");
+}
+
+}  // namespace
+}  // namespace gb
