@@ -14,8 +14,8 @@ ROLE_WORDS = {
     "fighter": "攻守兼备，哪里都能胜任。",
     "guard": "体魄强健，适合守在前排。",
 }
-PALETTES = {"fire": "red", "thunder": "gold", "light": "white", "water": "blue", "ice": "teal",
-            "shadow": "purple", "wood": "green", "earth": "brown", "wind": "teal"}
+PALETTES = {"fire": "red", "thunder": "gold", "light": "cream", "water": "blue", "ice": "ice",
+            "shadow": "purple", "wood": "green", "earth": "wood", "wind": "teal"}
 PREDECESSORS = {successor: first for first, successor in SUCCESSORS.items()}
 ULTIMATE_STAGE = 205010
 
@@ -45,16 +45,18 @@ def row_of(kind):
     return item(kind.item_id, kind.names[0], kind.quality, None, kind.description, CARD,
                 srcs=[kind.model_id(stage) for stage in kind.stages], jienname=STAGE_NAMES[:len(kind.stages)],
                 word=f"{kind.description}\n{ROLE_WORDS[kind.role]}" if kind.quality > 1 else None,
-                type_id=species.item_id, qinmi_id=412001 + species.number if kind.quality >= LOWEST_GROWING else None,
+                type_id=species.item_id,
+                qinmi_id=412001 + species.number if kind.quality >= LOWEST_GROWING else None,
                 tianfu_ids=talents(kind), sj_att_pre=kind.growth_line, iscard=1,
-                max_lvl=220 if kind.quality >= LOWEST_GROWING else 20 * kind.quality, price=20 * 3**kind.quality,
+                max_lvl=220 if kind.quality >= LOWEST_GROWING else 20 * kind.quality,
+                price=20 * 3**kind.quality,
                 **growth_columns(kind) | ultimate_columns(kind))
 
 
 def rows():
     fragments = [
-        fragment(221_070_000 + kind.item_id % 10_000, row_of(kind), f"soul {PALETTES[kind.element]}",
-                 10 * (kind.quality - 2))
+        fragment(221_070_000 + kind.item_id % 10_000, row_of(kind), f"paw {PALETTES[kind.element]}",
+                 10 * (kind.quality - 2), glyph=kind.names[0][-1])
         for kind in KINDS
         if kind.quality >= 5 and kind.item_id not in PREDECESSORS
     ]

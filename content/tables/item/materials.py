@@ -3,7 +3,7 @@
 from world.items import MATERIAL, item
 
 GRADES = [("青涩", "green"), ("清润", "blue"), ("馥郁", "purple"), ("鎏金", "gold"), ("赤霞", "red")]
-MATERIALS = [("灵叶", "leaf"), ("晨露", "drop"), ("花蜜", "flower"), ("果核", "seed")]
+MATERIALS = [("灵叶", "leaf"), ("晨露", "drop"), ("花蜜", "flower"), ("浆果", "berries")]
 DIFFICULTIES = {2: "普通", 3: "精英"}
 
 

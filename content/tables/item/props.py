@@ -21,7 +21,7 @@ def refills():
     families = [
         (221011002, "{}瓶体力药剂", "potion", "恢复{}点体力", [10, 20, 50]),
         (221011005, "{}捆竞技券", "ticket", "增加{}次竞技场挑战次数", [1, 3, 5]),
-        (221011008, "{}卷探险地图", "map", "增加{}次探险次数", [5, 10, 20]),
+        (221011008, "{}卷探险地图", "compass", "增加{}次探险次数", [5, 10, 20]),
     ]
     sized = [
         item(first + i, name.format(SIZES[i]), 3 + i, f"{motif} {['green', 'blue', 'purple'][i]}",
@@ -31,12 +31,12 @@ def refills():
     ]
     return sized + [
         item(221011001, "能量果", 2, "fruit red", "香甜的果实，使用后恢复5点体力。", exp=5, is_limit=20),
-        item(221011011, "跨服挑战令", 5, "ticket gold", "使用后增加1次跨服挑战次数。", exp=1),
+        item(221011011, "跨服挑战令", 5, "banner gold", "使用后增加1次跨服挑战次数。", exp=1),
     ]
 
 
 def growth_stones():
-    grades = [("微光", "white"), ("初级", "green"), ("中级", "blue"), ("高级", "purple"), ("特级", "gold")]
+    grades = [("微光", "silver"), ("初级", "green"), ("中级", "blue"), ("高级", "purple"), ("特级", "gold")]
     to_level_up = ["FORMATION", 0, [["PETDETAIL", 0], ["PROMOTE_LV", 1]]]
     to_evolution = ["FORMATION", 0, [["PETDETAIL", 0], ["PROMOTE_LV", 2]]]
     experience = [
@@ -48,7 +48,7 @@ def growth_stones():
     breakthrough = [
         item(221033001 + i, name, 3 + i, icon, f"灵纹兽{use}所需的材料。", viewid=to_evolution,
              formView=[FROM_DUNGEON, FROM_ADVENTURE])
-        for i, (name, icon, use) in enumerate([("突破石", "glyph blue", "每次突破"),
+        for i, (name, icon, use) in enumerate([("突破石", "glyph_stone blue", "每次突破"),
                                                ("灵纹精华", "drop purple", "突破到高阶"),
                                                ("灵纹之心", "heart red", "突破到终阶")])
     ]
@@ -62,9 +62,9 @@ def red_packets():
                ("贡献红包", 4, 10, 1000, 4)]
     moneys = {1: ("金币", "gold"), 2: ("钻石", "blue"), 3: ("徽章", "purple"), 4: ("公会贡献", "green")}
     return [
-        item(221015003 + i, name, quality, f"packet {moneys[money][1]}",
+        item(221015003 + i, name, quality, f"red_packet {moneys[money][1]}",
              f"发出后，{shares}名玩家可以分得共{total}{moneys[money][0]}。",
-             ext_type=money, ext01=shares, ext02=total, ext03=money)
+             marks={"pips": quality - 2}, ext_type=money, ext01=shares, ext02=total, ext03=money)
         for i, (name, quality, shares, total, money) in enumerate(packets)
     ]
 
@@ -78,7 +78,7 @@ def double_cards():
              (221023347, "充值三倍卡", "red", "下一次充值获得的钻石", 3, None)]
     return [
         item(item_id, name, 3 + times, f"card {palette}", f"使用后，{gain}变为{times}倍。",
-             args={"arg1": times}, use_time=use_time)
+             marks={"glyph": times}, args={"arg1": times}, use_time=use_time)
         for item_id, name, palette, gain, times, use_time in cards
     ]
 
@@ -89,7 +89,8 @@ def expedition_crystals():
     return [
         item(first + i, f"{grade}级{name}水晶", 2 + i, f"crystal {palette}",
              f"海岛探险时使用，可以产出{base * 3**i}{resource}。", args={"arg1": base * 3**i, "arg5": yields},
-             buy_price=10 * 3**i, buy_type=2, viewid=["FUNBENVIEW", 0, [["DIG_MIAN", 7]]])
+             marks={"glyph": i + 1}, buy_price=10 * 3**i, buy_type=2,
+             viewid=["FUNBENVIEW", 0, [["DIG_MIAN", 7]]])
         for first, name, palette, yields, resource, base in families
         for i, grade in enumerate("一二三四五")
     ]
@@ -108,13 +109,14 @@ def special_props():
         item(221015011, "改名卡", 5, "scroll blue", "可以修改一次角色的名字，过期失效。", time_limit=7 * DAY),
         item(221015012, "公会改名卡", 5, "scroll red", "会长可以修改一次公会的名字，过期失效。",
              time_limit=7 * DAY),
-        item(221015065, "限时灵纹蛋", 5, "egg white", "蛋里睡着一只月芽鹿，请在限定的时间内唤醒它。",
+        item(221015065, "限时灵纹蛋", 5, "egg silver", "蛋里睡着一只月芽鹿，请在限定的时间内唤醒它。",
              time_limit=10800, drops=[[231005006, 1, 1]], no_tujian=1),
-        item(221015101, "商店刷新令", 3, "token teal", "可以免费刷新一次神秘商店。", viewid=["SHOP", 1]),
+        item(221015101, "商店刷新令", 3, "swirl teal", "可以免费刷新一次神秘商店。", viewid=["SHOP", 1]),
         item(221023350, "庆典礼券", 5, "ticket pink", "庆典期间，可以在限时商店兑换奖励。", use_time=FUTURE),
     ]
 
 
 def rows():
-    groups = [currencies, refills, growth_stones, red_packets, double_cards, expedition_crystals, special_props]
+    groups = [currencies, refills, growth_stones, red_packets, double_cards, expedition_crystals,
+              special_props]
     return [row for group in groups for row in group()]

@@ -99,13 +99,19 @@ private:
         return true;
     }
 
-    bool readRecord(const boost::json::object& source, const Type& type, void* target) {
-        size_t unread = source.size();
+    /// A wide row has few of its columns, and the first letter rules most fields out.
+    static const reflect::Field* fieldNamed(const Type& type, std::string_view name) {
+        const char initial = name.empty() ? '\0' : name.front();
         for (const reflect::Field& field : type.fields) {
-            const value* member = source.if_contains(field.name);
-            if (!member) continue;
-            if (!read(*member, *field.type, field.in(target))) return failAt(field.name);
-            if (--unread == 0) break;
+            if (field.name[0] == initial && field.name == name) return &field;
+        }
+        return nullptr;
+    }
+
+    bool readRecord(const boost::json::object& source, const Type& type, void* target) {
+        for (const auto& [name, member] : source) {
+            const reflect::Field* field = fieldNamed(type, name);
+            if (field && !read(member, *field->type, field->in(target))) return failAt(name);
         }
         return true;
     }
