@@ -40,7 +40,8 @@ void lookUpItem(benchmark::State& state) {
     const ConfRegistry tables;
     const std::vector<int64_t> ids = tables.Item->getall().keys();
     size_t next = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(tables.Item->getItemQuality(static_cast<int>(ids[next++ % ids.size()])));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tables.Item->getItemQuality(static_cast<int>(ids[next++ % ids.size()])));
 }
 BENCHMARK(lookUpItem);
 
