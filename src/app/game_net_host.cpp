@@ -1,5 +1,6 @@
 #include "app/game_net_host.h"
 
+#include "cache/player.h"
 #include "frame/dialogs/net_rest_tips_view.h"
 #include "frame/game.h"
 #include "frame/loading.h"
@@ -62,8 +63,7 @@ void GameNetHost::clearFightState() {
 }
 
 std::string GameNetHost::loginSign() const {
-    // TODO(login): the player cache's signature
-    return {};
+    return cache().Player->getLoginSign();
 }
 
 void GameNetHost::logout() {

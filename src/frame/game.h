@@ -5,6 +5,7 @@
 
 #include "cache/globals.h"
 #include "cache/registry.h"
+#include "cache/tick.h"
 #include "conf/registry.h"
 #include "conf/text.h"
 #include "frame/managers.h"
@@ -56,6 +57,7 @@ private:
     Service<ProxyRegistry> proxies_;
     Service<CacheRegistry> caches_;
     Service<ConfRegistry> confs_;
+    Service<OneSecondTick> tick_;
     bool reloadWanted_ = false;
 };
 

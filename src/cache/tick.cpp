@@ -1,0 +1,92 @@
+#include "cache/tick.h"
+
+#include "cache/pack.h"
+#include "cache/player.h"
+#include "cache/registry.h"
+#include "conf/constants.h"
+#include "engine/base/clock.h"
+
+namespace gb {
+namespace {
+
+using namespace property_index;
+
+/// The properties of something that comes back by itself, one point an interval.
+struct Counter {
+    Id count;
+    Id maximum;
+    Id countdown;
+    Id interval;
+};
+
+constexpr Counter stamina{TILI, MAX_TILI, TILI_TIMES, TILI_TIMES_RESET};
+constexpr Counter adventureTickets{ADVENT_COUNT, ADVENT_MAXCOUNT, ADVENT_TIMES, ADVENT_TIMES_RESET};
+constexpr Counter arenaTries{ATHLETICS_COUT, ATHLETICS_MAX, ATHLETICS_TIMES_LAST, ATHLETICS_TIMES_RESET};
+
+/// Gains one point at most, however long `elapsed` is. False when the counter is full.
+bool regenerate(const Counter& counter, int64_t elapsed) {
+    PlayerCache& player = *cache().Player;
+    const double count = player.getProperty(counter.count);
+    if (count >= player.getProperty(counter.maximum)) return false;
+
+    double left = player.getProperty(counter.countdown);
+    if (left == 0) left = player.getProperty(counter.interval);
+    left = std::max(0.0, left - double(elapsed));
+    if (left == 0) player.updateProperty(counter.count, count + 1);
+    player.updateProperty(counter.countdown, left);
+    return true;
+}
+
+void ageTimedItems(int64_t elapsed) {
+    for (const auto& [index, item] : cache().Pack->getTypePackInfo(pack_type::PRO)) {
+        for (auto& [id, value] : item->propertys) {
+            if (id == item_property::secondsElapsed)
+                value = int(std::min<int64_t>(value + elapsed, INT32_MAX));
+            if (id == item_property::secondsLeft || id == item_property::secondsLeft2)
+                value = int(std::max<int64_t>(value - elapsed, 0));
+        }
+    }
+}
+
+}  // namespace
+
+void OneSecondTick::start() {
+    if (!g_timer_id.active()) g_timer_id = scheduler().every(1, {this, [this] { G_onesecond(); }});
+}
+
+void OneSecondTick::stop() {
+    g_timer_id.cancel();
+    g_timer_com = 0;
+}
+
+int64_t OneSecondTick::countSeconds() {
+    const int64_t now = wallClock().now();
+    const int64_t elapsed = g_timer_com == 0 ? 1 : now - g_timer_com;
+    if (elapsed > 0) g_timer_com = now;
+    return elapsed;
+}
+
+void OneSecondTick::G_onesecond() {
+    const int64_t elapsed = countSeconds();
+    if (elapsed <= 0) return;
+
+    cache().Player->setSeverTime(cache().Player->getSeverTime() + elapsed);
+    regenerate(stamina, elapsed);
+    regenerate(adventureTickets, elapsed);
+    // TODO(adventure): when the tickets' step ran, mirror the count and the countdown in the adventure cache
+    regenerate(arenaTries, elapsed);
+    // TODO(shop): count down the mysterious shop's refresh by elapsed
+    // TODO(contest): count down the tournament by elapsed
+    // TODO(island): count down each work timer by 1
+    ageTimedItems(elapsed);
+    // TODO(cross): regain fights, and count down the king's war by 1
+    // TODO(boss): count down remainTime, rebornTime and startToEndTime by 1
+    // TODO(cross): count down the second contest by 1
+    // TODO(world): regenerate the fly charges, and work out the collection times
+}
+
+OneSecondTick& oneSecondTick() {
+    return Current<OneSecondTick>::get();
+}
+
+}  // namespace gb

@@ -1,0 +1,31 @@
+#include "cache/tick.h"
+#include "features/common/screen.h"
+
+namespace gb {
+
+void G_GotoChapter(const ChapterJump&) {
+    // TODO(campaign): make the chapter current, and load it or show it
+}
+
+void G_GotoChapterPrepare() {
+    // TODO(campaign): close the item screens and show COPY_CHAPTER at its stage
+}
+
+void G_BackToMaterial() {
+    // TODO(bag): return to the stored point
+}
+
+void G_FightFromEnd(int) {
+    // TODO(battle): return to the main scene and the mode's screen
+}
+
+void G_EnterNewerFight() {
+    // TODO(battle): set fight_guide and preload the scripted record
+}
+
+void G_RestGame() {
+    cache().clear();
+    oneSecondTick().stop();
+}
+
+}  // namespace gb

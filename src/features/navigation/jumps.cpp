@@ -1,0 +1,79 @@
+#include "cache/player.h"
+#include "features/city/main_scene.h"
+#include "features/common/screen.h"
+
+namespace gb {
+namespace {
+
+constexpr int lastPlainTab = 5;
+constexpr int activityTab = 6;
+constexpr int guildLevel = 35;
+
+void openTab(MainScene& scene, int tab, const JumpRecord&) {
+    scene.changePageView(tab);
+    // TODO(campaign): for the key "COPY", call NextStep of the campaign view with the jump's page
+    // TODO(hub): for the key "FUNBENVIEW", call nextStep of the hub with the jump's page
+}
+
+void openTarget(MainScene& scene, const JumpRecord& jump) {
+    const auto pages = MainScene::getui_Name();
+    const int page = int(std::ranges::find(pages, jump.view) - pages.begin()) + 1;
+    if (page <= lastPlainTab) {
+        openTab(scene, page, jump);
+    } else if (page == activityTab || jump.view == "GUILD_VIEW") {
+        // TODO(activity): ask for the switch map with 1000 + the first step's argument, or 1001
+        // TODO(guild): send 117009 and wait for its reply
+        G_TipsOfstr(tr("ROLE_GONGHUI"));
+    } else if (page <= std::ssize(pages)) {
+        scene.changeView(jump.page.value_or(0), mgr().ViewMgr->pathOf(jump.view));
+    }
+}
+
+/// False when the jump ends here.
+bool takeStep(const JumpStep& step) {
+    if (step.key == "PETDETAIL") {
+        // TODO(formation): call nextStep of FORMATION
+    } else if (step.key == "PROMOTE_LV") {
+        // TODO(card): call nextStep of PETDETAIL with the argument
+    } else if (step.key == "EQUIPMENT_MESSAGE") {
+        // TODO(formation): call nextStepEquip of FORMATION
+    } else if (step.key == "ACTIVITYZHAOCAI") {
+        // TODO(activity): call nextStep of the activity hub with 1001
+    } else if (step.key == "GUIILD_QIFU" || step.key == "GUILD_FB") {
+        if (cache().Player->getLevel() < guildLevel) return false;
+        // TODO(guild): send 117101 for the prayer, 117301 for the dungeon
+    } else {
+        // TODO(hub): call nextStep of FUNBENVIEW with the argument
+    }
+    return true;
+}
+
+}  // namespace
+
+void G_GoToView(const JumpRecord& jump) {
+    // TODO(compose): for the key "COMPOSE" with that view open, call its pagebtninit(1) and stop
+    G_setMaintopinit();
+    if (MainScene* scene = mainScene()) openTarget(*scene, jump);
+    for (const JumpStep& step : jump.steps) {
+        if (!takeStep(step)) return;
+    }
+}
+
+void G_GoReCharge(int64_t) {
+    // TODO(contest): close CONTEST_WIN_SET and CONTEST_WIN_SET_SECOND
+    // TODO(shop): store the amount, and show page 4 of SHOP
+}
+
+void G_GoBuyTili() {
+    // TODO(bag): send 101006 for the stamina through the Radio proxy
+}
+
+void G_mainView() {
+    if (MainScene* scene = mainScene()) scene->changePageView(1);
+}
+
+void G_setMaintopinit() {
+    // TODO(city): call toinitlistbtn of MAIN_TOP_LAYER
+}
+
+}  // namespace gb
