@@ -1,0 +1,109 @@
+#include <algorithm>
+
+#include "conf/registry.h"
+#include "conf/role.h"
+#include "devserver/world.h"
+#include "message/connection.h"
+#include "message/login.h"
+
+namespace gb::dev {
+namespace {
+
+/// The command's own role, or everybody when it is about nobody.
+std::vector<Session*> audience(const Command& command) {
+    std::vector<Session*> sessions;
+    for (Session& session : world().sessions) {
+        if (!command.hasRole() || session.role == &command.role()) sessions.push_back(&session);
+    }
+    return sessions;
+}
+
+void setLevel(const Command& command) {
+    require(conf().Role->findLevel(command.number(1)));
+    command.role().setProperty(property_index::LV, command.number(1));
+    command.role().setProperty(property_index::EXP, 0);
+}
+
+void setClock(const Command& command) {
+    const bool isStep = command.word(1).starts_with('+') || command.word(1).starts_with('-');
+    world().clock.set((isStep ? wallClock().now() : 0) + command.number(1));
+    for (Role& role : world().roster.all()) {
+        role.catchUp();
+        role.settle();
+        role.pushAgain(property_index::SEVER_TIME);
+    }
+}
+
+void setMarquee(const Command& command) {
+    world().marquee = command.word(1);
+    for (Role& role : world().roster.all()) role.push(MarqueePush{.noticeStr = world().marquee});
+}
+
+/// With a request's id it lies in wait for that request; without, it strikes now.
+void befall(const Command& command, Mishap::Kind kind, bool Session::*effect) {
+    if (command.has(1)) {
+        world().mishaps[command.number(1)] = {kind};
+    } else {
+        for (Session* session : audience(command)) session->*effect = true;
+    }
+}
+
+void addRoleCommands(Rules& rules) {
+    rules.command("level LEVEL", setLevel);
+    rules.command("exp AMOUNT", [](const Command& line) { line.role().addExp(line.number(1)); });
+    rules.command("vip LEVEL", [](const Command& line) {
+        line.role().setProperty(property_index::VIPLV, std::max(line.number(1), 0));
+    });
+    rules.command("property ID VALUE",
+                  [](const Command& line) { line.role().setProperty(line.number(1), line.number(2)); });
+    rules.command("money TYPE BALANCE", [](const Command& line) {
+        line.role().setBalance(Currency{line.number(1)}, line.number(2));
+    });
+    rules.command("give ITEM [AMOUNT]",
+                  [](const Command& line) { line.role().grant(line.number(1), line.number(2, 1)); });
+    rules.command("take ITEM [AMOUNT, or all]", [](const Command& line) {
+        line.role().spend(line.number(1), line.number(2, line.role().count(line.number(1))));
+    });
+    rules.command("item SLOT PROPERTY VALUE", [](const Command& line) {
+        line.role().item(line.number(1)).propertys[line.number(2)] = line.number(3);
+    });
+    rules.command("guide STEP", [](const Command& line) { line.role().profile().guideId = line.number(1); });
+    rules.command("pay YUAN",
+                  [](const Command& line) { world().rules.onPayment(line.role(), line.number(1)); });
+}
+
+void addTroubleCommands(Rules& rules) {
+    rules.command("fail REQUEST STATUS", [](const Command& line) {
+        world().mishaps[line.number(1)] = {Mishap::Kind::fail, line.number(2)};
+    });
+    rules.command("drop [REQUEST]",
+                  [](const Command& line) { befall(line, Mishap::Kind::drop, &Session::closing); });
+    rules.command("stall [REQUEST]",
+                  [](const Command& line) { befall(line, Mishap::Kind::stall, &Session::stalled); });
+    rules.command("resume", [](const Command& line) {
+        for (Session* session : audience(line)) session->stalled = false;
+    });
+    rules.command("kick STATUS", [](const Command& line) {
+        for (Session* session : audience(line)) session->kick(line.number(1));
+    });
+    rules.command("error ERROR_ID",
+                  [](const Command& line) { line.role().push(ErrorPush{.errorId = line.number(1)}); });
+    rules.command("version VERSION_ID", [](const Command& line) { world().versionId = line.number(1); });
+}
+
+}  // namespace
+
+void installConsole(Rules& rules) {
+    rules.on<CommandRequest>([](Role& role, const CommandRequest& request) {
+        world().run(Command(request.cmdStr, &role));
+        return CommandReply();
+    });
+    addRoleCommands(rules);
+    addTroubleCommands(rules);
+    rules.command("clock TIME|+SECONDS", setClock);
+    rules.command("marquee TEXT", setMarquee);
+    rules.command("update [KILOBYTES]",
+                  [](const Command& line) { world().web.offerPackage({.kilobytes = line.number(1, 0)}); });
+}
+
+}  // namespace gb::dev

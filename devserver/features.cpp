@@ -1,0 +1,20 @@
+#include "devserver/rules.h"
+
+/// Calls a feature's `void installX(Rules&)`, which needs no header.
+#define INSTALL(function)  \
+    void function(Rules&); \
+    function(rules)
+
+namespace gb::dev {
+
+void installFeatures(Rules& rules) {
+    INSTALL(installLogin);
+    INSTALL(installConsole);
+    INSTALL(installPlayer);
+    INSTALL(installVeteran);
+    INSTALL(installActivity);
+    INSTALL(installAdventure);
+    INSTALL(installDraw);
+}
+
+}  // namespace gb::dev

@@ -1,0 +1,184 @@
+#include "devserver/player.h"
+
+#include <algorithm>
+
+#include "conf/buy_price.h"
+#include "conf/card.h"
+#include "conf/item.h"
+#include "conf/registry.h"
+#include "devserver/rules.h"
+#include "message/player.h"
+
+namespace gb::dev {
+namespace {
+
+using namespace property_index;
+
+constexpr int noFirstRechargeButton = 999;
+constexpr int arenaTriesAPurchase = 5;
+constexpr int materialsPage = 1;
+
+/// A limit that grows evenly with the VIP level.
+struct VipLimit {
+    int id;
+    int atFirstLevel;
+    int stepALevel;
+};
+
+// TODO(shop): read the limits from vip_affect of the vip_exp table
+constexpr VipLimit vipLimits[] = {
+    {MAX_TILI, 15, 1},           {ADVENT_MAXCOUNT, 120, 10},  {ATHLETICS_MAX, 15, 2},
+    {TILI_TIMES_RESET, 1800, 0}, {ADVENT_TIMES_RESET, 60, 0}, {ATHLETICS_TIMES_RESET, 1800, 0},
+    {TILI_BUY, 10, 10},          {VIP_BUY_ADVENT, 80, 80},    {ATHLETICS_BUY_TIMES, 5, 5},
+};
+
+/// The purchases made, by the counter's id.
+struct CounterPurchases {
+    std::map<int, int> made;
+};
+BOOST_DESCRIBE_STRUCT(CounterPurchases, (), (made))
+
+/// The next refill of a counter.
+struct Offer {
+    int limitId;
+    int units;
+    int price;
+    Event event;
+};
+
+Offer offerFor(Role& role, int counterId) {
+    const int ordinal = role.today<CounterPurchases>().made[counterId] + 1;
+    const buypriceConf& prices = *conf().buyprice;
+    const auto unitsOf = [](int mId) { return std::max(conf().Item->getExp(mId), 1); };
+    switch (counterId) {
+        case TILI:
+            return {TILI_BUY, unitsOf(PRO_USE_TL[0]), prices.getPrice(ordinal).value_or(prices.getPriceMax()),
+                    Event::buyStamina};
+        case ADVENT_COUNT:
+            return {VIP_BUY_ADVENT, unitsOf(PRO_USE_TM[0]),
+                    prices.getPriceADV(ordinal).value_or(prices.getPriceMax()), Event::buyAdventureTickets};
+        case ATHLETICS_COUT:
+            return {ATHLETICS_BUY_TIMES, arenaTriesAPurchase, prices.getAthleticsPrice(ordinal),
+                    Event::buyArenaTries};
+        // TODO(cross): sell cross-server challenges
+        default: refuse();
+    }
+}
+
+PurchasesReply sendPurchases(Role& role, const PurchasesRequest& request) {
+    const int units = offerFor(role, request.stype).units;
+    return {.count = unitsForSale(role, request.stype),
+            .buyCount = role.today<CounterPurchases>().made[request.stype] * units};
+}
+
+BuyCountReply buyUnits(Role& role, const BuyCountRequest& request) {
+    const Offer offer = offerFor(role, request.stype);
+    require(request.count == offer.units);
+    require(unitsForSale(role, request.stype) > 0, status::purchaseLimit);
+    // This reply alone reports too few diamonds by the code for gold.
+    role.spend(Currency::diamonds, offer.price, status::notEnoughGold);
+    role.addProperty(request.stype, offer.units);
+    ++role.today<CounterPurchases>().made[request.stype];
+    role.did(offer.event);
+    return {.stype = request.stype, .count = offer.units};
+}
+
+RoleInfoReply sendRoleInfo(Role& role, const RoleInfoRequest&) {
+    return {.roleInfo = role.info()};
+}
+
+MaterialsReply sendMaterials(Role& role, const MaterialsRequest& request) {
+    require(request.pageType == materialsPage);
+    return {.caliaoInfo = role.itemInfos(slot_range::materials)};
+}
+
+void applyVipLimits(Role& role) {
+    for (const int id : {MAX_TILI, ADVENT_MAXCOUNT, ATHLETICS_MAX, TILI_TIMES_RESET, ADVENT_TIMES_RESET,
+                         ATHLETICS_TIMES_RESET})
+        role.setProperty(id, vipLimit(role, id));
+}
+
+/// Keeps the division, the frame and the icon.
+void updateHeadCode(Role& role) {
+    constexpr int sexDigit = 100'000'000;
+    constexpr int vipDigits = 1'000'000;
+    role.setProperty(Role::headCode, role.profile().sex * sexDigit + role.vip() % 100 * vipDigits +
+                                         role.property(Role::headCode) % vipDigits);
+}
+
+void startRole(Role& role) {
+    role.setProperty(LV, 1);
+    role.setProperty(CREATE_DAY, 1);
+    role.setProperty(FIRST_RED, noFirstRechargeButton);
+    role.grant(Currency::gold, 10'000);
+    role.grant(Currency::diamonds, 100);
+    fillCounters(role);
+}
+
+// TODO(card): work out the stats of cards from their growth, in an onChange hook
+void startCard(ItemRecord& card, const ItemRow& row) {
+    const CardRow& stage = required(conf().Card->find(required(entryAt(row.srcs, 1))));
+    card.propertys = {{LV, 1},
+                      {POWER, stage.att_114.value_or(0)},
+                      {ATK, stage.att_102.value_or(0)},
+                      {DEF, stage.att_103.value_or(0)},
+                      {MAX_HP, stage.att_105.value_or(0)}};
+}
+
+void startItem(Role&, ItemRecord& item) {
+    const ItemRow& row = required(conf().Item->getItemConf(item.mId));
+    if (row.type == pack_type::SPRITE) startCard(item, row);
+    if (row.type == pack_type::RUNE) item.propertys[item_property::runeLevel] = 1;
+    for (const auto& [id, stat] :
+         {std::pair{POWER, row.power}, {ATK, row.att_102}, {DEF, row.att_103}, {MAX_HP, row.att_105}}) {
+        if (stat) item.propertys.try_emplace(id, *stat);
+    }
+}
+
+// TODO(shop): credit the recharge tier, with its bonus and VIP experience
+void creditPayment(Role& role, int yuan) {
+    constexpr int diamondsAYuan = 10;
+    role.grant(Currency::diamonds, int64_t{yuan} * diamondsAYuan);
+    role.did(Event::recharge, yuan);
+}
+
+}  // namespace
+
+int vipLimit(const Role& role, int id) {
+    const VipLimit* limit = std::ranges::find(vipLimits, id, &VipLimit::id);
+    return limit == std::end(vipLimits)
+               ? 0
+               : limit->atFirstLevel + limit->stepALevel * std::max(role.vip() - 1, 0);
+}
+
+void fillCounters(Role& role) {
+    applyVipLimits(role);
+    for (const auto& [count, cap] :
+         {std::pair{TILI, MAX_TILI}, {ADVENT_COUNT, ADVENT_MAXCOUNT}, {ATHLETICS_COUT, ATHLETICS_MAX}}) {
+        role.setProperty(count, std::max(role.property(count), role.property(cap)));
+    }
+}
+
+int unitsForSale(Role& role, int counterId) {
+    const Offer offer = offerFor(role, counterId);
+    const int left =
+        vipLimit(role, offer.limitId) / offer.units - role.today<CounterPurchases>().made[counterId];
+    return std::max(left, 0) * offer.units;
+}
+
+void installPlayer(Rules& rules) {
+    rules.on(sendRoleInfo);
+    rules.on(sendMaterials);
+    rules.on(sendPurchases);
+    rules.on(buyUnits);
+    rules.onNewRole.add(startRole);
+    rules.onNewItem.add(startItem);
+    rules.onChange.add(applyVipLimits);
+    rules.onChange.add(updateHeadCode);
+    rules.onPayment.add(creditPayment);
+    rules.onEvent.add([](Role& role, Event event, int) {
+        if (event == Event::gainLevel) fillCounters(role);
+    });
+}
+
+}  // namespace gb::dev

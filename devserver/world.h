@@ -1,0 +1,75 @@
+#pragma once
+
+#include <deque>
+
+#include "devserver/roster.h"
+#include "devserver/rules.h"
+#include "devserver/web.h"
+#include "engine/base/clock.h"
+#include "engine/io/tcp.h"
+
+// The inside of the server, for the login and the console. A feature needs only rules.h.
+
+namespace gb::dev {
+
+/// One client's connection.
+struct Session {
+    std::unique_ptr<TcpSocket> socket;
+    MsgPacket splitter{MsgPacket::Side::server};
+    std::deque<MsgRecord> inbox;
+
+    /// Known from the login request on, also while the account has no role.
+    std::optional<Account> account;
+    Role* role = nullptr;
+    /// The client holds the role's data, and so is sent pushes.
+    bool inGame = false;
+    /// Requests pile up unanswered.
+    bool stalled = false;
+    bool closing = false;
+
+    /// Sends the error push with that status, and hangs up.
+    void kick(int32_t status);
+};
+
+/// What befalls the next request of some id.
+struct Mishap {
+    enum class Kind { fail, stall, drop };
+
+    Kind kind = Kind::fail;
+    int32_t status = 0;
+};
+
+/// Runs with another clock, at a distance that can be set.
+class ShiftedClock final : public Clock {
+public:
+    explicit ShiftedClock(const Clock& base) : base_(base) {}
+
+    double preciseNow() const override { return base_.preciseNow() + static_cast<double>(shift_); }
+    int utcOffset(int64_t time) const override { return base_.utcOffset(time); }
+    void set(int64_t time) { shift_ = time - base_.now(); }
+
+private:
+    const Clock& base_;
+    int64_t shift_ = 0;
+};
+
+struct World {
+    Rules rules;
+    Roster roster;
+    ShiftedClock clock;
+    Web web;
+    std::list<Session> sessions;
+    /// Made when they are first needed.
+    std::vector<Role> bots;
+
+    std::map<MsgId, Mishap> mishaps;
+    int32_t versionId = g_msg_version;
+    std::string marquee;
+
+    /// Runs a line of the console. Refuses one that it does not know.
+    void run(const Command& command);
+};
+
+World& world();
+
+}  // namespace gb::dev
