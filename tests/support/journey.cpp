@@ -1,0 +1,155 @@
+#include "support/journey.h"
+
+#include "app/initializer.h"
+#include "devserver/web.h"
+#include "engine/anim/armature.h"
+#include "engine/io/json.h"
+#include "engine/io/tcp.h"
+#include "net/net_mgr.h"
+#include "support/bare_client.h"
+#include "support/inspection.h"
+
+namespace gb {
+namespace {
+
+/// Longer than the connection's poll, so that a reply and what it asks for in turn both arrive.
+constexpr double roundTrip = 0.25;
+constexpr double longestFadeIn = 0.5;
+constexpr int guideFinished = 9999;
+
+/// Whether the player can get at some control of the view, or the view has none.
+bool isUncovered(BaseView& view) {
+    bool hasControls = false;
+    for (const Node* node : shownNodes(view)) {
+        if (!node->answersTaps()) continue;
+        hasControls = true;
+        const Node* target = TouchDispatcher::target(*stage().scene(), node->worldBounds().center());
+        if (target && target->isWithin(view)) return true;
+    }
+    return !hasControls;
+}
+
+}  // namespace
+
+Journey::Journey() {
+    serverOptions_.dataFolder = serverFolder.path();
+    startServer();
+}
+
+Journey::~Journey() = default;
+
+void Journey::TearDown() {
+    if (client_) inspectNewScreens();
+}
+
+void Journey::startServer() {
+    server = std::make_unique<dev::Server>(serverOptions_, clock);
+    const std::string origin = server->web().origin();
+    serverOptions_.port = server->port();
+    serverOptions_.httpPort = std::stoi(origin.substr(origin.rfind(':') + 1));
+    settings["server_list_url"] = server->web().serverListUrl();
+    settings["server_url"] = server->web().updateRoot();
+}
+
+void Journey::buildClient() {
+    if (client_) quit();
+    client_ = std::make_unique<Initializer>(json::write(settings));
+}
+
+void Journey::launch() {
+    buildClient();
+    client_->run();
+    frame();
+}
+
+void Journey::loginAs(const std::string& name) {
+    account = name;
+    BareClient(*server).enter(name);
+    server->edit(name, [](dev::Role& role) { role.profile().guideId = guideFinished; });
+    const dev::Account owner = role().profile().account;
+
+    buildClient();
+    g_var().debug_accountId = name;
+    g_var().channel_id = owner.channelId;
+    g_var().server_id = owner.serverId;
+    g_var().debug_ip = "127.0.0.1";
+    g_var().debug_port = std::to_string(server->port());
+    mgr().NetMgr->connect(g_var().debug_ip, g_var().debug_port);
+    runUntil([] { return mgr().NetMgr->isConnect(); }, "the connection");
+    mgr().NetMgr->send(LoginRequest{name, name, owner.channelId, owner.serverId});
+    runUntil([] { return stage().scene() && !mgr().NetMgr->isWaiting(); }, "the city");
+    mgr().ViewMgr->closeView(mgr().ViewMgr->pathOf("SYS_GONGGAO"));
+    settle();
+}
+
+void Journey::quit() {
+    client_.reset();
+    restartEngine();
+}
+
+void Journey::step() {
+    if (server) server->poll();
+    if (!client_) return;
+    client_->step(frameSeconds);
+    if (!stage().scene()) return;
+    for (Node* node : stage().scene()->children()) {
+        if (node->name() != "tips" || toastBar_.get() == node) continue;
+        toastBar_ = node;
+        toast_ = node->child<Label>("Text").text();
+    }
+}
+
+void Journey::exchangeMessages() {
+    if (!client_ || !server) return;
+    NetEngine& connection = mgr().NetMgr->netEngine();
+    while (connection.isConnected() && !server->inStepWith(*connection.tcp())) {
+        server->poll();
+        connection.poll();
+    }
+}
+
+void Journey::settle() {
+    exchangeMessages();
+    run(roundTrip);
+    exchangeMessages();
+    inspectNewScreens();
+}
+
+void Journey::command(std::string_view line) {
+    const std::string fault = server->command(account, line);
+    if (!fault.empty()) throw std::runtime_error(fmt::format("{}: {}", line, fault));
+    settle();
+}
+
+void Journey::edit(const std::function<void(dev::Role&)>& change) {
+    server->edit(account, change);
+    settle();
+}
+
+std::vector<Node*> Journey::screens() const {
+    std::vector<Node*> shown;
+    for (BaseView* view : mgr().ViewMgr->views()) {
+        if (view->onStage() && view->shown()) shown.push_back(view);
+    }
+    return shown;
+}
+
+void Journey::inspectNewScreens() {
+    const auto isNew = [&](Node* node) {
+        auto& view = static_cast<BaseView&>(*node);
+        return view.name() != "Loading" && !std::ranges::count(inspected_, &view, &Weak<BaseView>::get) &&
+               isUncovered(view);
+    };
+    if (std::ranges::any_of(screens(), isNew)) run(longestFadeIn);
+    for (Node* screen : screens()) {
+        if (!isNew(screen)) continue;
+        inspected_.emplace_back(static_cast<BaseView*>(screen));
+        expectNoFaults(*screen);
+        saveShot(screen->name());
+    }
+    for (const std::string& key : texts().missingKeys()) throw std::runtime_error("there is no text " + key);
+    for (const std::string& path : skeletons().failures())
+        throw std::runtime_error("there is no animation " + path);
+}
+
+}  // namespace gb

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "devserver/role.h"
+#include "devserver/server.h"
+#include "frame/game.h"
+#include "support/driver.h"
+
+namespace gb {
+
+class Initializer;
+
+/// Plays the real client against the real stand-in, both in this process. Every screen that a journey
+/// opens is inspected, and saved under its class's name when screenshots are asked for.
+class Journey : public testing::Test, public Driver {
+protected:
+    Journey();
+    ~Journey() override;
+
+    /// Starts the program at its first scene, as a player would.
+    void launch();
+    /// Ends the program. Its writable folder and the server stay.
+    void quit();
+    /// Starts the program in the city, logged in, with the notice board closed and no guide. "veteran" has
+    /// everything; any other account, of six characters at most, gets a new role with its starter.
+    void loginAs(const std::string& name);
+
+    /// Runs a line of the stand-in's console on the logged-in role, and lets its pushes arrive.
+    void command(std::string_view line);
+    /// Changes that role as a handler would, and lets its pushes arrive.
+    void edit(const std::function<void(dev::Role&)>& change);
+    dev::Role& role() { return server->role(account); }
+
+    /// Runs until nothing is under way between client and server and opening animations are over.
+    void settle();
+    /// Waits for a screen to open.
+    template <class View>
+    View& view(const ViewName<View>& name) {
+        runUntil([&] { return isOpen(name); }, name.path);
+        settle();
+        return *mgr().ViewMgr->get(name);
+    }
+    bool isOpen(const AnyViewName& name) const { return mgr().ViewMgr->get(name.path) != nullptr; }
+    /// The last toast since this was last called; empty when there was none.
+    std::string takeToast() { return std::exchange(toast_, {}); }
+
+    void startServer();
+
+    std::string account;
+    /// JSON for the client's settings, beyond the server's addresses. Set it before `launch` or `loginAs`.
+    std::map<std::string, std::variant<bool, int, std::string>> settings;
+    TempFolder serverFolder;
+    /// Reset it to take the server down; `startServer` brings it back on the same ports.
+    std::unique_ptr<dev::Server> server;
+
+private:
+    void step() override;
+    void acted() override { settle(); }
+    std::vector<Node*> screens() const override;
+    void TearDown() override;
+
+    void buildClient();
+    void exchangeMessages();
+    void inspectNewScreens();
+
+    std::unique_ptr<Initializer> client_;
+    dev::Server::Options serverOptions_;
+    std::vector<Weak<BaseView>> inspected_;
+    Weak<Node> toastBar_;
+    std::string toast_;
+};
+
+}  // namespace gb
