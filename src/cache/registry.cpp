@@ -6,6 +6,7 @@
 #include "cache/material.h"
 #include "cache/pack.h"
 #include "cache/player.h"
+#include "cache/taskinfo.h"
 
 namespace gb {
 
@@ -14,6 +15,7 @@ CacheRegistry::CacheRegistry() {
     create(Pack);
     create(Material);
     create(Fortune);
+    create(Taskinfo);
     create(Equipment);
 }
 

@@ -1,14 +1,19 @@
 #include "conf/registry.h"
 
+#include "conf/activity/active.h"
 #include "conf/base_conf.h"
-#include "conf/effect.h"
 #include "conf/buy_price.h"
 #include "conf/card.h"
+#include "conf/city/gonggao.h"
+#include "conf/effect.h"
 #include "conf/guize.h"
 #include "conf/item.h"
 #include "conf/role.h"
 #include "conf/sensitive_words.h"
 #include "conf/sys.h"
+#include "conf/task/shop.h"
+#include "conf/task/strategy.h"
+#include "conf/task/task.h"
 
 namespace gb {
 
@@ -17,6 +22,12 @@ ConfRegistry::ConfRegistry() {
     create(Card);
     create(Item, *Card);
     create(Sys);
+    create(active);
+    create(Gonggao);
+    create(task);
+    create(achieve);
+    create(Shop);
+    create(strategy);
     create(Effect);
     create(buyprice);
     create(SensitiveWords);

@@ -15,6 +15,13 @@
 namespace gb {
 namespace {
 
+/// The graphics driver never frees some of what it allocates; that is no leak of ours.
+struct GraphicsDriverCall {
+#ifdef __SANITIZE_ADDRESS__
+    __lsan::ScopedDisabler disabler;
+#endif
+};
+
 Size designSize() {
     const char* height = std::getenv("GLYPHBEAST_HEIGHT");
     return {CONFIG_SCREEN_WIDTH, height ? std::stof(height) : CONFIG_SCREEN_HEIGHT};
@@ -230,6 +237,7 @@ void Driver::saveShot(std::string_view name) {
     const char* folder = std::getenv("GLYPHBEAST_SHOTS");
     if (!folder) return;
     renderer().build(stage());
+    [[maybe_unused]] const GraphicsDriverCall call;
     renderer().submit();
     // Tests run side by side, and several may show the same screen.
     const std::string path = fmt::format("{}/{}-{:.0f}.png", folder, name, screenSize().height);
@@ -239,10 +247,7 @@ void Driver::saveShot(std::string_view name) {
 }
 
 Renderer& Driver::renderer() {
-#ifdef __SANITIZE_ADDRESS__
-    // The graphics driver never frees what it allocates when it starts.
-    const __lsan::ScopedDisabler driverStartUp;
-#endif
+    [[maybe_unused]] const GraphicsDriverCall call;
     if (!window_)
         window_ = std::make_unique<Window>(Window::Options{.size = designSize(), .offscreen = true});
     return window_->renderer();

@@ -23,6 +23,11 @@ Date Clock::toDate(int64_t time) const {
             .weekday = int(weekday(midnight).c_encoding())};
 }
 
+bool Clock::sameDay(int64_t first, int64_t second) const {
+    const Date a = toDate(first), b = toDate(second);
+    return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
 int64_t Clock::toTime(const Date& date) const {
     const sys_days firstOfMonth = year(date.year) / date.month / 1;
     const sys_seconds local =

@@ -1,7 +1,18 @@
 #include "features/city/main_scene.h"
 
+#include "cache/globals.h"
+#include "conf/open_func.h"
+#include "conf/text.h"
+#include "features/city/head_view.h"
+#include "features/city/main_top_layer_view.h"
+#include "features/city/main_view.h"
+#include "features/city/notices_view.h"
+#include "features/city/unlocks.h"
+#include "features/common/tips.h"
+#include "features/settings/debug_view.h"
 #include "frame/loading.h"
 #include "frame/scene_mgr.h"
+#include "frame/sound_mgr.h"
 #include "net/net_mgr.h"
 
 namespace gb {
@@ -11,6 +22,13 @@ constexpr std::string_view pageKeys[] = {
     "MAIN",   "FORMATION", "COPY",     "ADVENTUREVIEW",    "FUNBENVIEW",      "ACTIVITY", "PACK",
     "SHOP",   "LUCKYDRAW", "MAILVIEW", "COMPOSE",          "ACHIEVEMENTVIEW", "TASK",     "SINGNIN",
     "FRIEND", "CHATTING",  "HORN",     "CONTEST_WIN_MIAN", "DOUBLE",          "RANKENTY"};
+
+/// The layer argument that puts a view over everything.
+constexpr int topmost = 99;
+
+MainTopLayerView* topLayer() {
+    return mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER);
+}
 
 }  // namespace
 
@@ -28,14 +46,22 @@ void MainScene::loading(Callback<> done) {
         layers_.back()->setSize(size());
     }
     // TODO(horn): add HORNTIPS with layer 8
-    // TODO(city): start the music, add MAIN_TOP_LAYER, and with g_debug_view the debug panel
+    mgr().Sound->playMainMusic();
+    addView(mgr().ViewMgr->createView(_viewname::MAIN_TOP_LAYER));
+    if (globals().g_debug_view) addView(mgr().ViewMgr->createView(_viewname::DEBUG), topmost);
     done();
 }
 
 void MainScene::onEnter() {
     BaseScene::onEnter();
-    // TODO(city): on the first show after a login, ask for the marquee and open the notice board
+    // TODO(login): on the first show after a login, greet()
     mgr().NetMgr->showNetTips();
+}
+
+void MainScene::greet() {
+    // TODO(login): send101103
+    mgr().ViewMgr->showView(_viewname::SYS_GONGGAO).setData();
+    mgr().ViewMgr->needPreAdd();
 }
 
 Node* MainScene::getLayer(int index) const {
@@ -56,8 +82,15 @@ void MainScene::addLoading(bool transparent) {
     addView(overlay);
 }
 
-void MainScene::willShow(const BaseView&) {
-    // TODO(city): show or hide the chat button
+void MainScene::willShow(const BaseView& view) {
+    const ViewMgr& views = *mgr().ViewMgr;
+    const auto is = [&](std::string_view key) { return view.getPathName() == views.pathOf(key); };
+    if (views.get(_viewname::MAIN) && (is("ROLE_BUY_TILI") || is("OPEN_FUNC"))) return;
+    showChatButton(&view == topLayer());
+}
+
+void MainScene::showChatButton(bool shown) {
+    if (MainTopLayerView* top = topLayer()) top->btnChat().setVisible(shown);
 }
 
 BaseView* MainScene::changeView(int index) {
@@ -66,8 +99,15 @@ BaseView* MainScene::changeView(int index) {
 }
 
 BaseView* MainScene::changeView(int page, std::string_view path) {
-    if (!mgr().ViewMgr->knows(path)) return mgr().ViewMgr->createView(path);
-    // TODO(city): refuse a page that is still locked
+    // The bag's entry among the locks only announces the timed item.
+    if (const OpenFuncRow* lock = lockOf(path); lock && path != "pack.PackView") {
+        G_TipsOfstr(tr("SYS_OPNE_LV", lock->level));
+        return nullptr;
+    }
+    if (!mgr().ViewMgr->knows(path)) {
+        tellNotOpen();
+        return nullptr;
+    }
     closeAllUiView();
     closeAllTisView();
     BaseView* view = mgr().ViewMgr->createView(path, page);
@@ -78,25 +118,28 @@ BaseView* MainScene::changeView(int page, std::string_view path) {
 
 void MainScene::arrangeBars(const BaseView& page) {
     page.ShowAll ? closeHeadView() : addHeadView();
-    // TODO(city): the chat button, the top layer and its tab buttons
+    showChatButton(page.getPathName() == _viewname::MAIN.path);
+    if (MainTopLayerView* top = topLayer()) {
+        top->setVisible(!page.ShowBottom);
+        top->bottomBtnsState(page.bottomType == BottomType::tabs);
+    }
     // TODO(guild): add or remove the guild bar
 }
 
 void MainScene::changePageView(int index) {
-    // TODO(city): tap the tab bar's button instead
-    changeView(index);
+    if (MainTopLayerView* top = topLayer()) top->setPageButtonIndex(index);
 }
 
-void MainScene::setOnlyPageIndex(int) {
-    // TODO(city): highlight the tab
+void MainScene::setOnlyPageIndex(int index) {
+    if (MainTopLayerView* top = topLayer()) top->setOnlyPageIndex(index);
 }
 
 void MainScene::addHeadView() {
-    // TODO(city): add HEAD
+    addView(mgr().ViewMgr->createView(_viewname::HEAD));
 }
 
 void MainScene::closeHeadView() {
-    // TODO(city): close HEAD
+    if (HeadView* head = mgr().ViewMgr->get(_viewname::HEAD)) head->closeSelfView();
 }
 
 void MainScene::closeAllUiView() {

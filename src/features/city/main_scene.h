@@ -13,11 +13,13 @@ namespace gb {
 class MainScene : public BaseScene {
 public:
     static constexpr int layerCount = 7;
+    static constexpr int hubPage = 5;
 
     /// The keys of the pages' view constants; page 1 is the first. Tabs 1 to 6 open pages 1 to 6.
     static std::span<const std::string_view> getui_Name();
 
-    /// Opens a page of the table, closing the last page and all dialogs. Null when the page is locked.
+    /// Opens a page of the table, closing the last page and all dialogs. Null, after a toast, when the page
+    /// is locked or does not exist yet.
     BaseView* changeView(int index);
     /// Opens any screen as the page; `page` becomes its `initArg`.
     template <class View>
@@ -32,6 +34,7 @@ public:
     /// Highlights a tab without opening anything.
     void setOnlyPageIndex(int index);
 
+    void showChatButton(bool shown);
     void addHeadView();
     void closeHeadView() override;
     void closeAllUiView();
@@ -47,6 +50,7 @@ public:
 private:
     void onEnter() override;
     void closeLayer(view_show_type layer);
+    void greet();
     void arrangeBars(const BaseView& page);
 
     std::vector<Node*> layers_;

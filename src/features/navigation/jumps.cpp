@@ -1,5 +1,7 @@
 #include "cache/player.h"
+#include "features/city/fuben_view.h"
 #include "features/city/main_scene.h"
+#include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -9,10 +11,14 @@ constexpr int lastPlainTab = 5;
 constexpr int activityTab = 6;
 constexpr int guildLevel = 35;
 
-void openTab(MainScene& scene, int tab, const JumpRecord&) {
+void enterHubTile(int mode) {
+    if (FubenView* hub = mgr().ViewMgr->get(_viewname::FUNBENVIEW)) hub->nextStep(mode);
+}
+
+void openTab(MainScene& scene, int tab, const JumpRecord& jump) {
     scene.changePageView(tab);
     // TODO(campaign): for the key "COPY", call NextStep of the campaign view with the jump's page
-    // TODO(hub): for the key "FUNBENVIEW", call nextStep of the hub with the jump's page
+    if (tab == MainScene::hubPage) enterHubTile(jump.page.value_or(0));
 }
 
 void openTarget(MainScene& scene, const JumpRecord& jump) {
@@ -43,7 +49,7 @@ bool takeStep(const JumpStep& step) {
         if (cache().Player->getLevel() < guildLevel) return false;
         // TODO(guild): send 117101 for the prayer, 117301 for the dungeon
     } else {
-        // TODO(hub): call nextStep of FUNBENVIEW with the argument
+        enterHubTile(step.argument);
     }
     return true;
 }
@@ -73,7 +79,7 @@ void G_mainView() {
 }
 
 void G_setMaintopinit() {
-    // TODO(city): call toinitlistbtn of MAIN_TOP_LAYER
+    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->toinitlistbtn();
 }
 
 }  // namespace gb

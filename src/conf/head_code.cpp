@@ -1,0 +1,29 @@
+#include "conf/head_code.h"
+
+#include "conf/assets.h"
+#include "engine/base/log.h"
+
+namespace gb {
+
+HeadCode G_Split_Back(int code) {
+    constexpr int firstFullCode = 100'000'000;
+    constexpr int frameCount = 5;
+    HeadCode head;
+    if (code < firstFullCode) {
+        log::debug("位数不足");
+        head.sex = code < 200'000 ? 2 : 1;
+    } else {
+        head = {code / firstFullCode, code / 1'000'000 % 100, code / 10'000 % 100, code / 100 % 100,
+                code % 100};
+    }
+    head.icon_img = fmt::format("res/head/{}{:02}.png", head.sex, head.icon);
+    head.frame_img = assetAt("btn.ROLE_FRAME", head.power >= 1 && head.power <= frameCount ? head.power : 1);
+    // TODO(cross): add dw_str, the division's name
+    return head;
+}
+
+std::string G_GetHeadIcon(int code) {
+    return G_Split_Back(code).icon_img;
+}
+
+}  // namespace gb

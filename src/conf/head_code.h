@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace gb {
+
+/// What the nine digits of a head code say about a player.
+struct HeadCode {
+    int sex = 0;
+    int vip = 0;
+    /// The cross-server division.
+    int dw = 0;
+    /// Chooses the frame.
+    int power = 0;
+    int icon = 0;
+    std::string icon_img;
+    std::string frame_img;
+};
+
+/// A code of fewer digits gives only a default portrait and the first frame.
+HeadCode G_Split_Back(int code);
+std::string G_GetHeadIcon(int code);
+
+}  // namespace gb

@@ -1,0 +1,69 @@
+#include "features/city/fuben_view.h"
+
+#include "cache/player.h"
+#include "cache/red_points.h"
+#include "conf/activity/active.h"
+#include "features/city/main_scene.h"
+#include "features/city/unlocks.h"
+#include "features/common/screen.h"
+
+namespace gb {
+namespace {
+
+bool isWithheld(const HubRow* row) {
+    using namespace hub_mode;
+    return globals().g_ios_state == 0 &&
+           (row->id == campBattle || row->id == crossLadder || row->id == worldBoss || row->id == bigWorld);
+}
+
+}  // namespace
+
+void FubenView::init() {
+    showtype = view_show_type::UI;
+    addSelfView();
+    rows_ = conf().active->getallFuben();
+    std::erase_if(rows_, isWithheld);
+    for (const HubRow* row : rows_) addTile(*row);
+    mainScene()->addHeadView();
+}
+
+void FubenView::addTile(const HubRow& row) {
+    Node& tile = child<ListView>("List").appendRow();
+    tile.setName(fmt::format("Tile_{}", row.id));
+    tile.child<Sprite>("Image_tile").setImage(fmt::format("res/views/ui_res/bg/{}.png", row.src));
+    tile.onTap(bind([this, mode = row.id] { nextStep(mode); }));
+    if (row.lv <= cache().Player->getLevel())
+        return GUIButton(tile, {25, 25}).setNumber(red_point::hubMode(row.id));
+    tile.child("Lock").setVisible(true);
+    tile.child<Label>("Text_name").setText(row.name);
+    tile.child<Label>("Text_level").setText(tr("HUB_OPENS_AT", row.lv));
+}
+
+void FubenView::nextStep(int mode) {
+    const auto found = std::ranges::find(rows_, mode, &HubRow::id);
+    if (found == rows_.end()) return;
+    const HubRow& row = **found;
+    if (row.lv > cache().Player->getLevel() && !row.show_tips.empty()) return G_TipsOfstr(row.show_tips);
+    if (requireLevel(row.lv)) enterHubMode(mode);
+}
+
+void FubenView::onCloseSelfView() {
+    G_mainView();
+}
+
+void enterHubMode(int mode) {
+    switch (mode) {
+        // TODO(tower): tower sends 115001 with isRest 0, without a wait
+        // TODO(adventure): dailyDungeons sends 121001 and waits
+        // TODO(boss): worldBoss sends 126005, without a wait
+        // TODO(arena): arena sends 114001, without a wait
+        // TODO(contest): tournament sends 119001 and waits
+        // TODO(camp): campBattle sends 120101 and waits
+        // TODO(cross): crossLadder sends 123001, crossContest 123015, and each waits
+        // TODO(world): bigWorld sends 128001 and waits
+        // TODO(island): islands sends 120002 with the player's own id and waits
+        default: tellNotOpen();
+    }
+}
+
+}  // namespace gb

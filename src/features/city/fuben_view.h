@@ -1,0 +1,30 @@
+#pragma once
+
+#include "frame/base_view.h"
+
+namespace gb {
+
+struct HubRow;
+
+/// The hub: one tile for each game mode outside the campaign.
+class FubenView : public BaseView {
+public:
+    /// Taps the tile of a `hub_mode`.
+    void nextStep(int mode);
+    void onCloseSelfView() override;
+
+private:
+    void init() override;
+    void addTile(const HubRow& row);
+
+    std::vector<const HubRow*> rows_;
+};
+
+namespace _viewname {
+inline constexpr ViewName<FubenView> FUNBENVIEW{"FUNBENVIEW", "fuben.FubenView"};
+}
+
+/// Sends the entry request of a `hub_mode`, whose reply opens its screen. It checks no level.
+void enterHubMode(int mode);
+
+}  // namespace gb

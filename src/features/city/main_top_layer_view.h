@@ -1,0 +1,43 @@
+#pragma once
+
+#include "frame/base_view.h"
+#include "frame/widgets/page_button.h"
+
+namespace gb {
+
+/// The tab bar, the marquee and the chat button. It lives as long as its main scene.
+class MainTopLayerView : public BaseView {
+public:
+    void setRedPoint();
+    void setFbRed();
+    void setChatNumber(int unread);
+    void createMarquee();
+
+    /// Taps a tab by code.
+    void setPageButtonIndex(int tab);
+    /// Highlights a tab without opening anything.
+    void setOnlyPageIndex(int tab) { tabs_.setSelectButton(tab); }
+    void toinitlistbtn() { tabs_.setSelectButton(0); }
+    void bottomBtnsState(bool shown);
+
+    /// It lies on the scene's guide layer, so hiding this view does not hide it.
+    Node& btnChat() const { return *btnChat_; }
+
+private:
+    void init() override;
+    bool ListButtonCallBack(int tab, bool byCode);
+    void setBadge(int tab, int number) const;
+    void placeChatButton();
+    void chatCallback(const Touch& touch);
+
+    PageButton tabs_;
+    Weak<Node> btnChat_;
+    /// The chat button can be dragged once this has run out.
+    Timer longMove_;
+};
+
+namespace _viewname {
+inline constexpr ViewName<MainTopLayerView> MAIN_TOP_LAYER{"MAIN_TOP_LAYER", "main.MainTopLayerView"};
+}
+
+}  // namespace gb

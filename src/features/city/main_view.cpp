@@ -1,0 +1,278 @@
+#include "features/city/main_view.h"
+
+#include "cache/pack.h"
+#include "cache/player.h"
+#include "cache/preferences.h"
+#include "cache/red_points.h"
+#include "conf/activity/active.h"
+#include "engine/base/clock.h"
+#include "features/city/fuben_view.h"
+#include "features/city/main_scene.h"
+#include "features/city/open_func_view.h"
+#include "features/city/unlocks.h"
+#include "features/common/screen.h"
+#include "frame/effect_mgr.h"
+#include "frame/sound_mgr.h"
+
+namespace gb {
+namespace {
+
+constexpr int drawTicket = 221015001;
+
+constexpr int plazaEffect = 404814;
+constexpr int skyEffect = 404815;
+constexpr int townsfolkEffect = 404824;
+
+/// A creature that stands in the city, or walks to the left and back.
+struct Stroller {
+    Vec2 place;
+    float walk = 0;
+};
+/// By pose, measured from the middle of the plaza.
+constexpr Stroller strollers[] = {{{-74, 96}}, {{76, 92}}, {{60, 52}, 120}, {{102, -46}, 205}};
+
+Action strollOf(Node& figure, float distance) {
+    const auto leg = [&figure](float way) {
+        const Callback<> face{&figure, [&figure, way] { figure.setScale(way < 0 ? 1 : -1, 1); }};
+        return act::sequence({act::call(face), act::moveBy(0.7, {way, 0}), act::delay(0.5)});
+    };
+    return act::forever(act::sequence({leg(-distance), leg(distance)}));
+}
+
+/// Opens a page that no tab owns. Null when it did not open.
+BaseView* openPage(std::string_view key, int page = 0) {
+    const std::string_view path = mgr().ViewMgr->pathOf(key);
+    if (!path.empty()) G_setMaintopinit();
+    return mainScene()->changeView(page, path);
+}
+
+/// As `openPage`, with the page's voice.
+void openWithCue(std::string_view key, void (SoundMgr::*cue)(), int page = 0) {
+    if (openPage(key, page)) std::invoke(cue, *mgr().Sound);
+}
+
+void openAchievements() {
+    if (!requireLevel(res::kai::achi)) return;
+    openWithCue("ACHIEVEMENTVIEW", &SoundMgr::playViewChengjiu);
+    // TODO(task): show the done tab when something can be claimed
+}
+
+void openBag() {
+    if (!G_CheckData()) return;
+    openPage("PACK");
+    // TODO(guide): continue step 1035
+}
+
+void openFriends() {
+    if (globals().stop) return tellNotOpen();
+    openWithCue("FRIEND", &SoundMgr::playViewHY);
+}
+
+void openHorn() {
+    // TODO(horn): show HORN over the page and call setMainEnter
+    if (requireLevel(res::kai::horn)) tellNotOpen();
+}
+
+void openGuild() {
+    constexpr int guildLevel = 1;
+    if (cache().Player->getLevel() < guildLevel) return G_TipsOfstr(tr("GUILD_DEC42", guildLevel));
+    // TODO(guild): reset the tabs and send 117009
+    tellNotOpen();
+}
+
+void enterModeFromCity(hub_mode::Id mode) {
+    const HubRow* row = conf().active->getFuben(mode);
+    if (row && !requireLevel(row->lv)) return;
+    if (mode == hub_mode::campBattle) mainScene()->changePageView(MainScene::hubPage);
+    enterHubMode(mode);
+}
+
+bool inCashWindow() {
+    // TODO(lottery): read the window from row 10 of getCashCommonConf
+    constexpr int startTime = 12 * 3600;
+    constexpr int endTime = 20 * 3600;
+    constexpr int closesEarlyBy = 300;
+    const Date now = wallClock().toDate(cache().Player->getSeverTime());
+    const int timeOfDay = (now.hour * 60 + now.minute) * 60 + now.second;
+    return timeOfDay >= startTime && timeOfDay < endTime - closesEarlyBy;
+}
+
+int drawsWaiting() {
+    // TODO(draw): add 1 while the free draw is ready
+    return int(cache().Pack->getItemAmountByMid(pack_type::PRO, drawTicket));
+}
+
+int dotForOne(int count) {
+    return count == 1 ? plainDot : std::max(count, 0);
+}
+
+/// True once a day.
+bool takeDailyDot() {
+    const int64_t now = wallClock().now();
+    if (wallClock().sameDay(MyUserDefault::getIntegerForKey(user_default_keys::NEWBIE_OPEN), now))
+        return false;
+    MyUserDefault::setIntegerForKey(user_default_keys::NEWBIE_OPEN, now);
+    return true;
+}
+
+}  // namespace
+
+void MainView::init() {
+    showtype = view_show_type::UI;
+    addSelfView();
+    bindSideButtons();
+    bindBuildings();
+    bindEventButtons();
+    playAmbience();
+    setRedPoint();
+    hidbtn();
+    setfirstStartServer();
+    every(1, [this] {
+        changeTimes();
+        setHaoLi();
+    });
+    cache().Player->mainRedPointsChanged.connect(this, [this] { setRedPoint(); });
+    cache().Player->giftEventsChanged.connect(this, [this] { setHaoLi(); });
+}
+
+void MainView::onEnter() {
+    // TODO(activity): send the inviter's code that the player typed at role creation
+}
+
+void MainView::bindSideButtons() {
+    constexpr int vipGoodsPage = 3;
+    constexpr int rechargePage = 4;
+    onTap("Button_recharge", [] { openWithCue("SHOP", &SoundMgr::playViewCZ, rechargePage); });
+    onTap("Button_vip", [] {
+        openWithCue("SHOP", &SoundMgr::playViewVip, vipGoodsPage);
+        // TODO(guide): continue steps 1016 and 1030
+    });
+    // TODO(shop): reset the tabs, ask for the sign-in state and play playViewDL
+    onTap("Button_signin", tellNotOpen);
+    onTap("Button_task", [] { openWithCue("TASK", &SoundMgr::playViewRW); });
+    onTap("Button_achievement", openAchievements);
+    onTap("Button_activity", [] { openPage("DOUBLE"); });
+    onTap("Button_bag", openBag);
+    onTap("Button_friend", openFriends);
+    onTap("Button_horn", openHorn);
+}
+
+void MainView::bindBuildings() {
+    onTap("Panel_youxiang", [] { openPage("MAILVIEW"); });
+    onTap("Panel_choujiang", [] {
+        openWithCue("LUCKYDRAW", &SoundMgr::playViewXQJ);
+        // TODO(guide): continue step 1005
+    });
+    onTap("Panel_hecheng", [] { openWithCue("COMPOSE", &SoundMgr::playViewHC); });
+    onTap("Panel_gonghui", openGuild);
+    // TODO(contest): reset the tabs, send 119101 and wait
+    onTap("Panel_xunshou", tellNotOpen);
+    onTap("Panel_shangdian", [] { openPage("SHOP", 1); });
+}
+
+void MainView::bindEventButtons() {
+    onTap("img_em", [] { mgr().ViewMgr->showView(_viewname::OPEN_FUNC).setTool(); });
+    onTap("img_camp", [] { enterModeFromCity(hub_mode::campBattle); });
+    onTap("boss", [] { enterModeFromCity(hub_mode::worldBoss); });
+    // TODO(activity): img_cf sends 111006 and waits; haoLiBtn asks for the switches with kind 3, Every with
+    // jump 3017 and kind 6; startServer1 closes the head bar and shows STARTSERVERVIEW
+    for (const char* entry : {"img_cf", "haoLiBtn", "Every", "startServer1"}) onTap(entry, tellNotOpen);
+}
+
+void MainView::playAmbience() {
+    mgr().effect->playEffect({.id = plazaEffect, .addTo = child("Panel_5"), .x = 0, .y = 0, .depth = 10});
+    mgr().effect->playEffect({.id = skyEffect, .addTo = child("Panel_sky"), .x = 0, .y = 0});
+    after(1, [this] {
+        for (int pose = 0; pose < std::ssize(strollers); ++pose) {
+            const auto [place, walk] = strollers[pose];
+            const auto start = [walk = walk](Armature& figure) {
+                if (walk > 0) figure.run(strollOf(figure, walk));
+            };
+            mgr().effect->playEffect({.id = townsfolkEffect,
+                                      .playIndex = pose,
+                                      .addTo = child("Panel_5"),
+                                      .x = place.x,
+                                      .y = place.y,
+                                      .depth = 5,
+                                      .loadComplete = {this, start}});
+        }
+    });
+}
+
+void MainView::hidbtn() {
+    const bool stopped = globals().stop && g_var().platform != "win32";
+    child("Button_vip").setVisible(globals().g_ios_state != 0);
+    child("Button_activity").setVisible(cache().Player->get11OpenFunc() > 0 && !stopped);
+    child("Button_friend").setVisible(!stopped && !globals().banshu);
+    for (const char* entry :
+         {"Panel_choujiang", "Panel_xunshou", "Panel_gonghui", "Button_recharge", "Button_achievement"})
+        child(entry).setVisible(!globals().banshu);
+}
+
+void MainView::setBadge(std::string_view entry, int number) const {
+    GUIButton(child(entry)).setNumber(number);
+}
+
+void MainView::setBuildingBadge(std::string_view building, int number) const {
+    GUIButton(child(building).child("Sign"), {0, 2}).setNumber(number);
+}
+
+void MainView::setRedPoint() {
+    const PlayerCache& player = *cache().Player;
+    setBadge("Button_bag", red_point::bag());
+    setBadge("Button_recharge", dotIf(player.getFirst40303() == 1));
+    setBadge("Button_vip", player.getVIPLBnumber());
+    setBadge("Button_signin", player.getQDnumber());
+    setBadge("Button_task", player.getRWnumber() + player.getGetTaskHy());
+    setBadge("Button_achievement", player.getCJnumber());
+    setBadge("Button_activity", player.get11Redpoint());
+    setBadge("Button_friend", player.getHaoYNumber());
+
+    setBuildingBadge("Panel_youxiang", dotIf(player.getYJnumber() > 0));
+    setBuildingBadge("Panel_choujiang", drawsWaiting());
+    setBuildingBadge("Panel_gonghui", red_point::guild());
+    setBuildingBadge("Panel_xunshou", dotIf(player.getWangNumber() > 0 || player.getWangSetNumber() > 0));
+    setBuildingBadge("Panel_hecheng", dotIf(G_IsCompose()));
+    setEventButtons();
+}
+
+void MainView::setEventButtons() {
+    constexpr int firstChargeOver = 999;
+    const PlayerCache& player = *cache().Player;
+    const bool complete = globals().g_ios_state != 0;
+    child("img_em").setVisible(complete && timedItem());
+    changeTimes();
+    child("img_camp").setVisible(complete && player.getCamp() >= 1);
+    child("boss").setVisible(complete && player.getBoss() >= 1);
+    setHaoLi();
+
+    child("img_cf").setVisible(player.getFirstRed() != firstChargeOver);
+    setBadge("img_cf", dotForOne(player.getFirstRed()));
+    if (player.getEverySingleOff() >= 1) child("Every").setVisible(true);
+    setBadge("Every", dotForOne(player.getEverySingle()));
+    child("startServer1").setVisible(player.getNewBieOpen() >= 1);
+    if (player.getNewbieRed() > 0) setBadge("startServer1", player.getNewbieRed());
+}
+
+void MainView::setHaoLi() {
+    child("haoLiBtn").setVisible(globals().g_ios_state != 0 && cache().Player->getRichRank() >= 1);
+    setBadge("haoLiBtn", red_point::giftEvents(inCashWindow()));
+}
+
+void MainView::setfirstStartServer() {
+    const bool running = cache().Player->getNewBieOpen() >= 1;
+    child("startServer1").setVisible(running);
+    if (!running) return;
+    const int waiting = cache().Player->getNewbieRed();
+    setBadge("startServer1",
+             waiting > 0 ? waiting : dotIf(!std::exchange(NewBieFlag, true) && takeDailyDot()));
+}
+
+void MainView::changeTimes() {
+    const ItemPtr item = timedItem();
+    if (!item) return;
+    const int left = std::max(timedItemWait - item->propertys.get(item_property::secondsElapsed), 0);
+    label("img_em/Text_caption").setText(left > 0 ? formatNumberToTimeString(left) : tr("MAILVIEW_GET"));
+}
+
+}  // namespace gb

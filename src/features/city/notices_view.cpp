@@ -1,0 +1,90 @@
+#include "features/city/notices_view.h"
+
+#include "cache/player.h"
+#include "cache/preferences.h"
+#include "conf/city/gonggao.h"
+#include "engine/base/clock.h"
+#include "features/city/main_scene.h"
+#include "features/city/main_view.h"
+#include "features/common/screen.h"
+
+namespace gb {
+namespace {
+
+/// How often the pop-up has come on the day of the server time `times`.
+struct PopUpCount {
+    std::optional<int64_t> times;
+    std::optional<int> count;
+};
+BOOST_DESCRIBE_STRUCT(PopUpCount, (), (times, count))
+
+void setFirstRachange() {
+    constexpr int fromLevel = 12;
+    constexpr int finalStage = 2;
+    const PlayerCache& player = *cache().Player;
+    const int64_t now = wallClock().now();
+    const bool due =
+        (player.getCreateDay() == 2 || player.getCreateDay() == 3) && player.getLevel() >= fromLevel &&
+        player.getFirstLevel() < finalStage &&
+        !wallClock().sameDay(MyUserDefault::getIntegerForKey(user_default_keys::CREATE_DAY), now);
+    ViewMgr& views = *mgr().ViewMgr;
+    const std::string_view reminder = views.pathOf("FIRST_TOP_R");
+    if (!due) return views.closeView(reminder);
+    if (!views.get(reminder) && views.showView(reminder))
+        MyUserDefault::setIntegerForKey(user_default_keys::CREATE_DAY, now);
+}
+
+void set_DAY_6() {
+    constexpr int fromLevel = 13;
+    constexpr int mostADay = 6;
+    if (cache().Player->getLevel() < fromLevel) return;
+    const int64_t now = cache().Player->getSeverTime();
+    PopUpCount shown;
+    const bool goesOn = json::read(MyUserDefault::getStringForKey(user_default_keys::IS_6COUT), shown) &&
+                        shown.times && shown.count && wallClock().sameDay(*shown.times, now);
+    if (!goesOn) shown = {now, 0};
+    if (*shown.count >= mostADay) return;
+    ++*shown.count;
+    MyUserDefault::setStringForKey(user_default_keys::IS_6COUT, json::write(shown));
+    mgr().ViewMgr->showView(_viewname::JUST_6);
+}
+
+}  // namespace
+
+void NoticesView::init() {
+    // TODO(login): clear the first-show flag
+    showtype = view_show_type::TOP;
+    addSelfView();
+    onTap("btn_in", [this] { onCloseSelfView(); });
+}
+
+void NoticesView::setData() {
+    auto& list = child<ListView>("ListView_2");
+    list.clear();
+    for (const NoticeRow* notice : conf().Gonggao->getAllItem()) {
+        std::string period = notice->timeStr;
+        std::ranges::replace(period, '=', ':');
+        Node& row = list.appendRow();
+        row.child<Label>("Text_title").setText(notice->title);
+        row.child<Label>("Text_period").setText(period);
+        row.child<Label>("Text_body").setText(notice->contentStr);
+    }
+}
+
+void NoticesView::onCloseSelfView() {
+    // TODO(guide): startGuide()
+    // TODO(login): report the role to the SDK with type 3001
+    ViewMgr& views = *mgr().ViewMgr;
+    if (views.get(_viewname::MAIN) && !views.get(views.pathOf("ROLE"))) mainScene()->showChatButton(true);
+    setFirstRachange();
+    set_DAY_6();
+    closeSelfView();
+}
+
+void Just_LiuPoView::init() {
+    showtype = view_show_type::TOP;
+    addSelfView();
+    onTap("Button_1", [this] { closeSelfView(); });
+}
+
+}  // namespace gb

@@ -1,0 +1,45 @@
+#include "features/settings/debug_view.h"
+
+#include "features/city/unlocks.h"
+#include "features/common/screen.h"
+#include "frame/scene_mgr.h"
+#include "net/net_mgr.h"
+
+namespace gb {
+
+void DebugView::init() {
+    showtype = view_show_type::TOP;
+    addSelfView();
+    onTap("Button_console", [] { mgr().ViewMgr->showView(_viewname::DEBUG_TEST); });
+    onTap("Button_fight", [] {
+        globals().fight_test = true;
+        mgr().SceneMgr->LoadingScene(_scenename::FIGHT);
+    });
+    onTap("Button_results", [] {
+        // TODO(login): show every later result of the SDK as a tip, with its flag masked
+        G_TipsOfstr("aaaa1");
+    });
+    onTap("Button_logout", [] {
+        // TODO(login): logout of the SDK
+        G_TipsOfstr("bbb");
+    });
+    everyFrame([this](float seconds) { countFrame(seconds); });
+}
+
+void DebugView::countFrame(float seconds) {
+    ++frames_;
+    if ((elapsed_ += seconds) < 1) return;
+    label("Text_frames").setText(fmt::format("{:.1f} fps", float(frames_) / elapsed_));
+    frames_ = 0;
+    elapsed_ = 0;
+}
+
+void DebugTestView::init() {
+    showtype = view_show_type::TOP;
+    addSelfView();
+    onTap("Button_send", [this] { mgr().NetMgr->testCommand(child<EditBox>("Edit_command").text()); });
+    // TODO(world): count the cells of the map's first layer by value into Text_cells
+    onTap("Button_map", tellNotOpen);
+}
+
+}  // namespace gb

@@ -1,0 +1,128 @@
+#include "features/settings/settings_view.h"
+
+#include "cache/player.h"
+#include "cache/preferences.h"
+#include "engine/base/clock.h"
+#include "features/common/screen.h"
+#include "features/settings/debug_view.h"
+#include "features/settings/gift_code_proxy.h"
+#include "frame/scene_mgr.h"
+#include "frame/sound_mgr.h"
+
+namespace gb {
+namespace {
+
+constexpr int channelWithUserCentre = 535;
+/// These channels' SDKs carry out a switch of accounts by themselves.
+constexpr int selfSwitchingChannels[] = {548, 508};
+
+enum ScreenLock { keepAwake = 1, letSleep = 2 };
+
+std::string accountKey(std::string_view key) {
+    return fmt::format("{}_{}", g_var().debug_accountId, key);
+}
+
+bool keepsScreenAwake() {
+    const int64_t stored = MyUserDefault::getIntegerForKey(accountKey(user_default_keys::SCREEN_LOCK));
+    return stored == 0 || stored == keepAwake;
+}
+
+void flipScreenLock() {
+    const bool awake = !keepsScreenAwake();
+    MyUserDefault::setIntegerForKey(accountKey(user_default_keys::SCREEN_LOCK), awake ? keepAwake : letSleep);
+    // TODO(login): setWakeLock(awake) of the SDK
+}
+
+void flipRedPackets() {
+    const std::string hiddenAt = cache().Player->getShowRedbag() ? std::to_string(wallClock().now()) : "";
+    cache().Player->setShowRedBag(hiddenAt);
+    MyUserDefault::setStringForKey(accountKey(user_default_keys::REDBAG_SHOW), hiddenAt);
+}
+
+void switchAccount() {
+    // TODO(login): onSwitchAccount of the SDK
+    if (std::ranges::count(selfSwitchingChannels, g_var().channel_id)) return;
+    mgr().NetMgr->close();
+    // TODO(login): logout of the SDK
+}
+
+void backToLogin() {
+    mgr().NetMgr->close();
+    G_RestGame();
+    // TODO(login): clear the SDK's loginFlag once the scene is shown
+    mgr().SceneMgr->LoginSceneWithUpdateCheck();
+}
+
+std::string trimmed(const std::string& text) {
+    constexpr const char* blanks = " \t\n\r";
+    const size_t first = text.find_first_not_of(blanks);
+    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(blanks) + 1 - first);
+}
+
+void submitCode(const std::string& code) {
+    if (code.empty()) return;
+    if (code == globals().fight_skip_code && cache().Player->getAuth() > 0) {
+        g_var().fight_skip_bt = 1;
+    } else if (code != globals().debug_panel_code) {
+        proxy().GiftPackCode->reqGetGift(code);
+    } else if (DebugView* panel = mgr().ViewMgr->get(_viewname::DEBUG)) {
+        panel->closeSelfView();
+    } else {
+        mgr().ViewMgr->showView(_viewname::DEBUG);
+    }
+}
+
+void showFruitPage(bool shown) {
+    if (BaseView* page = mgr().ViewMgr->get(mgr().ViewMgr->pathOf("FRUIT_COMPOSE_PAGE")))
+        page->setVisible(shown);
+}
+
+}  // namespace
+
+void SettingsView::init() {
+    showtype = view_show_type::UI;
+    addSelfView();
+    bindSwitch("Button_music", [] { mgr().Sound->openMusic(!mgr().Sound->isOpenMusic()); });
+    bindSwitch("Button_sound", [] { mgr().Sound->openSound(!mgr().Sound->isOpenSound()); });
+    bindSwitch("Button_awake", flipScreenLock);
+    bindSwitch("Button_redbag", flipRedPackets);
+    onTap("Button_account", switchAccount);
+    onTap("Button_code", [this] { submitCode(trimmed(child<EditBox>("Edit_code").text())); });
+    // TODO(login): Button_center opens the SDK's userCenter
+    onTap("Button_login", backToLogin);
+
+    child("Row_gift").setVisible(globals().g_ios_state != 0 && !globals().banshu);
+    child("Row_channel").setVisible(g_var().channel_id == channelWithUserCentre);
+    label("Text_account").setText(cache().Player->getName());
+    updateUi();
+    showFruitPage(false);
+}
+
+void SettingsView::bindSwitch(std::string_view name, void (*flip)()) {
+    onTap(name, [this, flip] {
+        flip();
+        updateUi();
+    });
+}
+
+void SettingsView::showSwitch(std::string_view name, bool on, const std::string& title) const {
+    button(name).setHighlighted(on);
+    button(name).setTitle(title);
+}
+
+void SettingsView::updateUi() {
+    for (const auto& [name, on] : {std::pair{"Button_music", mgr().Sound->isOpenMusic()},
+                                   {"Button_sound", mgr().Sound->isOpenSound()},
+                                   {"Button_awake", keepsScreenAwake()}})
+        showSwitch(name, on, on ? tr("HSUI_DESC13") : tr("HSUI_DESC14"));
+    const bool shown = cache().Player->getShowRedbag();
+    showSwitch("Button_redbag", shown, shown ? tr("HSUI_DESC15") : tr("HSUI_DESC16"));
+}
+
+void SettingsView::onCloseSelfView() {
+    closeSelfView();
+    showFruitPage(true);
+    mgr().ViewMgr->showView(mgr().ViewMgr->pathOf("ROLE"));
+}
+
+}  // namespace gb
