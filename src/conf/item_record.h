@@ -28,6 +28,10 @@ enum Id : int {
     useCount = 312,
     runeLevel = 315,
     partnerSlot = 317,
+    /// How many cards a card has consumed by composing.
+    composeCount = 318,
+    /// 0 while a card's genes are closed.
+    geneSwitch = 319,
     /// Counts up from the start of the item's timer.
     secondsElapsed = 40108,
     /// Both count down to 0.

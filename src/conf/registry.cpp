@@ -5,6 +5,7 @@
 #include "conf/buy_price.h"
 #include "conf/card.h"
 #include "conf/city/gonggao.h"
+#include "conf/card_growth/gene.h"
 #include "conf/effect.h"
 #include "conf/guize.h"
 #include "conf/item.h"
@@ -29,6 +30,11 @@ ConfRegistry::ConfRegistry() {
     create(Shop);
     create(strategy);
     create(Effect);
+    create(CardExp);
+    create(CardJinghua);
+    create(CardTopo);
+    create(CardGift);
+    create(geneConf);
     create(buyprice);
     create(SensitiveWords);
     create(Guize);

@@ -1,0 +1,195 @@
+#include "cache/card_stats.h"
+
+#include <charconv>
+
+#include "cache/player.h"
+#include "cache/registry.h"
+#include "conf/assets.h"
+#include "conf/card.h"
+#include "conf/card_growth/growth.h"
+#include "conf/item.h"
+#include "conf/registry.h"
+#include "engine/base/log.h"
+
+namespace gb {
+namespace {
+
+constexpr int lowestComposingQuality = 5;
+
+int requiredStat(std::optional<int> value, std::string_view complaint, int cardId) {
+    if (!value) log::debug("{}{}", complaint, cardId);
+    return value.value_or(0);
+}
+
+std::optional<StatSum> baseStats(const ItemRecord& card) {
+    const int* id = entryAt(itemRowOf(card.mId).srcs, cardStage(card) + 1);
+    if (!id) return std::nullopt;
+    const CardConf& cards = *conf().Card;
+    return StatSum{
+        requiredStat(cards.getAtt(*id), "卡牌基本攻击没有配置..不可不配..att_102 cardid ", *id),
+        requiredStat(cards.getHp(*id), "卡牌基本生命没有配置..不可不配..att_105 cardid ", *id),
+        requiredStat(cards.getPower(*id), "卡牌基本战斗没有配置..不可不配..att_114 cardid = ", *id)};
+}
+
+}  // namespace
+
+const ItemRow& itemRowOf(int mId) {
+    static const ItemRow none;
+    const ItemRow* row = conf().Item->getItemConf(mId);
+    return row ? *row : none;
+}
+
+int itemQualityOf(int mId) {
+    return itemRowOf(mId).color.value_or(1);
+}
+
+ItemRecord cardAt(ItemRecord card, int stage, int step) {
+    card.propertys[item_property::stage] = stage;
+    card.propertys[item_property::evolutionSteps] = step;
+    return card;
+}
+
+bool G_is7sCard(int mId) {
+    return itemRowOf(mId).zhuan > 0;
+}
+
+bool G_isNextCard(const ItemRecord& card) {
+    return itemRowOf(card.mId).new_id > 0;
+}
+
+bool G_CardisMax(const ItemRecord& card) {
+    return cardStep(card) >= stepsPerStage && cardStage(card) + 1 == conf().Item->getCardMaxjie(card.mId);
+}
+
+bool G_CardisEqualToHero(const ItemRecord& card) {
+    return std::min(cache().Player->getLevel(), conf().Item->getCardMaxlv(card.mId)) <= cardLevel(card);
+}
+
+bool isRaisedCard(const ItemRecord& card) {
+    return cardLevel(card) > 1 || cardStep(card) > 0 || cardStage(card) > 0 || G_is7sCard(card.mId);
+}
+
+int openTalentCount(int stage, int step) {
+    constexpr int all = 8;
+    if (stage >= lastCardStage) return all;
+    const int byStage = stage == 0 ? 1 + (step >= 2) : 2 + 2 * stage;
+    return byStage + (step >= 5);
+}
+
+std::optional<float> G_CardScale(int imageCode) {
+    const int quality = imageCode / 100'000 % 10;
+    const int stage = imageCode % 10;
+    if (quality < 1 || quality > 7 || stage < 1 || stage > lastCardStage + 1) return std::nullopt;
+    return res::card::fight(quality, stage);
+}
+
+std::optional<float> G_GardChange(const ItemRecord& card) {
+    return G_CardScale(conf().Item->getSrc(card.mId, &card.propertys).value_or(0));
+}
+
+StatSum G_getCardPro(const ItemRecord& card) {
+    std::optional<StatSum> sum = baseStats(card);
+    if (!sum) return {};
+    const ItemRow& row = itemRowOf(card.mId);
+    const int steps = row.jh_att_pre.value_or(0);
+    const int stage = cardStage(card);
+    if (cardLevel(card) > 1) sum->add(conf().CardExp->row(row.sj_att_pre.value_or(0), cardLevel(card)));
+    if (cardStep(card) > 0) sum->add(conf().CardJinghua->row(steps + cardStep(card)));
+    if (stage > 0) {
+        sum->add(conf().CardJinghua->row(steps + stepsPerStage), stage);
+        sum->add(conf().CardTopo->row(row.jj_att_pre.value_or(0) + stage));
+    }
+    return *sum;
+}
+
+int cardExpAt(const ItemRecord& card, int level) {
+    return conf().CardExp->getExp(itemRowOf(card.mId).sj_att_pre.value_or(0), level);
+}
+
+int levelReachedWith(const ItemRecord& card, int64_t exp) {
+    int level = cardLevel(card);
+    const int64_t total = cardExpAt(card, level) + card.propertys.get(property_index::EXP) + exp;
+    for (const int top = conf().Item->getCardMaxlv(card.mId); level < top; ++level) {
+        const int next = cardExpAt(card, level + 1);
+        if (next == 0 || total < next) break;
+    }
+    return level;
+}
+
+ComposeCheck G_isHeCompose(int mId, int stage) {
+    if (itemRowOf(mId).color.value_or(lowestComposingQuality) < lowestComposingQuality) {
+        return ComposeCheck::qualityTooLow;
+    }
+    const CardEvoRow* row = conf().Card->getItem(cardEvoKey(mId, stage));
+    const bool complete = row && !row->att_suffix.empty() && !row->cost_card_ids.empty();
+    return complete ? ComposeCheck::possible : ComposeCheck::notAtThisStage;
+}
+
+const CardEvoRow* composeCapRow(const ItemRecord& card) {
+    const bool finished = cardStage(card) == lastCardStage && cardStep(card) >= stepsPerStage;
+    const CardEvoRow* last = finished ? conf().Card->getItem(cardEvoKey(card.mId, finalComposeRow)) : nullptr;
+    return last ? last : conf().Card->getItem(cardEvoKey(card.mId, cardStage(card)));
+}
+
+int composeCap(const ItemRecord& card) {
+    const int* cap = entryAt(columnOrEmpty(composeCapRow(card), &CardEvoRow::max_level), 1);
+    return cap ? *cap : 0;
+}
+
+std::optional<int> composeKey(int mId, int kind, int count) {
+    for (int n = 0; n <= finalComposeRow; ++n) {
+        const CardEvoRow* row = conf().Card->getItem(cardEvoKey(mId, n));
+        if (!row) continue;
+        const auto listed = std::ranges::find(row->cost_card_ids, kind);
+        const int* suffix = entryAt(row->att_suffix, listed - row->cost_card_ids.begin() + 1);
+        if (listed != row->cost_card_ids.end() && suffix) return *suffix + count;
+    }
+    return std::nullopt;
+}
+
+int composePrice(int mId, int kind, int count) {
+    const auto key = composeKey(mId, kind, count);
+    return column(key ? conf().CardJinghua->getCompose(*key) : nullptr, &GrowthRow::money_jb).value_or(0);
+}
+
+DevourCounts DevourCounts::parse(const std::vector<std::string>& mergeEatIds) {
+    DevourCounts counts;
+    for (const std::string& text : mergeEatIds) {
+        Reward entry;
+        const char* end = text.data() + text.size();
+        const char* gap = std::from_chars(text.data(), end, entry.id).ptr;
+        if (gap != end && *gap == '_') std::from_chars(gap + 1, end, entry.amount);
+        if (entry.amount > 0) counts.kinds.push_back(entry);
+    }
+    return counts;
+}
+
+int DevourCounts::of(int kind) const {
+    const auto found = std::ranges::find(kinds, kind, &Reward::id);
+    return found == kinds.end() ? 0 : found->amount;
+}
+
+int DevourCounts::total() const {
+    int sum = 0;
+    for (const Reward& kind : kinds) sum += kind.amount;
+    return sum;
+}
+
+DevourCounts DevourCounts::with(int kind, int change) const {
+    DevourCounts changed = *this;
+    std::erase_if(changed.kinds, [kind](const Reward& entry) { return entry.id == kind; });
+    if (const int count = of(kind) + change; count > 0) changed.kinds.push_back({kind, count});
+    return changed;
+}
+
+StatSum G_getCardPro_compose(const ItemRecord& card, const DevourCounts& counts) {
+    std::optional<StatSum> sum = baseStats(card);
+    if (!sum) return {};
+    for (const auto& [kind, count] : counts.kinds) {
+        if (const auto key = composeKey(card.mId, kind, count))
+            sum->add(conf().CardJinghua->getCompose(*key));
+    }
+    return *sum;
+}
+
+}  // namespace gb
