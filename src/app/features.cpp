@@ -5,8 +5,10 @@ namespace gb {
 // Each is defined in its feature's install.cpp.
 void installCity(Game&);
 void installSettings(Game&);
+void installLogin(Game&);
 
 void installFeatures(Game& game) {
+    installLogin(game);
     installCity(game);
     installSettings(game);
 }

@@ -1,0 +1,59 @@
+#include "cache/fortune.h"
+#include "cache/pack.h"
+#include "cache/player.h"
+#include "devserver/role.h"
+#include "features/login/login_proxy.h"
+#include "support/bare_client.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+TEST_F(Journey, LoggingInFillsThePlayerModel) {
+    loginAs("veteran");
+    EXPECT_EQ(mgr().SceneMgr->checkCurScene(), _scenename::MAIN);
+    EXPECT_EQ(cache().Player->getLevel(), role().level());
+    EXPECT_EQ(cache().Fortune->getZs(), role().balance(dev::Currency::diamonds));
+    EXPECT_EQ(cache().Pack->getEquipCards().size(), 6u);
+
+    command("marquee 今晚八点开放世界首领");
+    EXPECT_EQ(cache().Player->getGongGao(), "今晚八点开放世界首领");
+    command("error 21040004");
+    EXPECT_EQ(takeToast(), tr("PROMOTE_LAST"));
+}
+
+TEST_F(Journey, ReconnectingFailsWhileTheServerIsDownAndThenResumesTheRole) {
+    loginAs("ann");
+    server.reset();
+    runUntil([&] { return shows(tr("NET_MGR_DESC1")); }, "the network dialog");
+    tapText(tr("NET_MGR_DESC2"));
+    run(3.5);
+    EXPECT_TRUE(shows(tr("NET_MGR_DESC1")));
+
+    startServer();
+    tapText(tr("NET_MGR_DESC2"));
+    cache().Player->keepGongGao("");
+    proxy().Login->send101103();
+    settle();
+    EXPECT_FALSE(shows(tr("NET_MGR_DESC1")));
+    EXPECT_NE(cache().Player->getGongGao(), "");
+}
+
+TEST_F(Journey, ASecondLoginThrowsOutTheFirst) {
+    loginAs("ann");
+    BareClient(*server).enter("ann");
+    settle();
+    EXPECT_TRUE(shows(tr("NET_MGR_DESC4")));
+    EXPECT_FALSE(mgr().NetMgr->isConnect());
+}
+
+TEST_F(Journey, AnotherCatalogueVersionEndsTheLogin) {
+    loginAs("ann");
+    command("version 54");
+    proxy().Login->reqLogin({.accountId = "ann", .serverId = 1});
+    settle();
+    EXPECT_TRUE(shows(tr("DEC_ERR_28")));
+}
+
+}  // namespace
+}  // namespace gb
