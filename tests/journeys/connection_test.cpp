@@ -16,6 +16,7 @@ TEST_F(Journey, LoggingInFillsThePlayerModel) {
     EXPECT_EQ(cache().Fortune->getZs(), role().balance(dev::Currency::diamonds));
     EXPECT_EQ(cache().Pack->getEquipCards().size(), 6u);
 
+    EXPECT_NE(cache().Player->getGongGao(), "");
     command("marquee 今晚八点开放世界首领");
     EXPECT_EQ(cache().Player->getGongGao(), "今晚八点开放世界首领");
     command("error 21040004");

@@ -9,11 +9,13 @@
 #include "features/city/notices_view.h"
 #include "features/city/unlocks.h"
 #include "features/common/tips.h"
+#include "features/login/login_proxy.h"
 #include "features/settings/debug_view.h"
 #include "frame/loading.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
 #include "net/net_mgr.h"
+#include "net/proxies.h"
 
 namespace gb {
 namespace {
@@ -54,12 +56,12 @@ void MainScene::loading(Callback<> done) {
 
 void MainScene::onEnter() {
     BaseScene::onEnter();
-    // TODO(login): on the first show after a login, greet()
+    if (proxy().Login->getLoginBool()) greet();
     mgr().NetMgr->showNetTips();
 }
 
 void MainScene::greet() {
-    // TODO(login): send101103
+    proxy().Login->send101103();
     mgr().ViewMgr->showView(_viewname::SYS_GONGGAO).setData();
     mgr().ViewMgr->needPreAdd();
 }

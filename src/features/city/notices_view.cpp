@@ -7,6 +7,7 @@
 #include "features/city/main_scene.h"
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
+#include "features/login/login_proxy.h"
 
 namespace gb {
 namespace {
@@ -52,7 +53,7 @@ void set_DAY_6() {
 }  // namespace
 
 void NoticesView::init() {
-    // TODO(login): clear the first-show flag
+    proxy().Login->setLoginBool(false);
     showtype = view_show_type::TOP;
     addSelfView();
     onTap("btn_in", [this] { onCloseSelfView(); });

@@ -6,6 +6,8 @@
 #include "cache/player.h"
 #include "cache/tick.h"
 #include "conf/open_func.h"
+#include "features/city/main_top_layer_view.h"
+#include "features/city/main_view.h"
 #include "features/common/screen.h"
 #include "frame/loading.h"
 #include "frame/scene_mgr.h"
@@ -33,7 +35,7 @@ const char* nameRefusal(int32_t status) {
 
 void showMarquee(const std::string& text) {
     cache().Player->keepGongGao(text);
-    // TODO(city): createMarquee of an open MAIN_TOP_LAYER
+    if (auto* bar = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) bar->createMarquee();
 }
 
 }  // namespace
@@ -107,7 +109,7 @@ void LoginProxy::bagCallBack(const BagReply& reply) {
     cache().Pack->setPackInfo(reply.packInfo);
     cache().Equipment->setEquitpmentInfo(reply.equipInfo);
     // TODO(rune): store fwUsedInfo and fwPackInfo; a rune whose index is held replaces the held one
-    // TODO(city): setRedPoint of an open MAIN
+    if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
 }
 
 void LoginProxy::reqCreateRole(const CreateRoleRequest& request) {
