@@ -13,6 +13,8 @@ enum class Event {
     buyArenaTries,
     /// Counted in yuan.
     recharge,
+    levelUpCard,
+    evolveCard,
 };
 
 }  // namespace gb::dev

@@ -12,6 +12,8 @@ void installFeatures(Rules& rules) {
     INSTALL(installConsole);
     INSTALL(installPlayer);
     INSTALL(installVeteran);
+    INSTALL(installCards);
+    INSTALL(installGenes);
     INSTALL(installActivity);
     INSTALL(installAdventure);
     INSTALL(installDraw);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "conf/buy_price.h"
-#include "conf/card.h"
 #include "conf/item.h"
 #include "conf/registry.h"
 #include "devserver/rules.h"
@@ -115,19 +114,9 @@ void startRole(Role& role) {
     fillCounters(role);
 }
 
-// TODO(card): work out the stats of cards from their growth, in an onChange hook
-void startCard(ItemRecord& card, const ItemRow& row) {
-    const CardRow& stage = required(conf().Card->find(required(entryAt(row.srcs, 1))));
-    card.propertys = {{LV, 1},
-                      {POWER, stage.att_114.value_or(0)},
-                      {ATK, stage.att_102.value_or(0)},
-                      {DEF, stage.att_103.value_or(0)},
-                      {MAX_HP, stage.att_105.value_or(0)}};
-}
-
 void startItem(Role&, ItemRecord& item) {
     const ItemRow& row = required(conf().Item->getItemConf(item.mId));
-    if (row.type == pack_type::SPRITE) startCard(item, row);
+    if (row.type == pack_type::SPRITE) item.propertys[LV] = 1;
     if (row.type == pack_type::RUNE) item.propertys[item_property::runeLevel] = 1;
     for (const auto& [id, stat] :
          {std::pair{POWER, row.power}, {ATK, row.att_102}, {DEF, row.att_103}, {MAX_HP, row.att_105}}) {

@@ -5,8 +5,6 @@
 namespace gb {
 namespace {
 
-constexpr int goldItem = 221051001;
-
 ItemRecord atFirstLevel(ItemRecord card) {
     card.propertys[property_index::LV] = 1;
     card.propertys[property_index::EXP] = 0;
@@ -52,7 +50,7 @@ void addRefund(std::vector<Reward>& list, int mId, int amount) {
 }
 
 void addGoldRefund(std::vector<Reward>& list, int gold) {
-    addRefund(list, goldItem, gold);
+    addRefund(list, goldItemId, gold);
 }
 
 std::vector<Reward> cardRefund(const ItemRecord& before, const ItemRecord& after) {
@@ -109,7 +107,7 @@ std::vector<GeneCost> geneRefund(int prefix, const GeneInfo& gene, bool all) {
         const GeneLevelRow* row = conf().geneConf->getGeneLevel(geneKey(prefix, gene.geneSlot, level));
         if (!row) continue;
         std::ranges::for_each(row->cost, add);
-        if (row->money_jb > 0) add({.mId = goldItem, .amount = *row->money_jb});
+        if (row->money_jb > 0) add({.mId = goldItemId, .amount = *row->money_jb});
     }
     return list;
 }

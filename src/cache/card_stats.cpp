@@ -87,6 +87,23 @@ std::optional<float> G_GardChange(const ItemRecord& card) {
     return G_CardScale(conf().Item->getSrc(card.mId, &card.propertys).value_or(0));
 }
 
+PropertyMap formProperties(int mId, int stage) {
+    using namespace item_property;
+    const int* id = entryAt(itemRowOf(mId).srcs, stage + 1);
+    const CardRow* form = id ? conf().Card->find(*id) : nullptr;
+    const auto read = [form](std::optional<int> CardRow::*stat) { return column(form, stat).value_or(0); };
+    return {{property_index::ATK, read(&CardRow::att_102)},
+            {property_index::DEF, read(&CardRow::att_103)},
+            {property_index::MAX_HP, read(&CardRow::att_105)},
+            {crit, read(&CardRow::att_106)},
+            {critDamage, read(&CardRow::att_107)},
+            {critResistance, read(&CardRow::att_108)},
+            {dodge, read(&CardRow::att_109)},
+            {hit, read(&CardRow::att_110)},
+            {armourBreak, read(&CardRow::att_115)},
+            {property_index::POWER, read(&CardRow::att_114)}};
+}
+
 StatSum G_getCardPro(const ItemRecord& card) {
     std::optional<StatSum> sum = baseStats(card);
     if (!sum) return {};
@@ -150,6 +167,22 @@ std::optional<int> composeKey(int mId, int kind, int count) {
 int composePrice(int mId, int kind, int count) {
     const auto key = composeKey(mId, kind, count);
     return column(key ? conf().CardJinghua->getCompose(*key) : nullptr, &GrowthRow::money_jb).value_or(0);
+}
+
+std::vector<ComposeTalent> composeTalents(int mId) {
+    for (int n = finalComposeRow; n >= 0; --n) {
+        if (const CardEvoRow* row = conf().Card->getItem(cardEvoKey(mId, n))) return composeTalents(*row);
+    }
+    return {};
+}
+
+std::vector<ComposeTalent> composeTalents(const CardEvoRow& row) {
+    std::vector<ComposeTalent> talents;
+    for (size_t i = 0; i < std::min(row.cost_card_ids.size(), row.talent.size()); ++i) {
+        for (const auto& [count, talent] : row.talent[i])
+            talents.push_back({row.cost_card_ids[i], count, talent});
+    }
+    return talents;
 }
 
 DevourCounts DevourCounts::parse(const std::vector<std::string>& mergeEatIds) {

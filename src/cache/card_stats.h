@@ -54,6 +54,8 @@ int openTalentCount(int stage, int step);
 std::optional<float> G_CardScale(int imageCode);
 std::optional<float> G_GardChange(const ItemRecord& card);
 
+/// The stats and the power that the card table gives the item's form at a stage.
+PropertyMap formProperties(int mId, int stage);
 StatSum G_getCardPro(const ItemRecord& card);
 
 // Experience.
@@ -80,6 +82,16 @@ int composeCap(const ItemRecord& card);
 std::optional<int> composeKey(int mId, int kind, int count);
 /// The gold for the next card of a kind of which it has eaten `count`.
 int composePrice(int mId, int kind, int count);
+
+/// A talent earned by consuming `count` cards of a kind.
+struct ComposeTalent {
+    int kind = 0;
+    int count = 0;
+    int talent = 0;
+};
+/// All that the card can earn, kind by kind.
+std::vector<ComposeTalent> composeTalents(int mId);
+std::vector<ComposeTalent> composeTalents(const CardEvoRow& row);
 
 /// How many cards of each kind a card has consumed.
 struct DevourCounts {

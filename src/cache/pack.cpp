@@ -8,6 +8,7 @@
 namespace gb {
 
 void PackCache::init() {
+    genes_.clear();
     for (int kind = pack_type::EQUIPMENT; kind <= pack_type::MATERIAL; ++kind) items_[kind].clear();
     useCounts_.clear();
 }
@@ -29,6 +30,7 @@ void PackCache::updatePackData(int kind, const ItemPtr& item) {
 }
 
 void PackCache::removeData(int kind, const ItemRecord& pushed) {
+    genes_.erase(pushed.index);
     keepUseCount(pushed);
     if (items_.contains(kind)) items_[kind].erase(int{pushed.index});
 }

@@ -2,6 +2,7 @@
 
 #include "cache/base_cache.h"
 #include "cache/items.h"
+#include "message/item_detail.h"
 
 namespace gb {
 
@@ -41,12 +42,18 @@ public:
     /// True when `extra` more records would not fit.
     bool isOverFlow(int extra) const;
 
+    /// A card's genes come with its details alone. Null until they have.
+    const GeneList* genesOf(int index) const { return genes_.contains(index) ? &genes_.at(index) : nullptr; }
+    void setGenes(int index, GeneList genes) { genes_[index] = std::move(genes); }
+
 private:
     void keepUseCount(const ItemRecord& item);
 
     std::map<int, ItemsBySlot> items_;
     /// By item id.
     IntMap useCounts_;
+    /// By slot.
+    std::map<int, GeneList> genes_;
 };
 
 }  // namespace gb

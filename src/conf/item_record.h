@@ -14,6 +14,12 @@ enum Id : int {
     critResistance = 108,
     dodge = 109,
     hit = 110,
+    armourBreak = 116,
+    block = 119,
+    /// In hundredths of a percent: added to the damage against the restrained type, and taken off the damage
+    /// from the restraining one.
+    restraintBonus = 126,
+    restraintRelief = 127,
     strengthenLevel = 303,
     /// A card's stage, from 0.
     stage = 307,
@@ -39,6 +45,10 @@ enum Id : int {
     secondsLeft2 = 40110,
 };
 }
+
+/// The items that stand for money in a list of goods.
+inline constexpr int goldItemId = 221051001;
+inline constexpr int diamondItemId = 221051002;
 
 /// Where each store's slots begin. The third digit of a worn item's slot is its lineup position.
 namespace slot_range {

@@ -117,6 +117,10 @@ void Armature::play(int clip) {
     if (!playing()) ticker_ = everyFrame([this](float seconds) { tick(seconds); });
 }
 
+int Armature::clipCount() const {
+    return int(skeleton_->clips.size());
+}
+
 Rect Armature::bodyBox() const {
     const auto& [left, bottom, width, height] = skeleton_->body;
     return {{left, bottom}, {width, height}};

@@ -19,6 +19,7 @@ public:
     /// Holds the picture that is shown.
     void stop() { ticker_.cancel(); }
     int clip() const { return clipIndex_; }
+    int clipCount() const;
     bool playing() const { return ticker_.active(); }
     void setSpeed(float speed) { speed_ = speed; }
     /// What the figure covers, around the node's origin.

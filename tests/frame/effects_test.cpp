@@ -1,0 +1,135 @@
+#include "cache/preferences.h"
+#include "conf/effect.h"
+#include "engine/audio/audio.h"
+#include "engine/text/label.h"
+#include "engine/ui/panel.h"
+#include "frame/bone_load_mgr.h"
+#include "frame/effect_mgr.h"
+#include "frame/sound_mgr.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+constexpr int evolutionShow = 404813;
+constexpr int spinner = 404825;
+
+/// A running game on an empty scene.
+class Effects : public Journey, public Owner {
+protected:
+    Effects() {
+        launch();
+        blank();
+    }
+
+    Panel& blank() {
+        Owned<Panel> owned = makeNode<Panel>();
+        Panel& scene = *owned;
+        scene.setSize(screenSize());
+        scene.setFill(Color{48, 39, 111});
+        stage().replaceScene(std::move(owned));
+        frame();
+        return scene;
+    }
+};
+
+TEST_F(Effects, ReportsItsFrameEventsAndItsEndAndThenGoes) {
+    std::string story;
+    mgr().effect->playEffect({.id = evolutionShow,
+                              .addTo = stage().scene(),
+                              .addName = "show",
+                              .loadComplete = {this, [&](Armature&) { story += "placed "; }},
+                              .triggerFun = {this, [&](const std::string& event) { story += event + " "; }},
+                              .endCallFunc = {this, [&] { story += "over"; }}});
+    EXPECT_EQ(story, "");
+    run(4);
+    EXPECT_EQ(story, "placed start end over");
+    EXPECT_EQ(find("show"), nullptr);
+}
+
+TEST_F(Effects, NothingIsReportedWithoutAParentOrARow) {
+    int calls = 0;
+    Node& parent = stage().scene()->add();
+    for (const int id : {evolutionShow, 1}) {
+        mgr().effect->playEffect(
+            {.id = id, .addTo = parent, .loadComplete = {this, [&](Armature&) { ++calls; }}});
+    }
+    parent.removeFromParent();
+    run(1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(logs.logged("无效果ID：1"));
+}
+
+TEST_F(Effects, WaitersShareOneLoadWhichOutlivesARelease) {
+    const int key = conf().Effect->getInfoById(spinner)->effect_id;
+    std::string order;
+    const auto note = [&](char name) { return Callback<>{this, [&order, name] { order += name; }}; };
+    mgr().BoneLoad->addLoad(key, note('a'));
+    mgr().BoneLoad->addLoad(key, note('b'));
+    mgr().BoneLoad->removeAllArmature();
+    EXPECT_EQ(order, "");
+    frame();
+    mgr().BoneLoad->addLoad(key, note('c'));
+    EXPECT_EQ(order, "abc");
+}
+
+TEST_F(Effects, MusicThatIsOffIsRememberedAndTheSdkStoresNothing) {
+    SoundMgr& sound = *mgr().Sound;
+    sound.openMusic(false);
+    sound.init();
+    sound.playMainMusic();
+    sound.sdkSound(true);
+    EXPECT_EQ(audio().music(), "");
+    sound.openMusic(true);
+    EXPECT_EQ(audio().music(), "res/audio/bg_zhuchengbeijingyinyue.wav");
+    sound.sdkSound(false);
+    EXPECT_EQ(audio().music(), "");
+    EXPECT_EQ(MyUserDefault::getIntegerForKey(user_default_keys::OPEN_MUSIC), 1);
+}
+
+TEST_F(Effects, ScreenCuesDoNotStackAndMusicDoesNotRestart) {
+    std::vector<std::string> heard;
+    mgr().Sound->playFightMusic();
+    audio().started.connect(this, [&](const std::string& path) { heard.push_back(path); });
+    mgr().Sound->playFightMusic();
+    mgr().Sound->playViewVip();
+    mgr().Sound->playViewVip();
+    run(1.1);
+    mgr().Sound->playViewCZ();
+    EXPECT_EQ(heard, (std::vector<std::string>{"res/audio/view_vip.wav", "res/audio/view_chongzhi.wav"}));
+    cutTies();
+}
+
+using EffectSheets = Effects;
+
+/// A row for each clip, at four moments.
+TEST_F(EffectSheets, EveryClipFindsItsPictures) {
+    constexpr std::array moments{0.1f, 0.3f, 0.7f, 1.7f};
+    constexpr float cell = 160;
+    constexpr int rowsASheet = 6;
+    std::vector<std::pair<int, int>> clips;
+    for (const EffectRow& row : conf().Effect->rows()) {
+        const int count = mgr().BoneLoad->createArmature(row.id)->clipCount();
+        EXPECT_TRUE(count > 0 || row.effect_type == effect_type::none) << row.id;
+        for (int clip = 0; clip < count; ++clip) clips.emplace_back(row.id, clip);
+    }
+    for (size_t first = 0; first < clips.size(); first += rowsASheet) {
+        Panel& sheet = blank();
+        for (size_t i = first; i < std::min(first + rowsASheet, clips.size()); ++i) {
+            const auto [id, clip] = clips[i];
+            const float y = screenSize().height - (float(i - first) + 0.5f) * cell;
+            for (size_t column = 0; column < moments.size(); ++column) {
+                Armature& armature = sheet.adopt(mgr().BoneLoad->loadArmature(id, clip));
+                armature.setPosition({(float(column) + 0.5f) * cell, y});
+                armature.setScale(0.35f);
+                armature.setSpeed(moments[column] / float(frameSeconds));
+            }
+            sheet.add<Label>(fmt::format("{}/{}", id, clip), TextStyle{.size = 14}).setPosition({36, y + 68});
+        }
+        frame();
+        saveShot(fmt::format("effects-{:02}", first / rowsASheet));
+    }
+}
+
+}  // namespace
+}  // namespace gb
