@@ -17,6 +17,7 @@ for key, motif, colors in (
     icon(f"image.{key}", motif, colors, 40)
 
 icon("icon.ZS", "diamond")
+icon("icon.GONGXIANIOCN", "banner", "teal", 40)
 for money_type, key in enumerate(("GOLD", "ZS", "BADGE"), 1):
     alias(f"icon.MONEY_ICON.{money_type}", f"image.{key}")
 

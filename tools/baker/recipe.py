@@ -82,8 +82,9 @@ def to_json(value):
 def _without_repeats(pairs):
     merged = {}
     for key, value in pairs:
-        if merged.setdefault(key, value) is not value:
+        if key in merged:
             raise ContentError(f'the key "{key}" is given twice')
+        merged[key] = value
     return merged
 
 

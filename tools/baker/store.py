@@ -3,6 +3,7 @@
 import hashlib
 import os
 import subprocess
+import threading
 from pathlib import Path
 
 from baker.errors import ContentError
@@ -22,7 +23,7 @@ def put(key, make):
     path = path_of(key)
     if not path.exists():
         path.parent.mkdir(parents=True, exist_ok=True)
-        aside = path.with_suffix(f".{os.getpid()}-{id(make)}")
+        aside = path.with_suffix(f".{os.getpid()}-{threading.get_ident()}")
         aside.write_bytes(make())
         aside.rename(path)
     return key

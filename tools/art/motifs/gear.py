@@ -1,7 +1,7 @@
 """What a creature wears: weapons, helmets, armour, trousers, cloaks and totems."""
 
 from art.motifs.registry import motif
-from art.svg import INK, ellipse, rect, sparkle
+from art.svg import INK, ellipse, palette, rect, sparkle
 
 
 @motif("silver")
@@ -144,3 +144,53 @@ def shield(d, c):
     d.shape("M0 -41Q16 -30 35 -31C38 8 26 30 0 42C-26 30 -38 8 -35 -31Q-16 -30 0 -41Z", "gold")
     d.shape("M0 -31Q13 -23 27 -23C28 6 19 23 0 33C-19 23 -28 6 -27 -23Q-13 -23 0 -31Z", c, ink=2)
     d.shine(sparkle(0, 0, 18), 0.95)
+
+
+@motif("wood")
+def bow(d, c):
+    with d.at(2, -2, 0.9, turn=-45):
+        d.line("M-12 -48V48", "#fffaf0", 2.5)
+        d.rope("M-14 -50C-4 -44 20 -34 20 0S-4 44 -14 50", palette(c)[0], 7)
+        d.rope("M-34 0H36", "#fffaf0", 3)
+        d.shape("M34 -9L52 0L34 9Z", "silver", ink=3)
+        d.shape("M-46 -9H-34L-26 0L-34 9H-46L-40 0Z", "red", ink=3)
+
+
+@motif("stone")
+def hammer(d, c):
+    with d.at(2, 0, turn=38):
+        d.shape(rect(-5, -14, 10, 64, 5), "wood")
+        d.shape(rect(-30, -42, 60, 34, 7), c)
+        d.shine(rect(-25, -38, 50, 9, 4))
+        d.shape(rect(-9, -45, 18, 40, 4), "gold")
+        d.shape(ellipse(0, -25, 4.5), "blue", ink=2)
+
+
+@motif("bronze")
+def boots(d, c):
+    for x, y in ((12, -6), (-12, 4)):
+        with d.at(x, y):
+            d.shape("M-20 -28H8V4Q30 8 30 28H-22Z", c)
+            d.shine(ellipse(16, 15, 7, 3))
+            d.shape(rect(-24, -36, 36, 14, 6), "cream")
+            d.shape(rect(-24, 26, 56, 9, 4), "dark")
+
+
+@motif("blue")
+def ring(d, c):
+    d.shape(ellipse(0, 13, 29) + ellipse(0, 13, 19), "gold")
+    d.shape("M-12 -42H12L22 -28L0 -6L-22 -28Z", c)
+    d.shine("M-10 -39H0L-6 -28H-18Z", 0.7)
+
+
+@motif("cream")
+def mask(d, c):
+    for _ in d.both_sides():
+        d.shape("M8 -26L33 -43L35 -6Z", c)
+        d.flat("M19 -26L29 -33L30 -18Z", "red")
+    d.shape("M0 -30C44 -30 46 16 14 32Q0 48 -14 32C-46 16 -44 -30 0 -30Z", c)
+    for _ in d.both_sides():
+        d.flat("M7 6Q14 -8 28 -7Q24 8 7 6Z", INK)
+        d.line("M16 19L27 14", "#d42a48", 4)
+    d.flat(sparkle(0, -14, 11), "red")
+    d.flat(ellipse(0, 29, 5, 3.5), INK)
