@@ -4,6 +4,7 @@
 #include "frame/dialogs/net_rest_tips_view.h"
 #include "frame/game.h"
 #include "frame/loading.h"
+#include "features/login/sdk_bridge.h"
 
 namespace gb {
 namespace {
@@ -67,7 +68,7 @@ std::string GameNetHost::loginSign() const {
 }
 
 void GameNetHost::logout() {
-    // TODO(login): log out through the channel bridge
+    mgr().sdk->logout();
 }
 
 }  // namespace gb

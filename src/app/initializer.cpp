@@ -4,11 +4,13 @@
 #include "app/game_net_host.h"
 #include "engine/host/engine.h"
 #include "frame/game.h"
+#include "features/update/update_checker.h"
 
 namespace gb {
 
 Initializer::Initializer(std::string settings)
     : settings_(std::move(settings)), netHost_(std::make_unique<GameNetHost>()) {
+    recoverInterruptedUpdate();
     buildGame();
 }
 

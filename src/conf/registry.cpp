@@ -15,6 +15,7 @@
 #include "conf/task/shop.h"
 #include "conf/task/strategy.h"
 #include "conf/task/task.h"
+#include "conf/login/waresid.h"
 
 namespace gb {
 
@@ -35,6 +36,7 @@ ConfRegistry::ConfRegistry() {
     create(CardTopo);
     create(CardGift);
     create(geneConf);
+    create(Waresid);
     create(buyprice);
     create(SensitiveWords);
     create(Guize);

@@ -8,6 +8,7 @@
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
 #include "features/login/login_proxy.h"
+#include "features/login/sdk_bridge.h"
 
 namespace gb {
 namespace {
@@ -74,7 +75,7 @@ void NoticesView::setData() {
 
 void NoticesView::onCloseSelfView() {
     // TODO(guide): startGuide()
-    // TODO(login): report the role to the SDK with type 3001
+    mgr().sdk->extendInfoSubmit(RoleReport::entered);
     ViewMgr& views = *mgr().ViewMgr;
     if (views.get(_viewname::MAIN) && !views.get(views.pathOf("ROLE"))) mainScene()->showChatButton(true);
     setFirstRachange();

@@ -10,10 +10,24 @@
 #include "frame/game.h"
 
 namespace gb {
+namespace {
+
+void listenTo(LoginProxy& login) {
+    login.roleMissing.connect(&login, [] {
+        if (auto* view = mgr().ViewMgr->get(_viewname::LOGIN)) view->resCreateRole();
+    });
+    login.roleCreated.connect(&login, [](const std::string& roleId) { mgr().sdk->extendInfoSubmit(RoleReport::created, roleId); });
+    login.nameAccepted.connect(&login, [] {
+        if (auto* view = mgr().ViewMgr->get(_viewname::CREATE_ROLE)) view->setNext();
+    });
+}
+
+}  // namespace
 
 void installLogin(Game& game) {
     mgr().create(mgr().sdk);
     game.addProxy(proxy().Login);
+    listenTo(*proxy().Login);
     game.addScene(_scenename::PRE);
     game.addScene(_scenename::LOGIN);
     game.addScene(_scenename::ROLE);

@@ -66,6 +66,11 @@ void sendLogin() {
                              .md5Flag = fields.flag});
 }
 
+/// Leaves out the text of a login, which holds its signature.
+std::string describeResult(int code, const std::string& text) {
+    return fmt::format("{} {}", code, code == sdk_result::loggedIn ? "***" : text);
+}
+
 void askToExit() {
     // The dialog that is open may be the only way on, so it is not replaced.
     if (mgr().ViewMgr->get(_viewname::TIPS)) return;
@@ -146,10 +151,8 @@ void SdkBridge::thumb() {
 
 void SdkBridge::onResult(int code, const std::string& text) {
     using namespace sdk_result;
-    // A login's text holds its signature.
-    log::debug("channel result {} {}", code, code == loggedIn ? "***" : text);
+    log::debug("channel result {}", describeResult(code, text));
     switch (code) {
-        case ready: return mgr().SceneMgr->playPreSceneVideo();
         case loggedIn: return onChannelLogin(text);
         case accountSwitched: return onAccountSwitched();
         case paused:
@@ -169,6 +172,10 @@ void SdkBridge::onResult(int code, const std::string& text) {
             if (globals().quor.onIos()) playIntro();
             return;
     }
+}
+
+void SdkBridge::showResults() {
+    host_.setDelegate({this, [](int code, const std::string& text) { G_TipsOfstr(describeResult(code, text)); }});
 }
 
 void SdkBridge::onChannelLogin(const std::string& text) {

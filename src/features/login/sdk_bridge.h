@@ -44,6 +44,8 @@ public:
     NativeHost& host() const { return host_; }
 
     void onResult(int code, const std::string& text);
+    /// For debugging: every later result is shown in a toast instead of being acted on.
+    void showResults();
 
     /// Raised with the price in yuan when the channel has taken a payment.
     Signal<int> paid;

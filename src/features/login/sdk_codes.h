@@ -20,7 +20,6 @@ enum Code : int {
 /// What the host tells the game through the delegate.
 namespace sdk_result {
 enum Code : int {
-    ready = 2,
     loggedIn = 6,
     accountSwitched = 10,
     paused = 12,

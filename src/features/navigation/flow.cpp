@@ -1,5 +1,6 @@
 #include "cache/tick.h"
 #include "features/common/screen.h"
+#include "features/login/create_role_scene.h"
 
 namespace gb {
 
@@ -20,7 +21,8 @@ void G_FightFromEnd(int) {
 }
 
 void G_EnterNewerFight() {
-    // TODO(battle): set fight_guide and preload the scripted record
+    // TODO(battle): set fight_guide and preload the scripted record; the call below belongs at its end
+    enterStarterChoice();
 }
 
 void G_RestGame() {

@@ -4,6 +4,7 @@
 #include "features/common/screen.h"
 #include "frame/scene_mgr.h"
 #include "net/net_mgr.h"
+#include "features/login/sdk_bridge.h"
 
 namespace gb {
 
@@ -16,11 +17,11 @@ void DebugView::init() {
         mgr().SceneMgr->LoadingScene(_scenename::FIGHT);
     });
     onTap("Button_results", [] {
-        // TODO(login): show every later result of the SDK as a tip, with its flag masked
+        mgr().sdk->showResults();
         G_TipsOfstr("aaaa1");
     });
     onTap("Button_logout", [] {
-        // TODO(login): logout of the SDK
+        mgr().sdk->logout();
         G_TipsOfstr("bbb");
     });
     everyFrame([this](float seconds) { countFrame(seconds); });

@@ -8,6 +8,7 @@
 #include "features/settings/gift_code_proxy.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
+#include "features/login/sdk_bridge.h"
 
 namespace gb {
 namespace {
@@ -30,7 +31,7 @@ bool keepsScreenAwake() {
 void flipScreenLock() {
     const bool awake = !keepsScreenAwake();
     MyUserDefault::setIntegerForKey(accountKey(user_default_keys::SCREEN_LOCK), awake ? keepAwake : letSleep);
-    // TODO(login): setWakeLock(awake) of the SDK
+    mgr().sdk->setWakeLock(awake);
 }
 
 void flipRedPackets() {
@@ -40,16 +41,15 @@ void flipRedPackets() {
 }
 
 void switchAccount() {
-    // TODO(login): onSwitchAccount of the SDK
+    mgr().sdk->onSwitchAccount();
     if (std::ranges::count(selfSwitchingChannels, g_var().channel_id)) return;
     mgr().NetMgr->close();
-    // TODO(login): logout of the SDK
+    mgr().sdk->logout();
 }
 
 void backToLogin() {
     mgr().NetMgr->close();
     G_RestGame();
-    // TODO(login): clear the SDK's loginFlag once the scene is shown
     mgr().SceneMgr->LoginSceneWithUpdateCheck();
 }
 
@@ -88,7 +88,7 @@ void SettingsView::init() {
     bindSwitch("Button_redbag", flipRedPackets);
     onTap("Button_account", switchAccount);
     onTap("Button_code", [this] { submitCode(trimmed(child<EditBox>("Edit_code").text())); });
-    // TODO(login): Button_center opens the SDK's userCenter
+    onTap("Button_center", [] { mgr().sdk->userCenter(); });
     onTap("Button_login", backToLogin);
 
     child("Row_gift").setVisible(globals().g_ios_state != 0 && !globals().banshu);

@@ -1,0 +1,170 @@
+#include "cache/pack.h"
+#include "cache/player.h"
+#include "conf/constants.h"
+#include "devserver/web.h"
+#include "engine/ui/scroll_view.h"
+#include "features/city/main_view.h"
+#include "features/city/notices_view.h"
+#include "features/login/create_pet_view.h"
+#include "features/login/create_role_view.h"
+#include "features/login/login_view.h"
+#include "frame/dialogs/net_rest_tips_view.h"
+#include "support/bare_client.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+class Login : public Journey {
+protected:
+    void startAs(const std::string& name) {
+        account = name;
+        launch();
+        view(_viewname::LOGIN);
+        type("Edit_account", name);
+        tap("Button_start");
+    }
+
+    void createRole(std::string_view name) {
+        view(_viewname::CREATE_ROLE);
+        type("Edit_name", name);
+        tap("Button_next");
+    }
+
+    /// Taps through the scripted first battle.
+    void reachStarters() {
+        runUntil([&] { return isOpen(_viewname::CREATE_ROLE_PET); }, "the starters");
+        settle();
+    }
+
+    static bool holdsCard(int mId) { return cache().Pack->getIteminfoByMid(pack_type::SPRITE, mId) != nullptr; }
+};
+
+TEST_F(Login, AKnownAccountReachesTheCityAndItsNotices) {
+    launch();
+    view(_viewname::LOGIN);
+    EXPECT_EQ(text("Text_version"), "1.0.1.199.53");
+    EXPECT_EQ(text("Button_server/Text_name"), "灵纹圣殿");
+    tap("Button_start");
+    EXPECT_EQ(takeToast(), "请输入账号");
+
+    type("Edit_account", "veteran");
+    run(18);
+    look("login-after-the-climb");
+    tap("Button_start");
+    view(_viewname::SYS_GONGGAO);
+    EXPECT_EQ(cache().Player->getName(), "资深训练师");
+    EXPECT_FALSE(logs.logged(cache().Player->getLoginSign()));
+}
+
+TEST_F(Login, ANewAccountNamesItsRoleAndChoosesAStarter) {
+    startAs("veteran");
+    view(_viewname::MAIN);
+    startAs("newcomer");
+    for (const auto& [name, refusal] : {std::pair{"资深训练师", "LOGIN_ACCCOUNT_EXIT"}, {"小 风", "LOGIN_ACCCOUNT_EXIT_NO"}}) {
+        createRole(name);
+        EXPECT_EQ(takeToast(), tr(refusal));
+    }
+    tap("Card_male");
+    tap("Button_right");
+    type("Edit_code", "A17");
+    createRole("小风");
+
+    reachStarters();
+    EXPECT_TRUE(shows("烛尾狸"));
+    tap("Touch_1");
+    EXPECT_TRUE(shows("涟漪鲸"));
+    tap("Touch_1");
+    EXPECT_TRUE(shows("青芽雀"));
+    tap("Touch_3");
+    tap("CreatePetView/Button_sure");
+    view(_viewname::MAIN);
+    EXPECT_TRUE(holdsCard(231005001));
+    EXPECT_EQ(cache().Player->getName(), "小风");
+    EXPECT_EQ(cache().Player->getRoleSex(), 2);
+}
+
+TEST_F(Login, ARoleLeftWithoutAStarterIsLedBackToTheChoice) {
+    startAs("newcomer");
+    createRole("小风");
+    startAs("newcomer");
+    reachStarters();
+    tap("CreatePetView/Button_sure");
+    view(_viewname::MAIN);
+    EXPECT_TRUE(holdsCard(231005003));
+}
+
+TEST_F(Login, TheStoreReviewModeSkipsTheCodeAndTheStarters) {
+    settings["g_ios_state"] = 0;
+    startAs("reviewer");
+    view(_viewname::CREATE_ROLE);
+    EXPECT_FALSE(find("Edit_code"));
+    tap("Button_next");
+    view(_viewname::MAIN);
+    EXPECT_TRUE(holdsCard(231005003));
+}
+
+TEST_F(Login, AServerChosenFromTheLastPageLeadsTheListAfterARestart) {
+    launch();
+    view(_viewname::LOGIN);
+    tap("Button_server");
+    tap(row("List_all", "天穹遗迹"));
+    tap(row("List_all", "银铃溪谷"));
+    EXPECT_TRUE(shows("服务器正在维护"));
+    tap("Button_sure");
+    EXPECT_EQ(text("Button_server/Text_name"), "天穹遗迹");
+    look("login-server-list");
+
+    auto& all = node<TableView>("List_all");
+    for (int page = 2; page <= 4; ++page) {
+        all.scrollToPercent(100);
+        settle();
+    }
+    EXPECT_EQ(all.count(), 30u);
+    tap(row("List_all", "初心之森"));
+    tap("Panel_servers/Button_close");
+    type("Edit_account", "veteran");
+    run(1);
+    tap("Button_start");
+    view(_viewname::MAIN);
+    EXPECT_EQ(g_var().server_id, 1);
+
+    launch();
+    view(_viewname::LOGIN);
+    EXPECT_EQ(text("Button_server/Text_name"), "初心之森");
+    EXPECT_EQ(node<EditBox>("Edit_account").text(), "veteran");
+}
+
+TEST_F(Login, AFailedServerListIsAskedForAgain) {
+    server->web().failNext("servernew2");
+    launch();
+    view(_viewname::LOGIN);
+    EXPECT_EQ(takeToast(), tr("LOGIN_DEC2"));
+    tap("Button_start");
+    EXPECT_EQ(text("Button_server/Text_name"), "");
+    run(10);
+    EXPECT_EQ(text("Button_server/Text_name"), "灵纹圣殿");
+}
+
+TEST_F(Login, ALoginElsewhereLeadsBackToTheLoginScreen) {
+    loginAs("veteran");
+    BareClient(*server).enter("veteran");
+    view(_viewname::NET_REST_TIPS);
+    tap("Button_sure");
+    view(_viewname::LOGIN);
+    EXPECT_EQ(cache().Player->getName(), "");
+}
+
+TEST_F(Login, TheBackKeyAsksBeforeItEndsTheGame) {
+    launch();
+    view(_viewname::LOGIN);
+    back();
+    tap("Button_cancel");
+    EXPECT_FALSE(engine().exiting());
+    back();
+    tap("Button_sure");
+    EXPECT_TRUE(engine().exiting());
+}
+
+}  // namespace
+}  // namespace gb
