@@ -1,10 +1,10 @@
 #include "app/game_net_host.h"
 
 #include "cache/player.h"
+#include "features/login/sdk_bridge.h"
 #include "frame/dialogs/net_rest_tips_view.h"
 #include "frame/game.h"
 #include "frame/loading.h"
-#include "features/login/sdk_bridge.h"
 
 namespace gb {
 namespace {

@@ -3,8 +3,8 @@
 #include "app/features.h"
 #include "app/game_net_host.h"
 #include "engine/host/engine.h"
-#include "frame/game.h"
 #include "features/update/update_checker.h"
+#include "frame/game.h"
 
 namespace gb {
 

@@ -4,18 +4,18 @@
 #include "conf/base_conf.h"
 #include "conf/buy_price.h"
 #include "conf/card.h"
-#include "conf/city/gonggao.h"
 #include "conf/card_growth/gene.h"
+#include "conf/city/gonggao.h"
 #include "conf/effect.h"
 #include "conf/guize.h"
 #include "conf/item.h"
+#include "conf/login/waresid.h"
 #include "conf/role.h"
 #include "conf/sensitive_words.h"
 #include "conf/sys.h"
 #include "conf/task/shop.h"
 #include "conf/task/strategy.h"
 #include "conf/task/task.h"
-#include "conf/login/waresid.h"
 
 namespace gb {
 

@@ -37,7 +37,9 @@ protected:
         settle();
     }
 
-    static bool holdsCard(int mId) { return cache().Pack->getIteminfoByMid(pack_type::SPRITE, mId) != nullptr; }
+    static bool holdsCard(int mId) {
+        return cache().Pack->getIteminfoByMid(pack_type::SPRITE, mId) != nullptr;
+    }
 };
 
 TEST_F(Login, AKnownAccountReachesTheCityAndItsNotices) {
@@ -61,7 +63,8 @@ TEST_F(Login, ANewAccountNamesItsRoleAndChoosesAStarter) {
     startAs("veteran");
     view(_viewname::MAIN);
     startAs("newcomer");
-    for (const auto& [name, refusal] : {std::pair{"资深训练师", "LOGIN_ACCCOUNT_EXIT"}, {"小 风", "LOGIN_ACCCOUNT_EXIT_NO"}}) {
+    for (const auto& [name, refusal] :
+         {std::pair{"资深训练师", "LOGIN_ACCCOUNT_EXIT"}, {"小 风", "LOGIN_ACCCOUNT_EXIT_NO"}}) {
         createRole(name);
         EXPECT_EQ(takeToast(), tr(refusal));
     }

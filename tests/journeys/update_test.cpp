@@ -85,7 +85,8 @@ TEST_P(BadUpdate, EndsAtTheRetryDialogWithTheVersionUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packages, BadUpdate,
-                         testing::Values(PackageFiles{{"res/../settings.json", "{}"}}, PackageFiles{{"settings.json", "{}"}},
+                         testing::Values(PackageFiles{{"res/../settings.json", "{}"}},
+                                         PackageFiles{{"settings.json", "{}"}},
                                          PackageFiles{{"res/version.json", R"({"pkg_version":199})"}}));
 
 }  // namespace

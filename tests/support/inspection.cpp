@@ -52,6 +52,8 @@ std::string describe(const Label& label) {
 class Inspection {
 public:
     void visit(const Node& node) {
+        // What lies under a shade is not read together with what lies on it.
+        if (node.touchable() && !sticksOut({{}, screenSize()}, node.worldBounds())) inks_.clear();
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
         if (sprite && sprite->image() && sprite->image()->broken)
             report("{} lacks its picture {}", node.path(), sprite->image()->path);

@@ -24,7 +24,8 @@ constexpr Starter starters[] = {
 
 /// `evolutions` is 0 for the base form.
 Node& addFigure(Node& parent, const Starter& starter, int evolutions) {
-    auto& figure = parent.add<Sprite>(fmt::format("res/cards/6315{:03}0{}.png", starter.mId % 1000, evolutions + 1));
+    auto& figure =
+        parent.add<Sprite>(fmt::format("res/cards/6315{:03}0{}.png", starter.mId % 1000, evolutions + 1));
     figure.setAnchor({0.5, 0});
     return figure;
 }
@@ -49,7 +50,8 @@ void CreatePetView::init() {
 
 void CreatePetView::initpet() {
     settle();
-    for (int index = 0; index < starterCount; ++index) pets_[index] = &addFigure(child("Carousel"), starters[index], 0);
+    for (int index = 0; index < starterCount; ++index)
+        pets_[index] = &addFigure(child("Carousel"), starters[index], 0);
     RoleChangeAction(0);
 }
 

@@ -23,7 +23,8 @@ struct Figure {
     float effectScale;
     Vec2 effectShift;
 };
-constexpr Figure figures[] = {{"Figure_male", 0.97f, 1.2f, {-2, 2}}, {"Figure_female", 0.96f, 1.4f, {-1, -5}}};
+constexpr Figure figures[] = {{"Figure_male", 0.97f, 1.2f, {-2, 2}},
+                              {"Figure_female", 0.96f, 1.4f, {-1, -5}}};
 
 void sendHome(Node& holder, Vec2 home) {
     holder.run(act::parallel({act::moveTo(0.2, home), act::scaleTo(0.2, 0.3f)}));
@@ -35,8 +36,13 @@ void callOnStage(Node& holder, const Node& stage, int index) {
     const Vec2 target = holder.parent()->toLocal(stage.worldBounds().center() + lift);
     const Vec2 middle = holder.size().center() + figure.effectShift;
     const auto shine = [&holder, middle, index] {
-        mgr().effect->playEffect({.id = chosenEffect, .playIndex = index, .addTo = holder, .x = middle.x, .y = middle.y,
-                                  .addName = "effofname", .scale = figures[index].effectScale});
+        mgr().effect->playEffect({.id = chosenEffect,
+                                  .playIndex = index,
+                                  .addTo = holder,
+                                  .x = middle.x,
+                                  .y = middle.y,
+                                  .addName = "effofname",
+                                  .scale = figures[index].effectScale});
     };
     holder.run(act::parallel({act::moveTo(0.2, target), act::scaleTo(0.2, figure.scale)}));
     holder.run(act::sequence({act::delay(0.31), act::call({&holder, shine})}));
@@ -105,7 +111,8 @@ void CreateRoleView::setNext() {
 void CreateRoleView::createAccount() {
     cache().Player->setRoleSex(roleSex_);
     cache().Player->setPlayerName(typed("Edit_name"));
-    proxy().Login->reqCreateRole({.roleSex = roleSex_, .roleName = typed("Edit_name"), .roleKey = typed("Edit_code")});
+    proxy().Login->reqCreateRole(
+        {.roleSex = roleSex_, .roleName = typed("Edit_name"), .roleKey = typed("Edit_code")});
 }
 
 void CreateRoleView::FightOver() {

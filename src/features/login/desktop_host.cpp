@@ -28,8 +28,9 @@ std::optional<std::string> standInOrigin() {
 }  // namespace
 
 DesktopHost::DesktopHost() {
-    stage().foregroundChanged.connect(
-        this, [this](bool foreground) { delegate_(foreground ? sdk_result::resumed : sdk_result::paused, ""); });
+    stage().foregroundChanged.connect(this, [this](bool foreground) {
+        delegate_(foreground ? sdk_result::resumed : sdk_result::paused, "");
+    });
 }
 
 void DesktopHost::setPay(const std::string& text) {
@@ -41,7 +42,8 @@ void DesktopHost::setPay(const std::string& text) {
         showToast(tr(reply.ok() ? "PAY_SIMULATED" : "PAY_UNAVAILABLE"));
         if (reply.ok()) delegate_(sdk_result::paid, yuan);
     };
-    http().get(fmt::format("{}/pay?roleId={}&money={}", *origin, Http::escape(order.roleId), yuan), {this, credited});
+    http().get(fmt::format("{}/pay?roleId={}&money={}", *origin, Http::escape(order.roleId), yuan),
+               {this, credited});
 }
 
 void DesktopHost::extFunc(int code, std::string_view) {

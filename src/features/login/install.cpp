@@ -16,7 +16,8 @@ void listenTo(LoginProxy& login) {
     login.roleMissing.connect(&login, [] {
         if (auto* view = mgr().ViewMgr->get(_viewname::LOGIN)) view->resCreateRole();
     });
-    login.roleCreated.connect(&login, [](const std::string& roleId) { mgr().sdk->extendInfoSubmit(RoleReport::created, roleId); });
+    login.roleCreated.connect(
+        &login, [](const std::string& roleId) { mgr().sdk->extendInfoSubmit(RoleReport::created, roleId); });
     login.nameAccepted.connect(&login, [] {
         if (auto* view = mgr().ViewMgr->get(_viewname::CREATE_ROLE)) view->setNext();
     });
@@ -31,7 +32,8 @@ void installLogin(Game& game) {
     game.addScene(_scenename::PRE);
     game.addScene(_scenename::LOGIN);
     game.addScene(_scenename::ROLE);
-    game.addViews(_viewname::UPDATE_VIEW, _viewname::LOGIN, _viewname::CREATE_ROLE, _viewname::CREATE_ROLE_PET);
+    game.addViews(_viewname::UPDATE_VIEW, _viewname::LOGIN, _viewname::CREATE_ROLE,
+                  _viewname::CREATE_ROLE_PET);
 }
 
 }  // namespace gb

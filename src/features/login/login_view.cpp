@@ -42,7 +42,8 @@ void describe(Node& box, const ServerRecord& server) {
 void applyAccountPreferences() {
     constexpr int letScreenSleep = 2;
     const std::string prefix = g_var().debug_accountId + "_";
-    mgr().sdk->setWakeLock(MyUserDefault::getIntegerForKey(prefix + user_default_keys::SCREEN_LOCK) != letScreenSleep);
+    mgr().sdk->setWakeLock(MyUserDefault::getIntegerForKey(prefix + user_default_keys::SCREEN_LOCK) !=
+                           letScreenSleep);
     cache().Player->setShowRedBag(MyUserDefault::getStringForKey(prefix + user_default_keys::REDBAG_SHOW));
 }
 
@@ -56,7 +57,8 @@ void LoginView::init() {
     onTap("Button_close", [this] { child("Panel_servers").setVisible(false); });
     initAccount();
     label("Text_version")
-        .setText(fmt::format("{}.{}.{}", mgr().sdk->getProjectVersion(), globals().version.pkg_version, g_msg_version));
+        .setText(fmt::format("{}.{}.{}", mgr().sdk->getProjectVersion(), globals().version.pkg_version,
+                             g_msg_version));
     bgMove();
     after(0.1, [this] { playLogo(); });
 
@@ -112,7 +114,8 @@ void LoginView::setData(int page, const ServerPage& reply) {
         loginList_ = lastLoginList(reply, history_);
     }
     for (const ServerRecord& server : reply.list) {
-        if (std::ranges::count(servers_, server.server_id, &ServerRecord::server_id) == 0) servers_.push_back(server);
+        if (std::ranges::count(servers_, server.server_id, &ServerRecord::server_id) == 0)
+            servers_.push_back(server);
     }
     showLists();
     if (page == 1 && !loginList_.empty()) choosscall(loginList_.front());
@@ -152,7 +155,8 @@ void LoginView::choosscall(const ServerRecord& server) {
 
 void LoginView::StareGame() {
     if (!chosen_) return;
-    if (accountIsTyped() && child<EditBox>("Edit_account").text().empty()) return G_TipsOfstr(tr("LOGIN_DEC_06"));
+    if (accountIsTyped() && child<EditBox>("Edit_account").text().empty())
+        return G_TipsOfstr(tr("LOGIN_DEC_06"));
     child("Scenery").stopAllActions();
     logIn();
     applyAccountPreferences();

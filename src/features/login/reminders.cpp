@@ -35,7 +35,8 @@ BOOST_DESCRIBE_STRUCT(Notification, (), (packageName, tag, title, ticker, text, 
 int64_t secondsUntil(const ReminderRow& row) {
     const Clock& clock = wallClock();
     const Date today = clock.toDate(clock.now());
-    const Date due{today.year, row.mouth.value_or(today.month), row.day.value_or(today.day), row.hour, row.minute};
+    const Date due{today.year, row.mouth.value_or(today.month), row.day.value_or(today.day), row.hour,
+                   row.minute};
     return clock.toTime(due) - clock.now();
 }
 
@@ -45,8 +46,11 @@ void G_Init_PushMsg___() {
     if (!globals().quor.onPhone()) return;
     NativeHost& host = mgr().sdk->host();
     for (const ReminderRow& row : Table<ReminderRow>("push_config")) {
-        const Notification notification{
-            .title = row.title, .ticker = row.dec, .text = row.dec, .triggerOffset = secondsUntil(row), .id = row.id};
+        const Notification notification{.title = row.title,
+                                        .ticker = row.dec,
+                                        .text = row.dec,
+                                        .triggerOffset = secondsUntil(row),
+                                        .id = row.id};
         if (notification.triggerOffset <= 0) continue;
         host.extFunc(sdk_call::cancelNotification, fmt::format(R"({{"id":{}}})", row.id));
         host.extFunc(sdk_call::scheduleNotification, json::write(notification));

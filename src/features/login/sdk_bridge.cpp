@@ -53,22 +53,24 @@ struct RoleMessage {
     std::optional<std::string> productName, productDesc, waresid;
 };
 BOOST_DESCRIBE_STRUCT(RoleMessage, (),
-                      (roleId, roleName, roleLevel, roleVip, roleLeftMoney, roleGuild, serverId, serverIp, serverPort,
-                       serverName, area_id, type, serverTime, money, productName, productDesc, waresid))
+                      (roleId, roleName, roleLevel, roleVip, roleLeftMoney, roleGuild, serverId, serverIp,
+                       serverPort, serverName, area_id, type, serverTime, money, productName, productDesc,
+                       waresid))
 
 void sendLogin() {
     const LoginFields& fields = g_var();
-    proxy().Login->reqLogin({.accountId = fields.account_bt ? std::to_string(fields.account_bt) : fields.debug_accountId,
-                             .accountName = fields.debug_accountName,
-                             .channelId = fields.channel_bt ? fields.channel_bt : fields.channel_id,
-                             .serverId = fields.server_bt ? fields.server_bt : fields.server_id,
-                             .md5Time = static_cast<int32_t>(fields.time),
-                             .md5Flag = fields.flag});
+    proxy().Login->reqLogin(
+        {.accountId = fields.account_bt ? std::to_string(fields.account_bt) : fields.debug_accountId,
+         .accountName = fields.debug_accountName,
+         .channelId = fields.channel_bt ? fields.channel_bt : fields.channel_id,
+         .serverId = fields.server_bt ? fields.server_bt : fields.server_id,
+         .md5Time = static_cast<int32_t>(fields.time),
+         .md5Flag = fields.flag});
 }
 
 /// Leaves out the text of a login, which holds its signature.
 std::string describeResult(int code, const std::string& text) {
-    return fmt::format("{} {}", code, code == sdk_result::loggedIn ? "***" : text);
+    return fmt::format("code>>{}>>json>>{}", code, code == sdk_result::loggedIn ? "***" : text);
 }
 
 void askToExit() {
@@ -111,8 +113,10 @@ void SdkBridge::logout() {
 void SdkBridge::pay(const Product& product) {
     const auto waresid = conf().Waresid->getWaresid(g_var().channel_id, product.price);
     if (!waresid) return G_TipsOfstr(tr("ROLE_GONGHUI"));
-    const std::string order = json::write(RoleMessage{
-        .money = product.price, .productName = product.name, .productDesc = product.desc, .waresid = waresid});
+    const std::string order = json::write(RoleMessage{.money = product.price,
+                                                      .productName = product.name,
+                                                      .productDesc = product.desc,
+                                                      .waresid = waresid});
     log::debug("payment order {}", order);
     host_.setPay(order);
 }
@@ -175,7 +179,8 @@ void SdkBridge::onResult(int code, const std::string& text) {
 }
 
 void SdkBridge::showResults() {
-    host_.setDelegate({this, [](int code, const std::string& text) { G_TipsOfstr(describeResult(code, text)); }});
+    host_.setDelegate(
+        {this, [](int code, const std::string& text) { G_TipsOfstr(describeResult(code, text)); }});
 }
 
 void SdkBridge::onChannelLogin(const std::string& text) {

@@ -64,8 +64,10 @@ ServerRecords toRecords(const std::vector<JsonServer>& servers) {
 }
 
 JsonServer toJson(const ServerRecord& record) {
-    return {record.server_id, record.host + ":" + record.port, record.name, record.area_id, record.type,
-            record.tip_str, record.open_time, record.date};
+    return {record.server_id, record.host + ":" + record.port,
+            record.name,      record.area_id,
+            record.type,      record.tip_str,
+            record.open_time, record.date};
 }
 
 void sortNewestFirst(ServerRecords& records) {
@@ -88,7 +90,8 @@ std::string serverListUrl(const ServerRecords& history, int page) {
 std::optional<ServerPage> readServerPage(std::string_view text) {
     JsonReply reply;
     if (!json::read(text, reply) || !reply.msg) return std::nullopt;
-    return ServerPage{toRecords(reply.msg->list), toRecords(reply.msg->last_list.value_or(std::vector<JsonServer>{})),
+    return ServerPage{toRecords(reply.msg->list),
+                      toRecords(reply.msg->last_list.value_or(std::vector<JsonServer>{})),
                       int(orZero(reply.msg->pageTotal))};
 }
 

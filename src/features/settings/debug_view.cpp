@@ -2,9 +2,9 @@
 
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/login/sdk_bridge.h"
 #include "frame/scene_mgr.h"
 #include "net/net_mgr.h"
-#include "features/login/sdk_bridge.h"
 
 namespace gb {
 

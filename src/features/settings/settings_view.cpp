@@ -4,11 +4,11 @@
 #include "cache/preferences.h"
 #include "engine/base/clock.h"
 #include "features/common/screen.h"
+#include "features/login/sdk_bridge.h"
 #include "features/settings/debug_view.h"
 #include "features/settings/gift_code_proxy.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
-#include "features/login/sdk_bridge.h"
 
 namespace gb {
 namespace {

@@ -19,7 +19,7 @@ void UpdateCheckView::startChecking() {
     setWordMiddle(tr("UPDATE_DEC12"));
     game().reloadVersion();
     const bool needed = globals().quor.platform != platform_type::windows || globals().g_win_update;
-    needed && globals().version.debug_check_version ? checker_.checkCurrentServerVersion() : updateComplete();
+    needed&& globals().version.debug_check_version ? checker_.checkCurrentServerVersion() : updateComplete();
 }
 
 void UpdateCheckView::setWordMiddle(std::string_view text) {

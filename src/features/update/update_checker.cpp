@@ -36,7 +36,8 @@ BOOST_DESCRIBE_STRUCT(JsonRelease, (), (pkg_version, last_version, pkgtotal, res
 double kilobytesOf(const JsonRelease& record) {
     constexpr double beyondBelief = 1e9;
     const auto* text = std::get_if<std::string>(&record.pkgtotal);
-    return std::clamp(text ? double(wholeOf(*text).value_or(0)) : std::get<double>(record.pkgtotal), 0.0, beyondBelief);
+    return std::clamp(text ? double(wholeOf(*text).value_or(0)) : std::get<double>(record.pkgtotal), 0.0,
+                      beyondBelief);
 }
 
 int64_t getLocalVersion() {
@@ -64,7 +65,8 @@ void recoverInterruptedUpdate() {
 
 void UpdateChecker::checkCurrentServerVersion() {
     if (!globals().debug_unzip)
-        MyUserDefault::setProjectVersion(user_default_keys::KEY_OF_APPVERSION, mgr().sdk->getProjectVersion());
+        MyUserDefault::setProjectVersion(user_default_keys::KEY_OF_APPVERSION,
+                                         mgr().sdk->getProjectVersion());
     updateList_.clear();
     currentPkgIndex_ = 0;
     const auto answered = [this](const HttpReply& reply) {
@@ -112,7 +114,8 @@ void UpdateChecker::confirmSize() {
     for (const Release& release : updateList_) totalPkgSize_ += release.pkgtotal;
     view_.showVersions(getLocalVersion(), updateList_.back().pkg_version);
     if (totalPkgSize_ <= largestSilentUpdate) return doUpdate();
-    tell(tr("DEC_ERR_26", int64_t(std::ceil(totalPkgSize_ / kilobytesPerMegabyte))), {this, [this] { doUpdate(); }});
+    tell(tr("DEC_ERR_26", int64_t(std::ceil(totalPkgSize_ / kilobytesPerMegabyte))),
+         {this, [this] { doUpdate(); }});
 }
 
 void UpdateChecker::doUpdate() {
@@ -130,7 +133,8 @@ void UpdateChecker::onUpdateProgress(double percent) {
 }
 
 void UpdateChecker::showProgress(double percent) {
-    view_.updateIng(tr("DEC_ERR_27", fmt::format("{:.1f}", totalPkgSize_ / kilobytesPerMegabyte), percent), percent);
+    view_.updateIng(tr("DEC_ERR_27", fmt::format("{:.1f}", totalPkgSize_ / kilobytesPerMegabyte), percent),
+                    percent);
 }
 
 void UpdateChecker::onDownloaded(const HttpReply& reply) {
@@ -153,11 +157,13 @@ void UpdateChecker::onDownloaded(const HttpReply& reply) {
 void UpdateChecker::onUpdateError(std::string_view reason, std::string_view caption) {
     log::info("update: {}", reason);
     view_.showFailure();
-    showTips({.richtext = tr("UPDATE_DEC2"), .sure = {this, [this] { view_.startChecking(); }}, .surestr = tr(caption)});
+    showTips({.richtext = tr("UPDATE_DEC2"),
+              .sure = {this, [this] { view_.startChecking(); }},
+              .surestr = tr(caption)});
 }
 
 void UpdateChecker::restartGame() {
-    is_update_ && restart_ ? view_.restartCheck() : game().requestReload();
+    is_update_&& restart_ ? view_.restartCheck() : game().requestReload();
 }
 
 }  // namespace gb

@@ -1,5 +1,3 @@
-#include "cache/fortune.h"
-#include "cache/player.h"
 #include "conf/login/waresid.h"
 #include "features/city/main_view.h"
 #include "features/login/login_view.h"
@@ -12,7 +10,9 @@ namespace gb {
 namespace {
 
 struct Phone : NativeHost {
-    std::string getSdkParams() const override { return fmt::format(R"({{"platformStr":"phone","channel":"{}"}})", channel); }
+    std::string getSdkParams() const override {
+        return fmt::format(R"({{"platformStr":"phone","channel":"{}"}})", channel);
+    }
     void setDelegate(Callback<int, const std::string&> callback) override { delegate = callback; }
     void login() override { ++logins; }
     void setPay(const std::string& text) override { order = text; }
@@ -51,7 +51,8 @@ TEST_F(Channel, OnAndroidTheVideoPlaysOutAndTheChannelVouchesForTheAccount) {
 
     tap("Button_start");
     EXPECT_EQ(phone.calls[sdk_call::gameLogin], std::vector<std::string>{"cplogin"});
-    phone.delegate(sdk_result::loggedIn, R"({"nick_name":"V","account":"veteran","flag":"s3cret","time":"5","channel":520})");
+    phone.delegate(sdk_result::loggedIn,
+                   R"({"nick_name":"V","account":"veteran","flag":"s3cret","time":"5","channel":520})");
     view(_viewname::MAIN);
     EXPECT_FALSE(logs.logged("s3cret"));
 
@@ -91,14 +92,14 @@ TEST_F(Channel, OnlyRemindersThatAreStillToComeAreScheduled) {
 
 TEST_F(Journey, ADesktopPaymentIsCreditedByTheStandInAndSaysThatItCostNothing) {
     loginAs("buyer");
-    const int64_t before = cache().Fortune->getZs();
+    const int64_t before = *role().money().moneyZs;
     int paid = 0;
     mgr().sdk->paid.connect(&mgr(), [&](int yuan) { paid = yuan; });
     mgr().sdk->pay({.price = 6});
     run(1);
     EXPECT_EQ(paid, 6);
     EXPECT_EQ(takeToast(), tr("PAY_SIMULATED"));
-    EXPECT_GT(cache().Fortune->getZs(), before);
+    EXPECT_GT(*role().money().moneyZs, before);
 }
 
 }  // namespace
