@@ -12,7 +12,8 @@ SAND = ("#f7d99a", "#c48a45")
 MINT = ("#d6ffe9", "#5ccfae")
 LIME = ("#d4f57a", "#5fb53c")
 LILAC = ("#eadcff", "#a184e8")
-LAVA = ("#8a5560", "#3d2238")
+LAVA = ("#b0686a", "#54293f")
+INKSTONE = ("#8a80b8", "#3a3066")
 SKY = ("#c6efff", "#5aaef2")
 
 # By quality and serial: the body plan, the coat, and the parts, written as name=value.
@@ -39,7 +40,7 @@ LOOKS = {
     (4, 7): ("four_legged", SLATE, "ears=leaf crest=ram mane=wool tail=whip wings=quill"),
     (4, 8): ("perching", NIGHT, "crest=plume wings=feather belly=silver mouth=hook fierce"),
     (4, 9): ("swimmer", "indigo", "crest=lantern marks=spots mouth=fangs wings=fin"),
-    (4, 10): ("snake", "red", "mane=hood marks=stripes mouth=fangs wings=bat fierce"),
+    (4, 10): ("snake", "red", "mane=frill marks=stripes mouth=fangs wings=bat fierce"),
     (4, 11): ("beetle", "bronze", "crest=fork wings=gauze"),
     (4, 12): ("golem", "wood", "build=stump crest=canopy belly=green mouth=grin"),
     (4, 13): ("upright", "bronze", "ears=round tail=paddle marks=brows wings=fin mouth=grin"),
@@ -47,7 +48,7 @@ LOOKS = {
     (4, 15): ("flier", "teal", "build=firefly crest=antennae wings=gauze mouth=grin"),
     (5, 1): ("swimmer", "blue", "build=whale crest=spout marks=spots mouth=grin wings=fin"),
     (5, 2): ("perching", NAVY, "crest=plume wings=quill mouth=hook fierce"),
-    (5, 3): ("upright", "orange", "ears=pointy tail=bushy marks=brows wings=quill mouth=fangs mane=quills fierce"),
+    (5, 3): ("upright", "orange", "ears=pointy tail=bushy marks=brows wings=quill mouth=fangs mane=quills accent=yellow fierce"),
     (5, 4): ("wyrm", SKY, "ears=fin crest=antlers wings=quill belly=silver"),
     (5, 5): ("golem", SAND, "build=rock crest=plume belly=stone mouth=visor fierce"),
     (5, 6): ("four_legged", LILAC, "build=slim ears=leaf crest=antlers tail=puff marks=spots wings=feather"),
@@ -74,13 +75,13 @@ LOOKS = {
     (6, 12): ("scorpion", "gold", "crest=horns accent=red mouth=fangs fierce"),
     (6, 13): ("four_legged", "stone", "build=stout ears=leaf crest=tusk mane=grove tail=puff"),
     (6, 14): ("perching", "indigo", "ears=quills tail=fork wings=feather belly=silver"),
-    (6, 15): ("golem", "dark", "build=slab crest=horns belly=stone mouth=visor fierce"),
+    (6, 15): ("golem", INKSTONE, "build=slab crest=horns belly=stone mouth=visor fierce"),
     (7, 1): ("dragon", "cream", "build=dragon ears=quills crest=antlers tail=thick wings=feather belly=gold mouth=grin fierce"),
     (7, 4): ("wading", "red", "crest=plume ears=quills tail=train wings=quill mouth=hook belly=gold fierce"),
     (7, 5): ("swimmer", NAVY, "build=whale crest=horns marks=stripes tail=veil wings=fin belly=ice mouth=fangs fierce"),
     (7, 6): ("four_legged", SKY, "ears=pointy tail=bushy mane=quills wings=quill marks=blaze belly=silver mouth=fangs fierce"),
     (7, 10): ("four_legged", WHITE, "ears=round crest=horns marks=stripes tail=whip mane=quills wings=feather mouth=fangs accent=purple fierce"),
-    (7, 16): ("dragon", "dark", "build=dragon ears=fin crest=horns tail=thick wings=bat belly=purple marks=stripes mouth=fangs fierce"),
+    (7, 16): ("dragon", INKSTONE, "build=dragon ears=fin crest=horns tail=thick wings=bat belly=purple marks=stripes mouth=fangs fierce"),
     (7, 17): ("golem", "indigo", "build=rock crest=antlers belly=gold mouth=visor accent=teal fierce"),
 }
 # fmt: on

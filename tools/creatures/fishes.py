@@ -31,7 +31,7 @@ def headgear(p):
     crest = p.look.crest
     if crest == "lantern":
         p.part(tube((-14, -56, 5), (-22, -98, 4), (-58, -116, 3), (-84, -98, 3)), p.look.far, 2)
-        p.glow(-86, -80, 44, p.accent[1])
+        p.glow(-86, -80, 26, p.accent[1])
         p.part(oval(-86, -80, p.grown(15, 21)), p.accent, 3)
     elif crest == "spout":
         with p.at(-26, -62, p.grown(0.7, 1.1)):
@@ -69,9 +69,10 @@ def flank(p):
 def swimmer(p):
     look = p.look
     swirl(p)
-    with p.at(-10, -p.grown(98, 128), p.grown(1, 1.15), 6):
+    with p.at(-10, -p.grown(106, 130), p.grown(1, 1.15), 14):
         if p.growth >= 2:
-            parts.wings(p, 0, -22, 26, p.grown(0.5, 0.86), -10)
+            with p.at(-58, 6, p.grown(0.3, 0.62), flip=True):
+                parts.wing(p)
         tail(p)
         if look.build == "shark":
             p.part("M-10 -54C0 -90 26 -108 52 -112Q38 -80 54 -36Z", look.far)
@@ -87,8 +88,12 @@ def swimmer(p):
         if look.crest == "lance":
             p.part(tube((-88, -10, 10), (-120, -24, 6), (-p.grown(146, 168), -42, 1)), p.accent, 3)
         face(p, -32, -2)
-        faces.glyph(p, 76, 12, 0.8)
-        parts.fin(p, 28, 30, p.grown(0.7, 0.95), 128)
+        faces.glyph(p, 4, 42, 0.8)
+        if p.growth >= 2:
+            with p.at(40, 16, p.grown(0.4, 0.72), 36):
+                parts.wing(p)
+        else:
+            parts.fin(p, 32, 28, p.grown(0.7, 0.95), 128)
 
 
 def puffer(p):

@@ -52,7 +52,7 @@ def forelimb(p):
 def abdomen(p):
     build = p.look.build
     if build == "firefly":
-        p.glow(58, -46, 72, p.accent[1], 0.9)
+        p.glow(42, -48, 54, p.accent[1], 0.9)
     elif build == "bee":
         p.part("M80 -58L122 -62L86 -32Z", parts.HORN, 2)
     with p.at(40, -50, turn=12):

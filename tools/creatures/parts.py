@@ -114,9 +114,10 @@ def mane(p):
     """Around the head, behind it."""
     if p.look.mane == "wool":
         p.part(fluff(0, 4, 66, 54, 12), p.look.belly)
-    elif p.look.mane == "hood":
-        with p.marked("M0 -56C80 -60 112 -6 84 40Q56 76 0 104Q-56 76 -84 40C-112 -6 -80 -60 0 -56Z", p.look.far):
-            p.flat(oval(0, 14, 78, 58), p.accent)
+    elif p.look.mane == "frill":
+        for _ in p.both_sides():
+            fin(p, 34, 22, p.grown(0.8, 1.2), 104)
+            fin(p, 36, -8, p.grown(0.85, 1.3), 56)
     elif p.look.mane == "quills" and p.growth:
         for _ in p.both_sides():
             for turn in (146, 122, 98, 74, 50)[: p.growth + 2]:
@@ -141,6 +142,11 @@ def cuff(p, x, y, width, turn=0):
 
 
 def quill_wing(p, path, inner):
+    if p.growth == 0:
+        for turn, length in ((104, 88), (76, 108), (48, 122)):
+            quill(p, 0, 0, length, turn, path=RIPPLE)
+        quill(p, -6, 2, 74, 66, inner, LEAF)
+        return
     for step in range(6, -1, -1):
         quill(p, 44 - 7 * step, -46 + 8 * step, 108 - 8 * step, 42 + 15 * step, path=path)
     for step in range(4, -1, -1):
@@ -197,7 +203,7 @@ def tail(p):
         brush = "M0 8C44 22 86 -4 82 -52L90 -48C92 -80 74 -106 48 -118C54 -96 40 -86 30 -72C16 -50 26 -22 0 -12Z"
         for turn in (26, -22, 0)[2 - max(p.growth - 1, 0) :]:
             with p.at(turn=turn), p.marked(brush, look.far if turn else look.coat):
-                p.flat("M20 -70L42 -60L46 -76L62 -58L68 -74L96 -50L100 -130L30 -130Z", p.accent)
+                p.flat("M10 -60L40 -44L46 -62L62 -40L70 -58L96 -34L100 -130L20 -130Z", (p.accent[1], p.accent[0], p.accent[0]))
     elif look.tail == "puff":
         p.part(fluff(14, -8, 15, 15, 7, 1.4), look.belly)
     elif look.tail == "paddle":

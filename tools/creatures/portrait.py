@@ -22,7 +22,7 @@ PLANS = {
     "golem": golems.golem,
 }
 HEAD_SIZE = 88
-WIDEST = 1.22  # a figure's width, in heights
+WIDEST = 1.28  # a figure's width, in heights
 
 
 class Portrait:

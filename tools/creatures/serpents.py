@@ -22,10 +22,8 @@ def head(p, x, y, scale, turn):
         with p.at(-7, -2):
             faces.eyes(p, 29)
             faces.brow_jewel(p)
-            if dragon:
-                p.inlay("M-28 28C-30 10 -14 12 -2 12C10 12 26 10 24 28Q-2 38 -28 28Z", look.belly)
-            p.flat(oval(-9, 20, 2.4) + oval(5, 20, 2.4), look.marking)
-            with p.at(-2, 33 if dragon else 26):
+            p.flat(oval(-8, 19, 2) + oval(4, 19, 2), look.marking)
+            with p.at(-2, 29 if dragon else 26, 1.2 if dragon else 1):
                 faces.mouth(p)
         if look.plan == "wyrm" and p.growth:
             with p.at(-9):
@@ -36,8 +34,9 @@ def head(p, x, y, scale, turn):
 def trunk(p, *joints, spines=0):
     """A length of body, with its belly plates on the right of the way that the joints run."""
     line = spine(joints)
-    for x, y, radius, heading in line[2:-2:3] if spines else ():
-        parts.quill(p, *polar(x, y, radius * 0.5, heading - 90), spines + radius * 0.5, heading - 70)
+    for x, y, radius, heading in line[5:-2:4] if spines else ():
+        with p.at(*polar(x, y, radius - 3, heading - 90), spines / 24, heading - 90):
+            p.part("M-14 4Q-8 -16 10 -24Q6 -10 14 4Z", p.accent, 3)
     with p.marked(tube(*joints), p.look.coat):
         p.flat(tube(*((*polar(x, y, r * 0.62, h + 90), r * 0.62) for x, y, r, h in line[::3])), p.look.belly)
         for index, (x, y, radius, heading) in enumerate(line):
@@ -57,7 +56,7 @@ def snake(p):
         trunk(p, (96, -92, 6), (104, -58, 12), (84, -28, 18), (40, -26, 22))
         parts.emblem(p, 96, -86, p.grown(0.75, 1.1), -12)
         trunk(p, (-44, -56, 21), (0, -64, 21), (44, -56, 21))
-        trunk(p, (-6, -neck, 22), (14, 40 - neck, 24), (6, -76, 27), (-16, -48, 27), spines=12 * p.growth)
+        trunk(p, (-6, -neck, 22), (14, 40 - neck, 24), (6, -76, 27), (-16, -48, 27), spines=8 * p.growth)
         trunk(p, (-62, -40, 22), (-40, -26, 24), (10, -23, 24), (54, -30, 23), (64, -44, 20))
         faces.glyph(p, 0, -80, 0.9)
         parts.collar(p, 0, 20 - neck, 0.7)
@@ -74,20 +73,19 @@ def claw(p, x, y, turn, fill):
 
 def wyrm(p):
     size = p.grown(0.8, 1.15)
-    spines = p.grown(16, 32)
     with p.at(scale=size):
         if p.growth >= 2:
-            parts.wings(p, -24, -128, 14, p.grown(0.5, 0.8), -6)
-        parts.fan(p, 106, -136, p.grown(50, 70), (-18, 16, 50))
+            parts.wings(p, -28, -150, 20, p.grown(0.5, 0.8), -14)
+        parts.fan(p, 128, -104, p.grown(56, 76), (-14, 22, 58))
         claw(p, -48, -104, 64, p.look.far)
-        claw(p, 52, -44, -24, p.look.far)
-        trunk(p, (-30, -160, 22), (-24, -118, 26), (-46, -68, 28), (-18, -30, 28), (42, -34, 24),
-              (70, -76, 18), (80, -116, 12), (108, -138, 6), spines=spines)  # fmt: skip
-        claw(p, -14, -102, -48, p.look.coat)
-        claw(p, 8, -44, 8, p.look.coat)
-        faces.glyph(p, -48, -66, 0.9)
+        claw(p, 62, -44, -24, p.look.far)
+        trunk(p, (-30, -160, 22), (-24, -118, 26), (-46, -68, 28), (-16, -32, 28), (46, -32, 25),
+              (90, -48, 19), (112, -78, 13), (130, -106, 6), spines=p.grown(18, 28))  # fmt: skip
+        claw(p, -22, -110, 14, p.look.coat)
+        claw(p, 14, -44, 8, p.look.coat)
+        faces.glyph(p, -50, -56, 0.9)
         if p.growth >= 2:
-            p.glow(-98, -104, 34, p.accent[1])
+            p.glow(-98, -104, 22, p.accent[1])
             p.part(oval(-98, -104, 15), p.accent, 4)
     head(p, -32 * size, -150 * size - 26, 0.98, -6)
 
