@@ -14,6 +14,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installVeteran);
     INSTALL(installCards);
     INSTALL(installGenes);
+    INSTALL(installBattle);
     INSTALL(installActivity);
     INSTALL(installAdventure);
     INSTALL(installDraw);

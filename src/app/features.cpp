@@ -3,6 +3,7 @@
 namespace gb {
 
 // Each is defined in its feature's install.cpp.
+void installBattle(Game&);
 void installCity(Game&);
 void installSettings(Game&);
 void installLogin(Game&);
@@ -10,6 +11,7 @@ void installLogin(Game&);
 void installFeatures(Game& game) {
     installLogin(game);
     installCity(game);
+    installBattle(game);
     installSettings(game);
 }
 

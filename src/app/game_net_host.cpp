@@ -1,5 +1,6 @@
 #include "app/game_net_host.h"
 
+#include "cache/fight.h"
 #include "cache/player.h"
 #include "features/login/sdk_bridge.h"
 #include "frame/dialogs/net_rest_tips_view.h"
@@ -56,11 +57,11 @@ bool GameNetHost::dialogIsReconnecting() const {
 }
 
 void GameNetHost::releaseFightButton() {
-    // TODO(battle): clear isClickFight
+    cache().Fight->isClickFight = false;
 }
 
 void GameNetHost::clearFightState() {
-    // TODO(battle): set fightState to 0
+    cache().Fight->fightState = fight_state::none;
 }
 
 std::string GameNetHost::loginSign() const {

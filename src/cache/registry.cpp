@@ -2,6 +2,7 @@
 
 #include "cache/base_cache.h"
 #include "cache/equipment.h"
+#include "cache/fight.h"
 #include "cache/fortune.h"
 #include "cache/material.h"
 #include "cache/pack.h"
@@ -15,6 +16,7 @@ CacheRegistry::CacheRegistry() {
     create(Pack);
     create(Material);
     create(Fortune);
+    create(Fight);
     create(Taskinfo);
     create(Equipment);
 }

@@ -2,6 +2,7 @@
 
 #include "conf/activity/active.h"
 #include "conf/base_conf.h"
+#include "conf/battle/skill.h"
 #include "conf/buy_price.h"
 #include "conf/card.h"
 #include "conf/card_growth/gene.h"
@@ -31,6 +32,7 @@ ConfRegistry::ConfRegistry() {
     create(Shop);
     create(strategy);
     create(Effect);
+    create(Skill);
     create(CardExp);
     create(CardJinghua);
     create(CardTopo);

@@ -2,13 +2,11 @@
 
 from world.curves import power_of
 from world.roster import KINDS, ROLE_SHARES
+from world.skills import skills_of
 
 # At the first stage, before the role takes its share. Hit points are eight times as many.
 ATTACK = {1: 60, 2: 110, 3: 220, 4: 560, 5: 2800, 6: 14000, 7: 28000}
 STAGE_FACTORS = {1: 1, 2: 1.3, 3: 1.7, 4: 2.2}
-# The plain attack and the anger skill.
-SKILLS = {"fighter": [403102, 403105], "striker": [403122, 403125], "caster": [403222, 403225],
-          "guard": [403102, 403135]}
 WILD, BOSS = 1_000_000, 2_000_000
 
 
@@ -21,7 +19,8 @@ def card_of(kind, stage):
     model = kind.model_id(stage)
     return {
         "id": model, "name": kind.names[stage - 1], "kz_type": kind.restraint_type,
-        "res_id": model, "img_src": model, "skills": SKILLS[kind.role],
+        "res_id": model, "img_src": model, "fight_speak": f"cry_{kind.body}",
+        "skills": [skill.id for skill in skills_of(kind.element, kind.role)],
         "att_102": attack, "att_103": round(strength * hp_share / 5), "att_105": hp,
         "att_106": round(rating * attack_share), "att_107": rating, "att_108": round(rating * hp_share),
         "att_109": rating // 2, "att_110": rating, "att_112": 0, "att_113": 0,

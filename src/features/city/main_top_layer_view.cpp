@@ -1,4 +1,5 @@
 #include "features/city/main_top_layer_view.h"
+#include "features/battle/copy_proxy.h"
 
 #include <charconv>
 
@@ -89,7 +90,7 @@ bool MainTopLayerView::ListButtonCallBack(int tab, bool byCode) {
     if (!byCode) playTabSound(tab);
     if (tab == lineupTab && !G_CheckData()) return false;
     // TODO(activity): for tab 6 ask for the switches with 1001, or play its cue when the hub is open
-    // TODO(battle): G_DelayRoleUp()
+    G_DelayRoleUp();
     return mainScene()->changeView(tab) != nullptr;
 }
 

@@ -1,0 +1,106 @@
+#include "devserver/battle/battle.h"
+
+#include "cache/card_stats.h"
+#include "conf/card.h"
+#include "conf/item.h"
+#include "conf/registry.h"
+#include "devserver/rules.h"
+
+namespace gb::dev {
+namespace {
+
+constexpr size_t recordsKept = 3;
+
+struct BattleState {
+    /// Above 0 the next battle is won, below 0 it is lost.
+    int outcome = 0;
+    std::vector<FightReport> forced;
+    std::map<int, FightReport> records;
+};
+BOOST_DESCRIBE_STRUCT(BattleState, (), (outcome, forced, records))
+
+int capped(double points) {
+    return int(std::clamp(points, 1.0, 2e9));
+}
+
+/// Makes the side that is to lose weaker and weaker until it does.
+FightReport fightToOutcome(Army own, Army enemies, const BattleRules& rules, int outcome) {
+    constexpr int attempts = 24;
+    FightReport report = simulate(own, enemies, rng(), rules);
+    for (int i = 0; i < attempts && outcome != 0 && report.won() != (outcome > 0); ++i) {
+        for (Fighter& loser : outcome > 0 ? enemies : own) {
+            loser.attack /= 2;
+            loser.maxHp = capped(loser.maxHp / 2);
+            loser.currHp = std::min(loser.currHp, loser.maxHp);
+        }
+        report = simulate(own, enemies, rng(), rules);
+    }
+    return report;
+}
+
+}  // namespace
+
+Army armyOf(Role& role) {
+    Army army;
+    for (const ItemRecord* card : role.lineup()) {
+        const StatSum base = G_getCardPro(*card);
+        army.push_back({.place = card->propertys.get(item_property::gridPosition),
+                        .cardId = conf().Item->getCardId(card->mId, cardStage(*card)).value_or(0),
+                        .attack = card->propertys.get(property_index::ATK, capped(base.base_atk)),
+                        .maxHp = card->propertys.get(property_index::MAX_HP, capped(base.base_hp))});
+    }
+    return army;
+}
+
+Fighter monster(int cardId, int place, int64_t power) {
+    const CardRow& card = required(conf().Card->find(cardId));
+    const double factor = double(power) / std::max(1, card.att_114.value_or(1));
+    return {.place = place,
+            .cardId = cardId,
+            .attack = capped(card.att_102.value_or(0) * factor),
+            .maxHp = capped(card.att_105.value_or(0) * factor)};
+}
+
+Army monsters(std::span<const int> cardIds, int64_t power) {
+    const int64_t count = std::ssize(cardIds) - std::ranges::count(cardIds, 0);
+    Army army;
+    for (int place = 1; const int cardId : cardIds) {
+        if (cardId != 0) army.push_back(monster(cardId, place, power / count));
+        ++place;
+    }
+    return army;
+}
+
+FightReport fight(Role& role, const Army& enemies, const BattleRules& rules) {
+    BattleState& state = role.state<BattleState>();
+    const FightReport report =
+        state.forced.empty() ? fightToOutcome(armyOf(role), enemies, rules, std::exchange(state.outcome, 0))
+                             : std::exchange(state.forced, {}).front();
+    const int id = int(lastRecordId(role).low) + 1;
+    state.records[id] = report;
+    if (state.records.size() > recordsKept) state.records.erase(state.records.begin());
+    return report;
+}
+
+void forceRecord(Role& role, FightReport report) {
+    role.state<BattleState>().forced = {std::move(report)};
+}
+
+const FightReport* pastRecord(Role& role, Id64 id) {
+    const auto& records = role.state<BattleState>().records;
+    const auto found = records.find(int(id.low));
+    return id.high != 0 || found == records.end() ? nullptr : &found->second;
+}
+
+Id64 lastRecordId(Role& role) {
+    const auto& records = role.state<BattleState>().records;
+    return {.low = records.empty() ? 0 : uint32_t(records.rbegin()->first)};
+}
+
+void installBattle(Rules& rules) {
+    rules.command("battle win|lose", [](const Command& command) {
+        command.role().state<BattleState>().outcome = command.word(1) == "win" ? 1 : -1;
+    });
+}
+
+}  // namespace gb::dev

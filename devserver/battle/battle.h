@@ -1,0 +1,24 @@
+#pragma once
+
+#include "devserver/battle/simulator.h"
+#include "devserver/role.h"
+
+namespace gb::dev {
+
+/// The role's fielded cards, each at its place on the grid.
+Army armyOf(Role& role);
+/// A card of that combat power, shared between attack and hit points as its row shares them.
+Fighter monster(int cardId, int place, int64_t power);
+/// Monsters on places 1, 2 and so on that share `power` evenly. A card id of 0 leaves its place empty.
+Army monsters(std::span<const int> cardIds, int64_t power);
+
+/// The role's lineup against `enemies`. The record is kept, and the console's `battle win|lose` and
+/// `forceRecord` decide the next one.
+FightReport fight(Role& role, const Army& enemies, const BattleRules& rules = {});
+void forceRecord(Role& role, FightReport report);
+
+/// One of the role's latest battles, whose ids count from 1. Null when it is not kept.
+const FightReport* pastRecord(Role& role, Id64 id);
+Id64 lastRecordId(Role& role);
+
+}  // namespace gb::dev

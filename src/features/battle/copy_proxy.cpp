@@ -1,0 +1,239 @@
+#include "features/battle/copy_proxy.h"
+
+#include "cache/player.h"
+#include "conf/battle/skill.h"
+#include "features/city/main_top_layer_view.h"
+#include "features/common/screen.h"
+#include "frame/bone_load_mgr.h"
+#include "frame/loading.h"
+#include "frame/scene_mgr.h"
+
+namespace gb {
+namespace {
+
+constexpr int retrySeconds = 10;
+
+/// Shows the text that `tips` has for a status, if it has one.
+void tipFor(int code, std::initializer_list<std::pair<int, std::string_view>> tips) {
+    for (const auto& [known, key] : tips) {
+        if (code == known) return G_TipsOfstr(tr(key));
+    }
+    log::debug("the battle was refused with {}", code);
+}
+
+void tipIfBagFull(int code) {
+    tipFor(code, {{status::bagFull, "NO_ENOUGH_PACK"}});
+}
+
+/// Lets the mode's screen ask again.
+void releaseFlags() {
+    cache().Fight->isClickFight = false;
+    cache().Fight->fightState = fight_state::none;
+}
+
+void changeIslandCounter(int change) {
+    cache().Player->_setDigNumber(std::max(0, cache().Player->getDigNumber() + change));
+    if (auto* bar = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) bar->setFbRed();
+}
+
+template <class VideoReply>
+void playVideo(const VideoReply& reply) {
+    if (reply.status == status::ok) return playBattle(reply);
+    reply.status == status::illegal ? G_TipsOfstr(tr("DEC_ERR_60")) : G_TipsError(reply.status);
+}
+
+void enterBattle() {
+    mgr().SceneMgr->LoadingScene(_scenename::FIGHT);
+}
+
+}  // namespace
+
+void preloadBattle() {
+    std::vector<BoutEffects> effects;
+    for (const FightBout& bout : cache().Fight->getFightReport().bouts) {
+        const SkillRow* skill = conf().Skill->getInfoById(bout.skillId);
+        if (!skill) continue;
+        effects.push_back({.attack_effect = skill->attack_effect});
+        if (skill->smitten_effect) effects.back().smitten_effect = skill->smitten_effect->id;
+    }
+    mgr().BoneLoad->loadCache(effects, static_cast<int>(cache().Fight->getType()), {&mgr(), enterBattle});
+}
+
+void playBattle(BattleReply reply) {
+    cache().Fight->setData(std::move(reply));
+    preloadBattle();
+}
+
+void G_DelayRoleUp() {
+    // TODO(profile): when fightLevelUp is above 0 and LEVEL_UP is closed, show it with fightLevelParams
+    cache().Fight->fightLevelUp = fight_state::none;
+    cache().Fight->fightState = fight_state::none;
+}
+
+CopyProxy::CopyProxy() {
+    add(&CopyProxy::onRFightResult);
+    add(&CopyProxy::onRAthleticsFight);
+    // TODO(arena): the replies 514001 to 514005
+    add(&CopyProxy::onRTowerFight);
+    add(&CopyProxy::onRGuildFight);
+    add(&CopyProxy::onRLwdsMsg);
+    add(&CopyProxy::onWJmsgCallBack);
+    add(&CopyProxy::onWJQdCallBack);
+    add(&CopyProxy::onCampCallBack);
+    add(&CopyProxy::onDayFubenCallBack);
+    add(&CopyProxy::onCrossWarCallBack);
+    add(&CopyProxy::add_523013);
+    add(&CopyProxy::add_526001);
+    add(&CopyProxy::add_523017);
+    add(&CopyProxy::add_528012);
+}
+
+void CopyProxy::sendLwds(Id64 frId) {
+    send(ContestVideoRequest{frId});
+    videid_ = frId;
+}
+
+void CopyProxy::fightAgain(Callback<std::optional<int>> onFailure) {
+    retryFailed_ = std::move(onFailure);
+    send(ArenaFightRequest{{.low = static_cast<uint32_t>(cache().Fight->curFightRank)}});
+    retryWatch_.cancel();
+    retryWatch_ = scheduler().realTime().every(1, {this, [this, left = std::make_shared<int>(retrySeconds)] {
+                                                       if (--*left == 0 || !isConnect())
+                                                           endRetry(std::nullopt);
+                                                   }});
+}
+
+void CopyProxy::endRetry(std::optional<int> code) {
+    retryWatch_.cancel();
+    const auto onFailure = std::exchange(retryFailed_, {});
+    if (code != status::ok) onFailure(code);
+}
+
+void CopyProxy::compareWithOpponent() {
+    send(ArenaCompareRequest{cache().Fight->curFightId});
+}
+
+void CopyProxy::onRFightResult(const StageFightReply& reply) {
+    if (reply.status != status::ok) {
+        releaseFlags();
+        return tipIfBagFull(reply.status);
+    }
+    playBattle(reply);
+    // TODO(campaign): updateData(reply) of the campaign cache
+    // TODO(guide): continueGuide__ with 1003, 1013, 1014, 1027, 1028, 1043, 1044, 1051, 1052, 1061
+}
+
+void CopyProxy::onRAthleticsFight(const ArenaFightReply& reply) {
+    const bool isRetry = bool(retryFailed_);
+    endRetry(reply.status);
+    if (reply.status != status::ok) {
+        releaseFlags();
+        // TODO(arena): on arenaRankChanged, ask for the arena afresh (114001)
+        if (!isRetry) tipIfBagFull(reply.status);
+        return;
+    }
+    playBattle(reply);
+    cache().Player->_setAthleticsCout(reply.jjcCount);
+}
+
+void CopyProxy::onRTowerFight(const TowerFightReply& reply) {
+    const bool skipsReplay = std::exchange(cache().Fight->jumpFight, false);
+    if (reply.status != status::ok) {
+        if (reply.status == status::bagFull) releaseFlags();
+        return tipIfBagFull(reply.status);
+    }
+    // TODO(tower): the tower's guts become totalGuts
+    cache().Fight->setData(reply);
+    if (skipsReplay) {
+        G_Loading(false);
+        // TODO(tower): updateTower(reply.fightReport.won()) of the open tower screen
+    } else {
+        preloadBattle();
+    }
+    // TODO(tower): setTowerNumber(0) when lastCount <= 0 and the tower's buyCount > 0
+}
+
+void CopyProxy::onRGuildFight(const GuildFightReply& reply) {
+    switch (reply.status) {
+        case status::ok:
+            // TODO(guild): take over the boss's hit points, use up a try, and note a cleared stage's awards
+            return playBattle(reply);
+        case status::bagFull: releaseFlags(); return tipIfBagFull(reply.status);
+        case battle_status::guildStageOver: return G_TipsOfstr(tr("GUILD_DEC59"));
+        default:
+            cache().Fight->isClickFight = false;
+            G_TipsOfstr(tr("SYS_DEC9"));
+            // TODO(guild): ask for the guild dungeon afresh (117301)
+    }
+}
+
+void CopyProxy::onRLwdsMsg(const ContestVideoReply& reply) {
+    if (reply.status == status::ok) return playBattle(reply);
+    tipFor(reply.status, {{battle_status::noSuchRecord, "CONTEST_DEC15"}});
+}
+
+void CopyProxy::onWJmsgCallBack(const IslandGuardFightReply& reply) {
+    if (reply.status != status::ok)
+        return tipFor(reply.status, {{battle_status::noSuchRecord, "CONTEST_DEC15"}});
+    if (reply.fightReport.won()) changeIslandCounter(1);
+    playBattle(reply);
+}
+
+void CopyProxy::onWJQdCallBack(const IslandRaidReply& reply) {
+    if (reply.status != status::ok) {
+        return tipFor(reply.status, {{status::bagFull, "NO_ENOUGH_PACK"},
+                                     {battle_status::noRaidsLeft, "DEC_ERR_10"},
+                                     {battle_status::islandProtected, "DEC_ERR_20"},
+                                     {battle_status::islandGone, "DEC_ERR_03"},
+                                     {battle_status::islandPlundered, "DEC_ERR_22"}});
+    }
+    changeIslandCounter(-1);
+    // TODO(island): setQdCount of the island cache
+    playBattle(reply);
+}
+
+void CopyProxy::onCampCallBack(const CampVideoReply& reply) {
+    if (reply.status == status::ok) return playBattle(reply);
+    tipFor(reply.status,
+           {{status::bagFull, "NO_ENOUGH_PACK"}, {battle_status::campRecordGone, "DEC_ERR_60"}});
+}
+
+void CopyProxy::onDayFubenCallBack(const DungeonFightReply& reply) {
+    if (reply.status != status::ok) {
+        return tipFor(reply.status,
+                      {{status::bagFull, "NO_ENOUGH_PACK"}, {battle_status::noDungeonTries, "DEC_NEW_33"}});
+    }
+    PlayerCache& player = *cache().Player;
+    if (reply.fightReport.won()) player._setDayFubenNumber(std::max(0, player.getDayFubenNumber() - 1));
+    // TODO(dungeon): the play count of dungeon sId / 100 becomes playCount
+    playBattle(reply);
+}
+
+void CopyProxy::onCrossWarCallBack(const CrossFightReply& reply) {
+    if (reply.status != status::ok) G_TipsError(reply.status);
+    // TODO(cross): update the cross cache and call the ladder's serverCallBack, which plays it in place of
+    // this
+    if (reply.status == status::ok) playBattle(reply);
+}
+
+void CopyProxy::add_523013(const CrossVideoReply& reply) {
+    reply.status == status::ok ? playBattle(reply) : G_TipsError(reply.status);
+}
+
+void CopyProxy::add_526001(const BossFightReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(boss): with BOSS_MAIN closed only take the overlay down; else setBossValue(reply) of the boss
+    // cache
+    cache().Fight->setData(reply);
+    reply.autoBattle < 1 ? preloadBattle() : G_Loading(false);
+}
+
+void CopyProxy::add_523017(const CrossFinalVideoReply& reply) {
+    playVideo(reply);
+}
+
+void CopyProxy::add_528012(const WorldVideoReply& reply) {
+    playVideo(reply);
+}
+
+}  // namespace gb

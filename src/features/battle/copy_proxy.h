@@ -1,0 +1,59 @@
+#pragma once
+
+#include "cache/fight.h"
+#include "net/base_proxy.h"
+
+namespace gb {
+
+/// The battle gateway: every battle of every mode is asked for here, and its reply starts the replay.
+class CopyProxy : public BaseProxy {
+public:
+    CopyProxy();
+
+    /// Sends a request of message/battle.h. The overlay stays up until the battle is ready to play.
+    template <class Request>
+    void onSFight(const Request& request) {
+        send(request);
+        wait(replyTo(Request::msgId), true);
+    }
+    /// Asks for a tournament video; the caller waits for it.
+    void sendLwds(Id64 frId);
+    Id64 getVideoid() const { return videid_; }
+
+    /// Challenges the last arena opponent again, from inside the battle scene. `onFailure` runs when no
+    /// battle comes of it, with the reply's status if there was one.
+    void fightAgain(Callback<std::optional<int>> onFailure);
+    void compareWithOpponent();
+
+private:
+    void onRFightResult(const StageFightReply& reply);
+    void onRAthleticsFight(const ArenaFightReply& reply);
+    void onRTowerFight(const TowerFightReply& reply);
+    void onRGuildFight(const GuildFightReply& reply);
+    void onRLwdsMsg(const ContestVideoReply& reply);
+    void onWJmsgCallBack(const IslandGuardFightReply& reply);
+    void onWJQdCallBack(const IslandRaidReply& reply);
+    void onCampCallBack(const CampVideoReply& reply);
+    void onDayFubenCallBack(const DungeonFightReply& reply);
+    void onCrossWarCallBack(const CrossFightReply& reply);
+    void add_523013(const CrossVideoReply& reply);
+    void add_526001(const BossFightReply& reply);
+    void add_523017(const CrossFinalVideoReply& reply);
+    void add_528012(const WorldVideoReply& reply);
+
+    void endRetry(std::optional<int> status);
+
+    Id64 videid_;
+    Callback<std::optional<int>> retryFailed_;
+    Timer retryWatch_;
+};
+
+/// Loads the effects of the stored battle, then enters the battle scene or restarts the one that is shown.
+void preloadBattle();
+/// Stores a reply and preloads it.
+void playBattle(BattleReply reply);
+
+/// Shows the level-up that a battle or a sweep has held back.
+void G_DelayRoleUp();
+
+}  // namespace gb
