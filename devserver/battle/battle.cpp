@@ -45,7 +45,7 @@ Army armyOf(Role& role) {
     for (const ItemRecord* card : role.lineup()) {
         const StatSum base = G_getCardPro(*card);
         army.push_back({.place = card->propertys.get(item_property::gridPosition),
-                        .cardId = conf().Item->getCardId(card->mId, cardStage(*card)).value_or(0),
+                        .cardId = conf().Item->getCardId(card->mId, cardStage(*card) + 1).value_or(0),
                         .attack = card->propertys.get(property_index::ATK, capped(base.base_atk)),
                         .maxHp = card->propertys.get(property_index::MAX_HP, capped(base.base_hp))});
     }
