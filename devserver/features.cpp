@@ -15,6 +15,8 @@ void installFeatures(Rules& rules) {
     INSTALL(installCards);
     INSTALL(installGenes);
     INSTALL(installBattle);
+    INSTALL(installLeader);
+    INSTALL(installLineup);
     INSTALL(installActivity);
     INSTALL(installAdventure);
     INSTALL(installDraw);

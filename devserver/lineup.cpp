@@ -39,4 +39,20 @@ void fieldTeam(Role& role, int size, int level, int skipped) {
     }
 }
 
+void addBonuses(ItemRecord& card, const PropertyMap& bonuses) {
+    using namespace property_index;
+    constexpr int firstPercentage = percentOf(EXP);
+    PropertyMap& stats = card.propertys;
+    const auto worth = [&stats] { return stats.get(ATK) / 2 + stats.get(MAX_HP) / 16; };
+    const int before = worth();
+    for (const auto& [id, value] : bonuses) {
+        if (id < firstPercentage) {
+            stats[id] += value;
+        } else if (const int stat = id - percentOf(0); stats.contains(stat)) {
+            stats[stat] += int(int64_t{stats[stat]} * value / 100);
+        }
+    }
+    stats[POWER] += worth() - before;
+}
+
 }  // namespace gb::dev

@@ -15,4 +15,11 @@ ItemRecord& field(Role& role, int mId, int place);
 /// Fields cards of that level, each of another kind, passing over the `skipped` best kinds.
 void fieldTeam(Role& role, int size, int level, int skipped = 0);
 
+/// The id of the percentage that raises a stat.
+constexpr int percentOf(int stat) {
+    return stat + 100;
+}
+/// For `onChange` hooks that follow the cards' own: adds flat stats, then percentages, and the power of both.
+void addBonuses(ItemRecord& card, const PropertyMap& bonuses);
+
 }  // namespace gb::dev

@@ -86,7 +86,8 @@ std::vector<Bond> bondsOf(int mId) {
     const IntimacyRow* row = intimacyOf(mId);
     if (!row) return bonds;
     const size_t count = std::min({row->effect_ids.size(), row->effect_names.size(), row->plus.size()});
-    for (size_t i = 0; i < count; ++i) bonds.push_back({kindOf(row->effect_ids[i]), row->effect_names[i], row->plus[i]});
+    for (size_t i = 0; i < count; ++i)
+        bonds.push_back({kindOf(row->effect_ids[i]), row->effect_names[i], row->plus[i]});
     return bonds;
 }
 

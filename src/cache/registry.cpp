@@ -7,6 +7,8 @@
 #include "cache/material.h"
 #include "cache/pack.h"
 #include "cache/player.h"
+#include "cache/role_xl.h"
+#include "cache/rune.h"
 #include "cache/taskinfo.h"
 
 namespace gb {
@@ -14,6 +16,8 @@ namespace gb {
 CacheRegistry::CacheRegistry() {
     create(Player);
     create(Pack);
+    create(Rune);
+    create(RoleXl);
     create(Material);
     create(Fortune);
     create(Fight);

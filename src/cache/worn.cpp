@@ -78,7 +78,9 @@ ItemList getEquipByPart(Wanted& wanted, ItemsBySlot& worn) {
     for (const auto& [part, candidates] : wanted) top = std::max(top, bestQuality(candidates));
 
     ItemsBySlot chosen = bestSuit(suitsAtHand(top, wanted, worn));
-    const auto rank = [](const ItemPtr& piece) { return std::pair(itemQualityOf(piece->mId), powerOf(*piece)); };
+    const auto rank = [](const ItemPtr& piece) {
+        return std::pair(itemQualityOf(piece->mId), powerOf(*piece));
+    };
     for (const auto& [part, candidates] : wanted) {
         const bool improves = !worn.contains(part) || rank(worn[part]) < rank(candidates.front());
         if (bestQuality(candidates) == top && improves) chosen.emplace(part, candidates.front());

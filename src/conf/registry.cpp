@@ -8,6 +8,9 @@
 #include "conf/card_growth/gene.h"
 #include "conf/city/gonggao.h"
 #include "conf/effect.h"
+#include "conf/formation/lineup.h"
+#include "conf/formation/role_xl.h"
+#include "conf/formation/xqj.h"
 #include "conf/guize.h"
 #include "conf/item.h"
 #include "conf/login/waresid.h"
@@ -39,6 +42,10 @@ ConfRegistry::ConfRegistry() {
     create(CardGift);
     create(geneConf);
     create(Waresid);
+    create(Open);
+    create(CardIntimacy);
+    create(Xqj);
+    create(RoleXl);
     create(buyprice);
     create(SensitiveWords);
     create(Guize);

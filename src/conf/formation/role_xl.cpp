@@ -3,8 +3,11 @@
 namespace gb {
 
 RoleXlConf::RoleXlConf()
-    : BaseConf("RoleXlConf"), settings_("lead_train_global"), trees_("lead_train_tree"),
-      nodes_("lead_train_up"), levels_("lead_train_up_attr") {}
+    : BaseConf("RoleXlConf"),
+      settings_("lead_train_global"),
+      trees_("lead_train_tree"),
+      nodes_("lead_train_up"),
+      levels_("lead_train_up_attr") {}
 
 const ConfValue& RoleXlConf::getValue(int id) const {
     return columnOrEmpty(lookUp(settings_, id), &NameValueRow::value);

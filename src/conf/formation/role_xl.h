@@ -1,7 +1,7 @@
 #pragma once
 
-#include "conf/value.h"
 #include "conf/base_conf.h"
+#include "conf/value.h"
 
 namespace gb {
 

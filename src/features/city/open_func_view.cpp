@@ -1,5 +1,6 @@
 #include "features/city/open_func_view.h"
 
+#include "cache/lineup.h"
 #include "cache/pack.h"
 #include "conf/activity/active.h"
 #include "conf/item.h"
@@ -74,8 +75,9 @@ void OpenFuncView::showCard(int mId) {
     if (const auto model = conf().Item->getModel(mId))
         sprite("Image_card").setImage(fmt::format("res/cards/{}.png", *model));
     child("Image_rays").run(act::forever(act::rotateBy(12, 360)));
-    // TODO(formation): put SYS_DEC2, with the partner at toolSetting(toolBond) of the card's bond, into
-    // Text_bond
+    const std::vector<Bond> bonds = bondsOf(mId);
+    if (const Bond* bond = entryAt(bonds, toolSetting(toolBond).whole()))
+        label("Text_bond").setText(tr("SYS_DEC2", conf().Item->getName(bond->partnerKind)));
 }
 
 void OpenFuncView::tick() {

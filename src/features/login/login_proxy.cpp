@@ -4,6 +4,7 @@
 #include "cache/fortune.h"
 #include "cache/pack.h"
 #include "cache/player.h"
+#include "cache/rune.h"
 #include "cache/tick.h"
 #include "conf/open_func.h"
 #include "features/city/main_top_layer_view.h"
@@ -108,7 +109,7 @@ void LoginProxy::bagCallBack(const BagReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     cache().Pack->setPackInfo(reply.packInfo);
     cache().Equipment->setEquitpmentInfo(reply.equipInfo);
-    // TODO(rune): store fwUsedInfo and fwPackInfo; a rune whose index is held replaces the held one
+    cache().Rune->setInfo(reply);
     if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
 }
 
