@@ -11,6 +11,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installLogin);
     INSTALL(installConsole);
     INSTALL(installPlayer);
+    INSTALL(installGuide);
     INSTALL(installVeteran);
     INSTALL(installCards);
     INSTALL(installGenes);

@@ -1,10 +1,7 @@
 """The two players, and the portraits that they can choose: res/head/<sex><icon>.png."""
 
-from art.tamers import Tamer, figure, portrait
+from art.tamers import BOY, GIRL, Tamer, figure, portrait
 from baker import picture
-
-BOY = Tamer("spiky", "#b8672e", "blue", "blue", hat="goggles")
-GIRL = Tamer("tails", "#ff7fae", "purple", "red", trim="teal", skirt=True, hat="bow")
 
 PORTRAITS = {
     100: (BOY, "ice"),

@@ -7,9 +7,11 @@ void installBattle(Game&);
 void installCity(Game&);
 void installSettings(Game&);
 void installLogin(Game&);
+void installGuide(Game&);
 
 void installFeatures(Game& game) {
     installLogin(game);
+    installGuide(game);
     installCity(game);
     installBattle(game);
     installSettings(game);

@@ -20,6 +20,7 @@
 #include "conf/task/shop.h"
 #include "conf/task/strategy.h"
 #include "conf/task/task.h"
+#include "conf/guide/guide.h"
 
 namespace gb {
 
@@ -46,6 +47,7 @@ ConfRegistry::ConfRegistry() {
     create(CardIntimacy);
     create(Xqj);
     create(RoleXl);
+    create(guide);
     create(buyprice);
     create(SensitiveWords);
     create(Guize);

@@ -27,17 +27,6 @@ Size designSize() {
     return {CONFIG_SCREEN_WIDTH, height ? std::stof(height) : CONFIG_SCREEN_HEIGHT};
 }
 
-/// Whether the node's name is the last of `path`, and its ancestors have the others in order.
-bool matches(const Node& node, std::string_view path) {
-    const size_t slash = path.rfind('/');
-    if (node.name() != path.substr(slash + 1)) return false;
-    if (slash == path.npos) return true;
-    for (const Node* above = node.parent(); above; above = above->parent()) {
-        if (matches(*above, path.substr(0, slash))) return true;
-    }
-    return false;
-}
-
 Node* topmost(const std::function<bool(const Node&)>& wanted) {
     if (!stage().scene()) return nullptr;
     stage().scene()->settle();
@@ -113,7 +102,7 @@ void Driver::runUntil(const std::function<bool()>& condition, std::string_view w
 }
 
 Node* Driver::find(std::string_view path) const {
-    return topmost([&](const Node& node) { return matches(node, path); });
+    return topmost([&](const Node& node) { return matchesPath(node, path); });
 }
 
 Node& Driver::node(std::string_view path) {

@@ -11,12 +11,6 @@ namespace {
 
 constexpr float tolerance = 1;
 
-void collectShown(Node& node, std::vector<Node*>& nodes) {
-    if (!node.visible() || node.opacity() == 0) return;
-    nodes.push_back(&node);
-    for (Node* child : node.children()) collectShown(*child, nodes);
-}
-
 bool isClipped(const Node& node) {
     return node.parent() && (node.parent()->clips() || isClipped(*node.parent()));
 }
@@ -102,12 +96,6 @@ private:
 };
 
 }  // namespace
-
-std::vector<Node*> shownNodes(Node& root) {
-    std::vector<Node*> nodes;
-    collectShown(root, nodes);
-    return nodes;
-}
 
 std::vector<std::string> inspect(Node& screen) {
     screen.settle();

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/search.h"
+
 #include "engine/scene/node.h"
 
 namespace gb {
@@ -10,8 +12,5 @@ namespace gb {
 /// What a player would find wrong with a screen as it stands: a missing picture or glyph, a text that
 /// overflows its box, texts that overlap, a text or a control that is cut off by the screen's edge.
 std::vector<std::string> inspect(Node& screen);
-
-/// The shown nodes at and below `root`, in drawing order.
-std::vector<Node*> shownNodes(Node& root);
 
 }  // namespace gb

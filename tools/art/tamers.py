@@ -51,6 +51,10 @@ class Tamer:
     stern: bool = False
 
 
+BOY = Tamer("spiky", "#b8672e", "blue", "blue", hat="goggles")
+GIRL = Tamer("tails", "#ff7fae", "purple", "red", trim="teal", skirt=True, hat="bow")
+
+
 def _legs(d, tamer):
     for _ in d.both_sides():
         d.shape("M6 -140H50L46 -50H14Z", SKIN if tamer.skirt else "dark")

@@ -11,6 +11,7 @@
 #include "features/common/screen.h"
 #include "frame/loading.h"
 #include "frame/sound_mgr.h"
+#include "features/guide/guide_mgr.h"
 
 namespace gb {
 namespace {
@@ -58,6 +59,12 @@ Rect roamingArea(const Node& button) {
             {screenSize().width - 2 * margin.width, screenSize().height - 2 * margin.height}};
 }
 
+void continueGuideAt(int tab) {
+    if (tab == cityTab) mgr().Guide->continueGuide__({1004, 1015, 1029, 1053});
+    if (tab == lineupTab) mgr().Guide->continueGuide__({1008, 1020, 1038, 1041, 1045, 1056});
+    if (tab == campaignTab) mgr().Guide->continueGuide__({1001, 1011, 1025, 1041, 1049, 1059});
+}
+
 void playTabSound(int tab) {
     if (tab == lineupTab) mgr().Sound->playViewDuiXing();
     if (tab == campaignTab) mgr().Sound->playViewZY();
@@ -85,7 +92,8 @@ void MainTopLayerView::setPageButtonIndex(int tab) {
 }
 
 bool MainTopLayerView::ListButtonCallBack(int tab, bool byCode) {
-    // TODO(guide): continue the tab's steps, except for the selection that init makes
+    // The selection that `init` makes completes no step.
+    if (parent()) continueGuideAt(tab);
     G_ClearTexture____();
     if (!byCode) playTabSound(tab);
     if (tab == lineupTab && !G_CheckData()) return false;

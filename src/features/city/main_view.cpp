@@ -13,6 +13,7 @@
 #include "features/common/screen.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
+#include "features/guide/guide_mgr.h"
 
 namespace gb {
 namespace {
@@ -60,7 +61,7 @@ void openAchievements() {
 void openBag() {
     if (!G_CheckData()) return;
     openPage("PACK");
-    // TODO(guide): continue step 1035
+    mgr().Guide->continueGuide__({1035});
 }
 
 void openFriends() {
@@ -145,7 +146,7 @@ void MainView::bindSideButtons() {
     onTap("Button_recharge", [] { openWithCue("SHOP", &SoundMgr::playViewCZ, rechargePage); });
     onTap("Button_vip", [] {
         openWithCue("SHOP", &SoundMgr::playViewVip, vipGoodsPage);
-        // TODO(guide): continue steps 1016 and 1030
+        mgr().Guide->continueGuide__({1016, 1030});
     });
     // TODO(shop): reset the tabs, ask for the sign-in state and play playViewDL
     onTap("Button_signin", tellNotOpen);
@@ -161,7 +162,7 @@ void MainView::bindBuildings() {
     onTap("Panel_youxiang", [] { openPage("MAILVIEW"); });
     onTap("Panel_choujiang", [] {
         openWithCue("LUCKYDRAW", &SoundMgr::playViewXQJ);
-        // TODO(guide): continue step 1005
+        mgr().Guide->continueGuide__({1005});
     });
     onTap("Panel_hecheng", [] { openWithCue("COMPOSE", &SoundMgr::playViewHC); });
     onTap("Panel_gonghui", openGuild);

@@ -9,6 +9,7 @@
 #include "features/common/screen.h"
 #include "features/login/login_proxy.h"
 #include "features/login/sdk_bridge.h"
+#include "features/guide/guide_mgr.h"
 
 namespace gb {
 namespace {
@@ -74,7 +75,7 @@ void NoticesView::setData() {
 }
 
 void NoticesView::onCloseSelfView() {
-    // TODO(guide): startGuide()
+    mgr().Guide->startGuide();
     mgr().sdk->extendInfoSubmit(RoleReport::entered);
     ViewMgr& views = *mgr().ViewMgr;
     if (views.get(_viewname::MAIN) && !views.get(views.pathOf("ROLE"))) mainScene()->showChatButton(true);

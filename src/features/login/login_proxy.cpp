@@ -6,7 +6,7 @@
 #include "cache/player.h"
 #include "cache/rune.h"
 #include "cache/tick.h"
-#include "conf/open_func.h"
+#include "conf/guide/guide.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
@@ -16,6 +16,7 @@
 #include "message/adventure.h"
 #include "message/draw.h"
 #include "message/protocol.h"
+#include "features/guide/guide_mgr.h"
 
 namespace gb {
 namespace {
@@ -83,8 +84,8 @@ void LoginProxy::LoginRoleCallBack(const RoleDataReply& reply) {
     if (reply.status != status::ok) return mgr().NetMgr->errorMsg(reply.status);
     cache().Player->setRoleInfo(reply.roleInfo);
     cache().Fortune->setFortuneInfo(reply.money);
-    cache().Player->openFuncData(Table<OpenFuncRow>("open_func"));
-    // TODO(guide): initGuideId with reply.guideId
+    cache().Player->openFuncData(conf().guide->getOpenFunc());
+    mgr().Guide->initGuideId(reply.guideId);
     // TODO(campaign): setZjInfo with reply.fbInfos
     cache().Fortune->setGonggao(reply.notices);
     resLongSucc();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "features/guide/guide_mgr.h"
+#include "frame/base_view.h"
+
+namespace gb {
+
+class Spotlight;
+struct DialogueRow;
+struct GuideRow;
+
+/// The guide's one effect, and its clips.
+namespace guide_effect {
+inline constexpr int id = 404816;
+enum Clip { finger, gathering, arrival, burst };
+}  // namespace guide_effect
+
+/// Shows a step of the guide or a plot: first its pages of speech, then the finger on its target.
+class GuideView : public BaseView {
+public:
+    void enterGuide(GuideEntry entry);
+    /// The speaker appears out of a swirl of light.
+    void playNewerEffect();
+
+private:
+    void init() override;
+    void showNextPage();
+    void showPage(const DialogueRow* page);
+    void goToTarget();
+    void playDeviceEffect(Callback<> done);
+    void skip();
+    /// Closes first, since what follows a plot may be another.
+    void closeAndEndPlot();
+
+    Callback<> endPlotCall_;
+    const GuideRow* config_ = nullptr;
+    /// The next page.
+    size_t speakIndex_ = 0;
+    Spotlight* spotlight_ = nullptr;
+};
+
+namespace _viewname {
+inline constexpr ViewName<GuideView> GUIDE_VIEW{"GUIDE_VIEW", "guide.GuideView"};
+}
+
+}  // namespace gb

@@ -1,0 +1,111 @@
+#include "conf/guide/guide.h"
+#include "features/guide/guide_view.h"
+#include "features/guide/spotlight.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+class Guide : public Journey {
+protected:
+    /// As after a login at which the server held that step.
+    void resumeAt(int step) {
+        if (account.empty()) loginAs("rookie");
+        command(fmt::format("guide {}", step));
+        guide().initGuideId(step);
+    }
+
+    void complete(int step) {
+        guide().continueGuide__({step});
+        settle();
+    }
+
+    void playPlot(int id) {
+        guide().startFightPlot({id, {&mgr(), [this] { ++plotsEnded; }}});
+        settle();
+    }
+
+    static GuideMgr& guide() { return *mgr().Guide; }
+    int reported() { return role().profile().guideId; }
+
+    int plotsEnded = 0;
+};
+
+TEST_F(Guide, AfterItsPagesAStepLetsOnlyItsTargetBeTapped) {
+    resumeAt(0);
+    guide().startGuide();
+    view(_viewname::GUIDE_VIEW);
+    EXPECT_TRUE(shows("我是你的向导"));
+    EXPECT_FALSE(node<Spotlight>("Spotlight").window());
+    tap("Panel_2");
+    look("guide-finger");
+
+    const Rect window = node<Spotlight>("Spotlight").window().value();
+    tapAt(node("Button_task").worldBounds().center());
+    tapAt({window.left(), window.center().y});
+    EXPECT_TRUE(find("MainView"));
+    EXPECT_EQ(reported(), 0);
+    tapAt(window.center());
+    EXPECT_GE(reported(), 1002);
+}
+
+TEST_F(Guide, ALoginResumesAtTheStartOfItsBlock) {
+    for (const auto [held, resumed] : {std::pair{0, 1001}, {1004, 1005}, {1007, 1008}, {1014, 1011}, {1500, 9999}, {1904, 9999}}) {
+        resumeAt(held);
+        EXPECT_EQ(guide().guideId(), resumed) << held;
+        settle();
+    }
+}
+
+TEST_F(Guide, AStageThatWasFoughtIsNotRepeatedAndOnlyNewStepsAreReported) {
+    resumeAt(1014);
+    command("guide 0");
+    complete(1013);
+    complete(1011);
+    complete(1012);
+    EXPECT_EQ(guide().guideId(), 1014);
+    EXPECT_EQ(reported(), 0);
+    complete(1014);
+    EXPECT_EQ(reported(), 1015);
+    EXPECT_FALSE(isOpen(_viewname::GUIDE_VIEW));
+}
+
+TEST_F(Guide, SkippingEndsItForGoodAndLetsAPlotsCallerGoOn) {
+    resumeAt(0);
+    playPlot(1918);
+    tap("Button_2");
+    EXPECT_EQ(plotsEnded, 1);
+    EXPECT_EQ(reported(), GuideMgr::finished);
+    guide().startGuide();
+    EXPECT_FALSE(isOpen(_viewname::GUIDE_VIEW));
+}
+
+TEST_F(Guide, APlotEndsOnceHoweverItEnds) {
+    loginAs("rookie");
+    const auto tapThrough = [&](int id, int taps) {
+        playPlot(id);
+        for (int page = 1; page <= taps; ++page) {
+            run(1);
+            look(fmt::format("plot-{}-{}", id, page));
+            tap("Panel_2");
+        }
+        run(3);
+        EXPECT_EQ(std::exchange(plotsEnded, 0), 1) << id;
+        EXPECT_FALSE(isOpen(_viewname::GUIDE_VIEW)) << id;
+    };
+    tapThrough(1801, 3);
+    tapThrough(1904, 1);
+    tapThrough(1915, 2);
+    tapThrough(1912, 3);  // the device's flight ends the last page
+    tapThrough(1777, 0);  // has no row
+}
+
+TEST(GuideRect, FollowsTheScreensHeightByItsMode) {
+    const auto middle = [](int mode, float y) { return GuideRect{mode, 100, y, 10, 10}.on({640, 1136}).center().y; };
+    EXPECT_EQ(middle(1, 338), 798);
+    EXPECT_EQ(middle(2, 66), 66);
+    EXPECT_NEAR(middle(3, 404), 478, 0.1);
+}
+
+}  // namespace
+}  // namespace gb
