@@ -50,7 +50,7 @@ TEST_F(Guide, AfterItsPagesAStepLetsOnlyItsTargetBeTapped) {
 }
 
 TEST_F(Guide, ALoginResumesAtTheStartOfItsBlock) {
-    for (const auto [held, resumed] : {std::pair{0, 1001}, {1004, 1005}, {1007, 1008}, {1014, 1011}, {1500, 9999}, {1904, 9999}}) {
+    for (const auto& [held, resumed] : {std::pair{0, 1001}, {1004, 1005}, {1007, 1008}, {1014, 1011}, {1500, 9999}, {1904, 9999}}) {
         resumeAt(held);
         EXPECT_EQ(guide().guideId(), resumed) << held;
         settle();
