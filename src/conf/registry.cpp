@@ -11,6 +11,7 @@
 #include "conf/formation/lineup.h"
 #include "conf/formation/role_xl.h"
 #include "conf/formation/xqj.h"
+#include "conf/guide/guide.h"
 #include "conf/guize.h"
 #include "conf/item.h"
 #include "conf/login/waresid.h"
@@ -20,7 +21,6 @@
 #include "conf/task/shop.h"
 #include "conf/task/strategy.h"
 #include "conf/task/task.h"
-#include "conf/guide/guide.h"
 
 namespace gb {
 

@@ -50,7 +50,8 @@ TEST_F(Guide, AfterItsPagesAStepLetsOnlyItsTargetBeTapped) {
 }
 
 TEST_F(Guide, ALoginResumesAtTheStartOfItsBlock) {
-    for (const auto& [held, resumed] : {std::pair{0, 1001}, {1004, 1005}, {1007, 1008}, {1014, 1011}, {1500, 9999}, {1904, 9999}}) {
+    for (const auto& [held, resumed] :
+         {std::pair{0, 1001}, {1004, 1005}, {1007, 1008}, {1014, 1011}, {1500, 9999}, {1904, 9999}}) {
         resumeAt(held);
         EXPECT_EQ(guide().guideId(), resumed) << held;
         settle();
@@ -101,7 +102,9 @@ TEST_F(Guide, APlotEndsOnceHoweverItEnds) {
 }
 
 TEST(GuideRect, FollowsTheScreensHeightByItsMode) {
-    const auto middle = [](int mode, float y) { return GuideRect{mode, 100, y, 10, 10}.on({640, 1136}).center().y; };
+    const auto middle = [](int mode, float y) {
+        return GuideRect{mode, 100, y, 10, 10}.on({640, 1136}).center().y;
+    };
     EXPECT_EQ(middle(1, 338), 798);
     EXPECT_EQ(middle(2, 66), 66);
     EXPECT_NEAR(middle(3, 404), 478, 0.1);

@@ -5,7 +5,9 @@
 namespace gb {
 
 Rect GuideRect::on(Size screen) const {
-    const float middle = mode == fromTop ? screen.height - y : mode == scaled ? y * screen.height / CONFIG_SCREEN_HEIGHT : y;
+    const float middle = mode == fromTop  ? screen.height - y
+                         : mode == scaled ? y * screen.height / CONFIG_SCREEN_HEIGHT
+                                          : y;
     return {{x - w / 2, middle - h / 2}, {w, h}};
 }
 

@@ -53,7 +53,8 @@ struct GuideRow {
 
     bool hasTarget() const { return rect || !controls.empty(); }
 };
-BOOST_DESCRIBE_STRUCT(GuideRow, (), (id, start, dialogues, rect, controls, pause, no_multi, jump, effect, model, info))
+BOOST_DESCRIBE_STRUCT(GuideRow, (),
+                      (id, start, dialogues, rect, controls, pause, no_multi, jump, effect, model, info))
 
 /// The tuple {text, {r, g, b}, font size}.
 struct DialogueSegment {

@@ -4,8 +4,10 @@
 #include "conf/battle/skill.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
+#include "features/guide/guide_mgr.h"
 #include "frame/bone_load_mgr.h"
 #include "frame/loading.h"
+#include "frame/managers.h"
 #include "frame/scene_mgr.h"
 
 namespace gb {
@@ -120,7 +122,7 @@ void CopyProxy::onRFightResult(const StageFightReply& reply) {
     }
     playBattle(reply);
     // TODO(campaign): updateData(reply) of the campaign cache
-    // TODO(guide): continueGuide__ with 1003, 1013, 1014, 1027, 1028, 1043, 1044, 1051, 1052, 1061
+    mgr().Guide->continueGuide__({1003, 1013, 1014, 1027, 1028, 1043, 1044, 1051, 1052, 1061});
 }
 
 void CopyProxy::onRAthleticsFight(const ArenaFightReply& reply) {

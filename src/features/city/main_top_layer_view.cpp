@@ -9,9 +9,9 @@
 #include "features/city/main_scene.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/guide/guide_mgr.h"
 #include "frame/loading.h"
 #include "frame/sound_mgr.h"
-#include "features/guide/guide_mgr.h"
 
 namespace gb {
 namespace {

@@ -11,9 +11,9 @@
 #include "features/city/open_func_view.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/guide/guide_mgr.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
-#include "features/guide/guide_mgr.h"
 
 namespace gb {
 namespace {

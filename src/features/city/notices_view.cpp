@@ -7,9 +7,9 @@
 #include "features/city/main_scene.h"
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
+#include "features/guide/guide_mgr.h"
 #include "features/login/login_proxy.h"
 #include "features/login/sdk_bridge.h"
-#include "features/guide/guide_mgr.h"
 
 namespace gb {
 namespace {

@@ -60,7 +60,8 @@ void GuideMgr::continueGuide() {
 
 bool GuideMgr::_checkNowGuide() {
     while (const GuideRow* row = rowOf(++guideId_)) {
-        if (row->no_multi == GuideRow::never || (row->no_multi == GuideRow::once && guideId_ < lastGuideId_)) continue;
+        if (row->no_multi == GuideRow::never || (row->no_multi == GuideRow::once && guideId_ < lastGuideId_))
+            continue;
         if (guideId_ > lastGuideId_) mgr().NetMgr->send(GuideStepRequest{guideId_});
         return true;
     }

@@ -14,15 +14,17 @@ constexpr int effectDepth = 200;
 
 std::vector<TextRun> runsOf(const DialogueRow& page) {
     std::vector<TextRun> runs;
-    for (const auto& [text, color, size] : page.dec) runs.push_back({text, Color{color[0], color[1], color[2]}, size});
+    for (const auto& [text, color, size] : page.dec)
+        runs.push_back({text, Color{color[0], color[1], color[2]}, size});
     return runs;
 }
 
 void showSpeaker(Sprite& portrait, int img_id) {
     constexpr float playerX = 220, othersX = 500;
     const bool isPlayer = img_id == DialogueRow::playerPortrait;
-    portrait.setImage(isPlayer ? fmt::format("res/views/ui_res/bg/plot_role_{}.png", int(cache().Player->getRoleSex() == 1))
-                               : fmt::format("res/cards/{}.png", img_id));
+    portrait.setImage(
+        isPlayer ? fmt::format("res/views/ui_res/bg/plot_role_{}.png", int(cache().Player->getRoleSex() == 1))
+                 : fmt::format("res/cards/{}.png", img_id));
     portrait.setFlipped(isPlayer);
     portrait.parent()->setPosition({isPlayer ? playerX : othersX, 0});
 }
@@ -57,7 +59,8 @@ void GuideView::showNextPage() {
     const std::vector<int>& pages = config_->dialogues;
     if (speakIndex_ >= pages.size()) return goToTarget();
     showPage(conf().guide->getDialogueById(pages[speakIndex_++]));
-    if (speakIndex_ == pages.size() && config_->effect == GuideRow::device) playDeviceEffect(bind([this] { closeAndEndPlot(); }));
+    if (speakIndex_ == pages.size() && config_->effect == GuideRow::device)
+        playDeviceEffect(bind([this] { closeAndEndPlot(); }));
 }
 
 void GuideView::showPage(const DialogueRow* page) {
@@ -92,9 +95,13 @@ void GuideView::playDeviceEffect(Callback<> done) {
     constexpr Vec2 from{500, 400}, bend{500, 500}, to{150, 700};
     auto& device = add<Sprite>("image.BG_XINGQIJI");
     device.setPosition(from);
-    const Action shake = act::sequence({act::moveBy(0.1, {-8, -16}), act::moveBy(0.1, {16, 0}), act::moveBy(0.1, {-8, 16})});
-    const auto burst = [&device, done] { mgr().effect->playOn(device, guide_effect::id, guide_effect::burst, effectDepth, done); };
-    device.run(act::sequence({act::bezierTo(0.1, from, bend, to), act::repeat(shake, 2), act::call({&device, burst})}));
+    const Action shake =
+        act::sequence({act::moveBy(0.1, {-8, -16}), act::moveBy(0.1, {16, 0}), act::moveBy(0.1, {-8, 16})});
+    const auto burst = [&device, done] {
+        mgr().effect->playOn(device, guide_effect::id, guide_effect::burst, effectDepth, done);
+    };
+    device.run(act::sequence(
+        {act::bezierTo(0.1, from, bend, to), act::repeat(shake, 2), act::call({&device, burst})}));
 }
 
 void GuideView::playNewerEffect() {

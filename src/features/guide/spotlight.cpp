@@ -31,7 +31,8 @@ std::optional<Rect> windowOf(const GuideRow& step) {
     scene->settle();
     const std::vector<Node*> nodes = shownNodes(*scene);
     for (const std::string& path : step.controls) {
-        const auto control = std::ranges::find_if(nodes, [&](const Node* node) { return matchesPath(*node, path); });
+        const auto control =
+            std::ranges::find_if(nodes, [&](const Node* node) { return matchesPath(*node, path); });
         if (control == nodes.end()) continue;
         scrollIntoSight(**control);
         if (canBeTapped(**control, *scene)) return (*control)->worldBounds();
@@ -64,7 +65,8 @@ void Spotlight::follow() {
 Claim Spotlight::claim(const Touch& touch) {
     if (!window_) return Claim::ignore;
     const Vec2 at = touch.position;
-    const bool inside = at.x > window_->left() && at.x < window_->right() && at.y > window_->bottom() && at.y < window_->top();
+    const bool inside = at.x > window_->left() && at.x < window_->right() && at.y > window_->bottom() &&
+                        at.y < window_->top();
     return inside ? Claim::ignore : Claim::swallow;
 }
 

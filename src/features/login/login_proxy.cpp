@@ -10,13 +10,13 @@
 #include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
+#include "features/guide/guide_mgr.h"
 #include "frame/loading.h"
 #include "frame/scene_mgr.h"
 #include "message/activity.h"
 #include "message/adventure.h"
 #include "message/draw.h"
 #include "message/protocol.h"
-#include "features/guide/guide_mgr.h"
 
 namespace gb {
 namespace {
