@@ -22,7 +22,7 @@ Action riseIn() {
 Node* addBar(std::vector<TextRun> runs, const Action& action) {
     BaseScene* scene = mgr().SceneMgr->getNowShowScene();
     if (!scene) return nullptr;
-    Node& bar = scene->adopt(layouts().load("Toast")->make("Bar"));
+    Node& bar = scene->adopt(layouts().make("Toast", "Bar"));
     bar.setZOrder(aboveEveryView);
     bar.child<Label>("Text").setRuns(std::move(runs));
     bar.run(act::sequence({action, act::removeSelf()}));

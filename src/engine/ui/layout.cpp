@@ -180,6 +180,10 @@ Owned<Layout> Layouts::load(std::string_view name) {
     return layout;
 }
 
+Owned<> Layouts::make(std::string_view name, std::string_view templateName) {
+    return buildTemplate(document(name), templateName);
+}
+
 Owned<> Layouts::build(const LayoutElement& element,
                        const std::shared_ptr<const LayoutDocument>& file) const {
     const auto builder = builders_.find(element.kind);

@@ -80,6 +80,8 @@ public:
     Owned<Layout> load(std::string_view name);
     /// Files are parsed once; after this they are read again.
     void forgetFiles() { documents_.clear(); }
+    /// A new copy of a template of that file. Throws on a fault.
+    Owned<> make(std::string_view name, std::string_view templateName);
     /// Adds a kind of element.
     void define(std::string kind, Builder builder);
     /// Applies a style of views/styles.xml to a label, a button or a panel.

@@ -12,10 +12,6 @@ void G_GotoChapterPrepare() {
     // TODO(campaign): close the item screens and show COPY_CHAPTER at its stage
 }
 
-void G_BackToMaterial() {
-    // TODO(bag): return to the stored point
-}
-
 void G_FightFromEnd(int) {
     // TODO(battle): return to the main scene and the mode's screen
 }

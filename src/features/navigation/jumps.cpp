@@ -3,6 +3,7 @@
 #include "features/city/main_scene.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
+#include "features/player/radio_proxy.h"
 
 namespace gb {
 namespace {
@@ -71,7 +72,7 @@ void G_GoReCharge(int64_t) {
 }
 
 void G_GoBuyTili() {
-    // TODO(bag): send 101006 for the stamina through the Radio proxy
+    proxy().Radio->send101006(property_index::TILI);
 }
 
 void G_mainView() {

@@ -10,7 +10,7 @@ constexpr const char* badgeName = "Badge";
 constexpr int64_t mostShown = 99;
 
 Node& addRedPoint(Node& button, Vec2 inset) {
-    Node& badge = button.adopt(layouts().load("Badge")->make(badgeName));
+    Node& badge = button.adopt(layouts().make("Badge", badgeName));
     const Length edge{1, true};
     badge.setPlacement(std::make_shared<Placement>(Placement{
         .x = {.at = edge, .offset = -inset.x}, .y = {.at = edge, .offset = -inset.y}, .floats = true}));

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "conf/item_record.h"
+
+namespace gb {
+
+struct PackChange;
+
+/// What a bag push touched, as far as screens care.
+struct PackChangeSummary {
+    bool equipmentChanged = false;
+    /// A piece that was worn has been replaced or taken off.
+    bool wornPieceChanged = false;
+    bool runesChanged = false;
+    /// The changed cards that stand in the formation, by their place in it.
+    ItemsBySlot cardsByPlace;
+};
+
+/// Routes each pushed record to its store, and counts what is new.
+PackChangeSummary applyPackChange(const PackChange& change);
+
+}  // namespace gb

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "conf/item_record.h"
+#include "frame/base_view.h"
+
+namespace gb {
+
+/// Takes a new name for the player or the guild. The server judges it; a refused one stays in the box.
+class Changename : public BaseView {
+public:
+    /// For a rename card.
+    void setData(const ItemRecord& card);
+    /// From the guild hall, without a card.
+    void setData1(const std::string& guildName);
+
+private:
+    void init() override;
+    void showFor(bool guild, const std::string& oldName);
+    void send();
+
+    std::optional<ItemRecord> card_;
+};
+
+namespace _viewname {
+inline constexpr ViewName<Changename> CAHNGENAME{"CAHNGENAME", "pack.Changename"};
+}
+
+}  // namespace gb

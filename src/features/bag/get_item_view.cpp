@@ -1,0 +1,131 @@
+#include "features/bag/get_item_view.h"
+
+#include "cache/items.h"
+#include "conf/item.h"
+#include "features/common/item_cell.h"
+#include "features/common/screen.h"
+#include "frame/effect_mgr.h"
+#include "frame/sound_mgr.h"
+
+namespace gb {
+namespace {
+
+constexpr size_t mostShown = 12;
+constexpr size_t columns = 4;
+/// The third row fills from its middle: these are its entries from left to right.
+constexpr size_t thirdRowOrder[] = {10, 8, 9, 11};
+constexpr int doubleCardQuality = 7;
+
+/// Fills one cell of the pop-up.
+class GetItemPanle {
+public:
+    explicit GetItemPanle(Node& cell) : cell_(cell) {}
+
+    void setData(const RewardEntry& entry, bool countInName) {
+        if (entry._effid) mgr().effect->playOn(cell_.child("Effect"), entry._effid, entry._effidx);
+        if (entry.isDoubleFlag == RewardEntry::Doubling::doubleCard) {
+            cell_.child<ItemCell>("Cell").setPicture("image.LUCKY_STAR_DOUBLE.1", doubleCardQuality);
+            return setName(tr("ACTIVE_LUCK_STAR_21"), doubleCardQuality);
+        }
+        const int kind = conf().Item->getType(entry.mId).value_or(0);
+        kind == pack_type::SPRITE ? showFigure(entry) : cell_.child<ItemCell>("Cell").setItem(entry.mId, 0, &entry.propertys);
+        if (!countInName && (kind == pack_type::SPRITE || kind == pack_type::EQUIPMENT)) setCountImage(entry.amount);
+        setName(nameOf(entry, countInName || kind != pack_type::SPRITE), qualityOf(entry.mId));
+        cell_.child("Image_double").setVisible(entry.isDoubleFlag == RewardEntry::Doubling::badge);
+        cell_.child("Image_crit").setVisible(entry.bj > 0);
+    }
+
+private:
+    static std::string nameOf(const RewardEntry& entry, bool withAmount) {
+        std::string name = conf().Item->getName(entry.mId, entry.isGene ? nullptr : &entry.propertys);
+        for (const int level : {entry.jinjie, entry.jinhua}) {
+            if (entry.isGene && level > 0) name += fmt::format("+{}", level);
+        }
+        return withAmount || entry.isGene ? fmt::format("{}x{}", name, entry.amount) : name;
+    }
+
+    void showFigure(const RewardEntry& entry) {
+        cell_.child("Cell").setVisible(false);
+        const auto model = conf().Item->getModel(entry.mId, &entry.propertys);
+        if (model) cell_.child<Sprite>("Image_figure").setImage(fmt::format("res/cards/{}.png", *model));
+    }
+
+    void setName(const std::string& name, int quality) {
+        cell_.child<Label>("Text_name").setText(name);
+        cell_.child<Label>("Text_name").setTextColor(COLOR[quality]);
+        cell_.child<Stars>("Stars").setCount(quality);
+    }
+
+    void setCountImage(int64_t amount) {
+        if (amount < 2) return;
+        const std::string badge = assetAt("font.LUCKY", amount - 1);
+        images().exists(badge) ? cell_.child<Sprite>("Image_count").setImage(badge) : cell_.child<Label>("Text_count").setText(fmt::format("x{}", amount));
+    }
+
+    Node& cell_;
+};
+
+}  // namespace
+
+RewardEntry::RewardEntry(const Reward& reward) : RewardEntry(reward.id, reward.amount) {}
+RewardEntry::RewardEntry(const RewardInfo& reward) : RewardEntry(reward.mId, reward.amount, vector2table(reward.propertys)) {}
+RewardEntry::RewardEntry(const ItemInfo& item) : RewardEntry(item.mId, item.amount, vector2table(item.propertys)) {}
+
+void GetItemView::init() {
+    showtype = view_show_type::TOP;
+    addSelfView();
+    onTap("Button_sure", [this] { confirm(); });
+    onTap("Button_again", [this] { drawAgain(); });
+}
+
+void GetItemView::setData(const std::vector<RewardEntry>& rewards, bool countInName) {
+    mgr().Sound->playGetGood();
+    Panel& cells = child<Panel>("Cells");
+    cells.removeAllChildren();
+    Flow flow = cells.flow();
+    flow.justify = rewards.size() <= columns ? Flow::Justify::center : Flow::Justify::start;
+    cells.setFlow(flow);
+
+    const size_t seats = rewards.size() > 2 * columns ? mostShown : rewards.size();
+    for (size_t seat = 0; seat < seats; ++seat) {
+        const size_t index = seat < 2 * columns ? seat : thirdRowOrder[seat % columns];
+        if (index >= rewards.size()) {
+            cells.add();
+            continue;
+        }
+        Node& cell = cells.adopt(layout().make("Reward"));
+        GetItemPanle(cell).setData(rewards[index], countInName);
+        cell.child("Line").setVisible(rewards.size() == 1);
+    }
+}
+
+void GetItemView::setButtonVisible(bool show) {
+    child("Button_again").setVisible(show);
+}
+
+void GetItemView::setSureBtnTile(std::string_view caption) {
+    button("Button_sure").setTitle(caption);
+}
+
+void GetItemView::setTitleFont() {
+    sprite("Image_title").setImage("font.GONGXIHUODE");
+}
+
+void GetItemView::confirm() {
+    closeSelfView();
+    // TODO(guide): go on from step 1007 or 1037
+    // TODO(ranking): with firstCharge_, send 111006
+}
+
+void GetItemView::drawAgain() {
+    // TODO(draw): when a draw has been made, close and repeat it without the question
+}
+
+GetItemView& showRewardEntries(const std::vector<RewardEntry>& rewards, bool countInName) {
+    GetItemView& popUp = mgr().ViewMgr->showView(_viewname::PACKGETITEM);
+    popUp.setData(rewards, countInName);
+    popUp.setButtonVisible(false);
+    return popUp;
+}
+
+}  // namespace gb

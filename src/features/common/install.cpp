@@ -1,0 +1,13 @@
+#include "features/common/adv_get_item_view.h"
+#include "features/common/guize_view.h"
+#include "features/common/item_cell.h"
+#include "frame/game.h"
+
+namespace gb {
+
+void installCommon(Game& game) {
+    defineItemKinds();
+    game.addViews(_viewname::GUIZE, _viewname::ADVGETITEM);
+}
+
+}  // namespace gb

@@ -1,0 +1,94 @@
+#include "features/navigation/item_details.h"
+
+#include "cache/player.h"
+#include "conf/item.h"
+#include "features/bag/get_item_view.h"
+#include "features/bag/map_view.h"
+#include "features/bag/pack_view.h"
+#include "features/bag/pro_message_view.h"
+#include "features/city/main_scene.h"
+#include "features/common/screen.h"
+
+namespace gb {
+namespace {
+
+/// Null when the bag cannot be opened.
+PackView* openBag(int tab) {
+    G_setMaintopinit();
+    constexpr int bagPage = 7;
+    PackView* bag = mainScene() ? mainScene()->changeView(bagPage, _viewname::PACK) : nullptr;
+    if (bag) bag->selectpage(tab);
+    return bag;
+}
+
+}  // namespace
+
+void G_openItem(int mId) {
+    const ItemRecord bare{.mId = mId};
+    switch (conf().Item->getType(mId).value_or(0)) {
+        case pack_type::EQUIPMENT: return G_OpenEquip(bare, true);
+        case pack_type::SPRITE: return G_OpenCard(bare, true);
+        case pack_type::PRO:
+        case pack_type::MATERIAL: return G_OpenMaterial(bare);
+        // TODO(rune): fill the record for level 0 with G_CalculateRunePro
+        case pack_type::RUNE: return G_OpenRun(bare);
+    }
+}
+
+void G_OpenEquip(const ItemRecord&, bool) {
+    // TODO(equipment): show EQUIPMENT_MESSAGE for looking only
+}
+
+void G_OpenCard(const ItemRecord&, bool) {
+    // TODO(card): show PETDETAIL for looking only
+}
+
+void G_OpenRun(const ItemRecord&) {
+    // TODO(rune): show RUNE_MSG without its buttons
+}
+
+void G_OpenMaterial(const ItemRecord& item) {
+    mgr().ViewMgr->showView(_viewname::PRO_TIPS).setData(item, true);
+}
+
+void showHeldItem(const ItemRecord& item) {
+    const ItemRow* row = conf().Item->getItemConf(item.mId);
+    if (!row) return;
+    if (row->sp_type > 0 && row->args) return G_openItem(row->args->arg1);
+    switch (row->type.value_or(0)) {
+        case pack_type::PRO: return mgr().ViewMgr->showView(_viewname::PRO_TIPS).setData(item);
+        case pack_type::EQUIPMENT: return G_OpenEquip(item);
+        case pack_type::SPRITE: return G_OpenCard(item);
+        default: return G_openItem(item.mId);
+    }
+}
+
+void G_GotoPack(const std::string& question) {
+    ask(question, {&mgr(), [] {
+                       mgr().ViewMgr->closeView(_viewname::PACKGETITEM);
+                       // TODO(contest): close CONTEST_WIN_SET and CONTEST_WIN_SET_SECOND
+                       openBag(PackView::cardsTab);
+                   }});
+}
+
+void G_BackToMaterial() {
+    const std::optional<ReturnPoint> point = cache().Player->getJumpData();
+    if (!point) return;
+    switch (point->screen) {
+        case ReturnPoint::Screen::packView: openBag(point->selectedPage); break;
+        case ReturnPoint::Screen::mapView:
+            if (openBag(point->selectedPage)) mgr().ViewMgr->showView(_viewname::PACK_MAP).pageviewChange(point->selectedPage);
+            break;
+        case ReturnPoint::Screen::formationView:
+            // TODO(fruit): return to the lineup, its fruit page and the recipe
+            break;
+        case ReturnPoint::Screen::Evolution:
+            // TODO(activity): ask for the switch map with 3003 and type 3
+            break;
+        case ReturnPoint::Screen::taskview:
+            // TODO(task): open page 13, select its page 3 and play its cue
+            break;
+    }
+}
+
+}  // namespace gb

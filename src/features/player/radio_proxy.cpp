@@ -1,0 +1,165 @@
+#include "features/player/radio_proxy.h"
+
+#include "cache/fortune.h"
+#include "cache/material.h"
+#include "cache/pack_change.h"
+#include "cache/player.h"
+#include "conf/buy_price.h"
+#include "conf/item.h"
+#include "features/bag/get_item_view.h"
+#include "features/bag/pack_view.h"
+#include "features/common/screen.h"
+#include "features/player/buy_tili_view.h"
+#include "features/player/level_up_view.h"
+#include "frame/dialogs/noenought_view.h"
+
+namespace gb {
+namespace {
+
+using namespace property_index;
+
+constexpr int headCode = 40202;
+
+/// A full bag gets its dialog; any other failure of a push only a debug line.
+bool succeeded(const Reply& push, std::string_view what) {
+    log::debug("{}{}！！！！！！", what, push.status == status::ok ? "更新成功" : "更新失败");
+    if (push.status == status::bagFull) G_TipsOfstr(tr("NO_ENOUGH_PACK"));
+    return push.status == status::ok;
+}
+
+void refreshProfileAndHead() {
+    // TODO(profile): call updateUi of ROLE
+    // TODO(city): call updateUi of HEAD
+}
+
+/// The server counts units; a purchase is as many as the weakest item of that kind gives.
+double purchases(int units, int weakestItem) {
+    return double(units) / std::max(conf().Item->getExp(weakestItem), 1);
+}
+
+void offerStamina(const PurchasesReply& reply) {
+    cache().Player->_setTliBuy(purchases(reply.count, PRO_USE_TL[0]));
+    cache().Player->setBuycount(purchases(reply.buyCount, PRO_USE_TL[0]));
+    if (globals().g_ios_state != 1) return G_TipsOfstr(tr("ROLE_BUY_TILI_MAX_VIP"));
+    mgr().ViewMgr->showView(_viewname::ROLE_BUY_TILI).chooseshow();
+}
+
+void offerTickets(const PurchasesReply& reply) {
+    const double made = purchases(reply.buyCount, PRO_USE_TM[0]);
+    cache().Player->_setAdventBuy(purchases(reply.count, PRO_USE_TM[0]));
+    cache().Player->setDoneBuy(made);
+    if (auto* dialog = mgr().ViewMgr->get(_viewname::NOENOUGHTVIEW)) {
+        dialog->send101006Callback(conf().buyprice->getPriceADV(int(made) + 1).value_or(conf().buyprice->getPriceMax()));
+    }
+    // TODO(adventure): call SeverCallbackCountOver of ADVENTUREVIEW with reply.count
+}
+
+}  // namespace
+
+RadioProxy::RadioProxy() {
+    add(&RadioProxy::returnRoleProperty);
+    add(&RadioProxy::returnMoney);
+    add(&RadioProxy::returnPack);
+    add(&RadioProxy::returnChest);
+    add(&RadioProxy::returnCall);
+    add(&RadioProxy::returnCallbuyCout);
+    add(&RadioProxy::callback501009);
+    add(&RadioProxy::reqMaterialInfoCallbacl);
+}
+
+void RadioProxy::returnRoleProperty(const PropertyPush& push) {
+    if (!succeeded(push, "人物")) return;
+    PlayerCache& player = *cache().Player;
+    LevelSnapshot snapshot{.tili_befor = player.getTili(), .oldadv = player.getAdventCount()};
+    [[maybe_unused]] const int vipBefore = player.getVip();
+    const PropertyMap pushed = vector2table(push.property);
+
+    // TODO(adventure): ADVENT_COUNT becomes the adventure cache's tickets left
+    if (pushed.contains(headCode)) player.setHead(pushed.get(headCode));
+    // TODO(activity): RICHRANK below 1 closes RANKENTY
+    // TODO(cross): READND_CROSS_COUNT becomes the cross-server cache's fights left
+    player.updateAllProperty(push.property);
+    // TODO(guild): property 314 becomes the guild's level; give GUILD_VIEW its record again
+    snapshot.newTili = player.getTili();
+    snapshot.newadv = player.getAdventCount();
+
+    // TODO(shop): when the VIP level changed and g_ios_state is not 0, show VIP_TIPS
+    if (pushed.contains(LV)) levelRose(snapshot);
+    refreshProfileAndHead();
+    // TODO(city): call setRedPoint and hidbtn of MAIN, and setRedPoint of MAIN_TOP_LAYER
+    // TODO(world): call setRedPoint of DWORLD_MAIN
+    // TODO(guild): while GUILD_SCIENCE is open, send 117501
+}
+
+void RadioProxy::levelRose(const LevelSnapshot& snapshot) {
+    // TODO(login): report the level to the channel
+    levelup_ = true;
+    // TODO(battle): while fightState is above 0, keep it in fightLevelUp and the snapshot in fightLevelParams, and return
+    constexpr int overEverything = 1000;
+    if (!mgr().ViewMgr->get(_viewname::LEVEL_UP)) mgr().ViewMgr->showView(_viewname::LEVEL_UP, overEverything).updateUi(snapshot);
+}
+
+void RadioProxy::returnMoney(const MoneyPush& push) {
+    if (!succeeded(push, "资源")) return;
+    cache().Fortune->updateFortuneInfo(push.money);
+    // TODO(guild): moneyGx becomes guildPoint; give GUILD_VIEW its record again
+    // TODO(cross): call updateSh of CROSS_WAR_MAIN and CROSS_SHOP_SH, and setSh of CROSS_WAR_XIN
+    refreshProfileAndHead();
+    // TODO(world): call updateMoney of DWORLD_MAIN
+    // TODO(activity): call updateMoney of ACTIVE_INTEGRAL
+    // TODO(leader): call updateMoney of ROLX_XL_MAIM
+}
+
+void RadioProxy::returnPack(const PackPush& push) {
+    if (!succeeded(push, "背包")) return;
+    [[maybe_unused]] const PackChangeSummary change = applyPackChange(push.packInfo);
+    // TODO(equipment): when change.wornPieceChanged, close EQUIPMENT_MESSAGE
+    // TODO(formation): give CHANGE_FORMATION the cards of change.cardsByPlace; call setData of FORMATION
+    // TODO(card): give PETDETAIL the lineup again
+    // TODO(city): call setRedPoint of MAIN and updateUi of HEAD
+    if (auto* bag = mgr().ViewMgr->get(_viewname::PACK)) {
+        bag->setData();
+        bag->updateUi();
+    }
+}
+
+void RadioProxy::returnChest(const ChestPush& push) {
+    if (!succeeded(push, "宝箱")) return;
+    if (!mgr().ViewMgr->get(_viewname::PACKGETITEM)) showRewards(push.itemInfo);
+    // TODO(guide): go on from step 1036
+}
+
+void RadioProxy::returnCall(const BuyCountReply& reply) {
+    // This reply reports too few diamonds by the code for gold.
+    if (reply.status == status::notEnoughGold) return G_TipsForNoEnough(money_type::diamonds);
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    log::debug("购买成功");
+    // TODO(adventure): call setData of ADVENTUREVIEW
+    // TODO(arena): for ATHLETICS_COUT, call updateGMTimes of ATHLETICS
+    // TODO(cross): for READND_CROSS_COUNT, call reduceBuy, and updateBuyCount of CROSS_WAR_MAIN
+}
+
+void RadioProxy::returnCallbuyCout(const PurchasesReply& reply, const PurchasesRequest& request) {
+    if (reply.status != status::ok) return log::debug("101006 请求 501006 没有返回 ");
+    if (request.stype == TILI) offerStamina(reply);
+    if (request.stype == ADVENT_COUNT) offerTickets(reply);
+}
+
+void RadioProxy::callback501009(const RoleInfoReply& reply) {
+    if (reply.status != status::ok) return;
+    cache().Player->setRoleInfo(reply.roleInfo);
+    // TODO(profile): call updateUi of ROLE
+}
+
+void RadioProxy::reqMaterialInfoCallbacl(const MaterialsReply& reply, const MaterialsRequest& request) {
+    if (reply.status != status::ok) return log::debug("请求背包信息失败");
+    cache().Material->savaData(reply.caliaoInfo);
+    auto* bag = mgr().ViewMgr->get(_viewname::PACK);
+    if (bag && request.pageType == materialsPage) {
+        bag->initPageData();
+        bag->initAllPanle(PackView::materialsTab);
+    }
+    // TODO(city): call setRedPoint of MAIN
+}
+
+}  // namespace gb
