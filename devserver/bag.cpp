@@ -47,7 +47,8 @@ void refreshProp(Role& role, ItemRecord& item) {
     BagState& state = role.state<BagState>();
     if (row.is_limit > 0) item.propertys[useCount] = state.used[item.mId];
     if (!row.time_limit && !props::isCountdownProp(item.mId)) return;
-    const int age = int(wallClock().now() - state.arrivedAt.try_emplace(item.index, wallClock().now()).first->second);
+    const int age =
+        int(wallClock().now() - state.arrivedAt.try_emplace(item.index, wallClock().now()).first->second);
     if (row.time_limit) item.propertys[secondsElapsed] = age;
     if (!row.time_limit) item.propertys[secondsLeft] = std::max(countdownSeconds - age, 0);
 }
@@ -87,7 +88,8 @@ void openChests(Role& role, const ItemRow& chest, int count) {
     }
     ChestPush push;
     for (const auto& [mId, amount] : won) {
-        for (const RewardInfo& reward : role.grant(mId, amount)) push.itemInfo.push_back({0, reward.mId, reward.amount, reward.propertys});
+        for (const RewardInfo& reward : role.grant(mId, amount))
+            push.itemInfo.push_back({0, reward.mId, reward.amount, reward.propertys});
     }
     role.push(push);
 }
@@ -96,10 +98,13 @@ UseItemReply useItem(Role& role, const UseItemRequest& request) {
     ItemRecord& item = role.item(request.index);
     const ItemRow& row = rowOf(item.mId);
     require(item.mId == request.mId && request.amount > 0 && row.type == pack_type::PRO);
-    if (row.is_limit > 0) require((role.state<BagState>().used[row.id] += request.amount) <= row.is_limit, status::cannotUseItem);
+    if (row.is_limit > 0)
+        require((role.state<BagState>().used[row.id] += request.amount) <= row.is_limit,
+                status::cannotUseItem);
     refreshProp(role, item);
     require(item.propertys.get(secondsLeft) == 0, status::cannotUseItem);
-    require(row.id != props::timedEgg || item.propertys.get(secondsElapsed) >= props::timedEggSeconds, status::cannotUseItem);
+    require(row.id != props::timedEgg || item.propertys.get(secondsElapsed) >= props::timedEggSeconds,
+            status::cannotUseItem);
     role.take(request.index, request.amount);
 
     if (row.sp_type > 0 && row.args) {
@@ -119,7 +124,8 @@ UseItemReply useItem(Role& role, const UseItemRequest& request) {
 
 RenameReply useRenameCard(Role& role, const RenameRequest& request) {
     ItemRecord& card = role.item(request.index);
-    require(card.mId == (request.reqType == RenameType::guild ? props::guildRenameCard : props::playerRenameCard));
+    require(card.mId ==
+            (request.reqType == RenameType::guild ? props::guildRenameCard : props::playerRenameCard));
     refreshProp(role, card);
     const bool expired = card.propertys.get(secondsElapsed) >= rowOf(card.mId).time_limit;
     role.take(request.index, 1);
@@ -129,7 +135,8 @@ RenameReply useRenameCard(Role& role, const RenameRequest& request) {
     constexpr int32_t notInGuild = 20010203;
     require(request.reqType == RenameType::player, notInGuild);
     const std::string& name = request.name;
-    require(!name.empty() && utf8::length(name) <= longestName && name.find(' ') == name.npos, status::nameNotAllowed);
+    require(!name.empty() && utf8::length(name) <= longestName && name.find(' ') == name.npos,
+            status::nameNotAllowed);
     require(!world().roster.nameIsTaken(name, role.profile().account.serverId), status::nameTaken);
     role.profile().name = name;
     return {.reqType = request.reqType, .name = name};
@@ -138,10 +145,12 @@ RenameReply useRenameCard(Role& role, const RenameRequest& request) {
 HousePageReply sendHousePage(Role& role, const HousePageRequest& request) {
     require(request.page >= 1);
     const Warehouse& house = role.state<Warehouse>();
-    HousePageReply reply{.page = request.page, .type = request.type, .houseSize = int32_t(house.items.size())};
+    HousePageReply reply{
+        .page = request.page, .type = request.type, .houseSize = int32_t(house.items.size())};
     size_t position = 0;
     for (const auto& [index, item] : house.items) {
-        if (rowOf(item.mid).type == request.type && position++ / housePageSize + 1 == size_t(request.page)) reply.houseItems.push_back(item);
+        if (rowOf(item.mid).type == request.type && position++ / housePageSize + 1 == size_t(request.page))
+            reply.houseItems.push_back(item);
     }
     return reply;
 }
@@ -170,7 +179,10 @@ HouseTakeReply takeOut(Role& role, const HouseTakeRequest& request) {
         if (rowOf(item.mid).type == pack_type::PRO) {
             role.grant(item.mid, item.amount);
         } else {
-            role.insert({.mId = item.mid, .amount = item.amount, .propertys = {item.propMap.begin(), item.propMap.end()}}, slot_range::bag);
+            role.insert({.mId = item.mid,
+                         .amount = item.amount,
+                         .propertys = {item.propMap.begin(), item.propMap.end()}},
+                        slot_range::bag);
         }
     }
     return {};

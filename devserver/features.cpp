@@ -18,6 +18,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installBattle);
     INSTALL(installLeader);
     INSTALL(installLineup);
+    INSTALL(installBag);
     INSTALL(installActivity);
     INSTALL(installAdventure);
     INSTALL(installDraw);

@@ -4,14 +4,20 @@ namespace gb {
 
 // Each is defined in its feature's install.cpp.
 void installBattle(Game&);
+void installCommon(Game&);
+void installPlayer(Game&);
+void installBag(Game&);
 void installCity(Game&);
 void installSettings(Game&);
 void installLogin(Game&);
 void installGuide(Game&);
 
 void installFeatures(Game& game) {
+    installCommon(game);
+    installPlayer(game);
     installLogin(game);
     installGuide(game);
+    installBag(game);
     installCity(game);
     installBattle(game);
     installSettings(game);

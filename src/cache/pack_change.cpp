@@ -36,7 +36,8 @@ void changeRune(const ItemPtr& item) {
 void changeWornPiece(const ItemPtr& item, PackChangeSummary& summary) {
     summary.equipmentChanged = true;
     summary.wornPieceChanged |= cache().Equipment->isKey(item->index) != nullptr;
-    item->amount > 0 ? cache().Equipment->updatePackData(item) : cache().Equipment->removeEquipmentData(item->index);
+    item->amount > 0 ? cache().Equipment->updatePackData(item)
+                     : cache().Equipment->removeEquipmentData(item->index);
 }
 
 void changeBagItem(const ItemPtr& item, PackChangeSummary& summary) {

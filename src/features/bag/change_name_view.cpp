@@ -47,7 +47,8 @@ void Changename::send() {
     const std::string name = trimmed(child<EditBox>("Edit_name").text());
     // TODO(guild): without a card, send 117401 with the name
     if (!card_) return;
-    proxy().pack->send_103005({card_->mId == props::playerRenameCard ? RenameType::player : RenameType::guild, name, card_->index});
+    proxy().pack->send_103005(
+        {card_->mId == props::playerRenameCard ? RenameType::player : RenameType::guild, name, card_->index});
 }
 
 }  // namespace gb

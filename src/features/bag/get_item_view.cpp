@@ -28,8 +28,10 @@ public:
             return setName(tr("ACTIVE_LUCK_STAR_21"), doubleCardQuality);
         }
         const int kind = conf().Item->getType(entry.mId).value_or(0);
-        kind == pack_type::SPRITE ? showFigure(entry) : cell_.child<ItemCell>("Cell").setItem(entry.mId, 0, &entry.propertys);
-        if (!countInName && (kind == pack_type::SPRITE || kind == pack_type::EQUIPMENT)) setCountImage(entry.amount);
+        kind == pack_type::SPRITE ? showFigure(entry)
+                                  : cell_.child<ItemCell>("Cell").setItem(entry.mId, 0, &entry.propertys);
+        if (!countInName && (kind == pack_type::SPRITE || kind == pack_type::EQUIPMENT))
+            setCountImage(entry.amount);
         setName(nameOf(entry, countInName || kind != pack_type::SPRITE), qualityOf(entry.mId));
         cell_.child("Image_double").setVisible(entry.isDoubleFlag == RewardEntry::Doubling::badge);
         cell_.child("Image_crit").setVisible(entry.bj > 0);
@@ -59,7 +61,8 @@ private:
     void setCountImage(int64_t amount) {
         if (amount < 2) return;
         const std::string badge = assetAt("font.LUCKY", amount - 1);
-        images().exists(badge) ? cell_.child<Sprite>("Image_count").setImage(badge) : cell_.child<Label>("Text_count").setText(fmt::format("x{}", amount));
+        images().exists(badge) ? cell_.child<Sprite>("Image_count").setImage(badge)
+                               : cell_.child<Label>("Text_count").setText(fmt::format("x{}", amount));
     }
 
     Node& cell_;
@@ -68,8 +71,10 @@ private:
 }  // namespace
 
 RewardEntry::RewardEntry(const Reward& reward) : RewardEntry(reward.id, reward.amount) {}
-RewardEntry::RewardEntry(const RewardInfo& reward) : RewardEntry(reward.mId, reward.amount, vector2table(reward.propertys)) {}
-RewardEntry::RewardEntry(const ItemInfo& item) : RewardEntry(item.mId, item.amount, vector2table(item.propertys)) {}
+RewardEntry::RewardEntry(const RewardInfo& reward)
+    : RewardEntry(reward.mId, reward.amount, vector2table(reward.propertys)) {}
+RewardEntry::RewardEntry(const ItemInfo& item)
+    : RewardEntry(item.mId, item.amount, vector2table(item.propertys)) {}
 
 void GetItemView::init() {
     showtype = view_show_type::TOP;

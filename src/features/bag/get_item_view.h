@@ -13,7 +13,8 @@ struct RewardInfo;
 struct RewardEntry {
     enum class Doubling { none, badge, doubleCard };
 
-    RewardEntry(int mId, int64_t amount, PropertyMap propertys = {}) : mId(mId), amount(amount), propertys(std::move(propertys)) {}
+    RewardEntry(int mId, int64_t amount, PropertyMap propertys = {})
+        : mId(mId), amount(amount), propertys(std::move(propertys)) {}
     RewardEntry(const Reward& reward);
     RewardEntry(const RewardInfo& reward);
     RewardEntry(const ItemInfo& item);

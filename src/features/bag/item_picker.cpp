@@ -11,7 +11,8 @@ constexpr size_t perRow = 5;
 
 }  // namespace
 
-ItemPicker::ItemPicker(TableView& grid, std::function<bool(int)> hasRoomFor) : grid_(grid), hasRoomFor_(std::move(hasRoomFor)) {}
+ItemPicker::ItemPicker(TableView& grid, std::function<bool(int)> hasRoomFor)
+    : grid_(grid), hasRoomFor_(std::move(hasRoomFor)) {}
 
 void ItemPicker::setItems(std::vector<ItemRecord> items) {
     items_ = std::move(items);

@@ -10,7 +10,8 @@
 namespace gb {
 namespace {
 
-constexpr int kindOfTab[] = {0, pack_type::PRO, pack_type::SPRITE, pack_type::EQUIPMENT, pack_type::RUNE, pack_type::MATERIAL};
+constexpr int kindOfTab[] = {
+    0, pack_type::PRO, pack_type::SPRITE, pack_type::EQUIPMENT, pack_type::RUNE, pack_type::MATERIAL};
 constexpr int runesTab = 4;
 constexpr int materialsTab = 5;
 
@@ -22,13 +23,15 @@ std::vector<const ItemRow*> listedItems(int kind) {
     std::ranges::stable_sort(rows, {}, [kind](const ItemRow* row) {
         constexpr int noSuit = 10'000'000;
         const bool equipment = kind == pack_type::EQUIPMENT;
-        return std::tuple(-row->color.value_or(0), equipment ? row->suit_id.value_or(noSuit) : 0, equipment ? row->part.value_or(0) : 0);
+        return std::tuple(-row->color.value_or(0), equipment ? row->suit_id.value_or(noSuit) : 0,
+                          equipment ? row->part.value_or(0) : 0);
     });
     return rows;
 }
 
 void openEntry(const ItemRow& row) {
-    if (row.type == pack_type::MATERIAL) cache().Player->saveMaterialJumpData({ReturnPoint::Screen::mapView, materialsTab});
+    if (row.type == pack_type::MATERIAL)
+        cache().Player->saveMaterialJumpData({ReturnPoint::Screen::mapView, materialsTab});
     G_openItem(row.id);
 }
 

@@ -28,12 +28,16 @@ bool houseHasRoomFor(int count) {
 bool canBeStored(const ItemRecord& item) {
     using namespace item_property;
     const PropertyMap& propertys = item.propertys;
-    return item.index < slot_range::wornEquipment && propertys.get(battleSlot) == 0 && propertys.get(partnerSlot) == 0 &&
-           !propertys.contains(secondsElapsed) && !propertys.contains(secondsLeft);
+    return item.index < slot_range::wornEquipment && propertys.get(battleSlot) == 0 &&
+           propertys.get(partnerSlot) == 0 && !propertys.contains(secondsElapsed) &&
+           !propertys.contains(secondsLeft);
 }
 
 ItemRecord toRecord(const HouseItem& stored) {
-    return {.index = stored.index, .mId = stored.mid, .amount = stored.amount, .propertys = {stored.propMap.begin(), stored.propMap.end()}};
+    return {.index = stored.index,
+            .mId = stored.mid,
+            .amount = stored.amount,
+            .propertys = {stored.propMap.begin(), stored.propMap.end()}};
 }
 
 }  // namespace
@@ -73,7 +77,8 @@ void PackHouse::loadTab(int tab) {
 }
 
 void PackHouse::requestNextPage() {
-    if (std::exchange(mayAskForMore_, false)) proxy().pack->requestHousePage(pagesReceived_ + 1, kindOfTab[tab_]);
+    if (std::exchange(mayAskForMore_, false))
+        proxy().pack->requestHousePage(pagesReceived_ + 1, kindOfTab[tab_]);
 }
 
 void PackHouse::setSvrData(const HousePageReply& reply) {
@@ -102,7 +107,8 @@ void PackHouse::setTaking(bool taking) {
 
 void PackHouse::takeOut() {
     if (!picker_->selecting()) return setTaking(true);
-    picker_->selection().empty() ? G_TipsOfstr(tr("SAVE_11")) : proxy().pack->takeFromHouse(picker_->selection());
+    picker_->selection().empty() ? G_TipsOfstr(tr("SAVE_11"))
+                                 : proxy().pack->takeFromHouse(picker_->selection());
 }
 
 void PackHouse::onCloseSelfView() {
@@ -126,16 +132,19 @@ void PackHouseSave::setData(int tab) {
     for (const auto& [index, item] : cache().Pack->getTypePackInfo(kindOfTab[tab])) {
         if (canBeStored(*item)) candidates.push_back(*item);
     }
-    std::ranges::stable_sort(candidates, {}, [](const ItemRecord& item) { return std::pair(-qualityOf(item.mId), item.mId); });
+    std::ranges::stable_sort(
+        candidates, {}, [](const ItemRecord& item) { return std::pair(-qualityOf(item.mId), item.mId); });
     picker_->setItems(std::move(candidates));
 }
 
 void PackHouseSave::store() {
-    picker_->selection().empty() ? G_TipsOfstr(tr("SAVE_11")) : proxy().pack->storeInHouse(picker_->selection());
+    picker_->selection().empty() ? G_TipsOfstr(tr("SAVE_11"))
+                                 : proxy().pack->storeInHouse(picker_->selection());
 }
 
 void PackHouseSave::refreshdata() {
-    if (auto* house = mgr().ViewMgr->get(_viewname::PACK_HOUSE)) house->setHouseSize(int(picker_->selection().size()));
+    if (auto* house = mgr().ViewMgr->get(_viewname::PACK_HOUSE))
+        house->setHouseSize(int(picker_->selection().size()));
     stored_ = true;
     setData(tab_);
 }

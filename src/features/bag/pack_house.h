@@ -8,7 +8,8 @@ namespace gb {
 
 struct HousePageReply;
 
-/// The warehouse. It holds only the pages that it has asked for, and asks for the next as its end comes into sight.
+/// The warehouse. It holds only the pages that it has asked for, and asks for the next as its end comes into
+/// sight.
 class PackHouse : public BaseView {
 public:
     /// `bagTab` is the tab of the bag to return to.

@@ -40,7 +40,8 @@ std::vector<int> statsOfPart(int part) {
 /// The property ids that a rune can carry, in the order in which they are shown.
 std::vector<int> runeStats() {
     std::vector<int> ids;
-    while (const std::string* id = texts().find(assetAt("DEC_NEW_04", std::ssize(ids) + 1))) ids.push_back(std::atoi(id->c_str()));
+    while (const std::string* id = texts().find(assetAt("DEC_NEW_04", std::ssize(ids) + 1)))
+        ids.push_back(std::atoi(id->c_str()));
     return ids;
 }
 
@@ -48,7 +49,8 @@ std::vector<int> runeStats() {
 std::optional<int64_t> secondsLeftOn(const ItemRecord& item) {
     if (item.propertys.contains(secondsLeft)) return item.propertys.get(secondsLeft);
     if (!item.propertys.contains(secondsElapsed)) return std::nullopt;
-    const int limit = props::isRenameCard(item.mId) ? conf().Item->getItemTimelimit(item.mId).value_or(0) : props::timedEggSeconds;
+    const int limit = props::isRenameCard(item.mId) ? conf().Item->getItemTimelimit(item.mId).value_or(0)
+                                                    : props::timedEggSeconds;
     return int64_t{limit} - item.propertys.get(secondsElapsed);
 }
 
@@ -95,7 +97,10 @@ void openSale(const ItemRecord&) {
 }  // namespace
 
 PackPanle::PackPanle(Node& row, ItemPtr item)
-    : row_(row), item_(std::move(item)), first_(row.child<Button>("Button_Using")), second_(row.child<Button>("Button_Using10")) {}
+    : row_(row),
+      item_(std::move(item)),
+      first_(row.child<Button>("Button_Using")),
+      second_(row.child<Button>("Button_Using10")) {}
 
 void PackPanle::fill() {
     static const ItemRow unknown;
@@ -113,7 +118,8 @@ void PackPanle::fill() {
 
 void PackPanle::reset(const ItemRow& row) {
     row_.timers().cancelAll();
-    for (const char* part : {"Text_about", "Text_message", "Stats", "Image_mark", "Image_type", "Button_Using", "Button_Using10"}) {
+    for (const char* part : {"Text_about", "Text_message", "Stats", "Image_mark", "Image_type",
+                             "Button_Using", "Button_Using10"}) {
         row_.child(part).setVisible(false);
     }
     ItemCell& cell = row_.child<ItemCell>("Cell");
@@ -129,7 +135,8 @@ void PackPanle::reset(const ItemRow& row) {
     if (item_->isNew) mgr().effect->playOn(glow, newItemGlow);
 }
 
-void PackPanle::offer(Button& button, const std::string& title, void (*action)(const ItemRecord&), bool enabled) {
+void PackPanle::offer(Button& button, const std::string& title, void (*action)(const ItemRecord&),
+                      bool enabled) {
     button.setVisible(true);
     button.setTitle(title);
     button.onTap({&row_, [action, item = item_] { action(*item); }});
@@ -155,7 +162,8 @@ void PackPanle::showStats(const std::vector<int>& ids) {
         slot->setVisible(id != ids.end());
         if (id == ids.end()) continue;
         slot->child<Sprite>("Image_stat").setImage(assetAt("font.FW", *id));
-        slot->child<Label>("Text_value").setText(G_transFormMoney(item_->propertys.get(*id)) + (*id > lastPlainStat ? "%" : ""));
+        slot->child<Label>("Text_value")
+            .setText(G_transFormMoney(item_->propertys.get(*id)) + (*id > lastPlainStat ? "%" : ""));
         ++id;
     }
 }
@@ -180,21 +188,27 @@ void PackPanle::fillProp(const ItemRow& row) {
     showDescription(row.describe);
     showMessageLine(row);
     const bool early = props::isEventDoubleCard(row.id) && cache().Player->getSeverTime() <= row.use_time;
-    offer(first_, early ? tr("DOUBLE_DEC21") : row.id == props::timedEgg ? tr("PACK_DEC1") : tr("PACK_USE"), activateProp);
+    offer(first_,
+          early                       ? tr("DOUBLE_DEC21")
+          : row.id == props::timedEgg ? tr("PACK_DEC1")
+                                      : tr("PACK_USE"),
+          activateProp);
     if (item_->amount > 1 && row.is_use_all > 0) offer(second_, tr("PACK_USE10"), useTen);
 }
 
 void PackPanle::fillFragment(const ItemRow& row) {
     showDescription(fmt::format("{}{}/{}", tr("DEC_NEW_42"), item_->amount, row.args->arg2));
     showMessageLine(row);
-    item_->amount >= row.args->arg2 ? offer(first_, tr("DEC_NEW_43"), activateProp) : offer(first_, tr("PACK_DEC1"), openPropTips);
+    item_->amount >= row.args->arg2 ? offer(first_, tr("DEC_NEW_43"), activateProp)
+                                    : offer(first_, tr("PACK_DEC1"), openPropTips);
     if (item_->amount > 1 && row.is_use_all > 0) offer(second_, tr("PACK_DEC1"), useTen);
 }
 
 void PackPanle::fillEquipment(const ItemRow& row) {
     showStats(statsOfPart(row.part.value_or(0)));
     if (item_->index <= slot_range::wornEquipment) {
-        const bool grown = ConfMgr::getItemQhLV(item_->propertys) > 0 || ConfMgr::getItemJh(item_->propertys) > 0;
+        const bool grown =
+            ConfMgr::getItemQhLV(item_->propertys) > 0 || ConfMgr::getItemJh(item_->propertys) > 0;
         if (grown) offer(first_, tr("PACK_TUIHUA"), openRebirth);
         return;
     }
@@ -207,7 +221,8 @@ void PackPanle::fillEquipment(const ItemRow& row) {
 void PackPanle::fillCard(const ItemRow& row) {
     const PropertyMap& propertys = item_->propertys;
     showStats({ATK, MAX_HP});
-    row_.child<Sprite>("Image_type").setImage(assetAt("icon.PET_TYPE", conf().Item->getICardType(*item_).value_or(1)));
+    row_.child<Sprite>("Image_type")
+        .setImage(assetAt("icon.PET_TYPE", conf().Item->getICardType(*item_).value_or(1)));
     row_.child("Image_type").setVisible(true);
     if (propertys.get(battleSlot) > 0) {
         showMark("bag.fielded");
@@ -216,7 +231,8 @@ void PackPanle::fillCard(const ItemRow& row) {
         return;
     }
     if (propertys.get(partnerSlot) > 0) showMark("bag.partner");
-    const bool grown = ConfMgr::getLv(propertys) > 1 || propertys.get(item_property::stage) > 0 || propertys.get(evolutionSteps) > 0;
+    const bool grown = ConfMgr::getLv(propertys) > 1 || propertys.get(item_property::stage) > 0 ||
+                       propertys.get(evolutionSteps) > 0;
     if (grown || row.old_id > 0) offer(first_, tr("PACK_TUIHUA"), openRebirth);
 }
 
@@ -225,7 +241,8 @@ void PackPanle::fillRune(const ItemRow& row) {
     if (item_->index < slot_range::wornRunes) return;
     showMark("bag.worn");
     const int level = item_->propertys.get(runeLevel);
-    offer(first_, tr("DEC_NEW_02"), openRuneUpgrade, level != row.max_lvl && level != cache().Player->getLevel());
+    offer(first_, tr("DEC_NEW_02"), openRuneUpgrade,
+          level != row.max_lvl && level != cache().Player->getLevel());
 }
 
 void PackPanle::fillMaterial(const ItemRow& row) {

@@ -27,7 +27,8 @@ private:
     void showMessageLine(const ItemRow& row);
     void showStats(const std::vector<int>& ids);
     void showMark(std::string_view picture);
-    void offer(Button& button, const std::string& title, void (*action)(const ItemRecord&), bool enabled = true);
+    void offer(Button& button, const std::string& title, void (*action)(const ItemRecord&),
+               bool enabled = true);
 
     Node& row_;
     ItemPtr item_;

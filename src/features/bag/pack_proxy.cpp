@@ -30,6 +30,7 @@ void tellWhatItGave(const ItemRow& prop, int64_t amount) {
 
 PackProxy::PackProxy() {
     add(&PackProxy::onUsed);
+    add(&PackProxy::onDetail);
     add(&PackProxy::onRenamed);
     add(&PackProxy::onHousePage);
     add(&PackProxy::onTaken);
@@ -42,6 +43,14 @@ void PackProxy::onUsed(const UseItemReply& reply, const UseItemRequest& useitem)
     if (reply.status != status::ok) return G_TipsError(reply.status);
     const ItemRow* row = conf().Item->getItemConf(useitem.mId);
     if (row && row->type == pack_type::PRO) tellWhatItGave(*row, useitem.amount);
+}
+
+void PackProxy::onDetail(const ItemDetailReply& reply) {
+    if (reply.status != status::ok) return log::debug("no details: {}", reply.status);
+    // TODO(card): call updateSecond of PETDETAIL
+    // TODO(equipment): call updateSecond of EQUIPMENT_MESSAGE
+    // TODO(card): call updateSecond of GENEAEAK, then GeneServerCallBack of TUIVIEW
+    // TODO(formation): call getServerGeneAwaken of FORMATION
 }
 
 void PackProxy::onRenamed(const RenameReply& reply) {

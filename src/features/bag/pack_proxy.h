@@ -1,6 +1,7 @@
 #pragma once
 
 #include "message/bag.h"
+#include "message/item_detail.h"
 #include "net/base_proxy.h"
 
 namespace gb {
@@ -11,6 +12,8 @@ public:
     PackProxy();
 
     void reqGetPack(const UseItemRequest& request) { send(request); }
+    /// Asks for all that the server knows of the card or the piece in that slot.
+    void reqDetailed(int index) { send(ItemDetailRequest{index}); }
     void send_103005(const RenameRequest& request) { sendAndWait(request); }
     void requestHousePage(int page, int kind) { sendAndWait(HousePageRequest{page, kind}); }
     void takeFromHouse(std::vector<int32_t> indexs) { sendAndWait(HouseTakeRequest{std::move(indexs)}); }
@@ -20,6 +23,7 @@ public:
 
 private:
     void onUsed(const UseItemReply& reply, const UseItemRequest& useitem);
+    void onDetail(const ItemDetailReply& reply);
     void onRenamed(const RenameReply& reply);
     void onHousePage(const HousePageReply& reply);
     void onTaken(const HouseTakeReply& reply);

@@ -26,9 +26,18 @@ std::array<int, 7> orderOf(const ItemRecord& item, int kind) {
     const int isOld = !item.isNew;
     const int quality = -qualityOf(item.mId);
     switch (kind) {
-        case EQUIPMENT: return {isOld, item.index < slot_range::wornEquipment, conf().Item->getItemPart(item.mId), quality, item.mId, item.index};
+        case EQUIPMENT:
+            return {isOld,
+                    item.index < slot_range::wornEquipment,
+                    conf().Item->getItemPart(item.mId),
+                    quality,
+                    item.mId,
+                    item.index};
         case SPRITE: return {isOld, ItemConf::getBattleProperty(item) == 0, quality, item.mId, item.index};
-        case RUNE: return {isOld, item.index < slot_range::wornRunes, quality, -std::max(ItemConf::getLv(item), 0), item.mId, item.index};
+        case RUNE:
+            return {isOld,    item.index < slot_range::wornRunes,
+                    quality,  -std::max(ItemConf::getLv(item), 0),
+                    item.mId, item.index};
         case PRO: return {isOld, item.sort, quality, item.mId, item.index};
         default: return {isOld, quality, item.mId, item.index};
     }
@@ -58,7 +67,8 @@ void PackView::init() {
         pressTab(tab);
         return true;
     });
-    for (const int tab : {runesTab, materialsTab}) tabs_.getButton(tab)->setVisible(globals().g_ios_state != 0);
+    for (const int tab : {runesTab, materialsTab})
+        tabs_.getButton(tab)->setVisible(globals().g_ios_state != 0);
     setData();
     selectpage(propsTab);
 }
@@ -71,7 +81,8 @@ void PackView::setData() {
         }
     }
     newEquipment_ = countNew(lists_[EQUIPMENT]);
-    for (const auto& [index, piece] : cache().Equipment->getEquitpmentDataInfo()) lists_[EQUIPMENT].push_back(piece);
+    for (const auto& [index, piece] : cache().Equipment->getEquitpmentDataInfo())
+        lists_[EQUIPMENT].push_back(piece);
     // TODO(rune): append the rune store's bag list and its worn list
     newRunes_ = countNew(lists_[RUNE]);
     for (const int kind : {PRO, EQUIPMENT, SPRITE, RUNE}) sortItems(lists_[kind], kind);
@@ -92,7 +103,9 @@ void PackView::pressTab(int tab) {
 void PackView::initAllPanle(int tab) {
     const int kind = kindOfTab[tab];
     TableView& list = child<TableView>("ListView");
-    list.show(lists_[kind].size(), {this, [items = lists_[kind]](Node& row, size_t index) { PackPanle(row, items[index]).fill(); }});
+    list.show(lists_[kind].size(), {this, [items = lists_[kind]](Node& row, size_t index) {
+                                        PackPanle(row, items[index]).fill();
+                                    }});
     if (std::exchange(shownKind_, kind) != kind) list.setOffset(0);
     label("Text_Num").setNumber(std::ssize(lists_[kind]));
 
@@ -106,7 +119,9 @@ void PackView::initAllPanle(int tab) {
 
 void PackView::showBadges() {
     for (int tab = propsTab; tab <= materialsTab; ++tab) {
-        const int count = tab == equipmentTab ? newEquipment_ : tab == runesTab ? newRunes_ : globals().NEW_ITEM_APCK_AMOUNT[kindOfTab[tab]];
+        const int count = tab == equipmentTab ? newEquipment_
+                          : tab == runesTab   ? newRunes_
+                                              : globals().NEW_ITEM_APCK_AMOUNT[kindOfTab[tab]];
         GUIButton(*tabs_.getButton(tab)).setNumber(count);
     }
 }

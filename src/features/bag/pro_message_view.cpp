@@ -27,7 +27,8 @@ bool isOpen(const ChapterJump& stage) {
 JumpRecord toJump(const ConfValue& source) {
     JumpRecord jump{.view = source.at(1).text()};
     if (source.at(2).isNumber()) jump.page = source.at(2).whole();
-    for (const ConfValue& step : source.at(source.size()).list()) jump.steps.push_back({step.at(1).text(), step.at(2).whole()});
+    for (const ConfValue& step : source.at(source.size()).list())
+        jump.steps.push_back({step.at(1).text(), step.at(2).whole()});
     return jump;
 }
 
@@ -48,16 +49,18 @@ void ProMessageView::setData(const ItemRecord& item, bool preview) {
     child<ListView>("Sources").clear();
     child("Column_sources").setVisible(false);
     if (item.mId == doubleCardId) {
-        return showHeading("image.LUCKY_STAR_DOUBLE.1", tr("ACTIVE_LUCK_STAR_23"), doubleCardQuality, tr("ACTIVE_LUCK_STAR_21"));
+        return showHeading("image.LUCKY_STAR_DOUBLE.1", tr("ACTIVE_LUCK_STAR_23"), doubleCardQuality,
+                           tr("ACTIVE_LUCK_STAR_21"));
     }
     const ItemConf& items = *conf().Item;
     const PropertyMap* propertys = preview ? nullptr : &item.propertys;
-    showHeading(items.getItemSrcbymid(item.mId, propertys).value_or(""), items.getName(item.mId, propertys), qualityOf(item.mId),
-                items.getItemDescribe(item.mId));
+    showHeading(items.getItemSrcbymid(item.mId, propertys).value_or(""), items.getName(item.mId, propertys),
+                qualityOf(item.mId), items.getItemDescribe(item.mId));
     if (const ItemRow* row = items.getItemConf(item.mId)) setGotoView(*row);
 }
 
-void ProMessageView::showHeading(std::string_view icon, const std::string& name, int quality, const std::string& description) {
+void ProMessageView::showHeading(std::string_view icon, const std::string& name, int quality,
+                                 const std::string& description) {
     child<ItemCell>("Cell").setPicture(icon, quality);
     child<Stars>("Stars").setCount(quality);
     label("Text_name").setText(name);
@@ -67,7 +70,8 @@ void ProMessageView::showHeading(std::string_view icon, const std::string& name,
 
 void ProMessageView::setGotoView(const ItemRow& row) {
     for (int number = 1; number <= std::ssize(row.formView); ++number) {
-        row.type == pack_type::MATERIAL ? addStageSource(row, number) : addFeatureSource(row.formView[number - 1]);
+        row.type == pack_type::MATERIAL ? addStageSource(row, number)
+                                        : addFeatureSource(row.formView[number - 1]);
     }
     if (row.formView.empty() && row.id == props::celebrationTicket) addCelebrationSource(row);
 
@@ -76,7 +80,8 @@ void ProMessageView::setGotoView(const ItemRow& row) {
     list.setHeight(std::min(list.content().measure({}).height, tallestList));
 }
 
-Node& ProMessageView::addSource(const std::string& title, const std::string& description, Callback<>::Function go) {
+Node& ProMessageView::addSource(const std::string& title, const std::string& description,
+                                Callback<>::Function go) {
     child("Column_sources").setVisible(true);
     Node& source = child<ListView>("Sources").appendRow();
     if (!title.empty()) source.child<Label>("Text_source").setText(title);
@@ -87,25 +92,30 @@ Node& ProMessageView::addSource(const std::string& title, const std::string& des
 
 void ProMessageView::addStageSource(const ItemRow& row, int number) {
     const ConfValue& source = row.formView[number - 1];
-    const ChapterJump stage{.chapter = source.at(3).whole(), .level = source.at(2).whole(), .index = source.at(4).whole()};
+    const ChapterJump stage{
+        .chapter = source.at(3).whole(), .level = source.at(2).whole(), .index = source.at(4).whole()};
     const bool open = isOpen(stage);
-    Node& line = addSource(textAt(&row.jump_font, number), textAt(entryAt(row.jump_desc, number), 1), [&source, stage, open] {
-        if (source.at(1).text() == "COPY_CHAPTER") open ? G_GotoChapter(stage) : G_TipsOfstr(tr("FRUIT_DESC16"));
-    });
+    Node& line = addSource(textAt(&row.jump_font, number), textAt(entryAt(row.jump_desc, number), 1),
+                           [&source, stage, open] {
+                               if (source.at(1).text() == "COPY_CHAPTER")
+                                   open ? G_GotoChapter(stage) : G_TipsOfstr(tr("FRUIT_DESC16"));
+                           });
     line.child<Label>("Text_mode").setText(textAt(&row.mode, number));
     if (!open) line.child<Sprite>("Image_go").setImage("ui.lock");
 }
 
 void ProMessageView::addFeatureSource(const ConfValue& source) {
     const JumpRecord jump = toJump(source);
-    const FeatureRow* feature = jump.steps.empty() ? conf().Role->getSysOpne(jump.view, jump.page)
-                                                   : conf().Role->getSysOpne(jump.steps[0].key, jump.steps[0].argument);
-    addSource(columnOrEmpty(feature, &FeatureRow::buy_tl), columnOrEmpty(feature, &FeatureRow::dec), [this, jump] {
-        // TODO(dungeon): close FUBEN_DAY_REWARD and FUBEN_DAY
-        mgr().ViewMgr->closeView(_viewname::PACK);
-        G_GoToView(jump);
-        closeSelfView();
-    });
+    const FeatureRow* feature = jump.steps.empty()
+                                    ? conf().Role->getSysOpne(jump.view, jump.page)
+                                    : conf().Role->getSysOpne(jump.steps[0].key, jump.steps[0].argument);
+    addSource(columnOrEmpty(feature, &FeatureRow::buy_tl), columnOrEmpty(feature, &FeatureRow::dec),
+              [this, jump] {
+                  // TODO(dungeon): close FUBEN_DAY_REWARD and FUBEN_DAY
+                  mgr().ViewMgr->closeView(_viewname::PACK);
+                  G_GoToView(jump);
+                  closeSelfView();
+              });
 }
 
 void ProMessageView::addCelebrationSource(const ItemRow& row) {

@@ -19,7 +19,8 @@ public:
 
 private:
     void init() override;
-    void showHeading(std::string_view icon, const std::string& name, int quality, const std::string& description);
+    void showHeading(std::string_view icon, const std::string& name, int quality,
+                     const std::string& description);
     void setGotoView(const ItemRow& row);
     Node& addSource(const std::string& title, const std::string& description, Callback<>::Function go);
     void addStageSource(const ItemRow& row, int number);

@@ -6,10 +6,13 @@
 #include "conf/props.h"
 #include "features/bag/change_name_view.h"
 #include "features/bag/pack_proxy.h"
+#include "features/city/unlocks.h"
 #include "features/common/screen.h"
 
 namespace gb {
 namespace {
+
+constexpr std::string_view islandsPath = "dig.DigMainFrame";
 
 void usingItem(const ItemRecord& prop, int wanted) {
     const ItemRow* row = conf().Item->getItemConf(prop.mId);
@@ -24,21 +27,17 @@ void usingItem(const ItemRecord& prop, int wanted) {
     proxy().pack->reqGetPack({prop.index, amount, prop.mId});
 }
 
-bool reachesLevel(int level) {
-    const bool reached = cache().Player->getLevel() >= level;
-    if (!reached) G_TipsOfstr(tr("SYS_OPNE_LV", level));
-    return reached;
-}
-
 void useRenameCard(const ItemRecord& card, const ItemRow& row) {
     if (row.time_limit > card.propertys.get(item_property::secondsElapsed)) {
         return mgr().ViewMgr->showView(_viewname::CAHNGENAME).setData(card);
     }
-    proxy().pack->send_103005({card.mId == props::guildRenameCard ? RenameType::guild : RenameType::player, "", card.index});
+    proxy().pack->send_103005(
+        {card.mId == props::guildRenameCard ? RenameType::guild : RenameType::player, "", card.index});
 }
 
 void followJump(const ItemRow& row) {
-    // TODO(city): an expedition crystal, while DIG_MIAN is locked, only toasts SYS_OPNE_LV with its level
+    const OpenFuncRow* lock = props::isExpeditionCrystal(row.id) ? lockOf(islandsPath) : nullptr;
+    if (lock) return G_TipsOfstr(tr("SYS_OPNE_LV", lock->level));
     G_GoToView(*row.viewid);
 }
 
@@ -50,22 +49,22 @@ void activateProp(const ItemRecord& prop) {
     const bool beforeItsTime = cache().Player->getSeverTime() < row->use_time;
     if (prop.mId == props::loudspeaker) {
         // TODO(horn): open HORN
-        if (reachesLevel(res::kai::horn)) G_TipsOfstr(tr("ROLE_GONGHUI"));
+        if (requireLevel(res::kai::horn)) tellNotOpen();
     } else if (props::isRenameCard(prop.mId)) {
         useRenameCard(prop, *row);
     } else if (props::isCountdownProp(prop.mId) && prop.propertys.get(item_property::secondsLeft) > 0) {
         G_TipsOfstr(tr("PACK_DEC2"));
     } else if (props::isRedPacket(prop.mId)) {
         // TODO(redbag): open SEND_REDBAG with the record
-        if (reachesLevel(res::kai::redBag)) G_TipsOfstr(tr("ROLE_GONGHUI"));
+        if (requireLevel(res::kai::redBag)) tellNotOpen();
     } else if (prop.mId == props::celebrationTicket) {
         // TODO(activity): before its time, ask for the switch map with 3020 and type 3
-        G_TipsOfstr(beforeItsTime ? tr("ROLE_GONGHUI") : tr("ACTIVE_CASH_23"));
+        beforeItsTime ? tellNotOpen() : G_TipsOfstr(tr("ACTIVE_CASH_23"));
     } else if (row->viewid && !props::isEventDoubleCard(prop.mId)) {
         followJump(*row);
     } else if (row->viewid && beforeItsTime) {
         // TODO(activity): ask for the switch map with 3007 and type 3
-        G_TipsOfstr(tr("ROLE_GONGHUI"));
+        tellNotOpen();
     } else {
         usingItem(prop, 1);
     }

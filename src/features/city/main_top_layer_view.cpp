@@ -10,6 +10,7 @@
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
+#include "features/player/level_up_view.h"
 #include "frame/loading.h"
 #include "frame/sound_mgr.h"
 

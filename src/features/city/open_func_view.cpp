@@ -5,6 +5,7 @@
 #include "conf/activity/active.h"
 #include "conf/item.h"
 #include "conf/sys.h"
+#include "features/bag/pack_proxy.h"
 #include "features/city/fuben_view.h"
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
@@ -99,7 +100,7 @@ void OpenFuncView::goToFeature() {
 }
 
 void OpenFuncView::useItem() {
-    // TODO(bag): when time_ is 0, send 103002 with the index, amount and mId of item_
+    if (time_ == 0 && item_) proxy().pack->reqGetPack({item_->index, item_->amount, item_->mId});
     onCloseSelfView();
 }
 

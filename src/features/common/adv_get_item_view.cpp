@@ -13,7 +13,8 @@ void AdvgetItemview::setData(std::span<const ItemRecord> items) {
     constexpr size_t mostShown = 3;
     RewardRow& row = child<RewardRow>("Items");
     row.removeAllChildren();
-    for (const ItemRecord& item : items.first(std::min(items.size(), mostShown))) row.addReward(item.mId, 0, &item.propertys);
+    for (const ItemRecord& item : items.first(std::min(items.size(), mostShown)))
+        row.addReward(item.mId, 0, &item.propertys);
 }
 
 void AdvgetItemview::setTextbytable(std::vector<TextRun> runs) {

@@ -11,6 +11,7 @@ namespace gb {
 namespace {
 
 constexpr int bestQuality = 7;
+constexpr float usualSide = 96;
 constexpr float captionHeight = 28;
 
 std::string cornerOf(const ItemRecord& item) {
@@ -46,10 +47,14 @@ void ItemCell::setPicture(std::string_view icon, int quality, std::string_view n
 
 void ItemCell::setItem(int mId, int64_t amount, const PropertyMap* propertys) {
     const ItemConf& items = *conf().Item;
-    setPicture(items.getItemSrcbymid(mId, propertys).value_or(""), qualityOf(mId), items.getName(mId, propertys));
+    setPicture(items.getItemSrcbymid(mId, propertys).value_or(""), qualityOf(mId),
+               items.getName(mId, propertys));
     mId_ = mId;
     if (amount > 0) setCorner(G_transFormMoney_w(amount));
-    if (tips_) onTap({this, [this] { if (mId_) G_openItem(mId_); }});
+    if (tips_)
+        onTap({this, [this] {
+                   if (mId_) G_openItem(mId_);
+               }});
 }
 
 void ItemCell::setRecord(const ItemRecord& item) {
@@ -96,18 +101,21 @@ void Stars::setCount(int count) {
 }
 
 void defineItemKinds() {
-    constexpr float usualSide = 96;
     layouts().define("ItemCell", [](const Attributes& attributes) {
-        return makeNode<ItemCell>(usualSide, attributes.flag("caption").value_or(false), attributes.flag("tips").value_or(true));
+        return makeNode<ItemCell>(usualSide, attributes.flag("caption").value_or(false),
+                                  attributes.flag("tips").value_or(true));
     });
     layouts().define("RewardRow", [](const Attributes& attributes) {
-        auto row = makeNode<RewardRow>(attributes.number("cell").value_or(usualSide), attributes.flag("caption").value_or(false),
+        auto row = makeNode<RewardRow>(attributes.number("cell").value_or(usualSide),
+                                       attributes.flag("caption").value_or(false),
                                        attributes.flag("tips").value_or(true));
         row->setFlow({.direction = Flow::Direction::row, .gap = {8, 8}, .justify = Flow::Justify::center});
         configurePanel(*row, attributes);
         return row;
     });
-    layouts().define("Stars", [](const Attributes& attributes) { return makeNode<Stars>(attributes.number("star").value_or(24)); });
+    layouts().define("Stars", [](const Attributes& attributes) {
+        return makeNode<Stars>(attributes.number("star").value_or(24));
+    });
 }
 
 }  // namespace gb

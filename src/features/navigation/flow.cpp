@@ -23,6 +23,7 @@ void G_EnterNewerFight() {
 
 void G_RestGame() {
     cache().clear();
+    globals().NEW_ITEM_APCK_AMOUNT = {};
     oneSecondTick().stop();
 }
 

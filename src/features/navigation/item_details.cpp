@@ -77,7 +77,8 @@ void G_BackToMaterial() {
     switch (point->screen) {
         case ReturnPoint::Screen::packView: openBag(point->selectedPage); break;
         case ReturnPoint::Screen::mapView:
-            if (openBag(point->selectedPage)) mgr().ViewMgr->showView(_viewname::PACK_MAP).pageviewChange(point->selectedPage);
+            if (openBag(point->selectedPage))
+                mgr().ViewMgr->showView(_viewname::PACK_MAP).pageviewChange(point->selectedPage);
             break;
         case ReturnPoint::Screen::formationView:
             // TODO(fruit): return to the lineup, its fruit page and the recipe

@@ -4,7 +4,8 @@
 
 namespace gb {
 
-// The detail screens, for looking only. A `bare` item is shown as the table defines it, not as anybody holds it.
+// The detail screens, for looking only. A `bare` item is shown as the table defines it, not as anybody holds
+// it.
 
 /// The details that suit the item's kind, bare.
 void G_openItem(int mId);

@@ -47,7 +47,8 @@ void BuyTiliView::setAction(const std::string& caption, Callback<>::Function act
 
 void BuyTiliView::offerUse(const ItemRecord& item, const std::string& caption) {
     showBody("Body_use");
-    setAction(caption, [request = UseItemRequest{item.index, 1, item.mId}] { proxy().pack->reqGetPack(request); });
+    setAction(caption,
+              [request = UseItemRequest{item.index, 1, item.mId}] { proxy().pack->reqGetPack(request); });
 }
 
 void BuyTiliView::chooseshow() {
@@ -68,7 +69,8 @@ void BuyTiliView::offerPurchase() {
     label("Text_price").setNumber(price);
     button("Button_cancel").setTitle(tr("CLOSE"));
     setAction(tr("BUY"), [price] {
-        if (G_BuyAnything(money_type::diamonds, price)) proxy().Radio->send101005(property_index::TILI, conf().Item->getExp(PRO_USE_TL[0]));
+        if (G_BuyAnything(money_type::diamonds, price))
+            proxy().Radio->send101005(property_index::TILI, conf().Item->getExp(PRO_USE_TL[0]));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "cache/player.h"
 #include "engine/anim/armature.h"
+#include "features/city/unlocks.h"
 #include "features/common/screen.h"
 #include "features/player/radio_proxy.h"
 #include "frame/effect_mgr.h"
@@ -21,8 +22,11 @@ constexpr double delayBetweenDigits = 0.25;
 /// Drops a picture onto the place where it stands.
 void bounceIn(Node& picture, double delay) {
     const Vec2 rest = picture.position();
-    const auto to = [&](double seconds, float height) { return act::moveTo(seconds, rest + Vec2{0, height}); };
-    picture.run(act::sequence({to(0, 140), act::delay(delay), act::fadeIn(0), to(0.08, -20), to(0.12, 50), to(0.05, -10), to(0.1, 20), to(0.05, 0)}));
+    const auto to = [&](double seconds, float height) {
+        return act::moveTo(seconds, rest + Vec2{0, height});
+    };
+    picture.run(act::sequence({to(0, 140), act::delay(delay), act::fadeIn(0), to(0.08, -20), to(0.12, 50),
+                               to(0.05, -10), to(0.1, 20), to(0.05, 0)}));
 }
 
 }  // namespace
@@ -30,7 +34,8 @@ void bounceIn(Node& picture, double delay) {
 void RoleLevelUpView::init() {
     showtype = view_show_type::TOP;
     addSelfView();
-    child("Text_continue").run(act::forever(act::sequence({act::fadeOut(0.5), act::fadeIn(0.5), act::delay(0.5)})));
+    child("Text_continue")
+        .run(act::forever(act::sequence({act::fadeOut(0.5), act::fadeIn(0.5), act::delay(0.5)})));
     child("Row_adventure").setVisible(cache().Player->getLevel() >= adventureLevel);
     mgr().Sound->playRoleLevelUp();
 }
@@ -44,9 +49,11 @@ void RoleLevelUpView::updateUi() {
 void RoleLevelUpView::updateUi(const LevelSnapshot& snapshot) {
     const int level = cache().Player->getLevel();
     mgr().effect->playOn(child("Effects"), raysEffect, raysClip, 1);
-    mgr().effect->playOn(child("Effects"), levelUpEffect, 0, 2).onEvent({this, [this, level](const std::string& event) {
-        if (event == "a1") dropLevelNumber(level);
-    }});
+    mgr()
+        .effect->playOn(child("Effects"), levelUpEffect, 0, 2)
+        .onEvent({this, [this, level](const std::string& event) {
+                      if (event == "a1") dropLevelNumber(level);
+                  }});
     after(longestWaitForCue, [this, level] { dropLevelNumber(level); });
 
     label("Row_stamina/Text_before").setNumber(snapshot.tili_befor);
@@ -63,7 +70,8 @@ void RoleLevelUpView::dropLevelNumber(int level) {
     }
     settle();
     const std::vector<Node*>& pictures = number.children();
-    for (size_t i = 0; i < pictures.size(); ++i) bounceIn(*pictures[i], i == 0 ? 0 : digitsDelay + delayBetweenDigits * double(i - 1));
+    for (size_t i = 0; i < pictures.size(); ++i)
+        bounceIn(*pictures[i], i == 0 ? 0 : digitsDelay + delayBetweenDigits * double(i - 1));
     after(digitsDelay, [this] { onTap("Backdrop", [this] { onCloseSelfView(); }); });
 }
 
@@ -71,14 +79,15 @@ void RoleLevelUpView::onCloseSelfView() {
     proxy().Radio->setLevelup();
     // TODO(battle): while fightLevelUp is above 0, call G_FightFromEnd with it in place of the unlock check
     // TODO(ranking): after such a battle, at the level res::kai::racharge, offer FIRST_TOP_R
-    // TODO(city): run the unlock check, openFunc
+    openFunc();
     mgr().Sound->playMainMusic();
     closeSelfView();
     // TODO(task): G_TaskShow(true)
 }
 
 void G_DelayRoleUp() {
-    // TODO(battle): show LEVEL_UP with fightLevelParams while fightLevelUp is above 0; then clear it and fightState
+    // TODO(battle): show LEVEL_UP with fightLevelParams while fightLevelUp is above 0; then clear it and
+    // fightState
 }
 
 }  // namespace gb

@@ -8,7 +8,11 @@
 #include "conf/item.h"
 #include "features/bag/get_item_view.h"
 #include "features/bag/pack_view.h"
+#include "features/city/head_view.h"
+#include "features/city/main_top_layer_view.h"
+#include "features/city/main_view.h"
 #include "features/common/screen.h"
+#include "features/login/sdk_bridge.h"
 #include "features/player/buy_tili_view.h"
 #include "features/player/level_up_view.h"
 #include "frame/dialogs/noenought_view.h"
@@ -29,7 +33,7 @@ bool succeeded(const Reply& push, std::string_view what) {
 
 void refreshProfileAndHead() {
     // TODO(profile): call updateUi of ROLE
-    // TODO(city): call updateUi of HEAD
+    if (auto* head = mgr().ViewMgr->get(_viewname::HEAD)) head->updateUi();
 }
 
 /// The server counts units; a purchase is as many as the weakest item of that kind gives.
@@ -49,7 +53,8 @@ void offerTickets(const PurchasesReply& reply) {
     cache().Player->_setAdventBuy(purchases(reply.count, PRO_USE_TM[0]));
     cache().Player->setDoneBuy(made);
     if (auto* dialog = mgr().ViewMgr->get(_viewname::NOENOUGHTVIEW)) {
-        dialog->send101006Callback(conf().buyprice->getPriceADV(int(made) + 1).value_or(conf().buyprice->getPriceMax()));
+        dialog->send101006Callback(
+            conf().buyprice->getPriceADV(int(made) + 1).value_or(conf().buyprice->getPriceMax()));
     }
     // TODO(adventure): call SeverCallbackCountOver of ADVENTUREVIEW with reply.count
 }
@@ -86,17 +91,23 @@ void RadioProxy::returnRoleProperty(const PropertyPush& push) {
     // TODO(shop): when the VIP level changed and g_ios_state is not 0, show VIP_TIPS
     if (pushed.contains(LV)) levelRose(snapshot);
     refreshProfileAndHead();
-    // TODO(city): call setRedPoint and hidbtn of MAIN, and setRedPoint of MAIN_TOP_LAYER
+    if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) {
+        city->setRedPoint();
+        city->hidbtn();
+    }
+    if (auto* tabs = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) tabs->setRedPoint();
     // TODO(world): call setRedPoint of DWORLD_MAIN
     // TODO(guild): while GUILD_SCIENCE is open, send 117501
 }
 
 void RadioProxy::levelRose(const LevelSnapshot& snapshot) {
-    // TODO(login): report the level to the channel
+    mgr().sdk->extendInfoSubmit(RoleReport::levelUp);
     levelup_ = true;
-    // TODO(battle): while fightState is above 0, keep it in fightLevelUp and the snapshot in fightLevelParams, and return
+    // TODO(battle): while fightState is above 0, keep it in fightLevelUp and the snapshot in
+    // fightLevelParams, and return
     constexpr int overEverything = 1000;
-    if (!mgr().ViewMgr->get(_viewname::LEVEL_UP)) mgr().ViewMgr->showView(_viewname::LEVEL_UP, overEverything).updateUi(snapshot);
+    if (!mgr().ViewMgr->get(_viewname::LEVEL_UP))
+        mgr().ViewMgr->showView(_viewname::LEVEL_UP, overEverything).updateUi(snapshot);
 }
 
 void RadioProxy::returnMoney(const MoneyPush& push) {
@@ -116,7 +127,8 @@ void RadioProxy::returnPack(const PackPush& push) {
     // TODO(equipment): when change.wornPieceChanged, close EQUIPMENT_MESSAGE
     // TODO(formation): give CHANGE_FORMATION the cards of change.cardsByPlace; call setData of FORMATION
     // TODO(card): give PETDETAIL the lineup again
-    // TODO(city): call setRedPoint of MAIN and updateUi of HEAD
+    if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
+    if (auto* head = mgr().ViewMgr->get(_viewname::HEAD)) head->updateUi();
     if (auto* bag = mgr().ViewMgr->get(_viewname::PACK)) {
         bag->setData();
         bag->updateUi();
@@ -159,7 +171,7 @@ void RadioProxy::reqMaterialInfoCallbacl(const MaterialsReply& reply, const Mate
         bag->initPageData();
         bag->initAllPanle(PackView::materialsTab);
     }
-    // TODO(city): call setRedPoint of MAIN
+    if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
 }
 
 }  // namespace gb

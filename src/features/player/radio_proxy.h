@@ -7,7 +7,8 @@ namespace gb {
 
 struct LevelSnapshot;
 
-/// Keeps the model of the player's own state current from the server's pushes, and buys refills of the counters.
+/// Keeps the model of the player's own state current from the server's pushes, and buys refills of the
+/// counters.
 class RadioProxy : public BaseProxy {
 public:
     RadioProxy();

@@ -1,15 +1,13 @@
 #include "features/settings/gift_code_proxy.h"
 
+#include "features/bag/get_item_view.h"
 #include "features/common/screen.h"
 
 namespace gb {
 
 void GiftPackCodeProxy::reqGetGiftCallback(const GiftCodeReply& reply) {
     switch (reply.status) {
-        case status::ok:
-            // TODO(bag): show PACKGETITEM with itrems, without the draw-again button, its OK titled
-            // HSUI_DESC1
-            return;
+        case status::ok: return showRewards(reply.itrems).setSureBtnTile(tr("HSUI_DESC1"));
         case gift_code_status::unknown: return G_TipsOfstr(tr("GIFT_CODE_TIPS1"));
         case gift_code_status::used: return G_TipsOfstr(tr("GIFT_CODE_TIPS2"));
         case gift_code_status::expired: return G_TipsOfstr(tr("GIFT_CODE_TIPS3"));

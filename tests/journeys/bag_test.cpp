@@ -1,0 +1,246 @@
+#include "cache/fortune.h"
+#include "cache/material.h"
+#include "cache/pack.h"
+#include "cache/player.h"
+#include "conf/item.h"
+#include "conf/props.h"
+#include "engine/ui/scroll_view.h"
+#include "features/bag/change_name_view.h"
+#include "features/bag/get_item_view.h"
+#include "features/bag/map_view.h"
+#include "features/bag/pack_house.h"
+#include "features/bag/pack_view.h"
+#include "features/bag/pro_message_view.h"
+#include "features/city/main_scene.h"
+#include "features/common/adv_get_item_view.h"
+#include "features/common/guize_view.h"
+#include "features/common/item_cell.h"
+#include "features/navigation/navigation.h"
+#include "features/player/buy_tili_view.h"
+#include "features/player/level_up_view.h"
+#include "frame/dialogs/tips_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+constexpr int smallPotion = PRO_USE_TL[0];
+constexpr int limitedFruit = 221011001;
+
+class BagJourney : public Journey {
+protected:
+    static std::string nameOf(int mId) { return conf().Item->getName(mId); }
+    static int64_t held(int mId) { return cache().Pack->getItemAmountByMid(pack_type::PRO, mId); }
+
+    static const ItemRow& firstItem(const std::function<bool(const ItemRow&)>& wanted) {
+        return *std::ranges::find_if(conf().Item->getall(), wanted);
+    }
+
+    void give(int mId, int amount) { command(fmt::format("give {} {}", mId, amount)); }
+    void openBag() {
+        tap("MainView/Button_bag");
+        view(_viewname::PACK);
+    }
+    void use(int mId, std::string_view button = "Button_Using") {
+        tapInRow("PackView/ListView", nameOf(mId), button);
+    }
+};
+
+TEST_F(BagJourney, UsingAStaminaPropShrinksTheStackAndKeepsTheScrollOffset) {
+    loginAs("veteran");
+    openBag();
+    const int64_t stack = held(PRO_USE_TL[2]);
+    const int stamina = cache().Player->getTili();
+    row("PackView/ListView", nameOf(PRO_USE_TL[2]));
+    const float offset = node<TableView>("PackView/ListView").offset();
+
+    use(PRO_USE_TL[2]);
+    const int gain = conf().Item->getExp(PRO_USE_TL[2]);
+    EXPECT_EQ(takeToast(), tr("PACK_USEFORTILI", gain));
+    EXPECT_EQ(cache().Player->getTili(), stamina + gain);
+    EXPECT_EQ(node<TableView>("PackView/ListView").offset(), offset);
+    EXPECT_EQ(textInRow("PackView/ListView", nameOf(PRO_USE_TL[2]), "Text_corner"),
+              std::to_string(stack - 1));
+
+    for (const char* tab : {"Tab_2", "Tab_3", "Tab_4"}) {
+        tap(fmt::format("PackView/{}", tab));
+        run(2);
+        look(fmt::format("PackView-{}", tab));
+    }
+}
+
+TEST_F(BagJourney, NewItemsAreCountedAndChestsAndFragmentsShowWhatTheyGave) {
+    loginAs("新人");
+    const ItemRow& chest = firstItem([](const ItemRow& row) { return row.drops.size() > 1; });
+    const ItemRow& fragment = firstItem([](const ItemRow& row) { return row.sp_type > 0; });
+    give(chest.id, 2);
+    give(fragment.id, fragment.args->arg2);
+    EXPECT_EQ(globals().NEW_ITEM_APCK_AMOUNT[pack_type::PRO], 2 + fragment.args->arg2);
+    openBag();
+    EXPECT_EQ(globals().NEW_ITEM_APCK_AMOUNT[pack_type::PRO], 0);
+
+    use(chest.id);
+    view(_viewname::PACKGETITEM);
+    tap("GetItemView/Button_sure");
+    EXPECT_EQ(held(chest.id), 1);
+
+    use(fragment.id);
+    view(_viewname::PACKGETITEM);
+    EXPECT_TRUE(shows(nameOf(fragment.args->arg1)));
+    EXPECT_EQ(held(fragment.id), 0);
+}
+
+TEST_F(BagJourney, ALimitedPropIsRefusedAtOrAboveItsLimit) {
+    loginAs("新人");
+    const int limit = conf().Item->getLimitNum(limitedFruit);
+    give(limitedFruit, 3);
+    const int slot = cache().Pack->getIteminfoByMid(pack_type::PRO, limitedFruit)->index;
+    openBag();
+    for (const int used : {limit, limit + 1}) {
+        command(fmt::format("item {} {} {}", slot, int(item_property::useCount), used));
+        use(limitedFruit);
+        EXPECT_EQ(takeToast(), tr("PACK_USELIMIT"));
+        EXPECT_EQ(held(limitedFruit), 3);
+    }
+}
+
+TEST_F(BagJourney, MaterialsLoadOnceAndFollowPushesAsChanges) {
+    loginAs("veteran");
+    const ItemRow& material = firstItem([](const ItemRow& row) { return row.type == pack_type::MATERIAL; });
+    openBag();
+    tap("PackView/Tab_5");
+    const int amount = cache().Material->getAmount(material.id);
+    ASSERT_GT(amount, 0);
+    give(material.id, 5);
+    command(fmt::format("take {} 2", material.id));
+    EXPECT_EQ(textInRow("PackView/ListView", material.name, "Text_corner"), std::to_string(amount + 3));
+
+    use(material.id, "Cell");
+    view(_viewname::PRO_TIPS);
+    EXPECT_TRUE(shows(material.jump_font.at(0)));
+    tapAt({10, 300});
+    EXPECT_FALSE(isOpen(_viewname::PRO_TIPS));
+
+    tap("PackView/Button_atlas");
+    view(_viewname::PACK_MAP);
+    EXPECT_TRUE(node<Button>("mapView/Tab_5").highlighted());
+    tap("mapView/Tab_2");
+    look("mapView-cards");
+}
+
+TEST_F(BagJourney, TheWarehouseTakesItemsAndGivesThemBack) {
+    loginAs("veteran");
+    const size_t props = cache().Pack->getTypePackInfo(pack_type::PRO).size();
+    openBag();
+    tap("PackView/Button_house");
+    tap("PackHouse/Button_store");
+    tap("PackHouseSave/Button_store");
+    EXPECT_EQ(takeToast(), tr("SAVE_11"));
+    // More than one page of the server's.
+    for (int row = 0; row < 5; ++row) tap("PackHouseSave/Button_row");
+    look("PackHouseSave-selected");
+    tap("PackHouseSave/Button_store");
+    EXPECT_EQ(cache().Pack->getTypePackInfo(pack_type::PRO).size(), props - 25);
+
+    tap("PackHouseSave/Button_close");
+    run(1);
+    EXPECT_TRUE(text("PackHouse/Text_size").starts_with("25/"));
+    EXPECT_EQ(node<TableView>("PackHouse/List").count(), 25u);
+    tap("PackHouse/Button_take");
+    tap(node<TableView>("PackHouse/List").row(1)->child("Cell"));
+    look("PackHouse-taking");
+    tap("PackHouse/Button_take");
+    EXPECT_EQ(cache().Pack->getTypePackInfo(pack_type::PRO).size(), props - 24);
+    EXPECT_TRUE(text("PackHouse/Text_size").starts_with("24/"));
+    tap("PackHouse/Button_close");
+    view(_viewname::PACK);
+}
+
+TEST_F(BagJourney, ARenameCardRenamesAndOneThatHasRunOutKeepsTheName) {
+    loginAs("新人");
+    give(props::playerRenameCard, 1);
+    openBag();
+    use(props::playerRenameCard);
+    type("Changename/Edit_name", "a b");
+    tap("Changename/Button_send");
+    EXPECT_TRUE(isOpen(_viewname::CAHNGENAME));
+    type("Changename/Edit_name", " 云间旅人太长了");
+    tap("Changename/Button_send");
+    EXPECT_EQ(cache().Player->getName(), "云间旅人");
+    EXPECT_EQ(held(props::playerRenameCard), 0);
+
+    give(props::playerRenameCard, 1);
+    clock.advance(*conf().Item->getItemTimelimit(props::playerRenameCard) + 1);
+    run(2);
+    use(props::playerRenameCard);
+    EXPECT_FALSE(isOpen(_viewname::CAHNGENAME));
+    EXPECT_EQ(held(props::playerRenameCard), 0);
+    EXPECT_EQ(cache().Player->getName(), "云间旅人");
+}
+
+TEST_F(BagJourney, StaminaComesFromAnItemThenFromDiamondsThenFromRecharge) {
+    loginAs("新人");
+    const int gain = conf().Item->getExp(smallPotion);
+    const auto askForStamina = [&] {
+        command(fmt::format("property {} 0", int(property_index::TILI)));
+        tap("HeadView/Button_stamina");
+        view(_viewname::ROLE_BUY_TILI);
+    };
+    give(smallPotion, 1);
+    askForStamina();
+    tap("BuyTiliView/Button_action");
+    EXPECT_EQ(cache().Player->getTili(), gain);
+    EXPECT_EQ(held(smallPotion), 0);
+
+    command("money 2 0");
+    askForStamina();
+    look("BuyTiliView-buy");
+    tap("BuyTiliView/Button_action");
+    EXPECT_TRUE(shows(tr("NO_ENOUGH_ZS")));
+    tap("TestTipsView/Button_cancel");
+
+    command("money 2 100000");
+    for (askForStamina(); find("BuyTiliView/Body_buy"); askForStamina()) {
+        tap("BuyTiliView/Button_action");
+        EXPECT_EQ(cache().Player->getTili(), gain);
+    }
+    EXPECT_LT(cache().Fortune->getZs(), 100000);
+    EXPECT_EQ(text("BuyTiliView/Button_action"), tr("RECHARGE"));
+}
+
+TEST_F(BagJourney, ALevelPushOpensOnePopUpThatClosesOnceTheNumberIsIn) {
+    loginAs("新人");
+    command("level 9");
+    command("level 10");
+    view(_viewname::LEVEL_UP);
+    run(3);
+    look("RoleLevelUpView");
+    tap("RoleLevelUpView/Backdrop");
+    EXPECT_FALSE(isOpen(_viewname::LEVEL_UP));
+}
+
+TEST_F(BagJourney, EveryRulesTextFitsAndTheRewardPopUpHoldsTwelve) {
+    loginAs("veteran");
+    for (int id = 1; id <= 44; ++id) {
+        showRules(id);
+        expectNoFaults(*mgr().ViewMgr->get(_viewname::GUIZE));
+    }
+    showRules(2);
+    tap("GuizeView/Button_close");
+
+    std::vector<ItemRecord> items;
+    for (const int kind : {pack_type::SPRITE, pack_type::EQUIPMENT, pack_type::PRO}) {
+        for (const auto& [index, item] : cache().Pack->getTypePackInfo(kind)) {
+            if (index % 6 == 0) items.push_back(*item);
+        }
+    }
+    ASSERT_GT(items.size(), 12u);
+    EXPECT_EQ(showRewards(items).child("Cells").children().size(), 12u);
+    look("GetItemView-full");
+    tap("GetItemView/Button_sure");
+    mgr().ViewMgr->showView(_viewname::ADVGETITEM).setData(items);
+    settle();
+}
+
+}  // namespace
+}  // namespace gb
