@@ -4,6 +4,7 @@
 #include "conf/item.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/guide/guide_mgr.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
 
@@ -118,7 +119,7 @@ void GetItemView::setTitleFont() {
 
 void GetItemView::confirm() {
     closeSelfView();
-    // TODO(guide): go on from step 1007 or 1037
+    mgr().Guide->continueGuide__({1007, 1037});
     // TODO(ranking): with firstCharge_, send 111006
 }
 

@@ -66,12 +66,6 @@ void playBattle(BattleReply reply) {
     preloadBattle();
 }
 
-void G_DelayRoleUp() {
-    // TODO(profile): when fightLevelUp is above 0 and LEVEL_UP is closed, show it with fightLevelParams
-    cache().Fight->fightLevelUp = fight_state::none;
-    cache().Fight->fightState = fight_state::none;
-}
-
 CopyProxy::CopyProxy() {
     add(&CopyProxy::onRFightResult);
     add(&CopyProxy::onRAthleticsFight);

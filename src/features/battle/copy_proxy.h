@@ -53,7 +53,4 @@ void preloadBattle();
 /// Stores a reply and preloads it.
 void playBattle(BattleReply reply);
 
-/// Shows the level-up that a battle or a sweep has held back.
-void G_DelayRoleUp();
-
 }  // namespace gb

@@ -1,5 +1,6 @@
 #include "features/player/level_up_view.h"
 
+#include "cache/fight.h"
 #include "cache/player.h"
 #include "engine/anim/armature.h"
 #include "features/city/unlocks.h"
@@ -77,16 +78,27 @@ void RoleLevelUpView::dropLevelNumber(int level) {
 
 void RoleLevelUpView::onCloseSelfView() {
     proxy().Radio->setLevelup();
-    // TODO(battle): while fightLevelUp is above 0, call G_FightFromEnd with it in place of the unlock check
+    const int heldBy = cache().Fight->fightLevelUp;
+    heldBy > 0 ? G_FightFromEnd(heldBy) : openFunc();
     // TODO(ranking): after such a battle, at the level res::kai::racharge, offer FIRST_TOP_R
-    openFunc();
     mgr().Sound->playMainMusic();
     closeSelfView();
     // TODO(task): G_TaskShow(true)
 }
 
+bool showHeldLevelUp() {
+    const FightCache& fight = *cache().Fight;
+    if (fight.fightLevelUp <= 0) return false;
+    if (mgr().ViewMgr->get(_viewname::LEVEL_UP)) return true;
+    RoleLevelUpView& popUp = mgr().ViewMgr->showView(_viewname::LEVEL_UP);
+    fight.fightLevelParams ? popUp.updateUi(*fight.fightLevelParams) : popUp.updateUi();
+    return true;
+}
+
 void G_DelayRoleUp() {
-    // TODO(battle): show LEVEL_UP with fightLevelParams while fightLevelUp is above 0; then clear it and
+    showHeldLevelUp();
+    cache().Fight->fightLevelUp = fight_state::none;
+    cache().Fight->fightState = fight_state::none;
     // fightState
 }
 

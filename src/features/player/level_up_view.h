@@ -24,7 +24,10 @@ namespace _viewname {
 inline constexpr ViewName<RoleLevelUpView> LEVEL_UP{"LEVEL_UP", "role.RoleLevelUpView"};
 }
 
-/// Shows the level-up that a battle or a sweep has held back, if there is one.
+/// Shows the level-up that a battle has held back; closing it then leaves the battle. False when none is
+/// held.
+bool showHeldLevelUp();
+/// The same outside a battle, as after a sweep: closing it leads nowhere.
 void G_DelayRoleUp();
 
 }  // namespace gb

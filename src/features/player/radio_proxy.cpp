@@ -1,5 +1,6 @@
 #include "features/player/radio_proxy.h"
 
+#include "cache/fight.h"
 #include "cache/fortune.h"
 #include "cache/material.h"
 #include "cache/pack_change.h"
@@ -12,6 +13,7 @@
 #include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
+#include "features/guide/guide_mgr.h"
 #include "features/login/sdk_bridge.h"
 #include "features/player/buy_tili_view.h"
 #include "features/player/level_up_view.h"
@@ -103,7 +105,11 @@ void RadioProxy::returnRoleProperty(const PropertyPush& push) {
 void RadioProxy::levelRose(const LevelSnapshot& snapshot) {
     mgr().sdk->extendInfoSubmit(RoleReport::levelUp);
     levelup_ = true;
-    // TODO(battle): while fightState is above 0, keep it in fightLevelUp and the snapshot in
+    if (FightCache& fight = *cache().Fight; fight.fightState > 0) {
+        fight.fightLevelUp = fight.fightState;
+        fight.fightLevelParams = snapshot;
+        return;
+    }
     // fightLevelParams, and return
     constexpr int overEverything = 1000;
     if (!mgr().ViewMgr->get(_viewname::LEVEL_UP))
@@ -138,7 +144,7 @@ void RadioProxy::returnPack(const PackPush& push) {
 void RadioProxy::returnChest(const ChestPush& push) {
     if (!succeeded(push, "宝箱")) return;
     if (!mgr().ViewMgr->get(_viewname::PACKGETITEM)) showRewards(push.itemInfo);
-    // TODO(guide): go on from step 1036
+    mgr().Guide->continueGuide__({1036});
 }
 
 void RadioProxy::returnCall(const BuyCountReply& reply) {
