@@ -1,0 +1,148 @@
+#include "features/profile/role_view.h"
+
+#include "cache/fortune.h"
+#include "cache/player.h"
+#include "cache/tick.h"
+#include "conf/head_code.h"
+#include "conf/profile/honours.h"
+#include "conf/role.h"
+#include "engine/base/clock.h"
+#include "features/city/main_scene.h"
+#include "features/city/main_top_layer_view.h"
+#include "features/city/main_view.h"
+#include "features/city/notices_view.h"
+#include "features/city/unlocks.h"
+#include "features/common/screen.h"
+#include "features/player/radio_proxy.h"
+#include "features/profile/title_proxy.h"
+#include "features/settings/settings_view.h"
+
+namespace gb {
+namespace {
+
+constexpr std::pair<const char*, Counter> counterRows[] = {
+    {"Row_stamina", counters::stamina}, {"Row_adventure", counters::adventureTickets}, {"Row_arena", counters::arenaTries}};
+
+/// The profile asks more power for each frame than the rest of the game does.
+int frameOf(int64_t power) {
+    constexpr int64_t steps[] = {5'000, 15'000, 50'000, 150'000};
+    return 1 + int(std::ranges::upper_bound(steps, power) - std::begin(steps));
+}
+
+int64_t property(int id) {
+    return int64_t(cache().Player->getProperty(id));
+}
+
+}  // namespace
+
+void RoleView::init() {
+    showtype = view_show_type::TOP;
+    addSelfView();
+    bindButtons();
+    updateUi();
+    every(1, [this] { showCounters(); });
+    cache().Player->vipChanged.connect(this, [this] { updateUi(); });
+    proxy().Radio->send101009();
+    hideWhatIsUnderReview();
+    // TODO(horn): allow the red-packet button of HORNTIPS
+}
+
+void RoleView::bindButtons() {
+    onTap("Button_head", [] { proxy().Title->reqHeadIcon(); });
+    onTap("Button_title", [] { proxy().Title->reqTitle(); });
+    onTap("Strip_title", [] { proxy().Title->reqTitle(); });
+    onTap("Button_recharge", [this] {
+        G_GoReCharge();
+        onCloseSelfView();
+    });
+    // TODO(guild): send 117009, and close
+    onTap("Button_guild", tellNotOpen);
+    onTap("Button_settings", [this] { openSettings(); });
+    onTap("Button_strategy", [this] { openGuideBook(); });
+    onTap("Button_notices", [] { mgr().ViewMgr->showView(_viewname::SYS_GONGGAO).setData(); });
+}
+
+void RoleView::hideWhatIsUnderReview() {
+    child("Strip_title").setVisible(!globals().banshu);
+    child("Row_guild").setVisible(!globals().banshu);
+    child("Button_recharge").setVisible(!globals().banshu && globals().g_ios_state != 0);
+    child("Row_vip").setVisible(globals().g_ios_state != 0);
+}
+
+void RoleView::updateUi() {
+    const PlayerCache& player = *cache().Player;
+    label("Text_level").setNumber(player.getLevel());
+    label("Text_vip").setNumber(player.getVip());
+    label("Text_power").setNumber(player.getPower());
+    label("Text_name").setText(player.getName());
+    sprite("Image_head").setImage(G_GetHeadIcon(player.getHead()));
+    sprite("Image_frame").setImage(assetAt("btn.ROLE_FRAME", frameOf(player.getPower())));
+    label("Text_diamonds").setNumber(cache().Fortune->getZs());
+    label("Text_gold").setNumber(cache().Fortune->getJb());
+    label("Text_badges").setNumber(cache().Fortune->getHz());
+    showExperience();
+    showTitleAndGuild();
+    showCounters();
+    showFullTimes();
+}
+
+void RoleView::showExperience() {
+    const int exp = cache().Player->getRoleInfo().roleExp;
+    const auto needed = conf().Role->getExp(cache().Player->getLevel());
+    if (!needed) return;
+    child<ProgressBar>("Bar_exp").setPercent(exp >= *needed ? 100 : 100.0 * exp / *needed);
+    label("Text_exp").setText(exp >= *needed ? fmt::format("{}/???", exp) : fmt::format("{}/{}", exp, *needed));
+}
+
+void RoleView::showTitleAndGuild() {
+    const PlayerCache& player = *cache().Player;
+    const std::string emblem = conf().Title->getIcon(player.getRoleTitle());
+    sprite("Image_title").setImage(emblem);
+    sprite("Image_title").setVisible(!emblem.empty());
+    child("Strip_title").setTouchable(!emblem.empty());
+
+    const bool inGuild = player.getGuildId() != Id64{};
+    label("Text_guild").setText(inGuild ? player.getguildName() : tr("ROLE_NO_GUILD"));
+    child("Button_guild").setVisible(!inGuild);
+}
+
+void RoleView::showCounters() {
+    for (const auto& [name, counter] : counterRows) {
+        const int64_t countdown = property(counter.countdown);
+        child(name).child<Label>("Text_count").setText(fmt::format("{}/{}", property(counter.count), property(counter.maximum)));
+        child(name).child<Label>("Text_next").setText(formatNumberToTimeString(countdown == property(counter.interval) ? 0 : countdown));
+    }
+}
+
+void RoleView::showFullTimes() {
+    for (const auto& [name, counter] : counterRows) {
+        const int64_t period = property(counter.interval);
+        const int64_t countdown = property(counter.countdown);
+        const int64_t missing = property(counter.maximum) - property(counter.count);
+        const int64_t remaining = (missing - 1) * period + (countdown != 0 ? countdown : period);
+        const Date full = remaining > 0 ? wallClock().toDate(wallClock().now() + std::min<int64_t>(remaining, INT32_MAX)) : Date{};
+        child(name).child<Label>("Text_full").setText(fmt::format("{:02}:{:02}:{:02}", full.hour, full.minute, full.second));
+    }
+}
+
+void RoleView::openSettings() {
+    mgr().ViewMgr->hideView(getPathName());
+    mgr().ViewMgr->showView(_viewname::SETTINGS);
+}
+
+void RoleView::openGuideBook() {
+    if (!requireLevel(res::kai::strategy) || !mainScene()) return;
+    mainScene()->closeHeadView();
+    if (auto* tabs = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) tabs->setVisible(false);
+    mgr().ViewMgr->showView(mgr().ViewMgr->pathOf("STRATEGY"));
+    closeSelfView();
+}
+
+void RoleView::onCloseSelfView() {
+    auto* tabs = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER);
+    if (tabs && mgr().ViewMgr->get(_viewname::MAIN)) tabs->btnChat().setVisible(true);
+    // TODO(horn): while CHATTING is open, hide the red-packet button of HORNTIPS
+    closeSelfView();
+}
+
+}  // namespace gb
