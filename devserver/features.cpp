@@ -19,6 +19,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installLeader);
     INSTALL(installLineup);
     INSTALL(installBag);
+    INSTALL(installProfile);
     INSTALL(installActivity);
     INSTALL(installAdventure);
     INSTALL(installDraw);

@@ -32,12 +32,14 @@ WearTitleReply wearTitle(Role& role, const WearTitleRequest& request) {
 }
 
 PortraitsReply sendPortraits(Role& role, const PortraitsRequest&) {
-    return {.headImgs = statesOf(role.state<Honours>().portraits, role.property(Role::headCode) % portraitDigits)};
+    return {.headImgs =
+                statesOf(role.state<Honours>().portraits, role.property(Role::headCode) % portraitDigits)};
 }
 
 UsePortraitReply usePortrait(Role& role, const UsePortraitRequest& request) {
     require(std::ranges::count(role.state<Honours>().portraits, request.headId) > 0);
-    role.setProperty(Role::headCode, withPortrait(role.property(Role::headCode), role.profile().sex, request.headId));
+    role.setProperty(Role::headCode,
+                     withPortrait(role.property(Role::headCode), role.profile().sex, request.headId));
     return {.headId = request.headId};
 }
 

@@ -7,6 +7,7 @@ void installBattle(Game&);
 void installCommon(Game&);
 void installPlayer(Game&);
 void installBag(Game&);
+void installProfile(Game&);
 void installCity(Game&);
 void installSettings(Game&);
 void installLogin(Game&);
@@ -18,6 +19,7 @@ void installFeatures(Game& game) {
     installLogin(game);
     installGuide(game);
     installBag(game);
+    installProfile(game);
     installCity(game);
     installBattle(game);
     installSettings(game);

@@ -9,19 +9,7 @@
 namespace gb {
 namespace {
 
-using namespace property_index;
-
-/// The properties of something that comes back by itself, one point an interval.
-struct Counter {
-    Id count;
-    Id maximum;
-    Id countdown;
-    Id interval;
-};
-
-constexpr Counter stamina{TILI, MAX_TILI, TILI_TIMES, TILI_TIMES_RESET};
-constexpr Counter adventureTickets{ADVENT_COUNT, ADVENT_MAXCOUNT, ADVENT_TIMES, ADVENT_TIMES_RESET};
-constexpr Counter arenaTries{ATHLETICS_COUT, ATHLETICS_MAX, ATHLETICS_TIMES_LAST, ATHLETICS_TIMES_RESET};
+using namespace counters;
 
 /// Gains one point at most, however long `elapsed` is. False when the counter is full.
 bool regenerate(const Counter& counter, int64_t elapsed) {

@@ -15,6 +15,7 @@
 #include "conf/guize.h"
 #include "conf/item.h"
 #include "conf/login/waresid.h"
+#include "conf/profile/honours.h"
 #include "conf/role.h"
 #include "conf/sensitive_words.h"
 #include "conf/sys.h"
@@ -51,6 +52,8 @@ ConfRegistry::ConfRegistry() {
     create(buyprice);
     create(SensitiveWords);
     create(Guize);
+    create(head);
+    create(Title);
 }
 
 ConfRegistry& conf() {

@@ -226,6 +226,7 @@ TEST_F(BagJourney, EveryRulesTextFitsAndTheRewardPopUpHoldsTwelve) {
         expectNoFaults(*mgr().ViewMgr->get(_viewname::GUIZE));
     }
     showRules(2);
+    settle();
     tap("GuizeView/Button_close");
 
     std::vector<ItemRecord> items;

@@ -4,9 +4,9 @@
 
 namespace gb {
 
-HeadConf::HeadConf() : conf_("head") {}
+HeadConf::HeadConf() : BaseConf("HeadConf"), conf_("head") {}
 
-TitleConf::TitleConf() : conf_("title_config") {}
+TitleConf::TitleConf() : BaseConf("TitleConf"), conf_("title_config") {}
 
 std::string TitleConf::getIcon(int titleId) const {
     const HonourRow* row = conf_.find(titleId);

@@ -4,6 +4,7 @@
 #include "cache/player.h"
 #include "conf/head_code.h"
 #include "features/common/screen.h"
+#include "features/profile/role_view.h"
 
 namespace gb {
 namespace {
@@ -27,7 +28,7 @@ void HeadView::init() {
     addSelfView();
     onTap("Button_stamina", buyStamina);
     onTap("Button_recharge", [] { G_GoReCharge(); });
-    onTap("Button_Figure", [] { mgr().ViewMgr->showView(mgr().ViewMgr->pathOf("ROLE")); });
+    onTap("Button_Figure", [] { mgr().ViewMgr->showView(_viewname::ROLE); });
     slideIn();
     updateUi();
     button("Button_recharge").setTouchable(!globals().banshu);

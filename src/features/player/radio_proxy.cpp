@@ -17,6 +17,7 @@
 #include "features/login/sdk_bridge.h"
 #include "features/player/buy_tili_view.h"
 #include "features/player/level_up_view.h"
+#include "features/profile/role_view.h"
 #include "frame/dialogs/noenought_view.h"
 
 namespace gb {
@@ -34,7 +35,7 @@ bool succeeded(const Reply& push, std::string_view what) {
 }
 
 void refreshProfileAndHead() {
-    // TODO(profile): call updateUi of ROLE
+    if (auto* profile = mgr().ViewMgr->get(_viewname::ROLE)) profile->updateUi();
     if (auto* head = mgr().ViewMgr->get(_viewname::HEAD)) head->updateUi();
 }
 
@@ -166,7 +167,7 @@ void RadioProxy::returnCallbuyCout(const PurchasesReply& reply, const PurchasesR
 void RadioProxy::callback501009(const RoleInfoReply& reply) {
     if (reply.status != status::ok) return;
     cache().Player->setRoleInfo(reply.roleInfo);
-    // TODO(profile): call updateUi of ROLE
+    if (auto* profile = mgr().ViewMgr->get(_viewname::ROLE)) profile->updateUi();
 }
 
 void RadioProxy::reqMaterialInfoCallbacl(const MaterialsReply& reply, const MaterialsRequest& request) {

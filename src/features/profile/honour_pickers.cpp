@@ -16,7 +16,8 @@ struct HonourKind {
     void (TitleProxy::*request)(int id);
 };
 
-void listHonours(ListView& list, const std::vector<const HonourRow*>& rows, const IntMap& states, const HonourKind& kind) {
+void listHonours(ListView& list, const std::vector<const HonourRow*>& rows, const IntMap& states,
+                 const HonourKind& kind) {
     list.clear();
     for (const int state : {ownership::inUse, ownership::owned, ownership::notOwned}) {
         for (const HonourRow* row : rows) {
@@ -26,8 +27,11 @@ void listHonours(ListView& list, const std::vector<const HonourRow*>& rows, cons
             line.child<Sprite>("Image_honour").setImage(kind.picture(row->id));
             line.child<Label>("Text_desc").setText(row->desc);
             Button& button = line.child<Button>("Button_choose");
-            button.setTitle(state == ownership::owned ? kind.choose : state == ownership::inUse ? kind.chosen : tr("HSUI_DESC35"));
-            button.onTap({&line, [request = kind.request, id = row->id] { ((*proxy().Title).*request)(id); }});
+            button.setTitle(state == ownership::owned   ? kind.choose
+                            : state == ownership::inUse ? kind.chosen
+                                                        : tr("HSUI_DESC35"));
+            button.onTap(
+                {&line, [request = kind.request, id = row->id] { ((*proxy().Title).*request)(id); }});
             button.setEnabled(state == ownership::owned);
         }
     }
@@ -41,8 +45,11 @@ void SelectHeadIconView::init() {
 }
 
 void SelectHeadIconView::setData(const IntMap& states) {
-    const auto picture = [](int id) { return portraitPath(std::clamp(cache().Player->getRoleSex(), 1, 2), id); };
-    listHonours(child<ListView>("List"), conf().head->getData(), states, {picture, tr("HSUI_DESC34"), tr("HSUI_DESC33"), &TitleProxy::reqReplaceHead});
+    const auto picture = [](int id) {
+        return portraitPath(std::clamp(cache().Player->getRoleSex(), 1, 2), id);
+    };
+    listHonours(child<ListView>("List"), conf().head->getData(), states,
+                {picture, tr("HSUI_DESC34"), tr("HSUI_DESC33"), &TitleProxy::reqReplaceHead});
 }
 
 void TitleView::init() {
@@ -52,7 +59,8 @@ void TitleView::init() {
 
 void TitleView::setData(const IntMap& states) {
     const auto picture = [](int id) { return conf().Title->getIcon(id); };
-    listHonours(child<ListView>("List"), conf().Title->getData(), states, {picture, tr("HSUI_DESC36"), tr("HSUI_DESC37"), &TitleProxy::reqReplaceTitle});
+    listHonours(child<ListView>("List"), conf().Title->getData(), states,
+                {picture, tr("HSUI_DESC36"), tr("HSUI_DESC37"), &TitleProxy::reqReplaceTitle});
 }
 
 void TitleView::changeTileSucc() {

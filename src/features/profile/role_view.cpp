@@ -20,8 +20,9 @@
 namespace gb {
 namespace {
 
-constexpr std::pair<const char*, Counter> counterRows[] = {
-    {"Row_stamina", counters::stamina}, {"Row_adventure", counters::adventureTickets}, {"Row_arena", counters::arenaTries}};
+constexpr std::pair<const char*, Counter> counterRows[] = {{"Row_stamina", counters::stamina},
+                                                           {"Row_adventure", counters::adventureTickets},
+                                                           {"Row_arena", counters::arenaTries}};
 
 /// The profile asks more power for each frame than the rest of the game does.
 int frameOf(int64_t power) {
@@ -91,7 +92,8 @@ void RoleView::showExperience() {
     const auto needed = conf().Role->getExp(cache().Player->getLevel());
     if (!needed) return;
     child<ProgressBar>("Bar_exp").setPercent(exp >= *needed ? 100 : 100.0 * exp / *needed);
-    label("Text_exp").setText(exp >= *needed ? fmt::format("{}/???", exp) : fmt::format("{}/{}", exp, *needed));
+    label("Text_exp")
+        .setText(exp >= *needed ? fmt::format("{}/???", exp) : fmt::format("{}/{}", exp, *needed));
 }
 
 void RoleView::showTitleAndGuild() {
@@ -109,8 +111,12 @@ void RoleView::showTitleAndGuild() {
 void RoleView::showCounters() {
     for (const auto& [name, counter] : counterRows) {
         const int64_t countdown = property(counter.countdown);
-        child(name).child<Label>("Text_count").setText(fmt::format("{}/{}", property(counter.count), property(counter.maximum)));
-        child(name).child<Label>("Text_next").setText(formatNumberToTimeString(countdown == property(counter.interval) ? 0 : countdown));
+        child(name)
+            .child<Label>("Text_count")
+            .setText(fmt::format("{}/{}", property(counter.count), property(counter.maximum)));
+        child(name)
+            .child<Label>("Text_next")
+            .setText(formatNumberToTimeString(countdown == property(counter.interval) ? 0 : countdown));
     }
 }
 
@@ -120,8 +126,12 @@ void RoleView::showFullTimes() {
         const int64_t countdown = property(counter.countdown);
         const int64_t missing = property(counter.maximum) - property(counter.count);
         const int64_t remaining = (missing - 1) * period + (countdown != 0 ? countdown : period);
-        const Date full = remaining > 0 ? wallClock().toDate(wallClock().now() + std::min<int64_t>(remaining, INT32_MAX)) : Date{};
-        child(name).child<Label>("Text_full").setText(fmt::format("{:02}:{:02}:{:02}", full.hour, full.minute, full.second));
+        const Date full =
+            remaining > 0 ? wallClock().toDate(wallClock().now() + std::min<int64_t>(remaining, INT32_MAX))
+                          : Date{};
+        child(name)
+            .child<Label>("Text_full")
+            .setText(fmt::format("{:02}:{:02}:{:02}", full.hour, full.minute, full.second));
     }
 }
 

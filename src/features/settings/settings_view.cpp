@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "features/common/screen.h"
 #include "features/login/sdk_bridge.h"
+#include "features/profile/role_view.h"
 #include "features/settings/debug_view.h"
 #include "features/settings/gift_code_proxy.h"
 #include "frame/scene_mgr.h"
@@ -122,7 +123,7 @@ void SettingsView::updateUi() {
 void SettingsView::onCloseSelfView() {
     closeSelfView();
     showFruitPage(true);
-    mgr().ViewMgr->showView(mgr().ViewMgr->pathOf("ROLE"));
+    mgr().ViewMgr->showView(_viewname::ROLE);
 }
 
 }  // namespace gb
