@@ -15,6 +15,14 @@ enum class Event {
     recharge,
     levelUpCard,
     evolveCard,
+    /// Counted in cards.
+    draw,
+    winStage,
+    strengthen,
+    refine,
+    adventure,
+    challengeTower,
+    fightWorldBoss,
 };
 
 }  // namespace gb::dev

@@ -23,6 +23,11 @@ void installFeatures(Rules& rules) {
     INSTALL(installActivity);
     INSTALL(installAdventure);
     INSTALL(installDraw);
+    INSTALL(installShop);
+    INSTALL(installRecharge);
+    INSTALL(installSignIn);
+    INSTALL(installGiftCode);
+    INSTALL(installTask);
 }
 
 }  // namespace gb::dev

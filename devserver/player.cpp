@@ -5,6 +5,7 @@
 #include "conf/buy_price.h"
 #include "conf/item.h"
 #include "conf/registry.h"
+#include "conf/shop/recharge.h"
 #include "devserver/rules.h"
 #include "message/player.h"
 
@@ -16,20 +17,6 @@ using namespace property_index;
 constexpr int noFirstRechargeButton = 999;
 constexpr int arenaTriesAPurchase = 5;
 constexpr int materialsPage = 1;
-
-/// A limit that grows evenly with the VIP level.
-struct VipLimit {
-    int id;
-    int atFirstLevel;
-    int stepALevel;
-};
-
-// TODO(shop): read the limits from vip_affect of the vip_exp table
-constexpr VipLimit vipLimits[] = {
-    {MAX_TILI, 15, 1},           {ADVENT_MAXCOUNT, 120, 10},  {ATHLETICS_MAX, 15, 2},
-    {TILI_TIMES_RESET, 1800, 0}, {ADVENT_TIMES_RESET, 60, 0}, {ATHLETICS_TIMES_RESET, 1800, 0},
-    {TILI_BUY, 10, 10},          {VIP_BUY_ADVENT, 80, 80},    {ATHLETICS_BUY_TIMES, 5, 5},
-};
 
 /// The purchases made, by the counter's id.
 struct CounterPurchases {
@@ -124,20 +111,10 @@ void startItem(Role&, ItemRecord& item) {
     }
 }
 
-// TODO(shop): credit the recharge tier, with its bonus and VIP experience
-void creditPayment(Role& role, int yuan) {
-    constexpr int diamondsAYuan = 10;
-    role.grant(Currency::diamonds, int64_t{yuan} * diamondsAYuan);
-    role.did(Event::recharge, yuan);
-}
-
 }  // namespace
 
 int vipLimit(const Role& role, int id) {
-    const VipLimit* limit = std::ranges::find(vipLimits, id, &VipLimit::id);
-    return limit == std::end(vipLimits)
-               ? 0
-               : limit->atFirstLevel + limit->stepALevel * std::max(role.vip() - 1, 0);
+    return conf().Recharge->getVipLimit(std::clamp(role.vip(), 1, conf().Recharge->getVipcount()), id);
 }
 
 void fillCounters(Role& role) {
@@ -164,7 +141,6 @@ void installPlayer(Rules& rules) {
     rules.onNewItem.add(startItem);
     rules.onChange.add(applyVipLimits);
     rules.onChange.add(updateHeadCode);
-    rules.onPayment.add(creditPayment);
     rules.onEvent.add([](Role& role, Event event, int) {
         if (event == Event::gainLevel) fillCounters(role);
     });

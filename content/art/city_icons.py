@@ -4,8 +4,7 @@ from art.icons import icon
 from art.svg import Drawing, rect
 from art.words import draw_words
 from baker import picture
-
-TOP_VIP_LEVEL = 17
+from world.vip import TOP_LEVEL, colors_of_level
 
 TABS = {"city": "castle", "lineup": "paw", "campaign": "swords", "adventure": "compass", "hub": "trophy",
         "activity": "tent"}
@@ -38,9 +37,8 @@ def lit_tab():
 
 
 def vip_plate(level):
-    colors = ("stone", "blue", "purple", "red")[(level + 5) // 6]
     drawing = Drawing(68, 28, origin=(34, 14))
-    drawing.shape(rect(-32, -12, 64, 24, 12), colors, ink=2)
+    drawing.shape(rect(-32, -12, 64, 24, 12), colors_of_level(level), ink=2)
     draw_words(drawing, f"VIP{level}", -1, 0, 21)
     picture(f"font.VIP.{level}", drawing)
 
@@ -49,6 +47,6 @@ for name, motif in TABS.items():
     icon(f"icon.tab.{name}", motif)
 for name, look in ENTRIES.items():
     icon(name, *look)
-for vip_level in range(TOP_VIP_LEVEL + 1):
+for vip_level in range(TOP_LEVEL + 1):
     vip_plate(vip_level)
 lit_tab()

@@ -1,7 +1,7 @@
 """The pictures of the task screens and of the guide book."""
 
 from art.icons import icon, item_icon
-from art.svg import Drawing, rect
+from art.svg import Drawing
 from art.words import word_art
 from baker import picture
 
@@ -24,13 +24,6 @@ def marker(name, colors):
     picture(name, drawing)
 
 
-def discount_tag():
-    drawing = Drawing(56, 28, origin=(28, 14), ink=2)
-    drawing.shape(rect(-26, -12, 52, 24, 8), "red")
-    drawing.text("折扣", 0, 0, 18, font="text", ink=0)
-    picture("icon.task.discount", drawing)
-
-
 for src, motif in TASKS.items():
     item_icon(src, motif)
 for number, chest_colors in enumerate(CHESTS, 1):
@@ -43,4 +36,3 @@ for source, words in SOURCES.items():
 word_art("res/views/ui_res/imagefont/font_pro_desc.png", "战斗属性", 36)
 marker("other.MARKER", "stone")
 marker("other.OTER_JIAN", "green")
-discount_tag()

@@ -1,6 +1,7 @@
 """What a daily task pays, by task id * 1000 + the player's level."""
 
-GOLD, DIAMONDS, BADGES = 221051001, 221051002, 221051003
+from world.items import BADGES, DIAMONDS, GOLD
+
 TOP_LEVEL = 120
 LEVELS_PER_STEP = 20
 

@@ -1,6 +1,6 @@
 """The achievements: chains of rising targets."""
 
-GOLD, DIAMONDS, BADGES = 221051001, 221051002, 221051003
+from world.items import BADGES, DIAMONDS, GOLD
 
 
 def chain(first_id, kind, text, icon, targets, prize, amounts, is_sum=1, color=None):

@@ -10,6 +10,9 @@ void installBag(Game&);
 void installProfile(Game&);
 void installCity(Game&);
 void installSettings(Game&);
+void installTask(Game&);
+void installShop(Game&);
+void installDraw(Game&);
 void installLogin(Game&);
 void installGuide(Game&);
 
@@ -23,6 +26,9 @@ void installFeatures(Game& game) {
     installCity(game);
     installBattle(game);
     installSettings(game);
+    installTask(game);
+    installShop(game);
+    installDraw(game);
 }
 
 }  // namespace gb

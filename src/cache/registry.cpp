@@ -9,6 +9,8 @@
 #include "cache/player.h"
 #include "cache/role_xl.h"
 #include "cache/rune.h"
+#include "cache/lucky_draw.h"
+#include "cache/shop.h"
 #include "cache/taskinfo.h"
 
 namespace gb {
@@ -22,6 +24,8 @@ CacheRegistry::CacheRegistry() {
     create(Fortune);
     create(Fight);
     create(Taskinfo);
+    create(Shop);
+    create(Lucky);
     create(Equipment);
 }
 

@@ -63,7 +63,6 @@ void OneSecondTick::G_onesecond() {
     regenerate(adventureTickets, elapsed);
     // TODO(adventure): when the tickets' step ran, mirror the count and the countdown in the adventure cache
     regenerate(arenaTries, elapsed);
-    // TODO(shop): count down the mysterious shop's refresh by elapsed
     // TODO(contest): count down the tournament by elapsed
     // TODO(island): count down each work timer by 1
     ageTimedItems(elapsed);

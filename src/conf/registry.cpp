@@ -18,6 +18,8 @@
 #include "conf/profile/honours.h"
 #include "conf/role.h"
 #include "conf/sensitive_words.h"
+#include "conf/shop/qiandao.h"
+#include "conf/shop/recharge.h"
 #include "conf/sys.h"
 #include "conf/task/shop.h"
 #include "conf/task/strategy.h"
@@ -35,6 +37,8 @@ ConfRegistry::ConfRegistry() {
     create(task);
     create(achieve);
     create(Shop);
+    create(Recharge);
+    create(qiandao);
     create(strategy);
     create(Effect);
     create(Skill);

@@ -106,7 +106,7 @@ void ViewMgr::setallLayerCansee(bool visible, const AnyViewName& keep) {
 }
 
 void ViewMgr::needPreAdd() {
-    // TODO(shop): layouts().load("ShopView");
+    layouts().load("ShopView");
 }
 
 void ViewMgr::rescueFrom(const Node& scene) {

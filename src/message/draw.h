@@ -4,10 +4,17 @@
 
 namespace gb {
 
+/// `none` only asks for the state. `single` is free whenever its countdown has run out.
+enum class DrawKind : int32_t { none = 0, ticket = 1, single = 2, ten = 3, tickets = 4 };
+
+inline constexpr int32_t drawTicket = 221015001;
+inline constexpr int32_t mostDrawsAtOnce = 10;
+/// A status.
+inline constexpr int32_t tooPoorToDraw = 21060001;
+
 struct DrawRequest {
     static constexpr MsgId msgId = 106001;
-    /// The kind of draw. 0 only asks for the state.
-    int32_t ctype = 0;
+    DrawKind ctype = DrawKind::none;
 };
 BOOST_DESCRIBE_STRUCT(DrawRequest, (), (ctype))
 

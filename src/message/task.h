@@ -6,7 +6,6 @@ namespace gb {
 
 enum class TaskKind : int32_t { daily = 1, achievement = 2 };
 enum class TaskState : int32_t { running = 0, claimable = 1, claimed = 2 };
-enum class PointShopRefresh : int32_t { free = 1, paid = 2 };
 
 constexpr TaskKind kindOfTask(int32_t taskId) {
     constexpr int32_t firstAchievement = 400000;

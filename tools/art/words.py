@@ -7,7 +7,7 @@ from pathlib import Path
 from baker import picture
 from baker.oven import FONTS
 
-from art.svg import Drawing, darker, palette
+from art.svg import Drawing, darker, palette, rect
 
 DIGITS = "./0123456789"
 
@@ -64,6 +64,14 @@ def word_art(name, words, size=36, colors="gold", **options):
     drawing = Drawing(round(text_width(words, size) + size * 0.5), round(size * 1.35))
     draw_words(drawing, words, drawing.width / 2 - size * 0.04, drawing.height / 2, size, colors)
     picture(name, drawing, **options)
+
+
+def tag(name, words, colors="red"):
+    """A small plate with a word on it, to pin on a corner."""
+    drawing = Drawing(18 * len(words) + 20, 28, ink=2)
+    drawing.shape(rect(2, 2, drawing.width - 4, 24, 8), colors)
+    drawing.text(words, drawing.width / 2, 14, 18, font="text", ink=0)
+    picture(name, drawing)
 
 
 def digit_strip(name, colors="gold", cell=(30, 41), glyphs=DIGITS, **options):

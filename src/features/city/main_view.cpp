@@ -1,5 +1,6 @@
 #include "features/city/main_view.h"
 
+#include "cache/lucky_draw.h"
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "cache/preferences.h"
@@ -12,15 +13,16 @@
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
+#include "features/shop/sign_in_proxy.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
+#include "features/task/achievement_view.h"
+#include "message/draw.h"
 
 namespace gb {
 namespace {
 
-constexpr int drawTicket = 221015001;
-
-constexpr int plazaEffect = 404814;
+constexpr int birdsEffect = 404814;
 constexpr int skyEffect = 404815;
 constexpr int townsfolkEffect = 404824;
 
@@ -55,7 +57,8 @@ void openWithCue(std::string_view key, void (SoundMgr::*cue)(), int page = 0) {
 void openAchievements() {
     if (!requireLevel(res::kai::achi)) return;
     openWithCue("ACHIEVEMENTVIEW", &SoundMgr::playViewChengjiu);
-    // TODO(task): show the done tab when something can be claimed
+    AchievementView* page = mgr().ViewMgr->get(_viewname::ACHIEVEMENTVIEW);
+    if (page && cache().Player->getCJnumber() > 0) page->pageClick();
 }
 
 void openBag() {
@@ -99,8 +102,7 @@ bool inCashWindow() {
 }
 
 int drawsWaiting() {
-    // TODO(draw): add 1 while the free draw is ready
-    return int(cache().Pack->getItemAmountByMid(pack_type::PRO, drawTicket));
+    return int(cache().Pack->getItemAmountByMid(pack_type::PRO, drawTicket)) + (cache().Lucky->getlastTime() == 0);
 }
 
 int dotForOne(int count) {
@@ -117,6 +119,10 @@ bool takeDailyDot() {
 }
 
 }  // namespace
+
+void refreshCityRedPoints() {
+    if (MainView* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
+}
 
 void MainView::init() {
     showtype = view_show_type::UI;
@@ -148,8 +154,10 @@ void MainView::bindSideButtons() {
         openWithCue("SHOP", &SoundMgr::playViewVip, vipGoodsPage);
         mgr().Guide->continueGuide__({1016, 1030});
     });
-    // TODO(shop): reset the tabs, ask for the sign-in state and play playViewDL
-    onTap("Button_signin", tellNotOpen);
+    onTap("Button_signin", [] {
+        proxy().signIn->reqSignInfo();
+        mgr().Sound->playViewDL();
+    });
     onTap("Button_task", [] { openWithCue("TASK", &SoundMgr::playViewRW); });
     onTap("Button_achievement", openAchievements);
     onTap("Button_activity", [] { openPage("DOUBLE"); });
@@ -181,8 +189,8 @@ void MainView::bindEventButtons() {
 }
 
 void MainView::playAmbience() {
-    mgr().effect->playEffect({.id = plazaEffect, .addTo = child("Panel_5"), .x = 0, .y = 0, .depth = 10});
-    mgr().effect->playEffect({.id = skyEffect, .addTo = child("Panel_sky"), .x = 0, .y = 0});
+    mgr().effect->playOn(child("Panel_4"), birdsEffect);
+    mgr().effect->playOn(child("Panel_sky"), skyEffect);
     after(1, [this] {
         for (int pose = 0; pose < std::ssize(strollers); ++pose) {
             const auto [place, walk] = strollers[pose];

@@ -3,6 +3,7 @@
 #include "cache/fortune.h"
 #include "cache/pack.h"
 #include "features/common/screen.h"
+#include "features/shop/shop_buy_view.h"
 #include "frame/toast.h"
 #include "message/login.h"
 #include "net/net_mgr.h"
@@ -12,7 +13,7 @@ namespace {
 
 /// The dialogs from which a purchase or a claim can meet a full bag.
 void closeAcquiringDialogs() {
-    // TODO(shop): call onCloseSelfView of SHOP_BUY
+    mgr().ViewMgr->closeView(_viewname::SHOP_BUY);
     // TODO(guild): call onCloseSelfView of GUILD_FB_REWARD
 }
 

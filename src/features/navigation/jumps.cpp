@@ -4,6 +4,8 @@
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/player/radio_proxy.h"
+#include "features/shop/shop_proxy.h"
+#include "features/shop/shop_view.h"
 
 namespace gb {
 namespace {
@@ -66,9 +68,12 @@ void G_GoToView(const JumpRecord& jump) {
     }
 }
 
-void G_GoReCharge(int64_t) {
+void G_GoReCharge(int64_t diamonds) {
     // TODO(contest): close CONTEST_WIN_SET and CONTEST_WIN_SET_SECOND
-    // TODO(shop): store the amount, and show page 4 of SHOP
+    proxy().shop->setmoney(diamonds);
+    if (ShopView* shop = mgr().ViewMgr->get(_viewname::SHOP)) return shop->initClickPage(ShopView::rechargePage);
+    G_setMaintopinit();
+    if (MainScene* scene = mainScene()) scene->changeView(ShopView::rechargePage, _viewname::SHOP);
 }
 
 void G_GoBuyTili() {

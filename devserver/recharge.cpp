@@ -1,0 +1,79 @@
+#include "message/recharge.h"
+
+#include "conf/registry.h"
+#include "conf/shop/recharge.h"
+#include "conf/sys.h"
+#include "devserver/rules.h"
+
+namespace gb::dev {
+namespace {
+
+using namespace property_index;
+
+struct RechargeHistory {
+    /// The prices of the tiers that have been bought.
+    std::vector<int> tiers;
+};
+BOOST_DESCRIBE_STRUCT(RechargeHistory, (), (tiers))
+
+bool hasBought(Role& role, int yuan) {
+    return std::ranges::count(role.state<RechargeHistory>().tiers, yuan) > 0;
+}
+
+RechargeListReply sendTiers(Role& role, const RechargeListRequest&) {
+    RechargeListReply reply;
+    for (const RechargeRow& row : conf().Recharge->getconf())
+        reply.czList.push_back({row.rmb, row.money_price, hasBought(role, row.rmb)});
+    return reply;
+}
+
+void gainVipExperience(Role& role, int amount) {
+    role.addProperty(VIPEXP, amount);
+    while (role.vip() < conf().Recharge->getVipcount() &&
+           role.property(VIPEXP) >= conf().Recharge->getNextExp(role.vip() + 1))
+        role.addProperty(VIPLV, 1);
+}
+
+void creditPayment(Role& role, int yuan) {
+    constexpr int diamondsAYuan = 10;
+    const auto& tiers = conf().Recharge->getconf();
+    const bool doubled = std::ranges::count(tiers, yuan, &RechargeRow::rmb) && !hasBought(role, yuan);
+    if (doubled) role.state<RechargeHistory>().tiers.push_back(yuan);
+    role.grant(Currency::diamonds, int64_t{yuan} * diamondsAYuan * (doubled ? 2 : 1));
+    gainVipExperience(role, yuan * diamondsAYuan);
+    role.setProperty(FIRST_LEVEL, std::max<int>(role.property(FIRST_LEVEL), first_recharge::claimable));
+    role.did(Event::recharge, yuan);
+}
+
+void markClaimed(Role& role, Id stage) {
+    require(role.property(stage) == first_recharge::claimable);
+    role.setProperty(stage, first_recharge::claimed);
+}
+
+FirstChargeClaimReply claimShopReward(Role& role, const FirstChargeClaimRequest& request) {
+    require(request.reqType == FirstChargeClaimRequest::shopReward);
+    markClaimed(role, FIRST_LEVEL);
+    role.grant(conf().Sys->getValue("vip_first_reward").rewards());
+    return {};
+}
+
+// TODO(activity): make FIRST claimable with the first payment, once its screen exists
+FirstRewardReply claimFirstReward(Role& role, const FirstRewardRequest&) {
+    markClaimed(role, FIRST);
+    for (const FirstRewardRow& row : conf().Recharge->getFirstreward()) role.grant(row.mid, row.amount);
+    return {};
+}
+
+}  // namespace
+
+void installRecharge(Rules& rules) {
+    rules.on(sendTiers);
+    rules.on(claimShopReward);
+    rules.on(claimFirstReward);
+    rules.onPayment.add(creditPayment);
+    rules.onChange.add([](Role& role) {
+        role.setProperty(REAND_DOUBLE_RECHARGE, role.state<RechargeHistory>().tiers.size() < conf().Recharge->getconf().size());
+    });
+}
+
+}  // namespace gb::dev

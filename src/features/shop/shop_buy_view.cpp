@@ -1,0 +1,94 @@
+#include "features/shop/shop_buy_view.h"
+
+#include "cache/fortune.h"
+#include "features/common/screen.h"
+#include "features/shop/goods_cell.h"
+#include "features/shop/shop_proxy.h"
+
+namespace gb {
+namespace {
+
+constexpr const char* pickerLayout = "AmountDialog";
+constexpr int bigStep = 10;
+
+void showCount(const Node& dialog, int count, int64_t price) {
+    dialog.child<Label>("Text_count").setNumber(count);
+    dialog.child<Label>("Text_total").setNumber(count * price);
+}
+
+}  // namespace
+
+void ShopBuyView::init() {
+    showtype = view_show_type::TOP;
+    addSelfView(pickerLayout);
+    onTap("Button_less10", [this] { setCount(count_ - bigStep); });
+    onTap("Button_less", [this] { setCount(count_ - 1); });
+    onTap("Button_more", [this] { setCount(count_ + 1); });
+    onTap("Button_more10", [this] {
+        const int most = getMaxCount();
+        setCount(count_ + bigStep >= most ? most : count_ < bigStep ? bigStep : count_ + bigStep);
+    });
+    onTap("Button_cancel", [this] { closeSelfView(); });
+    onTap("Button_buy", [this] { buy(); });
+}
+
+void ShopBuyView::setData(const GoodsInfo& good, ShopKind shop) {
+    good_ = good;
+    stype_ = shop;
+    fillItem(*this, good.mId);
+    sprite("Image_currency").setImage(priceIcon(good.get(goods_property::moneyType)));
+    setCount(1);
+}
+
+int ShopBuyView::getMaxCount() const {
+    constexpr int mostAtOnce = 99;
+    const int64_t balance = cache().Fortune->getMoneyByType(good_.get(goods_property::moneyType));
+    const int64_t affordable = balance / std::max(good_.get(goods_property::price), 1);
+    return int(std::min<int64_t>({affordable, good_.amount > 0 ? good_.amount : mostAtOnce, mostAtOnce}));
+}
+
+void ShopBuyView::setCount(int count) {
+    count_ = std::max(std::min(count, getMaxCount()), 1);
+    showCount(*this, count_, good_.get(goods_property::price));
+}
+
+void ShopBuyView::buy() {
+    if (G_BuyAnything(good_.get(goods_property::moneyType), good_.get(goods_property::price), count_))
+        proxy().shop->buySend({stype_, good_.index, good_.mId, count_});
+}
+
+void PluralItemTipsView::init() {
+    showtype = view_show_type::TOP;
+    addSelfView(pickerLayout);
+    for (const auto& [name, by] : {std::pair{"Button_less10", -bigStep}, {"Button_less", -1}, {"Button_more", 1}, {"Button_more10", bigStep}})
+        onTap(name, [this, by = by] { step(by); });
+    onTap("Button_cancel", [this] { closeSelfView(); });
+    onTap("Button_buy", [this] {
+        offer_.sure(count_);
+        closeSelfView();
+    });
+}
+
+void PluralItemTipsView::setData(Offer offer) {
+    offer_ = std::move(offer);
+    fillItem(*this, offer_.mId, offer_.amount);
+    sprite("Image_currency").setImage(offer_.figure_icon);
+    label("Text_line").setText(offer_.text.empty() ? tr("SHOP_DEC_04") : offer_.text);
+    button("Button_buy").setTitle(offer_.surestr.empty() ? tr("BUY") : offer_.surestr);
+    setCount(1);
+}
+
+void PluralItemTipsView::step(int by) {
+    if (by < 0) return setCount(std::max(count_ + by, 1));
+    if (count_ >= offer_.maxcount) return G_TipsOfstr(tr("SHOP_DEC_38"));
+    const int wanted = std::min(count_ + by, offer_.maxcount);
+    if (wanted * offer_.price > offer_.myprices) return G_TipsOfstr(tr("SHOP_DEC_37"));
+    setCount(wanted);
+}
+
+void PluralItemTipsView::setCount(int count) {
+    count_ = count;
+    showCount(*this, count, offer_.price);
+}
+
+}  // namespace gb

@@ -1,0 +1,114 @@
+#include "features/shop/shop_proxy.h"
+
+#include "cache/player.h"
+#include "cache/shop.h"
+#include "features/city/main_top_layer_view.h"
+#include "features/common/screen.h"
+#include "features/guide/guide_mgr.h"
+#include "features/shop/shop_buy_view.h"
+#include "features/shop/shop_view.h"
+#include "features/task/task_view.h"
+
+namespace gb {
+namespace {
+
+ShopView* shopScreen() {
+    return mgr().ViewMgr->get(_viewname::SHOP);
+}
+
+void updateShopUI() {
+    if (ShopView* screen = shopScreen()) screen->updateUi();
+}
+
+void reportPurchaseRefusal(int32_t status) {
+    if (status == shop_status::noDiamonds) return G_TipsOfstr(tr("NO_ENOUGH_ZS"));
+    G_TipsError(status);
+}
+
+void reportRefreshRefusal(int32_t status) {
+    switch (status) {
+        case shop_status::noRefreshItem: return G_TipsOfstr(tr("SHOP_ITEM_NEED"));
+        case shop_status::noDiamonds: return G_TipsOfstr(tr("NO_ENOUGH_ZS"));
+        case status::notEnoughItems: return G_TipsOfstr(tr("NO_ENOUGH_ITEM"));
+        case shop_status::noRefreshesLeft: return G_TipsOfstr(tr("SHOP_TIME_OUT"));
+        default: log::debug("神秘商店刷新失败");
+    }
+}
+
+}  // namespace
+
+ShopProxy::ShopProxy() {
+    add(&ShopProxy::onGoods);
+    add(&ShopProxy::onBought);
+    add(&ShopProxy::onRefreshed);
+    add(&ShopProxy::onTiers);
+    add(&ShopProxy::onFirstReward);
+    add(&ShopProxy::onFirstCharge);
+}
+
+void ShopProxy::onGoods(const ShopReply& reply, const ShopRequest& request) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (request.stype != ShopKind::points) {
+        cache().Shop->resetShopInfo(reply, request.stype);
+        updateShopUI();
+    } else if (TaskView* tasks = mgr().ViewMgr->get(_viewname::TASK)) {
+        tasks->setData1({.hyItems = reply.hyItems, .lastTime = reply.lastTime, .todayCount = reply.todayCount});
+    }
+}
+
+void ShopProxy::onBought(const PurchaseReply& reply, const PurchaseRequest& purchase) {
+    if (reply.status != status::ok) return reportPurchaseRefusal(reply.status);
+    G_TipsOfstr(tr("BUY_SUCCESS"));
+    if (purchase.stype == ShopKind::points) {
+        if (TaskView* tasks = mgr().ViewMgr->get(_viewname::TASK)) tasks->updatebuy(purchase);
+        return;
+    }
+    cache().Shop->updateShopInfo(purchase);
+    mgr().ViewMgr->closeView(_viewname::SHOP_BUY);
+    updateShopUI();
+    mgr().Guide->continueGuide__({1019, 1033, 1055});
+}
+
+void ShopProxy::onRefreshed(const ShopRefreshReply& reply, const ShopRefreshRequest& request) {
+    if (reply.status == shop_status::refreshedByTime) {
+        G_TipsOfstr(tr("SHOP_TIME_NEED"));
+    } else if (reply.status != status::ok) {
+        return reportRefreshRefusal(reply.status);
+    } else if (request.mType != ShopRefresh::free) {
+        G_TipsOfstr(tr("SHOP_SUCCESS"));
+    }
+    cache().Shop->RefreshShopsmItem(reply.smItems, reply.lastTime, reply.todayCount);
+    updateShopUI();
+}
+
+void ShopProxy::onTiers(const RechargeListReply& reply) {
+    if (reply.status != status::ok) return log::debug("没有返回充值列表");
+    cache().Shop->keepRechargeList(reply.czList);
+    ShopView* screen = shopScreen();
+    if (!screen) return;
+    screen->updateUi();
+    if (money_ > 0) screen->toConfGold(std::exchange(money_, 0));
+}
+
+void ShopProxy::onPaid(int amount) {
+    cache().Shop->updateListinfo(amount);
+    if (ShopView* screen = shopScreen()) screen->updateChongzhi();
+}
+
+void ShopProxy::onFirstReward(const FirstRewardReply& reply) {
+    if (reply.status == status::bagFull) return G_TipsOfstr(tr("NO_ENOUGH_PACK"));
+    if (reply.status != status::ok) return ask(tr("RECHARGE_PLEASE"), {this, [] { G_GoReCharge(); }});
+    cache().Player->_setFirt(first_recharge::claimed);
+    updateShopUI();
+    // TODO(activity): setRedPoint of ACTIVITY; setData and showgetView of FIRST_VIEW_R
+    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->setRedPoint();
+}
+
+void ShopProxy::onFirstCharge(const FirstChargeClaimReply& reply, const FirstChargeClaimRequest& request) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(activity): updateInfo of FIRST_CHARGE
+    if (request.reqType == FirstChargeClaimRequest::shopReward) cache().Player->_setFirstLevel(first_recharge::claimed);
+    updateShopUI();
+}
+
+}  // namespace gb

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "message/recharge.h"
+#include "message/shop.h"
+#include "net/base_proxy.h"
+
+namespace gb {
+
+/// The goods, their purchase and their refresh, the recharge tiers and the first recharge's rewards.
+class ShopProxy : public BaseProxy {
+public:
+    ShopProxy();
+
+    void sendMessage(ShopKind shop) { sendAndWait(ShopRequest{shop}); }
+    void buySend(const PurchaseRequest& purchase) { send(purchase); }
+    void send105003(ShopRefresh kind) { send(ShopRefreshRequest{kind}); }
+    // TODO(cross): send_105005, the purchase in the cross-server shop
+    // TODO(activity): send_105006 and send_105007, the points shop's purchase and list
+
+    void sendRechargeList() { send(RechargeListRequest{}); }
+    /// The next recharge page will point at the tier of that many diamonds.
+    void setmoney(int64_t diamonds) { money_ = diamonds; }
+    /// The SDK has taken a payment.
+    void onPaid(int amount);
+    void sendGetfirst() { send(FirstRewardRequest{}); }
+    /// Claims the reward that the recharge page offers.
+    void claimFirstCharge() { sendAndWait(FirstChargeClaimRequest{FirstChargeClaimRequest::shopReward}); }
+
+private:
+    void onGoods(const ShopReply& reply, const ShopRequest& request);
+    void onBought(const PurchaseReply& reply, const PurchaseRequest& purchase);
+    void onRefreshed(const ShopRefreshReply& reply, const ShopRefreshRequest& request);
+    void onTiers(const RechargeListReply& reply);
+    void onFirstReward(const FirstRewardReply& reply);
+    void onFirstCharge(const FirstChargeClaimReply& reply, const FirstChargeClaimRequest& request);
+
+    int64_t money_ = 0;
+};
+
+}  // namespace gb

@@ -1,0 +1,30 @@
+#include "features/shop/sign_in_proxy.h"
+
+#include "cache/player.h"
+#include "features/city/main_scene.h"
+#include "features/city/main_view.h"
+#include "features/common/screen.h"
+#include "features/shop/sign_in_view.h"
+
+namespace gb {
+
+SignInProxy::SignInProxy() {
+    add(&SignInProxy::reqSignInfoCallback);
+    add(&SignInProxy::reqAwardItemsCallback);
+}
+
+void SignInProxy::reqSignInfoCallback(const SignInStateReply& reply) {
+    if (reply.status != status::ok || !mainScene()) return;
+    G_setMaintopinit();
+    if (SignInView* page = mainScene()->changeView(0, _viewname::SINGNIN)) page->dataChanged(reply);
+}
+
+void SignInProxy::reqAwardItemsCallback(const SignInReply& reply) {
+    if (reply.status == status::bagFull) G_TipsOfstr(tr("NO_ENOUGH_PACK"));
+    if (reply.status != status::ok) return;
+    if (SignInView* page = mgr().ViewMgr->get(_viewname::SINGNIN)) page->getAwardSucc(reply);
+    cache().Player->_setQDnumber(0);
+    refreshCityRedPoints();
+}
+
+}  // namespace gb

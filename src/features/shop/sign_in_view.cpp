@@ -1,0 +1,72 @@
+#include "features/shop/sign_in_view.h"
+
+#include "conf/shop/qiandao.h"
+#include "engine/base/clock.h"
+#include "features/bag/get_item_view.h"
+#include "features/common/screen.h"
+#include "features/common/item_cell.h"
+#include "features/shop/sign_in_proxy.h"
+
+namespace gb {
+namespace {
+
+constexpr int previewedDays = 6;
+
+std::string nameOfDay(int offset) {
+    if (offset == 1) return tr("HSUI_DESC30");
+    if (offset == 2) return tr("HSUI_DESC31");
+    return std::to_string(offset) + tr("HSUI_DESC32");
+}
+
+}  // namespace
+
+void SignInView::init() {
+    showtype = view_show_type::UI;
+    addSelfView();
+    onTap("btn_login_get", [this] {
+        if (state_.awardState == SignInState::claimable) proxy().signIn->reqAwardItems(state_.currDay);
+    });
+    midnightWatch_ = every(1, [this, opened = wallClock().now()] {
+        if (wallClock().sameDay(opened, wallClock().now())) return;
+        midnightWatch_.cancel();
+        proxy().signIn->reqSignInfo();
+    });
+}
+
+void SignInView::dataChanged(const SignInStateReply& state) {
+    state_ = state;
+    fillDay(child("Today"), 0);
+    setAwardState(state.awardState);
+    auto& list = child<ListView>("List");
+    list.clear();
+    for (int offset = 1; offset <= previewedDays; ++offset) {
+        Node& row = list.appendRow();
+        row.child<Label>("Text_day").setText(nameOfDay(offset));
+        fillDay(row, offset);
+    }
+}
+
+void SignInView::fillDay(Node& row, int offset) {
+    const SignInRow* day = conf().qiandao->get1DayData(state_.currDay, offset);
+    row.child<RewardRow>("Prizes").setRewards(columnOrEmpty(day, &SignInRow::awards));
+    row.child("Double").setVisible(day && globals().g_ios_state != 0);
+    if (day) row.child<Sprite>("Image_vip").setImage(assetAt("font.VIP", day->vip_lvl));
+}
+
+void SignInView::setAwardState(SignInState state) {
+    state_.awardState = state;
+    child("btn_login_get").setVisible(state == SignInState::claimable);
+    child("btn_alreadyGot").setVisible(state != SignInState::claimable);
+}
+
+void SignInView::getAwardSucc(const SignInReply& reply) {
+    if (reply.items.empty()) return proxy().signIn->reqSignInfo();
+    if (state_.awardState == SignInState::claimable && !mgr().ViewMgr->get(_viewname::PACKGETITEM)) showRewards(reply.items, true);
+    setAwardState(SignInState::claimed);
+}
+
+void SignInView::onCloseSelfView() {
+    G_mainView();
+}
+
+}  // namespace gb

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "frame/base_view.h"
+#include "message/sign_in.h"
+
+namespace gb {
+
+/// Today's sign-in reward, and those of the next six days.
+class SignInView : public BaseView {
+public:
+    void dataChanged(const SignInStateReply& state);
+    void getAwardSucc(const SignInReply& reply);
+    void onCloseSelfView() override;
+
+private:
+    void init() override;
+    void fillDay(Node& row, int offset);
+    void setAwardState(SignInState state);
+
+    SignInStateReply state_;
+    Timer midnightWatch_;
+};
+
+namespace _viewname {
+inline constexpr ViewName<SignInView> SINGNIN{"SINGNIN", "signin.SignInView"};
+}
+
+}  // namespace gb

@@ -1,0 +1,24 @@
+#include "features/task/goal_row.h"
+
+#include "conf/item.h"
+#include "conf/task/task.h"
+#include "features/common/screen.h"
+#include "features/task/task_proxy.h"
+
+namespace gb {
+
+void fillGoalRow(Node& row, const TaskInfo& record, const GoalRow* goal) {
+    row.child<Sprite>("Image_frame").setImage(assetAt("btn.FRAME", goal ? goal->color : 1));
+    row.child<Sprite>("Image_icon").setImage(goal ? PathMgr::getItemImagePath(goal->icon()).value_or("") : "");
+    row.child<Label>("Text_des").setText(goal ? goal->des : "");
+    row.child("Image_claimed").setVisible(record.is_get == TaskState::claimed);
+    Node& claim = row.child("Button_claim");
+    claim.setVisible(record.is_get == TaskState::claimable);
+    claim.onTap({&row, [id = record.taskId] { proxy().task->sendMessageGet(id); }});
+}
+
+std::string awardIcon(int mId) {
+    return conf().Item->getItemSrcbymid(mId).value_or("");
+}
+
+}  // namespace gb

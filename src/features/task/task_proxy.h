@@ -1,0 +1,28 @@
+#pragma once
+
+#include "message/shop.h"
+#include "message/task.h"
+#include "net/base_proxy.h"
+
+namespace gb {
+
+/// Daily tasks, achievements, the activity chests and the point shop's refresh.
+class taskProxy : public BaseProxy {
+public:
+    taskProxy();
+
+    void sendMessagetype(TaskKind kind) { send(TaskListRequest{kind}); }
+    void sendMessageGet(int taskId) { send(TaskClaimRequest{taskId}); }
+    /// Claims a chest, counted from 1.
+    void send_113004(int chest) { sendAndWait(TaskChestRequest{chest}); }
+    void send_105004(ShopRefresh kind) { sendAndWait(PointShopRefreshRequest{kind}); }
+
+private:
+    void allcallback(const TaskListReply& reply, const TaskListRequest& request);
+    void getcallback(const TaskClaimReply& reply);
+    void resetTask(const TasksDonePush& push);
+    void add_513004(const TaskChestReply& reply);
+    void add_505004(const PointShopReply& reply);
+};
+
+}  // namespace gb
