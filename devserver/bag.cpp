@@ -3,6 +3,7 @@
 #include "conf/item.h"
 #include "conf/props.h"
 #include "conf/registry.h"
+#include "devserver/player.h"
 #include "devserver/rules.h"
 #include "devserver/world.h"
 #include "engine/base/random.h"
@@ -165,8 +166,8 @@ HouseStoreReply store(Role& role, const HouseStoreRequest& request) {
         const int stored = ++house.lastIndex;
         house.items[stored] = {stored, item.mId, item.amount, {item.propertys.begin(), item.propertys.end()}};
     }
-    // TODO(shop): take the capacity from the VIP limit 40401
-    require(std::ssize(house.items) <= 100, status::warehouseFull);
+    constexpr int houseCapacity = 40401;
+    require(std::ssize(house.items) <= vipLimit(role, houseCapacity), status::warehouseFull);
     return {};
 }
 

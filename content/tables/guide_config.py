@@ -31,7 +31,7 @@ def first_fights():
     yield step(1003, 1001, *STAGE, rect=[2, 181, 357, 75, 80], **WAITS, **ONCE)
     yield step(1004, 1005, CITY_TAB, says=[2007], rect=[2, 87, 51, 75, 65])
     yield step(1005, 1005, "MainView/Panel_choujiang", rect=[3, 511, 404, 75, 80])
-    yield step(1006, 1005, "Button_draw", rect=[1, 322, 445, 200, 300])
+    yield step(1006, 1005, "LuckyView/btn_chou_2", rect=[1, 322, 445, 200, 300])
     yield step(1007, 1008, REWARD_OK, rect=[1, 212, 690, 110, 65])
     yield step(1008, 1008, LINEUP_TAB, says=[2008], rect=[2, 170, 53, 75, 65])
     yield step(1009, 1008, "FormationView/Slot_empty", rect=[1, 280, 83, 75, 65])

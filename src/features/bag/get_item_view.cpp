@@ -4,6 +4,7 @@
 #include "conf/item.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/draw/lucky_proxy.h"
 #include "features/guide/guide_mgr.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
@@ -124,7 +125,10 @@ void GetItemView::confirm() {
 }
 
 void GetItemView::drawAgain() {
-    // TODO(draw): when a draw has been made, close and repeat it without the question
+    const DrawKind last = proxy().lucky->getCurBuy_ctype();
+    if (last == DrawKind::none) return;
+    closeSelfView();
+    proxy().lucky->sendMessage(last);
 }
 
 GetItemView& showRewardEntries(const std::vector<RewardEntry>& rewards, bool countInName) {

@@ -5,6 +5,8 @@
 #include "features/bag/pack_proxy.h"
 #include "features/bag/pack_view.h"
 #include "features/common/item_cell.h"
+#include "cache/player.h"
+#include "conf/shop/recharge.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -64,8 +66,8 @@ void PackHouse::init() {
 
 void PackHouse::setData(int bagTab) {
     bagTab_ = bagTab;
-    // TODO(shop): take the capacity from the VIP limit 40401
-    capacity_ = 100;
+    constexpr int houseCapacity = 40401;
+    capacity_ = conf().Recharge->getVipLimit(cache().Player->getVip(), houseCapacity);
 }
 
 void PackHouse::loadTab(int tab) {

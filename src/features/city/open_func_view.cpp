@@ -8,6 +8,7 @@
 #include "features/bag/pack_proxy.h"
 #include "features/city/fuben_view.h"
 #include "features/city/main_scene.h"
+#include "features/common/item_cell.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -69,8 +70,8 @@ void OpenFuncView::initData(int seconds) {
 }
 
 void OpenFuncView::showCard(int mId) {
-    const int quality = conf().Item->getItemQuality(mId).value_or(1);
-    for (int star = 0; star < quality; ++star) child("Stars").add<Sprite>("image.STAR").setSize({32, 32});
+    const int quality = qualityOf(mId);
+    child<Stars>("Stars").setCount(quality);
     label("Text_name").setText(conf().Item->getName(mId));
     label("Text_name").setTextColor(COLOR[quality]);
     if (const auto model = conf().Item->getModel(mId))

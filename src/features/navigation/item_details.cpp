@@ -8,6 +8,8 @@
 #include "features/bag/pro_message_view.h"
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
+#include "features/task/task_view.h"
+#include "frame/sound_mgr.h"
 
 namespace gb {
 namespace {
@@ -87,7 +89,9 @@ void G_BackToMaterial() {
             // TODO(activity): ask for the switch map with 3003 and type 3
             break;
         case ReturnPoint::Screen::taskview:
-            // TODO(task): open page 13, select its page 3 and play its cue
+            G_setMaintopinit();
+            if (TaskView* tasks = mainScene()->changeView(0, _viewname::TASK)) tasks->setOnlyPageIndex(TaskView::shopTab);
+            mgr().Sound->playViewRW();
             break;
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/anim/armature.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/task/task_banner.h"
 #include "features/player/radio_proxy.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
@@ -83,7 +84,7 @@ void RoleLevelUpView::onCloseSelfView() {
     // TODO(ranking): after such a battle, at the level res::kai::racharge, offer FIRST_TOP_R
     mgr().Sound->playMainMusic();
     closeSelfView();
-    // TODO(task): G_TaskShow(true)
+    G_TaskShow(true);
 }
 
 bool showHeldLevelUp() {

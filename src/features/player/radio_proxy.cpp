@@ -13,6 +13,7 @@
 #include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
+#include "features/shop/vip_view.h"
 #include "features/guide/guide_mgr.h"
 #include "features/login/sdk_bridge.h"
 #include "features/player/buy_tili_view.h"
@@ -79,7 +80,7 @@ void RadioProxy::returnRoleProperty(const PropertyPush& push) {
     if (!succeeded(push, "人物")) return;
     PlayerCache& player = *cache().Player;
     LevelSnapshot snapshot{.tili_befor = player.getTili(), .oldadv = player.getAdventCount()};
-    [[maybe_unused]] const int vipBefore = player.getVip();
+    const int vipBefore = player.getVip();
     const PropertyMap pushed = vector2table(push.property);
 
     // TODO(adventure): ADVENT_COUNT becomes the adventure cache's tickets left
@@ -91,7 +92,8 @@ void RadioProxy::returnRoleProperty(const PropertyPush& push) {
     snapshot.newTili = player.getTili();
     snapshot.newadv = player.getAdventCount();
 
-    // TODO(shop): when the VIP level changed and g_ios_state is not 0, show VIP_TIPS
+    if (player.getVip() != vipBefore && globals().g_ios_state != 0)
+        mgr().ViewMgr->showView(_viewname::VIP_TIPS).setData(player.getVip());
     if (pushed.contains(LV)) levelRose(snapshot);
     refreshProfileAndHead();
     if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) {

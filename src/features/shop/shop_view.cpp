@@ -65,7 +65,7 @@ void offerGood(const Node& owner, ShopKind shop, const GoodsInfo& good) {
 }
 
 void fillGoodsRow(Node& row, ShopKind shop, const GoodsInfo& good) {
-    row.setName(fmt::format("Good_{}", good.mId));
+    row.setTag(good.mId);
     fillItem(row, good.mId);
     row.child<Label>("Text_about").setText(conf().Item->getItemDescribe(good.mId));
     row.child<Sprite>("Image_currency").setImage(priceIcon(good.get(moneyType)));

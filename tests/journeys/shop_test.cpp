@@ -1,0 +1,158 @@
+#include "cache/fortune.h"
+#include "cache/player.h"
+#include "cache/shop.h"
+#include "conf/shop/qiandao.h"
+#include "conf/shop/recharge.h"
+#include "conf/text.h"
+#include "engine/ui/scroll_view.h"
+#include "features/bag/get_item_view.h"
+#include "features/draw/lucky_view.h"
+#include "features/navigation/navigation.h"
+#include "features/shop/shop_buy_view.h"
+#include "features/shop/shop_proxy.h"
+#include "features/shop/shop_view.h"
+#include "features/shop/sign_in_view.h"
+#include "features/shop/vip_view.h"
+#include "frame/dialogs/tips_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+using ShopJourney = Journey;
+using namespace _viewname;
+
+TEST_F(ShopJourney, QuickPurchasesEachEmptyTheirOwnShelfUntilARefresh) {
+    loginAs("veteran");
+    tap("MainView/Panel_shangdian");
+    const auto goods = [] { return cache().Shop->getTypeShopInfo(ShopKind::mystery); };
+    const auto soldOut = [&] { return std::ranges::count(goods(), 0, &GoodsInfo::amount); };
+    const GoodsInfo first = goods()[0];
+    const int held = role().count(first.mId);
+    proxy().shop->buySend({ShopKind::mystery, first.index, first.mId, 1});
+    tap("Shelves/Button_buy");
+    EXPECT_EQ(soldOut(), 2);
+    EXPECT_GT(role().count(first.mId), held);
+    look("shop-mystery");
+
+    tap("ShopView/Button_refresh");
+    EXPECT_EQ(takeToast(), tr("SHOP_SUCCESS"));
+    EXPECT_EQ(soldOut(), 0);
+    EXPECT_EQ(text("ShopView/Text_count"), "1");
+}
+
+TEST_F(ShopJourney, TheItemShopSellsAsManyAsThePlayerCanPayFor) {
+    constexpr int stone = 221061001;
+    loginAs("novice");
+    command("money 1 3900");
+    tap("MainView/Panel_shangdian");
+    tap("ShopView/Tab_2");
+    look("shop-items");
+    const int held = role().count(stone);
+    tapInRow("ShopView/List", "微光经验石", "Button_buy");
+    for (const auto& [step, count] : {std::pair{"more10", "10"}, {"more10", "13"}, {"more", "13"}, {"less10", "3"}}) {
+        tap(fmt::format("ShopBuyView/Button_{}", step));
+        EXPECT_EQ(text("ShopBuyView/Text_count"), count);
+    }
+    tap("ShopBuyView/Button_buy");
+    EXPECT_FALSE(isOpen(SHOP_BUY));
+    EXPECT_EQ(role().count(stone), held + 3);
+    EXPECT_EQ(cache().Fortune->getJb(), 3000);
+}
+
+TEST_F(ShopJourney, APaymentRaisesTheVipLevelAndUnlocksItsGoods) {
+    loginAs("novice");
+    const int64_t diamonds = cache().Fortune->getZs();
+    G_GoReCharge(300);
+    view(SHOP);
+    look("shop-recharge");
+    tap("ShopView/Button_claim");
+    EXPECT_EQ(takeToast(), tr("SHOP_DEC_23"));
+    tap("Tier_30/Button_pay");
+    view(VIP_TIPS);
+    run(4);
+    look("vip-level-up");
+    tap("VipTipsView/Panel_1");
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds + 600);
+    EXPECT_FALSE(find("Tier_30/Bonus"));
+    tap("ShopView/Button_claim");
+    EXPECT_FALSE(find("ShopView/FirstReward"));
+
+    tap("ShopView/Button_privileges");
+    auto& pages = node<PageView>("VipView/Pages");
+    EXPECT_EQ(pages.page(), 2u);
+    for (int quickTap = 0; quickTap < 2; ++quickTap) tap("VipView/Button_higher");
+    run(1);
+    EXPECT_EQ(pages.offset(), 4 * pages.size().width);
+    tap("VipView/Button_close");
+
+    tap("ShopView/Tab_3");
+    look("shop-vip");
+    tapInRow("ShopView/List", "贵宾金币袋", "Button_buy");
+    tap("TestTipsView/Button_sure");
+    EXPECT_EQ(textInRow("ShopView/List", "贵宾金币袋", "Button_buy"), tr("JUST_BUY"));
+}
+
+TEST_F(ShopJourney, TheAmountPickerRefusesWhatCannotBePaidOrIsNotThere) {
+    loginAs("novice");
+    int bought = 0;
+    mgr().ViewMgr->showView(PLURAL_BUY_TIPSVIEW).setData({.mId = 221061001, .price = 10, .myprices = 35,
+        .figure_icon = "image.ZS", .maxcount = 5, .sure = {&mgr(), [&](int amount) { bought = amount; }}});
+    tap("PluralItemTipsView/Button_more10");
+    EXPECT_EQ(takeToast(), tr("SHOP_DEC_37"));
+    for (int step = 0; step < 3; ++step) tap("PluralItemTipsView/Button_more");
+    tap("PluralItemTipsView/Button_buy");
+    EXPECT_EQ(bought, 3);
+}
+
+TEST_F(ShopJourney, TheFreeDrawStartsItsCountdownAndATenDrawAsksOnlyOnce) {
+    loginAs("veteran");
+    const int64_t diamonds = cache().Fortune->getZs();
+    tap("MainView/Panel_choujiang");
+    tap("LuckyView/btn_chou_2");
+    view(PACKGETITEM);
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds);
+    tap("GetItemView/Button_sure");
+    EXPECT_FALSE(find("LuckyView/txt_mianf"));
+
+    tap("LuckyView/btn_chou_3");
+    tap("TestTipsView/Button_sure");
+    view(PACKGETITEM);
+    look("draw-ten");
+    tap("GetItemView/Button_again");
+    view(PACKGETITEM);
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds - 2 * 2268);
+}
+
+TEST_F(ShopJourney, SigningInPaysOnceADay) {
+    loginAs("novice");
+    EXPECT_TRUE(find("Button_signin/Badge"));
+    tap("MainView/Button_signin");
+    tap("SignInView/btn_login_get");
+    view(PACKGETITEM);
+    tap("GetItemView/Button_sure");
+    EXPECT_FALSE(find("SignInView/btn_login_get"));
+    EXPECT_EQ(cache().Player->getQDnumber(), 0);
+
+    clock.set(startTime + 12 * 3600 - 5);
+    quit();
+    loginAs("novice");
+    tap("MainView/Button_signin");
+    tap(node("SignInView/btn_login_get"));
+    EXPECT_EQ(role().count(231005007), 1);
+}
+
+TEST_F(ShopJourney, TheTablesAnswerAtTheirEdges) {
+    loginAs("novice");
+    const RechargeConf& vip = *conf().Recharge;
+    EXPECT_EQ(vip.getVipLimit(0, 40401), 0);
+    EXPECT_EQ(vip.getVipLimit(10, 40401), 140);
+    EXPECT_EQ(vip.getProgress(0, 10).threshold, vip.getNextExp(2));
+    EXPECT_TRUE(vip.getProgress(17, 0).atTop);
+    EXPECT_EQ(conf().qiandao->get1DayData(28, 3)->id, 1);
+    EXPECT_EQ(conf().qiandao->get1DayData(127, 4)->id, 1);
+    EXPECT_EQ((GoodsInfo{.propertys = {{goods_property::price, 10}, {goods_property::discount, 80}}}).fullPrice(), 13);
+}
+
+}  // namespace
+}  // namespace gb
