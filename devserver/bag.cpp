@@ -6,7 +6,7 @@
 #include "devserver/player.h"
 #include "devserver/rules.h"
 #include "devserver/world.h"
-#include "engine/base/random.h"
+#include "devserver/chance.h"
 #include "engine/base/utf8.h"
 #include "message/player.h"
 
@@ -71,20 +71,10 @@ int counterOf(int mId) {
     return mId == crossTicket ? READND_CROSS_COUNT : 0;
 }
 
-const WeightedReward& drawFrom(const std::vector<WeightedReward>& drops) {
-    int total = 0;
-    for (const WeightedReward& drop : drops) total += drop.weight;
-    int lot = rng().between(1, total);
-    for (const WeightedReward& drop : drops) {
-        if ((lot -= drop.weight) <= 0) return drop;
-    }
-    return drops.back();
-}
-
 void openChests(Role& role, const ItemRow& chest, int count) {
     std::map<int, int> won;
     for (int i = 0; i < count; ++i) {
-        const WeightedReward& drop = drawFrom(chest.drops);
+        const WeightedReward& drop = weightedChoice(chest.drops, &WeightedReward::weight);
         won[drop.id] += drop.amount;
     }
     ChestPush push;

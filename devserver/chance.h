@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "devserver/refusal.h"
 #include "engine/base/random.h"
 
@@ -12,13 +10,13 @@ int anyItem(int kind, int quality);
 
 /// One of the rows, each as likely as its weight. Refuses when none has any.
 template <class Row>
-const Row* weightedChoice(const std::vector<const Row*>& rows, int Row::*weight) {
+const Row& weightedChoice(const auto& rows, int Row::*weight) {
     int total = 0;
-    for (const Row* row : rows) total += row->*weight;
+    for (const Row& row : rows) total += row.*weight;
     require(total > 0);
     int left = rng().between(1, total);
-    for (const Row* row : rows) {
-        if ((left -= row->*weight) <= 0) return row;
+    for (const Row& row : rows) {
+        if ((left -= row.*weight) <= 0) return row;
     }
     refuse();
 }

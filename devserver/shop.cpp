@@ -61,8 +61,7 @@ GoodsInfo mysteryOffer(int index) {
 }
 
 GoodsInfo pointOffer(int index) {
-    const auto rows = conf().Shop->getHyShopItems().sortedBy(&PointGoodsRow::id);
-    const PointGoodsRow& row = *weightedChoice(rows, &PointGoodsRow::gailv);
+    const PointGoodsRow& row = weightedChoice(conf().Shop->getHyShopItems(), &PointGoodsRow::gailv);
     return offer(index, row.mid, row.amount, row.money_type, row.money_price);
 }
 

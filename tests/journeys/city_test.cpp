@@ -65,6 +65,7 @@ TEST_F(CityJourney, TheDailyPopUpFollowsTheBoardSixTimesADay) {
     loginAs("veteran");
     const auto closeBoard = [&] {
         mgr().ViewMgr->showView(SYS_GONGGAO).setData();
+        settle();
         tap("NoticesView/btn_in");
         const bool cameUp = isOpen(JUST_6);
         if (cameUp) tap("Just_LiuPoView/Button_1");
@@ -79,9 +80,9 @@ TEST_F(CityJourney, TheDailyPopUpFollowsTheBoardSixTimesADay) {
     EXPECT_TRUE(closeBoard());
 }
 
-TEST_F(CityJourney, ALockedTabOpensOnceItsLevelHasBeenAnnounced) {
+TEST_F(CityJourney, ALockedPageOpensOnceItsLevelHasBeenAnnounced) {
     loginAs("novice");
-    tap("MainTopLayerView/Tab_4");
+    EXPECT_FALSE(mainScene()->changeView(0, "adventure.AdventureView"));
     EXPECT_EQ(takeToast(), tr("SYS_OPNE_LV", 12));
     EXPECT_TRUE(isOpen(MAIN));
     command("level 12");
@@ -100,7 +101,9 @@ TEST_F(CityJourney, TheTimedItemIsUsedOnlyWhenItsTimeIsUp) {
     tap("OpenFuncView/Button_1_3");
     EXPECT_EQ(role().count(egg), 1);
 
-    command(fmt::format("item {} 40108 10800", timedItem()->index));
+    quit();
+    clock.advance(3 * 3600);
+    loginAs("novice");
     EXPECT_EQ(text("img_em/Text_caption"), tr("MAILVIEW_GET"));
     tap("MainView/img_em");
     tap("OpenFuncView/Button_1_3");
@@ -130,6 +133,7 @@ TEST_F(CityJourney, MusicStaysOffAfterARestart) {
     tap("SettingsView/Button_music");
     quit();
     loginAs("veteran");
+    mgr().Sound->init();
     EXPECT_FALSE(mgr().Sound->isOpenMusic());
 }
 

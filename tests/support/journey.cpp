@@ -1,5 +1,6 @@
 #include "support/journey.h"
 
+#include "features/city/main_scene.h"
 #include "app/initializer.h"
 #include "devserver/web.h"
 #include "engine/anim/armature.h"
@@ -79,6 +80,7 @@ void Journey::loginAs(const std::string& name) {
     mgr().NetMgr->send(LoginRequest{name, name, owner.channelId, owner.serverId});
     runUntil([] { return stage().scene() && !mgr().NetMgr->isWaiting(); }, "the city");
     mgr().ViewMgr->closeView(mgr().ViewMgr->pathOf("SYS_GONGGAO"));
+    mainScene()->showChatButton(true);
     settle();
 }
 

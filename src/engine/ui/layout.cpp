@@ -69,9 +69,13 @@ void Attributes::fail(std::string_view name) const {
     element_.fail(fmt::format("{}=\"{}\" makes no sense", name, string(name)));
 }
 
+bool Attributes::wasRead(std::string_view name) const {
+    return std::ranges::count(read_, element_.find(name)) > 0;
+}
+
 void Attributes::requireAllRead() const {
     for (const auto& [name, value] : element_.attributes) {
-        if (name != "style" && !std::ranges::count(read_, element_.find(name))) {
+        if (name != "style" && !wasRead(name)) {
             element_.fail(fmt::format("<{}> has no attribute \"{}\"", element_.kind, name));
         }
     }

@@ -37,6 +37,8 @@ public:
         return find(name) ? std::optional(Enum(indexOf(name, words))) : std::nullopt;
     }
 
+    /// Whether the element has the attribute, and somebody has asked for it.
+    bool wasRead(std::string_view name) const;
     /// Throws on an attribute of the element that nobody has asked for.
     void requireAllRead() const;
     [[noreturn]] void fail(std::string_view name) const;

@@ -173,7 +173,8 @@ void configureNode(Node& node, const Attributes& attributes) {
     if (const auto opacity = attributes.number("opacity")) node.setOpacity(int(*opacity));
     if (const auto tint = attributes.color("tint")) node.setColor(*tint);
     if (const auto visible = attributes.flag("visible")) node.setVisible(*visible);
-    if (const auto clips = attributes.flag("clip")) node.setClips(*clips);
+    // An animation's "clip" is a number, and its own business.
+    if (!attributes.wasRead("clip")) node.setClips(attributes.flag("clip").value_or(node.clips()));
     if (const auto touchable = attributes.flag("touchable")) node.setTouchable(*touchable);
     node.setAnchor(attributes.pair("anchor").value_or(Vec2{0.5, 0.5}));
     configurePlacement(node, attributes);

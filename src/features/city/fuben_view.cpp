@@ -10,6 +10,8 @@
 namespace gb {
 namespace {
 
+constexpr Color lockedTint = Color::hex(0x6c6890);
+
 bool isWithheld(const HubRow* row) {
     using namespace hub_mode;
     return globals().g_ios_state == 0 &&
@@ -35,7 +37,7 @@ void FubenView::addTile(const HubRow& row) {
     if (row.lv <= cache().Player->getLevel())
         return GUIButton(tile, {25, 25}).setNumber(red_point::hubMode(row.id));
     tile.child("Lock").setVisible(true);
-    tile.child<Label>("Text_name").setText(row.name);
+    tile.child("Image_tile").setColor(lockedTint);
     tile.child<Label>("Text_level").setText(tr("HUB_OPENS_AT", row.lv));
 }
 

@@ -91,6 +91,11 @@ void MainScene::willShow(const BaseView& view) {
     showChatButton(&view == topLayer());
 }
 
+void MainScene::hideBars() {
+    closeHeadView();
+    if (MainTopLayerView* top = topLayer()) top->setVisible(false);
+}
+
 void MainScene::showChatButton(bool shown) {
     if (MainTopLayerView* top = topLayer()) top->btnChat().setVisible(shown);
 }
@@ -123,6 +128,8 @@ void MainScene::arrangeBars(const BaseView& page) {
     showChatButton(page.getPathName() == _viewname::MAIN.path);
     if (MainTopLayerView* top = topLayer()) {
         top->setVisible(!page.ShowBottom);
+        // Other pages have their tabs and titles where it runs.
+        top->showMarquee(page.getPathName() == _viewname::MAIN.path);
         top->bottomBtnsState(page.bottomType == BottomType::tabs);
     }
     // TODO(guild): add or remove the guild bar

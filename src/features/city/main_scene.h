@@ -34,6 +34,8 @@ public:
     /// Highlights a tab without opening anything.
     void setOnlyPageIndex(int index);
 
+    /// For a screen that covers the page. The next page brings them back.
+    void hideBars();
     void showChatButton(bool shown);
     void addHeadView();
     void closeHeadView() override;

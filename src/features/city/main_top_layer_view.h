@@ -19,6 +19,7 @@ public:
     void setOnlyPageIndex(int tab) { tabs_.setSelectButton(tab); }
     void toinitlistbtn() { tabs_.setSelectButton(0); }
     void bottomBtnsState(bool shown);
+    void showMarquee(bool shown) { child("Marquee").setVisible(shown); }
 
     /// It lies on the scene's guide layer, so hiding this view does not hide it.
     Node& btnChat() const { return *btnChat_; }

@@ -6,6 +6,7 @@
 #include "cache/preferences.h"
 #include "cache/red_points.h"
 #include "conf/activity/active.h"
+#include "conf/props.h"
 #include "engine/base/clock.h"
 #include "features/city/fuben_view.h"
 #include "features/city/main_scene.h"
@@ -280,7 +281,7 @@ void MainView::setfirstStartServer() {
 void MainView::changeTimes() {
     const ItemPtr item = timedItem();
     if (!item) return;
-    const int left = std::max(timedItemWait - item->propertys.get(item_property::secondsElapsed), 0);
+    const int left = std::max(props::timedEggSeconds - item->propertys.get(item_property::secondsElapsed), 0);
     label("img_em/Text_caption").setText(left > 0 ? formatNumberToTimeString(left) : tr("MAILVIEW_GET"));
 }
 

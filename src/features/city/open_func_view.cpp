@@ -3,6 +3,7 @@
 #include "cache/lineup.h"
 #include "cache/pack.h"
 #include "conf/activity/active.h"
+#include "conf/props.h"
 #include "conf/item.h"
 #include "conf/sys.h"
 #include "features/bag/pack_proxy.h"
@@ -14,7 +15,6 @@
 namespace gb {
 namespace {
 
-constexpr int timedItemId = 221015065;
 constexpr int timedItemNotice = 3006;
 
 /// The positions within the setting "tool_time".
@@ -37,7 +37,7 @@ std::optional<hub_mode::Id> modeOfUnlock(int rowId) {
 }  // namespace
 
 ItemPtr timedItem() {
-    return cache().Pack->getIteminfoByMid(pack_type::PRO, timedItemId);
+    return cache().Pack->getIteminfoByMid(pack_type::PRO, props::timedEgg);
 }
 
 void OpenFuncView::init() {
@@ -58,7 +58,7 @@ void OpenFuncView::setData(const OpenFuncRow& row) {
 void OpenFuncView::setTool() {
     item_ = timedItem();
     if (!item_) return closeSelfView();
-    initData(timedItemWait - item_->propertys.get(item_property::secondsElapsed, timedItemWait));
+    initData(props::timedEggSeconds - item_->propertys.get(item_property::secondsElapsed, props::timedEggSeconds));
 }
 
 void OpenFuncView::initData(int seconds) {

@@ -6,9 +6,8 @@
 
 namespace gb {
 
-/// The egg that hatches after the player has held it for `timedItemWait` seconds. Null without one.
+/// The egg that hatches after the player has held it long enough. Null without one.
 ItemPtr timedItem();
-inline constexpr int timedItemWait = 10800;
 
 /// Announces a feature that a level has unlocked, or presents the timed item.
 class OpenFuncView : public BaseView {

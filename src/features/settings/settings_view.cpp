@@ -3,6 +3,7 @@
 #include "cache/player.h"
 #include "cache/preferences.h"
 #include "engine/base/clock.h"
+#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/login/sdk_bridge.h"
 #include "features/profile/role_view.h"
@@ -83,6 +84,7 @@ void showFruitPage(bool shown) {
 void SettingsView::init() {
     showtype = view_show_type::UI;
     addSelfView();
+    mainScene()->hideBars();
     bindSwitch("Button_music", [] { mgr().Sound->openMusic(!mgr().Sound->isOpenMusic()); });
     bindSwitch("Button_sound", [] { mgr().Sound->openSound(!mgr().Sound->isOpenSound()); });
     bindSwitch("Button_awake", flipScreenLock);

@@ -1,6 +1,7 @@
 #include "features/task/strategy_view.h"
 
 #include "cache/player.h"
+#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/shop/sign_in_proxy.h"
 
@@ -58,6 +59,7 @@ void StrategyPage::setData(int parent) {
 
 void StrategyView::init() {
     mgr().ViewMgr->closeView(mgr().ViewMgr->pathOf("FRUIT_COMPOSE_PAGE"));
+    mainScene()->hideBars();
     StrategyPage::init();
     setData(0);
 }
