@@ -3,10 +3,10 @@
 #include "conf/item.h"
 #include "conf/props.h"
 #include "conf/registry.h"
+#include "devserver/chance.h"
 #include "devserver/player.h"
 #include "devserver/rules.h"
 #include "devserver/world.h"
-#include "devserver/chance.h"
 #include "engine/base/utf8.h"
 #include "message/player.h"
 

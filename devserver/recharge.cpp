@@ -72,7 +72,8 @@ void installRecharge(Rules& rules) {
     rules.on(claimFirstReward);
     rules.onPayment.add(creditPayment);
     rules.onChange.add([](Role& role) {
-        role.setProperty(REAND_DOUBLE_RECHARGE, role.state<RechargeHistory>().tiers.size() < conf().Recharge->getconf().size());
+        role.setProperty(REAND_DOUBLE_RECHARGE,
+                         role.state<RechargeHistory>().tiers.size() < conf().Recharge->getconf().size());
     });
 }
 

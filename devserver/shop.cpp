@@ -85,7 +85,8 @@ Shelf& freshShelf(Role& role, ShopKind kind) {
 GoodsList fixedGoods(Role& role, ShopKind kind) {
     const auto& bought = role.state<ShopShelves>().vipBought;
     GoodsList goods;
-    for (const ShopGoodsRow& row : Table<ShopGoodsRow>(kind == ShopKind::vip ? "shop_vip_item" : "shop_item")) {
+    for (const ShopGoodsRow& row :
+         Table<ShopGoodsRow>(kind == ShopKind::vip ? "shop_vip_item" : "shop_item")) {
         if (kind == ShopKind::vip && (row.vip > role.vip() || std::ranges::count(bought, row.id))) continue;
         goods.push_back(offer(row.id, row.mid, row.amount, row.money_type, row.money_price));
     }
@@ -112,7 +113,8 @@ ShopReply sendGoods(Role& role, const ShopRequest& request) {
 void sell(Role& role, GoodsList& goods, const PurchaseRequest& request) {
     constexpr int mostAtOnce = 99;
     const auto good = std::ranges::find(goods, request.index, &GoodsInfo::index);
-    require(good != goods.end() && good->mId == request.mId && request.amount >= 1 && request.amount <= mostAtOnce);
+    require(good != goods.end() && good->mId == request.mId && request.amount >= 1 &&
+            request.amount <= mostAtOnce);
     require(good->amount < 0 || good->amount >= request.amount, status::purchaseLimit);
     if (good->amount > 0) good->amount -= request.amount;
     const int type = good->get(moneyType);
@@ -142,18 +144,23 @@ ShopRefreshReply refreshMystery(Role& role, const ShopRefreshRequest& request) {
     const bool paid = request.mType != ShopRefresh::free;
     if (paid && !wasDue) {
         require(++made <= setting(refreshesADay), shop_status::noRefreshesLeft);
-        request.mType == ShopRefresh::item ? role.spend(shopRefreshItem, 1, shop_status::noRefreshItem)
-                                           : role.spend(Currency::diamonds, setting(refreshPrice), shop_status::noDiamonds);
+        request.mType == ShopRefresh::item
+            ? role.spend(shopRefreshItem, 1, shop_status::noRefreshItem)
+            : role.spend(Currency::diamonds, setting(refreshPrice), shop_status::noDiamonds);
         restock(shelf, mysteryOffer);
     }
-    return {{paid && wasDue ? int32_t{shop_status::refreshedByTime} : status::ok}, shelf.goods, shelf.secondsLeft(), made};
+    return {{paid && wasDue ? int32_t{shop_status::refreshedByTime} : status::ok},
+            shelf.goods,
+            shelf.secondsLeft(),
+            made};
 }
 
 PointShopReply refreshPoints(Role& role, const PointShopRefreshRequest& request) {
     Shelf& shelf = freshShelf(role, ShopKind::points);
     int& made = role.today<ShopRefreshes>().points;
     if (request.mType != ShopRefresh::free) {
-        role.spend(Currency::diamonds, conf().Shop->getValue(shop_setting::hy_ref_cost).atOrLast(++made).whole());
+        role.spend(Currency::diamonds,
+                   conf().Shop->getValue(shop_setting::hy_ref_cost).atOrLast(++made).whole());
         restock(shelf, pointOffer);
     }
     return {.hyItems = shelf.goods, .lastTime = shelf.secondsLeft(), .todayCount = made};

@@ -24,7 +24,8 @@ SignInReply signIn(Role& role, const SignInRequest& request) {
     require(request.day == calendar.day && !std::exchange(calendar.claimed, true));
     const SignInRow& row = required(conf().qiandao->get1DayData(calendar.day));
     std::vector<Reward> awards = row.awards;
-    if (role.vip() >= row.vip_lvl) awards.insert(awards.end(), row.double_awards.begin(), row.double_awards.end());
+    if (role.vip() >= row.vip_lvl)
+        awards.insert(awards.end(), row.double_awards.begin(), row.double_awards.end());
     return {.items = role.grant(awards)};
 }
 
@@ -39,8 +40,9 @@ void installSignIn(Rules& rules) {
     rules.on(sendState);
     rules.on(signIn);
     rules.onNewDay.add(turnCalendar);
-    rules.onChange.add(
-        [](Role& role) { role.setProperty(property_index::REAND_QIAODAO, !role.state<SignInCalendar>().claimed); });
+    rules.onChange.add([](Role& role) {
+        role.setProperty(property_index::REAND_QIAODAO, !role.state<SignInCalendar>().claimed);
+    });
 }
 
 }  // namespace gb::dev

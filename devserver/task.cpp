@@ -13,9 +13,9 @@ using namespace property_index;
 /// What tasks count, by the `type` of their rows. Daily tasks and achievements share these.
 enum GoalType { levelReached = 101, diamondsGained = 102, goldGained = 103 };
 constexpr std::pair<Event, int> countedEvents[] = {
-    {Event::winStage, 201},     {Event::levelUpCard, 202},   {Event::evolveCard, 203},  {Event::strengthen, 204},
-    {Event::refine, 205},       {Event::adventure, 206},   {Event::challengeTower, 208}, {Event::draw, 209},
-    {Event::fightWorldBoss, 213},
+    {Event::winStage, 201},       {Event::levelUpCard, 202}, {Event::evolveCard, 203},
+    {Event::strengthen, 204},     {Event::refine, 205},      {Event::adventure, 206},
+    {Event::challengeTower, 208}, {Event::draw, 209},        {Event::fightWorldBoss, 213},
 };
 
 struct GoalProgress {
@@ -31,7 +31,8 @@ struct GoalProgress {
                 state == states.end() ? TaskState::running : state->second, level};
     }
     int claimable() const {
-        return int(std::ranges::count_if(states, [](const auto& entry) { return entry.second == TaskState::claimable; }));
+        return int(std::ranges::count_if(
+            states, [](const auto& entry) { return entry.second == TaskState::claimable; }));
     }
 };
 BOOST_DESCRIBE_STRUCT(GoalProgress, (), (counts, states))
@@ -66,7 +67,8 @@ std::vector<TaskInfo> openAchievements(const GoalProgress& progress) {
     for (const AchievementRow& row : conf().achieve->getListAchi()) {
         const TaskInfo info = progress.infoOf(row, row.lvl);
         const auto last = lastSent.find(row.type.value_or(0));
-        if (last == lastSent.end() ? info.is_get == TaskState::claimed : last->second == TaskState::running) continue;
+        if (last == lastSent.end() ? info.is_get == TaskState::claimed : last->second == TaskState::running)
+            continue;
         records.push_back(info);
         lastSent[row.type.value_or(0)] = info.is_get;
     }
@@ -74,10 +76,12 @@ std::vector<TaskInfo> openAchievements(const GoalProgress& progress) {
 }
 
 TaskListReply sendTasks(Role& role, const TaskListRequest& request) {
-    if (request.ttype == TaskKind::achievement) return {.taskInfos = openAchievements(role.state<Achievements>().progress)};
+    if (request.ttype == TaskKind::achievement)
+        return {.taskInfos = openAchievements(role.state<Achievements>().progress)};
     const DailyTasks& today = role.today<DailyTasks>();
     TaskListReply reply{.hy = today.hy, .hySign = today.hySign};
-    for (const DailyTaskRow& row : conf().task->getAllTasks()) reply.taskInfos.push_back(today.progress.infoOf(row, role.level()));
+    for (const DailyTaskRow& row : conf().task->getAllTasks())
+        reply.taskInfos.push_back(today.progress.infoOf(row, role.level()));
     return reply;
 }
 
@@ -127,14 +131,17 @@ void countEvent(Role& role, Event event, int times) {
 void countHoldings(Role& role) {
     Achievements& achievements = role.state<Achievements>();
     achievements.progress.counts[levelReached] = role.level();
-    for (const auto& [type, currency] : {std::pair{diamondsGained, Currency::diamonds}, {goldGained, Currency::gold}}) {
+    for (const auto& [type, currency] :
+         {std::pair{diamondsGained, Currency::diamonds}, {goldGained, Currency::gold}}) {
         const int balance = role.balance(currency);
-        addTo(achievements.progress, type, std::max(balance - std::exchange(achievements.balances[type], balance), 0));
+        addTo(achievements.progress, type,
+              std::max(balance - std::exchange(achievements.balances[type], balance), 0));
     }
 }
 
 template <class Row>
-void collectCompleted(GoalProgress& progress, const Table<Row>& rows, int level, std::vector<TaskInfo>& completed) {
+void collectCompleted(GoalProgress& progress, const Table<Row>& rows, int level,
+                      std::vector<TaskInfo>& completed) {
     for (const Row& row : rows) {
         const bool reached = progress.infoOf(row, level).pass >= row.total_count;
         if (reached && progress.states.try_emplace(row.id, TaskState::claimable).second)
@@ -153,7 +160,8 @@ void reviewGoals(Role& role) {
     if (!push.taskInfos.empty()) role.push(push);
 
     int chests = 0;
-    for (int chest = 1; chest <= conf().Shop->getValue(shop_setting::hy_need).size(); ++chest) chests += chestWaits(today, chest);
+    for (int chest = 1; chest <= conf().Shop->getValue(shop_setting::hy_need).size(); ++chest)
+        chests += chestWaits(today, chest);
     role.setProperty(REAND_TASK, today.progress.claimable());
     role.setProperty(REAND_ACHI, achievements.claimable());
     role.setProperty(REAND_TASK_GET, chests);

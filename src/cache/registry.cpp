@@ -4,12 +4,12 @@
 #include "cache/equipment.h"
 #include "cache/fight.h"
 #include "cache/fortune.h"
+#include "cache/lucky_draw.h"
 #include "cache/material.h"
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "cache/role_xl.h"
 #include "cache/rune.h"
-#include "cache/lucky_draw.h"
 #include "cache/shop.h"
 #include "cache/taskinfo.h"
 

@@ -23,7 +23,8 @@ void sortVipGoods(GoodsList& goods) {
 void ShopCache::resetShopInfo(const ShopReply& reply, ShopKind page) {
     const auto brings = [page](ShopKind kind) { return page == kind || page == ShopKind::all; };
     if (brings(ShopKind::mystery)) RefreshShopsmItem(reply.smItems, reply.lastTime, reply.todayCount);
-    if (brings(ShopKind::items)) std::ranges::sort(state_.pages[ShopKind::items] = reply.items, {}, &GoodsInfo::index);
+    if (brings(ShopKind::items))
+        std::ranges::sort(state_.pages[ShopKind::items] = reply.items, {}, &GoodsInfo::index);
     if (brings(ShopKind::vip)) addLocalMsg(reply.vipItems);
 }
 
@@ -41,16 +42,19 @@ void ShopCache::addLocalMsg(GoodsList goods) {
     using namespace goods_property;
     for (const ShopGoodsRow& row : conf().Recharge->getAllVipItem()) {
         if (std::ranges::count(goods, row.id, &GoodsInfo::index)) continue;
-        const int mark = row.vip <= cache().Player->getVip() ? goods_state::soldOut : goods_state::unavailable;
-        goods.push_back({row.id, row.mid, 1, 0, {{moneyType, money_type::diamonds}, {price, 1}, {state, mark}}});
+        const int mark =
+            row.vip <= cache().Player->getVip() ? goods_state::soldOut : goods_state::unavailable;
+        goods.push_back(
+            {row.id, row.mid, 1, 0, {{moneyType, money_type::diamonds}, {price, 1}, {state, mark}}});
     }
     sortVipGoods(state_.pages[ShopKind::vip] = std::move(goods));
 }
 
 void ShopCache::updateShopInfo(const PurchaseRequest& purchase) {
     GoodsList& goods = state_.pages[purchase.stype];
-    const auto good = std::ranges::find_if(
-        goods, [&](const GoodsInfo& each) { return each.index == purchase.index && each.mId == purchase.mId; });
+    const auto good = std::ranges::find_if(goods, [&](const GoodsInfo& each) {
+        return each.index == purchase.index && each.mId == purchase.mId;
+    });
     if (good == goods.end() || good->amount < 0) return;
     good->amount = std::max(good->amount - purchase.amount, 0);
     if (good->amount == 0) good->set(goods_property::state, goods_state::soldOut);

@@ -33,7 +33,8 @@ TEST_F(CityJourney, PushesChangeTheHeadBarTheBadgesAndTheEventButtons) {
     EXPECT_EQ(takeToast(), tr("ROLE_TILI_MAX"));
 
     EXPECT_FALSE(find("MainView/boss"));
-    for (const int event : {40721, 40723, 40724, 40741, 40749, 40760, 40764}) command(fmt::format("property {} 1", event));
+    for (const int event : {40721, 40723, 40724, 40741, 40749, 40760, 40764})
+        command(fmt::format("property {} 1", event));
     EXPECT_TRUE(find("MainView/boss"));
     EXPECT_FALSE(find("haoLiBtn/Badge"));
     command("property 40783 5");
@@ -83,6 +84,7 @@ TEST_F(CityJourney, TheDailyPopUpFollowsTheBoardSixTimesADay) {
 TEST_F(CityJourney, ALockedPageOpensOnceItsLevelHasBeenAnnounced) {
     loginAs("novice");
     EXPECT_FALSE(mainScene()->changeView(0, "adventure.AdventureView"));
+    settle();
     EXPECT_EQ(takeToast(), tr("SYS_OPNE_LV", 12));
     EXPECT_TRUE(isOpen(MAIN));
     command("level 12");

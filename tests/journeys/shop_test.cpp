@@ -1,6 +1,6 @@
+#include "cache/shop.h"
 #include "cache/fortune.h"
 #include "cache/player.h"
-#include "cache/shop.h"
 #include "conf/shop/qiandao.h"
 #include "conf/shop/recharge.h"
 #include "conf/text.h"
@@ -50,7 +50,8 @@ TEST_F(ShopJourney, TheItemShopSellsAsManyAsThePlayerCanPayFor) {
     look("shop-items");
     const int held = role().count(stone);
     tapInRow("ShopView/List", "微光经验石", "Button_buy");
-    for (const auto& [step, count] : {std::pair{"more10", "10"}, {"more10", "13"}, {"more", "13"}, {"less10", "3"}}) {
+    for (const auto& [step, count] :
+         {std::pair{"more10", "10"}, {"more10", "13"}, {"more", "13"}, {"less10", "3"}}) {
         tap(fmt::format("ShopBuyView/Button_{}", step));
         EXPECT_EQ(text("ShopBuyView/Text_count"), count);
     }
@@ -96,8 +97,14 @@ TEST_F(ShopJourney, APaymentRaisesTheVipLevelAndUnlocksItsGoods) {
 TEST_F(ShopJourney, TheAmountPickerRefusesWhatCannotBePaidOrIsNotThere) {
     loginAs("novice");
     int bought = 0;
-    mgr().ViewMgr->showView(PLURAL_BUY_TIPSVIEW).setData({.mId = 221061001, .price = 10, .myprices = 35,
-        .figure_icon = "image.ZS", .maxcount = 5, .sure = {&mgr(), [&](int amount) { bought = amount; }}});
+    mgr()
+        .ViewMgr->showView(PLURAL_BUY_TIPSVIEW)
+        .setData({.mId = 221061001,
+                  .price = 10,
+                  .myprices = 35,
+                  .figure_icon = "image.ZS",
+                  .maxcount = 5,
+                  .sure = {&mgr(), [&](int amount) { bought = amount; }}});
     tap("PluralItemTipsView/Button_more10");
     EXPECT_EQ(takeToast(), tr("SHOP_DEC_37"));
     for (int step = 0; step < 3; ++step) tap("PluralItemTipsView/Button_more");
@@ -151,7 +158,9 @@ TEST_F(ShopJourney, TheTablesAnswerAtTheirEdges) {
     EXPECT_TRUE(vip.getProgress(17, 0).atTop);
     EXPECT_EQ(conf().qiandao->get1DayData(28, 3)->id, 1);
     EXPECT_EQ(conf().qiandao->get1DayData(127, 4)->id, 1);
-    EXPECT_EQ((GoodsInfo{.propertys = {{goods_property::price, 10}, {goods_property::discount, 80}}}).fullPrice(), 13);
+    EXPECT_EQ(
+        (GoodsInfo{.propertys = {{goods_property::price, 10}, {goods_property::discount, 80}}}).fullPrice(),
+        13);
 }
 
 }  // namespace

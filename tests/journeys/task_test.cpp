@@ -67,7 +67,8 @@ TEST_F(TaskJourney, TwoListsAskedForAtOnceAreKeptApart) {
     proxy().task->sendMessagetype(TaskKind::achievement);
     settle();
     EXPECT_EQ(cache().Taskinfo->getTask().size(), 13u);
-    EXPECT_EQ(std::ranges::count(cache().Taskinfo->getAchievement(), TaskState::claimed, &TaskInfo::is_get), 0);
+    EXPECT_EQ(std::ranges::count(cache().Taskinfo->getAchievement(), TaskState::claimed, &TaskInfo::is_get),
+              0);
 }
 
 TEST_F(TaskJourney, TheMembersOfAChainBelowTheOneSentCountAsClaimed) {

@@ -1,11 +1,11 @@
 #include "support/journey.h"
 
-#include "features/city/main_scene.h"
 #include "app/initializer.h"
 #include "devserver/web.h"
 #include "engine/anim/armature.h"
 #include "engine/io/json.h"
 #include "engine/io/tcp.h"
+#include "features/city/main_scene.h"
 #include "net/net_mgr.h"
 #include "support/bare_client.h"
 #include "support/inspection.h"

@@ -3,7 +3,11 @@
 namespace gb {
 
 RechargeConf::RechargeConf()
-    : BaseConf("RechargeConf"), conf_("shop_recharge"), first_("shop_first_reward"), vip_("shop_vip_item"), exp_("vip_exp") {}
+    : BaseConf("RechargeConf"),
+      conf_("shop_recharge"),
+      first_("shop_first_reward"),
+      vip_("shop_vip_item"),
+      exp_("vip_exp") {}
 
 int RechargeConf::getVipLimit(int level, int key) const {
     const auto& limits = columnOrEmpty(exp_.find(level), &VipRow::vip_affect);

@@ -2,11 +2,10 @@
 
 #include "cache/pack.h"
 #include "cache/player.h"
+#include "conf/shop/recharge.h"
 #include "features/bag/pack_proxy.h"
 #include "features/bag/pack_view.h"
 #include "features/common/item_cell.h"
-#include "cache/player.h"
-#include "conf/shop/recharge.h"
 #include "features/common/screen.h"
 
 namespace gb {

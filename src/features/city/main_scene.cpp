@@ -12,10 +12,10 @@
 #include "features/login/login_proxy.h"
 #include "features/settings/debug_view.h"
 #include "frame/loading.h"
-#include "net/proxies.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
 #include "net/net_mgr.h"
+#include "net/proxies.h"
 
 namespace gb {
 namespace {

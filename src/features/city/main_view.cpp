@@ -15,9 +15,9 @@
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
 #include "features/shop/sign_in_proxy.h"
+#include "features/task/achievement_view.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
-#include "features/task/achievement_view.h"
 #include "message/draw.h"
 
 namespace gb {
@@ -103,7 +103,8 @@ bool inCashWindow() {
 }
 
 int drawsWaiting() {
-    return int(cache().Pack->getItemAmountByMid(pack_type::PRO, drawTicket)) + (cache().Lucky->getlastTime() == 0);
+    return int(cache().Pack->getItemAmountByMid(pack_type::PRO, drawTicket)) +
+           (cache().Lucky->getlastTime() == 0);
 }
 
 int dotForOne(int count) {

@@ -3,8 +3,8 @@
 #include "cache/lineup.h"
 #include "cache/pack.h"
 #include "conf/activity/active.h"
-#include "conf/props.h"
 #include "conf/item.h"
+#include "conf/props.h"
 #include "conf/sys.h"
 #include "features/bag/pack_proxy.h"
 #include "features/city/fuben_view.h"
@@ -58,7 +58,8 @@ void OpenFuncView::setData(const OpenFuncRow& row) {
 void OpenFuncView::setTool() {
     item_ = timedItem();
     if (!item_) return closeSelfView();
-    initData(props::timedEggSeconds - item_->propertys.get(item_property::secondsElapsed, props::timedEggSeconds));
+    initData(props::timedEggSeconds -
+             item_->propertys.get(item_property::secondsElapsed, props::timedEggSeconds));
 }
 
 void OpenFuncView::initData(int seconds) {

@@ -7,8 +7,8 @@
 #include "features/bag/get_item_view.h"
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
-#include "features/guide/guide_mgr.h"
 #include "features/draw/lucky_view.h"
+#include "features/guide/guide_mgr.h"
 #include "frame/sound_mgr.h"
 
 namespace gb {
@@ -40,7 +40,10 @@ void LuckyProxy::sendMessage(DrawKind kind, bool confirm) {
     constexpr Color priceColor{255, 204, 0};
     ctype_ = kind;
     if (kind == DrawKind::ten && confirm) {
-        return ask({{tr("DEC_ERR_76")}, {.image = "image.ZS"}, {std::to_string(drawPrice(kind)), priceColor}, {tr("DEC_ERR_77")}},
+        return ask({{tr("DEC_ERR_76")},
+                    {.image = "image.ZS"},
+                    {std::to_string(drawPrice(kind)), priceColor},
+                    {tr("DEC_ERR_77")}},
                    {this, [this] { sendMessage(DrawKind::ten); }});
     }
     if (canPayFor(kind)) sendAndWait(DrawRequest{kind});

@@ -20,8 +20,10 @@ constexpr int summoningEffect = 404823;
 void LuckyView::init() {
     showtype = view_show_type::UI;
     addSelfView();
-    for (const auto& [name, kind] : {std::pair{"btn_chou_1", DrawKind::ticket}, {"btn_chou_2", DrawKind::single},
-                                     {"btn_chou_3", DrawKind::ten}, {"btn_chou_0", DrawKind::tickets}})
+    for (const auto& [name, kind] : {std::pair{"btn_chou_1", DrawKind::ticket},
+                                     {"btn_chou_2", DrawKind::single},
+                                     {"btn_chou_3", DrawKind::ten},
+                                     {"btn_chou_0", DrawKind::tickets}})
         onTap(name, [this, kind = kind] { askToDraw(kind); });
     onTap("btn_recharge", [] { G_GoReCharge(); });
     child("Image_13").setVisible(cache().Player->getDoubleRecharge() > 0 && globals().g_ios_state == 1);
@@ -61,10 +63,11 @@ void LuckyView::severCallBack(const std::vector<RewardInfo>& items) {
         curtain.removeFromParent();
         showRewards(items).setButtonVisible(true);
     };
-    mgr().effect->playOn(curtain.child("Stage"), summoningEffect, 0, 3, {&curtain, finish})
+    mgr()
+        .effect->playOn(curtain.child("Stage"), summoningEffect, 0, 3, {&curtain, finish})
         .onEvent({&curtain, [&curtain](const std::string& event) {
-            if (event == "UP") curtain.child("Flash").run(act::fadeIn(flashSeconds));
-        }});
+                      if (event == "UP") curtain.child("Flash").run(act::fadeIn(flashSeconds));
+                  }});
 }
 
 void LuckyView::onCloseSelfView() {

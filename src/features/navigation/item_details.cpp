@@ -90,7 +90,8 @@ void G_BackToMaterial() {
             break;
         case ReturnPoint::Screen::taskview:
             G_setMaintopinit();
-            if (TaskView* tasks = mainScene()->changeView(0, _viewname::TASK)) tasks->setOnlyPageIndex(TaskView::shopTab);
+            if (TaskView* tasks = mainScene()->changeView(0, _viewname::TASK))
+                tasks->setOnlyPageIndex(TaskView::shopTab);
             mgr().Sound->playViewRW();
             break;
     }

@@ -71,7 +71,8 @@ void G_GoToView(const JumpRecord& jump) {
 void G_GoReCharge(int64_t diamonds) {
     // TODO(contest): close CONTEST_WIN_SET and CONTEST_WIN_SET_SECOND
     proxy().shop->setmoney(diamonds);
-    if (ShopView* shop = mgr().ViewMgr->get(_viewname::SHOP)) return shop->initClickPage(ShopView::rechargePage);
+    if (ShopView* shop = mgr().ViewMgr->get(_viewname::SHOP))
+        return shop->initClickPage(ShopView::rechargePage);
     G_setMaintopinit();
     if (MainScene* scene = mainScene()) scene->changeView(ShopView::rechargePage, _viewname::SHOP);
 }

@@ -5,8 +5,8 @@
 #include "engine/anim/armature.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
-#include "features/task/task_banner.h"
 #include "features/player/radio_proxy.h"
+#include "features/task/task_banner.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
 

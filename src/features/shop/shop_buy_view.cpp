@@ -60,7 +60,10 @@ void ShopBuyView::buy() {
 void PluralItemTipsView::init() {
     showtype = view_show_type::TOP;
     addSelfView(pickerLayout);
-    for (const auto& [name, by] : {std::pair{"Button_less10", -bigStep}, {"Button_less", -1}, {"Button_more", 1}, {"Button_more10", bigStep}})
+    for (const auto& [name, by] : {std::pair{"Button_less10", -bigStep},
+                                   {"Button_less", -1},
+                                   {"Button_more", 1},
+                                   {"Button_more10", bigStep}})
         onTap(name, [this, by = by] { step(by); });
     onTap("Button_cancel", [this] { closeSelfView(); });
     onTap("Button_buy", [this] {

@@ -53,7 +53,8 @@ private:
 
 namespace _viewname {
 inline constexpr ViewName<ShopBuyView> SHOP_BUY{"SHOP_BUY", "shop.ShopBuyView"};
-inline constexpr ViewName<PluralItemTipsView> PLURAL_BUY_TIPSVIEW{"PLURAL_BUY_TIPSVIEW", "shop.PluralItemTipsView"};
+inline constexpr ViewName<PluralItemTipsView> PLURAL_BUY_TIPSVIEW{"PLURAL_BUY_TIPSVIEW",
+                                                                  "shop.PluralItemTipsView"};
 }  // namespace _viewname
 
 }  // namespace gb

@@ -52,7 +52,8 @@ void ShopProxy::onGoods(const ShopReply& reply, const ShopRequest& request) {
         cache().Shop->resetShopInfo(reply, request.stype);
         updateShopUI();
     } else if (TaskView* tasks = mgr().ViewMgr->get(_viewname::TASK)) {
-        tasks->setData1({.hyItems = reply.hyItems, .lastTime = reply.lastTime, .todayCount = reply.todayCount});
+        tasks->setData1(
+            {.hyItems = reply.hyItems, .lastTime = reply.lastTime, .todayCount = reply.todayCount});
     }
 }
 
@@ -107,7 +108,8 @@ void ShopProxy::onFirstReward(const FirstRewardReply& reply) {
 void ShopProxy::onFirstCharge(const FirstChargeClaimReply& reply, const FirstChargeClaimRequest& request) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     // TODO(activity): updateInfo of FIRST_CHARGE
-    if (request.reqType == FirstChargeClaimRequest::shopReward) cache().Player->_setFirstLevel(first_recharge::claimed);
+    if (request.reqType == FirstChargeClaimRequest::shopReward)
+        cache().Player->_setFirstLevel(first_recharge::claimed);
     updateShopUI();
 }
 

@@ -47,8 +47,10 @@ void buyOne(ShopKind shop, const GoodsInfo& good) {
 void fillMysteryCell(Node& cell, const GoodsInfo& good) {
     fillShelfCell(cell, good);
     cell.child("Button_buy").onTap({&cell, [good] {
-        if (good.get(price) == 0 || G_BuyAnything(good.get(moneyType), good.get(price))) buyOne(ShopKind::mystery, good);
-    }});
+                                        if (good.get(price) == 0 ||
+                                            G_BuyAnything(good.get(moneyType), good.get(price)))
+                                            buyOne(ShopKind::mystery, good);
+                                    }});
 }
 
 void offerGood(const Node& owner, ShopKind shop, const GoodsInfo& good) {
@@ -71,8 +73,10 @@ void fillGoodsRow(Node& row, ShopKind shop, const GoodsInfo& good) {
     row.child<Sprite>("Image_currency").setImage(priceIcon(good.get(moneyType)));
     row.child<Label>("Text_price").setNumber(good.get(price));
 
-    const ShopGoodsRow* vipRow = shop == ShopKind::vip ? conf().Recharge->getAllVipItem().find(good.index) : nullptr;
-    for (const char* mark : {"FormerPrice", "Image_discount", "Image_vip"}) row.child(mark).setVisible(vipRow);
+    const ShopGoodsRow* vipRow =
+        shop == ShopKind::vip ? conf().Recharge->getAllVipItem().find(good.index) : nullptr;
+    for (const char* mark : {"FormerPrice", "Image_discount", "Image_vip"})
+        row.child(mark).setVisible(vipRow);
     if (vipRow) {
         row.child<Label>("Text_former").setNumber(vipRow->old_price);
         row.child<Sprite>("Image_vip").setImage(assetAt("font.VIP", vipRow->vip));
@@ -174,24 +178,28 @@ void ShopView::showMysteryShop() {
     label("Text_countdown").setText(formatNumberToTimeString(cache().Shop->getlastTime().value_or(0)));
     label("Text_tokens").setNumber(refreshItemsHeld());
     const GoodsList goods = cache().Shop->getTypeShopInfo(ShopKind::mystery);
-    child<TableView>("Shelves").show(std::min(goods.size(), shelfSize),
-                                     {this, [goods](Node& cell, size_t i) { fillMysteryCell(cell, goods[i]); }});
+    child<TableView>("Shelves").show(std::min(goods.size(), shelfSize), {this, [goods](Node& cell, size_t i) {
+                                                                             fillMysteryCell(cell, goods[i]);
+                                                                         }});
     mgr().Guide->continueGuide__({1054});
 }
 
 void ShopView::showGoods(ShopKind shop) {
     const GoodsList goods = cache().Shop->getTypeShopInfo(shop);
-    child<TableView>("List").show(goods.size(), {this, [shop, goods](Node& row, size_t i) { fillGoodsRow(row, shop, goods[i]); }});
+    child<TableView>("List").show(
+        goods.size(), {this, [shop, goods](Node& row, size_t i) { fillGoodsRow(row, shop, goods[i]); }});
     if (shop == ShopKind::items) mgr().Guide->continueGuide__({1017, 1031});
 }
 
 void ShopView::showRecharge() {
     initRecharge();
     const auto tiers = cache().Shop->getRechargeList();
-    child<TableView>("Tiers").show(tiers.size(), {this, [this, tiers](Node& row, size_t i) {
-        fillTier(row, tiers[i]);
-        row.child("Button_pay").onTap(bind([this, yuan = tiers[i].moneyRmb] { pay(yuan); }));
-    }});
+    child<TableView>("Tiers").show(
+        tiers.size(),
+        {this, [this, tiers](Node& row, size_t i) {
+             fillTier(row, tiers[i]);
+             row.child("Button_pay").onTap(bind([this, yuan = tiers[i].moneyRmb] { pay(yuan); }));
+         }});
 }
 
 void ShopView::initRecharge() {

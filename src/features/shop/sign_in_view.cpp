@@ -3,8 +3,8 @@
 #include "conf/shop/qiandao.h"
 #include "engine/base/clock.h"
 #include "features/bag/get_item_view.h"
-#include "features/common/screen.h"
 #include "features/common/item_cell.h"
+#include "features/common/screen.h"
 #include "features/shop/sign_in_proxy.h"
 
 namespace gb {
@@ -61,7 +61,8 @@ void SignInView::setAwardState(SignInState state) {
 
 void SignInView::getAwardSucc(const SignInReply& reply) {
     if (reply.items.empty()) return proxy().signIn->reqSignInfo();
-    if (state_.awardState == SignInState::claimable && !mgr().ViewMgr->get(_viewname::PACKGETITEM)) showRewards(reply.items, true);
+    if (state_.awardState == SignInState::claimable && !mgr().ViewMgr->get(_viewname::PACKGETITEM))
+        showRewards(reply.items, true);
     setAwardState(SignInState::claimed);
 }
 

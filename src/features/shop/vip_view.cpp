@@ -24,8 +24,10 @@ void fillVipHeader(Node& header) {
     const VipProgress progress = playerProgress();
     const bool climbing = !progress.atTop && progress.missing() > 0;
     header.child<Sprite>("Image_level").setImage(assetAt("icon.VIP", progress.level));
-    header.child<ProgressBar>("Bar_vip").setPercent(climbing ? 100.0 * progress.experience / progress.threshold : 100);
-    header.child<Label>("Text_experience").setText(fmt::format("{}/{}", progress.experience, progress.threshold));
+    header.child<ProgressBar>("Bar_vip").setPercent(
+        climbing ? 100.0 * progress.experience / progress.threshold : 100);
+    header.child<Label>("Text_experience")
+        .setText(fmt::format("{}/{}", progress.experience, progress.threshold));
     header.child("Next").setVisible(climbing);
     header.child("Text_top").setVisible(progress.atTop);
     if (!climbing) return;
@@ -69,7 +71,8 @@ void VipView::turnPage(int by) {
 }
 
 void VipView::onBtnReflahCallBack() {
-    if (!mgr().ViewMgr->get(_viewname::SHOP)) mainScene()->changeView(ShopView::rechargePage, _viewname::SHOP);
+    if (!mgr().ViewMgr->get(_viewname::SHOP))
+        mainScene()->changeView(ShopView::rechargePage, _viewname::SHOP);
     closeSelfView();
 }
 
@@ -82,19 +85,21 @@ void VipTipsView::init() {
 void VipTipsView::setData(int level) {
     Node& centre = child("Centre");
     centre.removeAllChildren();
-    if (auto rays = mgr().BoneLoad->loadArmature(raysEffect, raysClip)) centre.adopt(std::move(rays)).setPosition({0, 200});
+    if (auto rays = mgr().BoneLoad->loadArmature(raysEffect, raysClip))
+        centre.adopt(std::move(rays)).setPosition({0, 200});
     auto crest = mgr().BoneLoad->loadArmature(crestEffect);
     if (!crest) return;
     crest->setPosition({0, 200});
     crest->onEvent({this, [this, digits = std::to_string(std::max(level, 0))](const std::string& event) {
-        if (event == "a1") dropDigit(digits[0], 95);
-        if (event == "a2" && digits.size() > 1) dropDigit(digits[1], 150);
-    }});
+                        if (event == "a1") dropDigit(digits[0], 95);
+                        if (event == "a2" && digits.size() > 1) dropDigit(digits[1], 150);
+                    }});
     centre.adopt(std::move(crest));
 }
 
 void VipTipsView::dropDigit(char digit, float x) {
-    constexpr std::pair<double, float> bounces[] = {{0.08, 190}, {0.12, 260}, {0.05, 200}, {0.1, 230}, {0.05, 210}};
+    constexpr std::pair<double, float> bounces[] = {
+        {0.08, 190}, {0.12, 260}, {0.05, 200}, {0.1, 230}, {0.05, 210}};
     Sprite& picture = child("Centre").add<Sprite>(assetAt("font.VIP_DIGIT", digit - '0'));
     picture.setPosition({x, 320});
     std::vector<Action> steps;

@@ -52,12 +52,14 @@ void AchievementView::init() {
 
 void AchievementView::setData() {
     records_ = cache().Taskinfo->getAchievement();
-    GUIButton(button("Tab_done")).setNumber(std::ranges::count(records_, TaskState::claimable, &TaskInfo::is_get));
+    GUIButton(button("Tab_done"))
+        .setNumber(std::ranges::count(records_, TaskState::claimable, &TaskInfo::is_get));
     std::erase_if(records_, [this](const TaskInfo& record) {
         return (record.is_get == TaskState::running) != (packindex_ == runningTab);
     });
     std::ranges::sort(records_, {}, placeOf);
-    child<TableView>("List").show(records_.size(), {this, [this](Node& row, size_t i) { fillRow(row, records_[i]); }});
+    child<TableView>("List").show(records_.size(),
+                                  {this, [this](Node& row, size_t i) { fillRow(row, records_[i]); }});
 }
 
 void AchievementView::tips(int taskId) {
@@ -70,11 +72,15 @@ void AchievementView::tips(int taskId) {
     Node& toast = layout().adopt(layout().make("Toast"));
     toast_ = toast;
     const Reward award = row->award.value_or(Reward{});
-    toast.child<Label>("Text_toast").setRuns({{tr("ACHI_DEC1")}, {fmt::format("“{}”", row->des), titleColor},
-        {tr("ACHI_DEC2")}, {.image = awardIcon(award.id)}, {std::to_string(award.amount), amountColor}});
+    toast.child<Label>("Text_toast")
+        .setRuns({{tr("ACHI_DEC1")},
+                  {fmt::format("“{}”", row->des), titleColor},
+                  {tr("ACHI_DEC2")},
+                  {.image = awardIcon(award.id)},
+                  {std::to_string(award.amount), amountColor}});
     toast.setOpacity(0);
-    toast.run(act::sequence({act::parallel({act::fadeIn(0.5), act::moveTo(1.5, size().center())}), act::delay(1.5),
-                             act::removeSelf()}));
+    toast.run(act::sequence({act::parallel({act::fadeIn(0.5), act::moveTo(1.5, size().center())}),
+                             act::delay(1.5), act::removeSelf()}));
 }
 
 void AchievementView::onCloseSelfView() {

@@ -9,7 +9,8 @@ namespace gb {
 
 void fillGoalRow(Node& row, const TaskInfo& record, const GoalRow* goal) {
     row.child<Sprite>("Image_frame").setImage(assetAt("btn.FRAME", goal ? goal->color : 1));
-    row.child<Sprite>("Image_icon").setImage(goal ? PathMgr::getItemImagePath(goal->icon()).value_or("") : "");
+    row.child<Sprite>("Image_icon")
+        .setImage(goal ? PathMgr::getItemImagePath(goal->icon()).value_or("") : "");
     row.child<Label>("Text_des").setText(goal ? goal->des : "");
     row.child("Image_claimed").setVisible(record.is_get == TaskState::claimed);
     Node& claim = row.child("Button_claim");

@@ -18,7 +18,8 @@ void slideIn(Node& cell, int position) {
 
 void openTopic(const StrategyRow& topic) {
     constexpr int explanation = 2;
-    if (topic.res_type == explanation) return mgr().ViewMgr->showView(_viewname::STRATEGY_INTRO).setData(topic);
+    if (topic.res_type == explanation)
+        return mgr().ViewMgr->showView(_viewname::STRATEGY_INTRO).setData(topic);
     mgr().ViewMgr->showView(_viewname::STRATEGY_2).setData(topic.id);
 }
 
@@ -45,7 +46,8 @@ void StrategyPage::init() {
 
 void StrategyPage::setData(int parent) {
     const auto rows = conf().strategy->getPageData(page_, parent);
-    if (page_ != StrategyConf::Page::topics) label("Text_title").setText(rows.empty() ? "" : rows.front()->title);
+    if (page_ != StrategyConf::Page::topics)
+        label("Text_title").setText(rows.empty() ? "" : rows.front()->title);
     auto& list = child<ListView>("ListView_2");
     list.clear();
     for (int position = 1; const StrategyRow* row : rows) {
@@ -95,8 +97,10 @@ void StrategyIntroView::setData(const StrategyRow& topic) {
     for (int number = 1; const auto& lines : topic.pro_desc) {
         Node& group = list.appendRow();
         if (const std::string* header = entryAt(topic.img_font, number++))
-            group.child<Sprite>("Image_9").setImage(fmt::format("res/views/ui_res/imagefont/{}.png", *header));
-        for (const std::string& line : lines) dynamic_cast<Label&>(group.adopt(layout().make("Line"))).setText(line);
+            group.child<Sprite>("Image_9").setImage(
+                fmt::format("res/views/ui_res/imagefont/{}.png", *header));
+        for (const std::string& line : lines)
+            dynamic_cast<Label&>(group.adopt(layout().make("Line"))).setText(line);
     }
 }
 

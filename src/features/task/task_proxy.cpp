@@ -31,7 +31,8 @@ taskProxy::taskProxy() {
 
 void taskProxy::allcallback(const TaskListReply& reply, const TaskListRequest& request) {
     if (reply.status != status::ok) return log::debug("成就 日常任务 返回失败");
-    request.ttype == TaskKind::daily ? cache().Taskinfo->keepTask(reply) : cache().Taskinfo->keeptaskAchievement(reply);
+    request.ttype == TaskKind::daily ? cache().Taskinfo->keepTask(reply)
+                                     : cache().Taskinfo->keeptaskAchievement(reply);
     if (AchievementView* screen = achievementScreen()) screen->setData();
     if (TaskView* screen = taskScreen()) screen->setData();
     refreshCityRedPoints();

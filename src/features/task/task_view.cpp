@@ -27,7 +27,8 @@ const ConfValue& chestThresholds() {
 
 ChestState stateOfChest(int chest) {
     if (cache().Taskinfo->chestClaimed(chest)) return ChestState::claimed;
-    return chestThresholds().at(chest).whole() <= cache().Taskinfo->getHy() ? ChestState::claimable : ChestState::closed;
+    return chestThresholds().at(chest).whole() <= cache().Taskinfo->getHy() ? ChestState::claimable
+                                                                            : ChestState::closed;
 }
 
 auto placeOf(const TaskInfo& record) {
@@ -55,10 +56,13 @@ void fillTask(Node& row, const TaskInfo& record) {
     fillGoalRow(row, record, task);
     fillRewards(row, conf().task->getReward(record.taskId, record.tmpInt));
     row.child<Label>("Text_points").setText(task ? tr("RES_GG_75", task->day_hy) : "");
-    row.child<Label>("Text_progress").setText(task ? fmt::format("{}/{}", record.pass, task->total_count) : std::to_string(record.pass));
+    row.child<Label>("Text_progress")
+        .setText(task ? fmt::format("{}/{}", record.pass, task->total_count) : std::to_string(record.pass));
     Node& go = row.child("Button_go");
     go.setVisible(record.is_get == TaskState::running);
-    go.onTap({&row, [task, id = record.taskId] { task && task->viewid ? G_GoToView(*task->viewid) : conf().task->Error(id); }});
+    go.onTap({&row, [task, id = record.taskId] {
+                  task && task->viewid ? G_GoToView(*task->viewid) : conf().task->Error(id);
+              }});
 }
 
 void openGoodsTip(int mId) {
@@ -82,7 +86,8 @@ void TaskView::init() {
     tabs_.addButton(button("Tab_tasks"));
     tabs_.addButton(button("Tab_shop"));
     tabs_.setBtnCallBack([](int tab, bool) {
-        tab == shopTab ? proxy().shop->sendMessage(ShopKind::points) : proxy().task->sendMessagetype(TaskKind::daily);
+        tab == shopTab ? proxy().shop->sendMessage(ShopKind::points)
+                       : proxy().task->sendMessagetype(TaskKind::daily);
         return true;
     });
     onTap("Button_refresh", [] { proxy().task->send_105004(ShopRefresh::diamonds); });
@@ -119,16 +124,19 @@ void TaskView::setCallBack() {
 }
 
 void TaskView::setRedPoint() {
-    const auto count = std::ranges::count(cache().Taskinfo->getTask(), TaskState::claimable, &TaskInfo::is_get);
+    const auto count =
+        std::ranges::count(cache().Taskinfo->getTask(), TaskState::claimable, &TaskInfo::is_get);
     GUIButton(button("Tab_tasks")).setNumber(std::max<int64_t>(count + cache().Player->getGetTaskHy(), 0));
 }
 
 void TaskView::showActivityBar() {
     int max_all = 0;
-    for (const TaskInfo& record : cache().Taskinfo->getTask()) max_all += conf().task->getDayHy(record.taskId);
+    for (const TaskInfo& record : cache().Taskinfo->getTask())
+        max_all += conf().task->getDayHy(record.taskId);
     label("Text_hy").setNumber(cache().Taskinfo->getHy());
-    child<ProgressBar>("Bar_points").setPercent(max_all > 0 ? std::round(100.0 * cache().Taskinfo->getHy() / max_all) : 0);
-    for (int chest = 1; Node* node : xiangzi_) {
+    child<ProgressBar>("Bar_points")
+        .setPercent(max_all > 0 ? std::round(100.0 * cache().Taskinfo->getHy() / max_all) : 0);
+    for (int chest = 1; Node * node : xiangzi_) {
         const int need = chestThresholds().at(chest++).whole();
         const Length along{std::min(float(need) / float(std::max(max_all, 1)), 1.f), true};
         node->setVisible(max_all > 0);
@@ -142,8 +150,10 @@ void TaskView::update1() {
     for (int chest = 1; chest <= std::ssize(xiangzi_); ++chest) {
         Node& node = *xiangzi_[chest - 1];
         const ChestState state = stateOfChest(chest);
-        node.child<Sprite>("Image_chest").setImage(assetAt(state == ChestState::claimed ? "icon.OPENXIANGZI" : "icon.task.chest", chest));
-        node.child<Sprite>("Image_marker").setImage(state == ChestState::closed ? "other.MARKER" : "other.OTER_JIAN");
+        node.child<Sprite>("Image_chest")
+            .setImage(assetAt(state == ChestState::claimed ? "icon.OPENXIANGZI" : "icon.task.chest", chest));
+        node.child<Sprite>("Image_marker")
+            .setImage(state == ChestState::closed ? "other.MARKER" : "other.OTER_JIAN");
         node.child("Glow").setVisible(state == ChestState::claimable);
     }
     setRedPoint();
@@ -153,14 +163,16 @@ void TaskView::setData1(const PointShopReply& shop) {
     request_ = false;
     shop_ = shop;
     initAllPanle(shopTab);
-    label("Text_refresh_price").setNumber(conf().Shop->getValue(shop_setting::hy_ref_cost).atOrLast(shop.todayCount + 1).whole());
+    label("Text_refresh_price")
+        .setNumber(conf().Shop->getValue(shop_setting::hy_ref_cost).atOrLast(shop.todayCount + 1).whole());
     label("Text_countdown").setText(formatNumberToTimeString(std::max(shop.lastTime, 0)));
     showGoods();
 }
 
 void TaskView::showGoods() {
     label("Text_coins").setNumber(cache().Fortune->getMoneyHy());
-    child<TableView>("Goods").show(shop_.hyItems.size(), {this, [this](Node& cell, size_t i) { fillGood(cell, shop_.hyItems[i]); }});
+    child<TableView>("Goods").show(
+        shop_.hyItems.size(), {this, [this](Node& cell, size_t i) { fillGood(cell, shop_.hyItems[i]); }});
 }
 
 void TaskView::updatebuy(const PurchaseRequest& purchase) {
@@ -171,7 +183,8 @@ void TaskView::updatebuy(const PurchaseRequest& purchase) {
 
 void TaskView::countDown() {
     if (packindex_ != shopTab) return;
-    if (shop_.lastTime > 1) return label("Text_countdown").setText(formatNumberToTimeString(--shop_.lastTime));
+    if (shop_.lastTime > 1)
+        return label("Text_countdown").setText(formatNumberToTimeString(--shop_.lastTime));
     if (std::exchange(request_, true)) return label("Text_countdown").setText("");
     proxy().task->send_105004(ShopRefresh::free);
 }
@@ -200,7 +213,8 @@ void TaskGetView::setData(int chest, ChestState isget) {
         closeSelfView();
     });
     button("Button_claim").setEnabled(isget == ChestState::claimable);
-    button("Button_claim").setTitle(isget == ChestState::claimed ? tr("MAILVIEW_GET_OVER") : tr("MAILVIEW_GET"));
+    button("Button_claim")
+        .setTitle(isget == ChestState::claimed ? tr("MAILVIEW_GET_OVER") : tr("MAILVIEW_GET"));
 }
 
 }  // namespace gb
