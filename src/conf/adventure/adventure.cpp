@@ -1,0 +1,7 @@
+#include "conf/adventure/adventure.h"
+
+namespace gb {
+
+AdventureConf::AdventureConf() : BaseConf("AdventureConf"), bosses_("adventure") {}
+
+}  // namespace gb

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "frame/base_view.h"
+
+namespace gb {
+
+/// Sells further attempts at a mode. Each mode has a setter of its own, which says what `cur` counts.
+class AthleticsAlert : public BaseView {
+public:
+    struct Offer {
+        int max = 0;
+        int cur = 0;
+        /// The price in diamonds.
+        int yb = 0;
+    };
+
+    /// The arena: attempts that can still be bought.
+    void setData(const Offer& offer);
+    /// Purchases that are still possible.
+    void setGuildFBData(const Offer& offer);
+    // Purchases made.
+    void setDayFBData(const Offer& offer, int fbType);
+    void setCrossData(const Offer& offer);
+    void setDsjData(const Offer& offer);
+
+private:
+    void init() override;
+    void show(int price, int ordinal, int possible, int attempts, Callback<>::Function purchase);
+};
+
+namespace _viewname {
+inline constexpr ViewName<AthleticsAlert> ATHLETICS_ALERT{"ATHLETICS_ALERT", "athletics.AthleticsAlert"};
+}
+
+}  // namespace gb

@@ -1,0 +1,37 @@
+#include "features/dungeon/day_fuben_proxy.h"
+
+#include "cache/day_fuben.h"
+#include "cache/player.h"
+#include "features/city/main_scene.h"
+#include "features/city/main_top_layer_view.h"
+#include "features/common/screen.h"
+#include "features/dungeon/day_fuben_view.h"
+
+namespace gb {
+
+DayFubenProxy::DayFubenProxy() {
+    add(&DayFubenProxy::onState);
+    add(&DayFubenProxy::onTryBought);
+}
+
+void DayFubenProxy::onState(const DungeonStateReply& reply) {
+    if (reply.status != status::ok) return;
+    cache().DayFuben->keepData(reply);
+    DayFubenView* page = mgr().ViewMgr->get(_viewname::FUBEN_DAY);
+    if (reply.openFuben.empty()) {
+        if (page) page->onCloseSelfView();
+        return;
+    }
+    if (!page && mainScene()) page = mainScene()->changeView(0, _viewname::FUBEN_DAY);
+    if (page) page->setData();
+}
+
+void DayFubenProxy::onTryBought(const BuyDungeonTryReply& reply, const BuyDungeonTryRequest& request) {
+    if (reply.status != status::ok) return;
+    cache().Player->_setDayFubenNumber(cache().Player->getDayFubenNumber() + 1);
+    if (auto* bar = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) bar->setRedPoint();
+    cache().DayFuben->setVipBuyCount(request.fbType, reply.vipBuyCount);
+    if (auto* page = mgr().ViewMgr->get(_viewname::FUBEN_DAY)) page->updateUi();
+}
+
+}  // namespace gb

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "message/dungeon.h"
+#include "net/base_proxy.h"
+
+namespace gb {
+
+class DayFubenProxy : public BaseProxy {
+public:
+    DayFubenProxy();
+
+    /// Asks which dungeons are open; the reply opens their page.
+    void send121001() { sendAndWait(DungeonStateRequest{}); }
+    /// Buys a try.
+    void send121002(int fbType) { sendAndWait(BuyDungeonTryRequest{fbType}); }
+
+private:
+    void onState(const DungeonStateReply& reply);
+    void onTryBought(const BuyDungeonTryReply& reply, const BuyDungeonTryRequest& request);
+};
+
+}  // namespace gb
