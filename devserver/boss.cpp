@@ -39,7 +39,8 @@ struct BossState {
     int inspirePercent = 0;
     bool autoBattle = false;
 };
-BOOST_DESCRIBE_STRUCT(BossState, (), (windowStart, maxHp, damage, killedAt, rebornAt, inspired, inspirePercent, autoBattle))
+BOOST_DESCRIBE_STRUCT(BossState, (),
+                      (windowStart, maxHp, damage, killedAt, rebornAt, inspired, inspirePercent, autoBattle))
 
 const ConfValue& setting(std::string_view name) {
     return conf().Boss->getOtherItem(name);
@@ -48,11 +49,13 @@ const ConfValue& setting(std::string_view name) {
 /// `time` is "hour=minute".
 int64_t todayAt(const std::string& time) {
     const Date today = wallClock().toDate(wallClock().now());
-    return wallClock().toTime({today.year, today.month, today.day, std::stoi(time), std::stoi(time.substr(time.find('=') + 1))});
+    return wallClock().toTime(
+        {today.year, today.month, today.day, std::stoi(time), std::stoi(time.substr(time.find('=') + 1))});
 }
 
 Window windowOfToday(int group) {
-    return {todayAt(setting("startTimes").at(group).text()), todayAt(setting("endTimes").at(group).text()), group};
+    return {todayAt(setting("startTimes").at(group).text()), todayAt(setting("endTimes").at(group).text()),
+            group};
 }
 
 Window currentWindow() {
@@ -68,7 +71,8 @@ std::vector<BossRanking> botDamage(const BossState& state) {
     const Window window = currentWindow();
     const double elapsed = double((state.killedAt ? state.killedAt : wallClock().now()) - state.windowStart);
     const double progress = std::clamp(elapsed / double(window.end - window.start), 0.0, 1.0);
-    const double total = std::min(botsShare * progress * double(state.maxHp), double(state.maxHp - state.damage));
+    const double total =
+        std::min(botsShare * progress * double(state.maxHp), double(state.maxHp - state.damage));
     const double count = double(bots().size());
     std::vector<BossRanking> damage;
     for (const Role& bot : bots()) {
@@ -104,10 +108,12 @@ void payOut(Role& role, const BossState& past) {
 BossState& stateOf(Role& role) {
     constexpr int64_t hpAPower = 400, mostHp = 2'000'000'000;
     const int64_t start = currentWindow().start;
-    if (role.state<BossState>().windowStart != start) payOut(role, std::exchange(role.state<BossState>(), {.windowStart = start}));
+    if (role.state<BossState>().windowStart != start)
+        payOut(role, std::exchange(role.state<BossState>(), {.windowStart = start}));
     BossState& state = role.state<BossState>();
     if (state.damage == 0)
-        state.maxHp = std::clamp<int64_t>(hpAPower * role.property(property_index::POWER), setting("min_boss_hp").whole(), mostHp);
+        state.maxHp = std::clamp<int64_t>(hpAPower * role.property(property_index::POWER),
+                                          setting("min_boss_hp").whole(), mostHp);
     return state;
 }
 
@@ -126,7 +132,8 @@ int rewardFor(int64_t hurt, std::string_view least, std::string_view most) {
 
 /// It cannot be beaten in one battle.
 Army bossArmy(const Role& role, const BossState& state) {
-    Army army = monsters(setting("bossIds").at(currentWindow().bossGroup).wholes(), role.property(property_index::POWER));
+    Army army = monsters(setting("bossIds").at(currentWindow().bossGroup).wholes(),
+                         role.property(property_index::POWER));
     for (Fighter& boss : army) boss.maxHp = int(state.maxHp / std::ssize(army));
     return army;
 }
@@ -149,7 +156,8 @@ BossFightReply attack(Role& role, const BossFightRequest&) {
     reply.autoBattle = state.autoBattle;
     reply.gold = rewardFor(reply.hurt, "min_gold", "max_gold");
     role.grant(Currency::gold, reply.gold);
-    reply.itemList = role.grant(setting("metal_item_id").whole(), rewardFor(reply.hurt, "min_metal", "max_metal"));
+    reply.itemList =
+        role.grant(setting("metal_item_id").whole(), rewardFor(reply.hurt, "min_metal", "max_metal"));
     role.did(Event::fightWorldBoss);
     return reply;
 }
@@ -159,7 +167,8 @@ std::vector<BossAttack> recentAttacks(const BossState& state) {
     std::vector<BossAttack> attacks;
     while (bossStands(state) && attacks.size() < shown) {
         const std::span<Role> all = bots();
-        attacks.push_back({rng().pick(all).profile().name, int32_t(double(state.maxHp) * rng().real(0.0005, 0.003))});
+        attacks.push_back(
+            {rng().pick(all).profile().name, int32_t(double(state.maxHp) * rng().real(0.0005, 0.003))});
     }
     return attacks;
 }
@@ -170,7 +179,9 @@ BossStateReply sendState(Role& role, const BossStateRequest&) {
     if (state.autoBattle && bossStands(state) && secondsToRevive(state) == 0) role.push(attack(role, {}));
     const Window window = currentWindow();
     if (!window.isOpen())
-        return {.curHpPercent = fullBossHp, .remainTime = int32_t(window.start - wallClock().now()), .inspirePercent = state.inspirePercent};
+        return {.curHpPercent = fullBossHp,
+                .remainTime = int32_t(window.start - wallClock().now()),
+                .inspirePercent = state.inspirePercent};
     return {.bossGroupIndex = window.bossGroup,
             .curHpPercent = hpInMillionths(state),
             .startToEndTime = int32_t(window.end - wallClock().now()),
@@ -181,7 +192,8 @@ BossStateReply sendState(Role& role, const BossStateRequest&) {
 }
 
 BossAutoReply switchAuto(Role& role, const BossAutoRequest& request) {
-    require(role.vip() >= setting("auto_battle_vip_level").whole() || role.level() >= conf().Sys->getValue("level_worldboss_auto").whole(),
+    require(role.vip() >= setting("auto_battle_vip_level").whole() ||
+                role.level() >= conf().Sys->getValue("level_worldboss_auto").whole(),
             boss_status::autoNotAllowed);
     stateOf(role).autoBattle = request.autoBattle == 1;
     return {.autoBattle = request.autoBattle == 1};
@@ -195,7 +207,8 @@ BossInspireReply inspire(Role& role, const BossInspireRequest& request) {
     require(++state.inspired <= setting("max_inspire_count").whole(), boss_status::alreadyInspired);
     role.spend(Currency::diamonds, setting(kind + "cost").whole());
     state.inspirePercent += setting(kind + "value").whole();
-    return {.inspirePercent = state.inspirePercent, .inspireAwards = role.grant(setting(kind + "items").rewards())};
+    return {.inspirePercent = state.inspirePercent,
+            .inspireAwards = role.grant(setting(kind + "items").rewards())};
 }
 
 BossRankReply sendRanking(Role& role, const BossRankRequest&) {
@@ -203,10 +216,12 @@ BossRankReply sendRanking(Role& role, const BossRankRequest&) {
     BossRankReply reply{.rankingList = botDamage(state)};
     if (state.damage > 0) {
         reply.myRankInfo = {role.profile().name, int32_t(state.damage), rankOf(state)};
-        reply.rankingList.insert(reply.rankingList.begin() + reply.myRankInfo.rank - 1, {0, role.profile().name, int32_t(state.damage)});
+        reply.rankingList.insert(reply.rankingList.begin() + reply.myRankInfo.rank - 1,
+                                 {0, role.profile().name, int32_t(state.damage)});
     }
     if (state.killedAt) reply.lastHitRankInfo = {role.profile().name, int32_t(state.damage)};
-    reply.rankingList.resize(std::min<size_t>(reply.rankingList.size(), setting("show_ranking_count").whole()));
+    reply.rankingList.resize(
+        std::min<size_t>(reply.rankingList.size(), setting("show_ranking_count").whole()));
     for (int rank = 0; BossRanking & entry : reply.rankingList) entry.rank = ++rank;
     return reply;
 }

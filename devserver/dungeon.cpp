@@ -44,7 +44,8 @@ int triesLeft(Role& role, const DungeonRow& row) {
 
 void countTries(Role& role) {
     int left = 0;
-    for (const DungeonRow* row : conf().DayFuben->getListAll()) left += isOpen(*row) ? triesLeft(role, *row) : 0;
+    for (const DungeonRow* row : conf().DayFuben->getListAll())
+        left += isOpen(*row) ? triesLeft(role, *row) : 0;
     role.setProperty(property_index::REAND_DAYFUBEN, left);
 }
 
@@ -52,7 +53,9 @@ DungeonStateReply sendState(Role& role, const DungeonStateRequest&) {
     DungeonStateReply reply{.time = int32_t(wallClock().now())};
     auto& tries = role.today<DungeonTries>();
     for (const DungeonRow* row : conf().DayFuben->getListAll()) {
-        if (isOpen(*row)) reply.openFuben.push_back({row->id, tries.used[row->id], tries.bought[row->id], highestLevel(role, *row)});
+        if (isOpen(*row))
+            reply.openFuben.push_back(
+                {row->id, tries.used[row->id], tries.bought[row->id], highestLevel(role, *row)});
     }
     return reply;
 }
@@ -61,7 +64,8 @@ BuyDungeonTryReply buyTry(Role& role, const BuyDungeonTryRequest& request) {
     const DungeonRow& row = openDungeon(request.fbType);
     const int ordinal = ++role.today<DungeonTries>().bought[row.id];
     require(ordinal <= vipLimit(role, row.viptq_id), status::purchaseLimit);
-    role.spend(Currency::diamonds, conf().buyprice->getPriceDayFuben(ordinal).value_or(conf().buyprice->getPriceMax()));
+    role.spend(Currency::diamonds,
+               conf().buyprice->getPriceDayFuben(ordinal).value_or(conf().buyprice->getPriceMax()));
     // The client counts the try by itself, so the true count must come after.
     role.replyFirst();
     return {.vipBuyCount = ordinal};

@@ -22,6 +22,8 @@ void installFeatures(Rules& rules) {
     INSTALL(installProfile);
     INSTALL(installActivity);
     INSTALL(installAdventure);
+    INSTALL(installDungeon);
+    INSTALL(installBoss);
     INSTALL(installDraw);
     INSTALL(installShop);
     INSTALL(installRecharge);

@@ -2,7 +2,7 @@
 
 from art.icons import draw_motif, icon
 from art.svg import Drawing, darker, palette, rect
-from art.words import word_art
+from art.words import digit_strip, word_art
 from baker import picture
 from creatures import Look, Portrait
 from scenery import battleground
@@ -53,6 +53,8 @@ def adventure():
         picture(f"res/itemicon/{number}.png", Portrait(look, stage).figure(300))
     for number, (word, size, colors) in enumerate(BLOWS, 1):
         word_art(f"font.ADV_BAOJI.{number}", word, size, colors)
+    digit_strip("font.FLOAT_NUM")
+    word_art("font.REDUCE", "-", 40)
     d = Drawing(140, 84)
     d.shape("M22 2H118a20 20 0 0 1 20 20V44a20 20 0 0 1 -20 20H74L44 82L50 64H22a20 20 0 0 1 -20 -20V22a20 20 0 0 1 20 -20Z",
             "#fffaf0")

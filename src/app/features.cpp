@@ -15,12 +15,18 @@ void installShop(Game&);
 void installDraw(Game&);
 void installLogin(Game&);
 void installGuide(Game&);
+void installDungeon(Game&);
+void installAdventure(Game&);
+void installBoss(Game&);
 
 void installFeatures(Game& game) {
     installCommon(game);
     installPlayer(game);
     installLogin(game);
     installGuide(game);
+    installDungeon(game);
+    installAdventure(game);
+    installBoss(game);
     installBag(game);
     installProfile(game);
     installCity(game);

@@ -1,6 +1,9 @@
 #include "cache/registry.h"
 
+#include "cache/adventure.h"
 #include "cache/base_cache.h"
+#include "cache/boss.h"
+#include "cache/day_fuben.h"
 #include "cache/equipment.h"
 #include "cache/fight.h"
 #include "cache/fortune.h"
@@ -22,6 +25,9 @@ CacheRegistry::CacheRegistry() {
     create(RoleXl);
     create(Material);
     create(Fortune);
+    create(Adventure);
+    create(DayFuben);
+    create(Boss);
     create(Fight);
     create(Taskinfo);
     create(Shop);

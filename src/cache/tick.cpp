@@ -1,5 +1,6 @@
 #include "cache/tick.h"
 
+#include "cache/boss.h"
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "cache/registry.h"
@@ -61,13 +62,12 @@ void OneSecondTick::G_onesecond() {
     cache().Player->setSeverTime(cache().Player->getSeverTime() + elapsed);
     regenerate(stamina, elapsed);
     regenerate(adventureTickets, elapsed);
-    // TODO(adventure): when the tickets' step ran, mirror the count and the countdown in the adventure cache
     regenerate(arenaTries, elapsed);
     // TODO(contest): count down the tournament by elapsed
     // TODO(island): count down each work timer by 1
     ageTimedItems(elapsed);
     // TODO(cross): regain fights, and count down the king's war by 1
-    // TODO(boss): count down remainTime, rebornTime and startToEndTime by 1
+    cache().Boss->countDown();
     // TODO(cross): count down the second contest by 1
     // TODO(world): regenerate the fly charges, and work out the collection times
 }

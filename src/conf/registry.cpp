@@ -1,12 +1,15 @@
 #include "conf/registry.h"
 
 #include "conf/activity/active.h"
+#include "conf/adventure/adventure.h"
 #include "conf/base_conf.h"
 #include "conf/battle/skill.h"
+#include "conf/boss/boss.h"
 #include "conf/buy_price.h"
 #include "conf/card.h"
 #include "conf/card_growth/gene.h"
 #include "conf/city/gonggao.h"
+#include "conf/dungeon/day_fuben.h"
 #include "conf/effect.h"
 #include "conf/formation/lineup.h"
 #include "conf/formation/role_xl.h"
@@ -53,6 +56,9 @@ ConfRegistry::ConfRegistry() {
     create(Xqj);
     create(RoleXl);
     create(guide);
+    create(Adventure);
+    create(DayFuben);
+    create(Boss);
     create(buyprice);
     create(SensitiveWords);
     create(Guize);

@@ -27,4 +27,25 @@ struct AdventureStateReply : Reply {
 BOOST_DESCRIBE_STRUCT(AdventureStateReply, (),
                       (bossId, txCount, lastCount, lastTime, countTime, canBuyCount, maxTxCount))
 
+struct AdventureAttackRequest {
+    static constexpr MsgId msgId = 112002;
+    /// The tickets to spend.
+    int32_t atkCount = 0;
+};
+BOOST_DESCRIBE_STRUCT(AdventureAttackRequest, (), (atkCount))
+
+struct AdventureAttackReply : Reply {
+    static constexpr MsgId msgId = 512002;
+    int32_t bossId = 0;
+    int32_t txCount = 0;
+    int32_t lastCount = 0;
+    /// The damage of each hit, by its number; above 1 it is critical.
+    IntMap isCrits;
+    /// What a defeat drops.
+    std::vector<RewardInfo> items;
+    int32_t exp = 0;
+    int32_t money_jb = 0;
+};
+BOOST_DESCRIBE_STRUCT(AdventureAttackReply, (), (bossId, txCount, lastCount, isCrits, items, exp, money_jb))
+
 }  // namespace gb

@@ -32,8 +32,15 @@ def monster_of(card, offset, title):
     return card | {"id": card["id"] + offset, "name": title.format(card["name"])}
 
 
+def world_bosses():
+    """Each fights like a kind of the roster, under a name and pictures of its own."""
+    for number, name, item in ((541199999, "灭世炎龙", 231007016), (541199998, "雷狱魔像", 231007017)):
+        kind = next(kind for kind in KINDS if kind.item_id == item)
+        yield card_of(kind, 4) | {"id": number, "name": name, "res_id": number, "img_src": number}
+
+
 def rows():
     cards = [card_of(kind, stage) for kind in KINDS for stage in kind.stages]
     wild = [monster_of(card_of(kind, 1), WILD, "野生{}") for kind in KINDS]
     bosses = [monster_of(card_of(kind, kind.stages[-1]), BOSS, "狂暴{}") for kind in KINDS]
-    return cards + wild + bosses
+    return cards + wild + bosses + list(world_bosses())

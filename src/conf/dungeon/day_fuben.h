@@ -30,7 +30,8 @@ struct DungeonRow {
     std::vector<std::string> speak;
 };
 BOOST_DESCRIBE_STRUCT(DungeonRow, (),
-                      (id, name, sort, open_time, comm_limit, viptq_id, icon, icon1, mapid, boss_id, difficulty, condition, speak))
+                      (id, name, sort, open_time, comm_limit, viptq_id, icon, icon1, mapid, boss_id,
+                       difficulty, condition, speak))
 
 struct DungeonStageRow {
     int id = 0;
@@ -48,7 +49,9 @@ public:
     std::vector<const DungeonRow*> getListAll() const { return dungeons_.sortedBy(&DungeonRow::sort); }
     const DungeonRow* getDungeon(int fbType) const { return lookUp(dungeons_, fbType); }
     /// Empty for an unknown dungeon.
-    const std::string& getMap(int fbType) const { return columnOrEmpty(getDungeon(fbType), &DungeonRow::mapid); }
+    const std::string& getMap(int fbType) const {
+        return columnOrEmpty(getDungeon(fbType), &DungeonRow::mapid);
+    }
     const DungeonStageRow* getRewad(int stageId) const { return lookUp(stages_, stageId); }
 
 private:

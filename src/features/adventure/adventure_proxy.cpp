@@ -12,7 +12,8 @@ AdventureProxy::AdventureProxy() {
 }
 
 void AdventureProxy::onState(const AdventureStateReply& reply) {
-    if (reply.status != status::ok) return log::debug("the adventure's state was refused with {}", reply.status);
+    if (reply.status != status::ok)
+        return log::debug("the adventure's state was refused with {}", reply.status);
     cache().Adventure->KeepBossinfo(reply);
 }
 

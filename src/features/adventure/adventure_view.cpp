@@ -62,7 +62,9 @@ void findTickets() {
 }
 
 int ticketPrice() {
-    return conf().buyprice->getPriceADV(int(cache().Player->getDoneBuy()) + 1).value_or(conf().buyprice->getPriceMax());
+    return conf()
+        .buyprice->getPriceADV(int(cache().Player->getDoneBuy()) + 1)
+        .value_or(conf().buyprice->getPriceMax());
 }
 
 void buyTickets() {
@@ -80,7 +82,8 @@ void AdventureView::init() {
     proxy().adventure->sendMessage112001();
     addSelfView();
     settle();
-    show_ = &layout().add<HitShow>(child("Image_boss"), child("Panel_boss"), child("Image_scene"), child("Bar_loot"));
+    show_ = &layout().add<HitShow>(child("Image_boss"), child("Panel_boss"), child("Image_scene"),
+                                   child("Bar_loot"));
     onTap("Panel_boss", [this] { onBossTapped(); });
     initBurstBox();
     child("Image_vip").setVisible(!globals().banshu);
@@ -115,7 +118,9 @@ void AdventureView::onBurstChanged(bool selected) {
         burstConfirmed_ = forToday;
         if (forToday) MyUserDefault::setIntegerForKey(burstDayKey(), wallClock().now());
     };
-    mgr().ViewMgr->showView(_viewname::NOENOUGHTVIEW).setData({.sure = {this, confirm}, .cancel = Callback<>{}, .adv = tr("ADVDEC1")});
+    mgr()
+        .ViewMgr->showView(_viewname::NOENOUGHTVIEW)
+        .setData({.sure = {this, confirm}, .cancel = Callback<>{}, .adv = tr("ADVDEC1")});
 }
 
 void AdventureView::showFirstVisitHint() {
@@ -148,13 +153,16 @@ void AdventureView::showHitPoints(int hitPoints) {
 
 void AdventureView::showTickets() {
     const PlayerCache& player = *cache().Player;
-    label("Text_countdown").setText(fmt::format("{:02}:{:02}", player.getAdventTime() / 60, player.getAdventTime() % 60));
-    label("Text_tickets").setText(fmt::format("{}/{}", player.getAdventCount(), player.getAdventMaxCount().value_or(0)));
+    label("Text_countdown")
+        .setText(fmt::format("{:02}:{:02}", player.getAdventTime() / 60, player.getAdventTime() % 60));
+    label("Text_tickets")
+        .setText(fmt::format("{}/{}", player.getAdventCount(), player.getAdventMaxCount().value_or(0)));
 }
 
 void AdventureView::speak(Lines lines) {
     constexpr double pause = 2;
-    playTaunts(child("Taunt"), columnOrEmpty(boss_, lines), columnOrEmpty(boss_, &AdventureRow::normal), pause);
+    playTaunts(child("Taunt"), columnOrEmpty(boss_, lines), columnOrEmpty(boss_, &AdventureRow::normal),
+               pause);
 }
 
 void AdventureView::onBossTapped() {
@@ -166,7 +174,8 @@ void AdventureView::onBossTapped() {
     if (playing_) return;
     if (mgr().NetMgr->isWaiting()) return show_->feint();
     show_->startBob();
-    proxy().adventure->sendMessage112002(bursts() ? std::min(cache().Adventure->getBossCurrHP(), tickets) : 1);
+    proxy().adventure->sendMessage112002(bursts() ? std::min(cache().Adventure->getBossCurrHP(), tickets)
+                                                  : 1);
 }
 
 void AdventureView::sendcallback(const AdventureAttackReply& attack, bool bossChanged) {
@@ -175,11 +184,14 @@ void AdventureView::sendcallback(const AdventureAttackReply& attack, bool bossCh
     show_->restPicture();
     speak(&AdventureRow::hurt);
     const double speed = bursts() ? burstSpeed : 1;
-    const auto share = [hits = double(attack.isCrits.size())](int whole) { return int(std::floor(whole / hits + 0.5)); };
+    const auto share = [hits = double(attack.isCrits.size())](int whole) {
+        return int(std::floor(whole / hits + 0.5));
+    };
     std::vector<Action> steps;
     for (const auto& [number, multiplier] : attack.isCrits) {
         if (!steps.empty()) steps.push_back(act::delay(1 / speed));
-        steps.push_back(act::call(bind([this, speed, damage = std::max(multiplier, 0), exp = share(attack.exp), gold = share(attack.money_jb)] {
+        steps.push_back(act::call(bind([this, speed, damage = std::max(multiplier, 0),
+                                        exp = share(attack.exp), gold = share(attack.money_jb)] {
             showHitPoints(hitPoints_ - damage);
             show_->hit(damage, speed);
             show_->dropLoot(exp, gold);
@@ -202,8 +214,10 @@ void AdventureView::endAttack(const AdventureAttackReply& attack, bool bossChang
 
 void AdventureView::SeverCallbackCountOver(int count) {
     if (count <= 0) return recommendVip(tr("TIPS_BUYOVER"));
-    mgr().ViewMgr->showView(_viewname::NOENOUGHTVIEW)
-        .setData({.sure = {this, [](bool) { buyTickets(); }}, .cancel = Callback<>{}, .amount = ticketPrice()});
+    mgr()
+        .ViewMgr->showView(_viewname::NOENOUGHTVIEW)
+        .setData(
+            {.sure = {this, [](bool) { buyTickets(); }}, .cancel = Callback<>{}, .amount = ticketPrice()});
 }
 
 void AdventureView::onCloseSelfView() {

@@ -14,7 +14,8 @@ constexpr int defeatEffect = 404080;
 constexpr double collectEvery = 5;
 
 Action jiggle(double speed) {
-    return act::sequence({act::moveBy(0.03 / speed, {-3, 8}), act::moveBy(0.05 / speed, {6, -3}), act::moveBy(0.08 / speed, {-3, -5})});
+    return act::sequence({act::moveBy(0.03 / speed, {-3, 8}), act::moveBy(0.05 / speed, {6, -3}),
+                          act::moveBy(0.08 / speed, {-3, -5})});
 }
 
 int gradeOf(int multiplier) {
@@ -24,7 +25,12 @@ int gradeOf(int multiplier) {
 }  // namespace
 
 HitShow::HitShow(Node& picture, Node& tapArea, Node& background, Node& bar)
-    : picture_(picture), tapArea_(tapArea), background_(background), bar_(bar), loot_(add()), home_(picture.position()) {
+    : picture_(picture),
+      tapArea_(tapArea),
+      background_(background),
+      bar_(bar),
+      loot_(add()),
+      home_(picture.position()) {
     setSize(screenSize());
     loot_.setZOrder(1);
     every(collectEvery, [this] { collectLoot(); });
@@ -51,8 +57,14 @@ HitShow::Blow HitShow::plainBlow() {
 
 Vec2 HitShow::strike(Blow blow, bool critical) {
     const Vec2 place = effectPoint() + blow.shift + Vec2{0, 50};
-    mgr().effect->playEffect({.id = blowEffect, .playIndex = critical, .addTo = *this, .x = place.x, .y = place.y, .depth = 0,
-                              .addName = "adv", .Rotation = blow.rotation});
+    mgr().effect->playEffect({.id = blowEffect,
+                              .playIndex = critical,
+                              .addTo = *this,
+                              .x = place.x,
+                              .y = place.y,
+                              .depth = 0,
+                              .addName = "adv",
+                              .Rotation = blow.rotation});
     return place;
 }
 
@@ -80,15 +92,18 @@ void HitShow::showGrade(int multiplier, Vec2 place) {
     auto& word = add<Sprite>(assetAt("font.ADV_BAOJI", gradeOf(multiplier) + 1));
     word.setPosition(place);
     word.setScale(0);
-    word.run(act::sequence({act::scaleTo(0.3, 1.2f), act::scaleTo(0.1, 1), act::delay(0.5), act::fadeOut(0.3), act::removeSelf()}));
+    word.run(act::sequence({act::scaleTo(0.3, 1.2f), act::scaleTo(0.1, 1), act::delay(0.5), act::fadeOut(0.3),
+                            act::removeSelf()}));
 }
 
 void HitShow::shake() {
     std::vector<Action> jolts{act::moveBy(0.08, {6, -11})};
-    for (const Vec2 jolt : {Vec2{-9, 10}, {3, 1}, {6, -11}, {-9, 10}, {5, -9}}) jolts.push_back(act::moveBy(0.04, jolt));
+    for (const Vec2 jolt : {Vec2{-9, 10}, {3, 1}, {6, -11}, {-9, 10}, {5, -9}})
+        jolts.push_back(act::moveBy(0.04, jolt));
     jolts.push_back(act::moveTo(0.04, {}));
     stage().scene()->run(act::sequence(std::move(jolts)));
-    background_.run(act::sequence({act::scaleTo(0.16, 1.03f), act::scaleTo(0.08, 1), act::scaleTo(0.04, 1.03f), act::scaleTo(0.04, 1)}));
+    background_.run(act::sequence({act::scaleTo(0.16, 1.03f), act::scaleTo(0.08, 1),
+                                   act::scaleTo(0.04, 1.03f), act::scaleTo(0.04, 1)}));
 }
 
 void HitShow::dropLoot(int exp, int gold) {
@@ -126,7 +141,11 @@ void HitShow::defeat(Callback<> done) {
         picture_.setVisible(true);
         done();
     };
-    mgr().effect->playEffect({.id = defeatEffect, .addTo = *this, .x = effectPoint().x, .y = effectPoint().y, .endCallFunc = {this, gone}});
+    mgr().effect->playEffect({.id = defeatEffect,
+                              .addTo = *this,
+                              .x = effectPoint().x,
+                              .y = effectPoint().y,
+                              .endCallFunc = {this, gone}});
 }
 
 }  // namespace gb

@@ -7,6 +7,7 @@
 #include "features/bag/pack_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/dungeon/day_fuben_view.h"
 
 namespace gb {
 namespace {
@@ -111,7 +112,8 @@ void ProMessageView::addFeatureSource(const ConfValue& source) {
                                     : conf().Role->getSysOpne(jump.steps[0].key, jump.steps[0].argument);
     addSource(columnOrEmpty(feature, &FeatureRow::buy_tl), columnOrEmpty(feature, &FeatureRow::dec),
               [this, jump] {
-                  // TODO(dungeon): close FUBEN_DAY_REWARD and FUBEN_DAY
+                  mgr().ViewMgr->closeView(_viewname::FUBEN_DAY_REWARD);
+                  mgr().ViewMgr->closeView(_viewname::FUBEN_DAY);
                   mgr().ViewMgr->closeView(_viewname::PACK);
                   G_GoToView(jump);
                   closeSelfView();

@@ -1,7 +1,11 @@
 #include "features/battle/copy_proxy.h"
 
+#include "cache/boss.h"
+#include "cache/day_fuben.h"
 #include "cache/player.h"
 #include "conf/battle/skill.h"
+#include "conf/dungeon/day_fuben.h"
+#include "features/boss/boss_main_view.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
@@ -201,7 +205,7 @@ void CopyProxy::onDayFubenCallBack(const DungeonFightReply& reply) {
     }
     PlayerCache& player = *cache().Player;
     if (reply.fightReport.won()) player._setDayFubenNumber(std::max(0, player.getDayFubenNumber() - 1));
-    // TODO(dungeon): the play count of dungeon sId / 100 becomes playCount
+    cache().DayFuben->setplayCount(reply.sId / DungeonRow::stagesPerId, reply.playCount);
     playBattle(reply);
 }
 
@@ -218,8 +222,8 @@ void CopyProxy::add_523013(const CrossVideoReply& reply) {
 
 void CopyProxy::add_526001(const BossFightReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(boss): with BOSS_MAIN closed only take the overlay down; else setBossValue(reply) of the boss
-    // cache
+    if (!mgr().ViewMgr->get(_viewname::BOSS_MAIN)) return G_Loading(false);
+    cache().Boss->setBossValue(reply);
     cache().Fight->setData(reply);
     reply.autoBattle < 1 ? preloadBattle() : G_Loading(false);
 }

@@ -46,7 +46,9 @@ void BossGuWuView::init() {
 }
 
 void BossGuWuView::addOffer(Inspiration type, std::string_view kind) {
-    const auto setting = [&](std::string_view what) { return conf().Boss->getOtherItem(fmt::format("{}_inspire_{}", kind, what)); };
+    const auto setting = [&](std::string_view what) {
+        return conf().Boss->getOtherItem(fmt::format("{}_inspire_{}", kind, what));
+    };
     Node& offer = child(fmt::format("Offer_{}", kind));
     offer.child<Label>("Text_bonus").setText(fmt::format("+{}%", setting("value").whole()));
     offer.child<Label>("Text_cost").setNumber(setting("cost").whole());

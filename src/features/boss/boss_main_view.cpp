@@ -7,7 +7,7 @@
 #include "features/battle/copy_proxy.h"
 #include "features/boss/boss_dialogs.h"
 #include "features/boss/boss_proxy.h"
-#include "features/city/main_scene.h"
+#include "features/city/fuben_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
 #include "frame/effect_mgr.h"
@@ -24,7 +24,8 @@ bool isKilled(const BossStateReply& boss) {
 
 bool mayAttackAutomatically() {
     constexpr int vip = 2;
-    return cache().Player->getVip() >= vip || cache().Player->getLevel() >= conf().Sys->getValue("level_worldboss_auto").whole();
+    return cache().Player->getVip() >= vip ||
+           cache().Player->getLevel() >= conf().Sys->getValue("level_worldboss_auto").whole();
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ void BossMainView::setData() {
     const auto& boss = cache().Boss->getData();
     if (!boss) return;
     secondsSinceRecord_ = 0;
-    if (boss->bossGroupIndex > 0 && figure_->clip() != boss->bossGroupIndex - 1) figure_->play(boss->bossGroupIndex - 1);
+    if (boss->bossGroupIndex > 0 && figure_->clip() != boss->bossGroupIndex - 1)
+        figure_->play(boss->bossGroupIndex - 1);
     for (size_t index = 0; boss->curHpPercent > 0 && index < boss->recentFightList.size(); ++index)
         playWenzi(boss->recentFightList[index], double(index + 1));
     changeTimes();
@@ -105,7 +107,11 @@ void BossMainView::showControls(const BossStateReply& boss) {
 void BossMainView::playWenzi(const BossAttack& attack, double delay) {
     constexpr Color gold{255, 192, 0};
     Node& note = child("Notes").adopt(layout().make("Note"));
-    note.child<Label>("Text_note").setRuns({{attack.playerName, gold}, {tr("RES_GG_71")}, {std::to_string(attack.damage), gold}, {tr("RES_GG_72")}});
+    note.child<Label>("Text_note")
+        .setRuns({{attack.playerName, gold},
+                  {tr("RES_GG_71")},
+                  {std::to_string(attack.damage), gold},
+                  {tr("RES_GG_72")}});
     note.setPosition({float(rng().between(-300, 50)), float(rng().between(-300, 50))});
     note.run(act::sequence({act::delay(delay), act::show(), act::moveBy(1.5, {0, 100}), act::removeSelf()}));
 }

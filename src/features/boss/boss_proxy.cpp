@@ -19,7 +19,8 @@ void BossProxy::add_526005(const BossStateReply& reply, const Purpose& purpose) 
     if (reply.status != status::ok) return G_TipsError(reply.status);
     cache().Boss->setData(reply);
     BossMainView* view = mgr().ViewMgr->get(_viewname::BOSS_MAIN);
-    if (!view && purpose == Purpose::enter && mainScene()) view = mainScene()->changeView(0, _viewname::BOSS_MAIN);
+    if (!view && purpose == Purpose::enter && mainScene())
+        view = mainScene()->changeView(0, _viewname::BOSS_MAIN);
     if (view) view->setData();
 }
 

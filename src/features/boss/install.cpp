@@ -7,7 +7,8 @@ namespace gb {
 
 void installBoss(Game& game) {
     game.addProxy(proxy().Boss);
-    game.addViews(_viewname::BOSS_MAIN, _viewname::BOSS_GUWU, _viewname::BOSS_GUWU_REWARD, _viewname::BOSS_RANK);
+    game.addViews(_viewname::BOSS_MAIN, _viewname::BOSS_GUWU, _viewname::BOSS_GUWU_REWARD,
+                  _viewname::BOSS_RANK);
 }
 
 }  // namespace gb

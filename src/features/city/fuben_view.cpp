@@ -3,9 +3,11 @@
 #include "cache/player.h"
 #include "cache/red_points.h"
 #include "conf/activity/active.h"
+#include "features/boss/boss_proxy.h"
 #include "features/city/main_scene.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/dungeon/day_fuben_proxy.h"
 
 namespace gb {
 namespace {
@@ -53,11 +55,16 @@ void FubenView::onCloseSelfView() {
     G_mainView();
 }
 
+void returnToHub() {
+    constexpr int hubTab = 5;
+    mainScene()->changePageView(hubTab);
+}
+
 void enterHubMode(int mode) {
     switch (mode) {
+        case hub_mode::dailyDungeons: return proxy().DayFuben->send121001();
+        case hub_mode::worldBoss: return proxy().Boss->send_126005(BossProxy::Purpose::enter);
         // TODO(tower): tower sends 115001 with isRest 0, without a wait
-        // TODO(adventure): dailyDungeons sends 121001 and waits
-        // TODO(boss): worldBoss sends 126005, without a wait
         // TODO(arena): arena sends 114001, without a wait
         // TODO(contest): tournament sends 119001 and waits
         // TODO(camp): campBattle sends 120101 and waits

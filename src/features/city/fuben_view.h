@@ -26,5 +26,7 @@ inline constexpr ViewName<FubenView> FUNBENVIEW{"FUNBENVIEW", "fuben.FubenView"}
 
 /// Sends the entry request of a `hub_mode`, whose reply opens its screen. It checks no level.
 void enterHubMode(int mode);
+/// Leaves a mode's screen for the hub.
+void returnToHub();
 
 }  // namespace gb

@@ -4,6 +4,7 @@
 #include "cache/pack.h"
 #include "features/common/screen.h"
 #include "features/shop/shop_buy_view.h"
+#include "frame/dialogs/noenought_view.h"
 #include "frame/toast.h"
 #include "message/login.h"
 #include "net/net_mgr.h"
@@ -54,6 +55,19 @@ void G_TipsForColorEnough(std::string_view text) {
 
 void G_TipsForColorEquipEnough() {
     tell(tr("COLORTOOLOWEREQUIP"));
+}
+
+void recommendVip(std::string_view text) {
+    const auto recharge = [](bool) {
+        mgr().ViewMgr->closeView(_viewname::NOENOUGHTVIEW);
+        G_GoReCharge();
+    };
+    mgr()
+        .ViewMgr->showView(_viewname::NOENOUGHTVIEW)
+        .setData({.sure = {&mgr(), recharge},
+                  .cancel = Callback<>{},
+                  .surestr = tr("RECHARGE"),
+                  .vip = std::string(text)});
 }
 
 bool G_BuyAnything(int moneyType, int64_t price, int64_t count) {

@@ -7,14 +7,13 @@
 #include "conf/shop/recharge.h"
 #include "engine/base/clock.h"
 #include "features/battle/copy_proxy.h"
-#include "features/city/main_scene.h"
+#include "features/city/fuben_view.h"
 #include "features/common/athletics_alert.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/common/taunts.h"
 #include "features/dungeon/day_fuben_proxy.h"
-#include "frame/dialogs/noenought_view.h"
 
 namespace gb {
 namespace {
@@ -71,10 +70,12 @@ void DayFubenView::addDungeon(size_t page) {
     const bool open = cache().DayFuben->findOpen(row.id);
     Node& tile = child("Tiles").adopt(layout().make("Tile"));
     tile.setTag(row.id);
-    tile.child<Sprite>("Image_icon").setImage(fmt::format("res/views/ui_res/icon/{}.png", open ? row.icon1 : row.icon));
+    tile.child<Sprite>("Image_icon")
+        .setImage(fmt::format("res/views/ui_res/icon/{}.png", open ? row.icon1 : row.icon));
     tile.child<Label>("Text_name").setText(row.name);
     tile.child("Image_lock").setVisible(!open && row.open_time.empty());
-    if (!open && !row.open_time.empty()) tile.child<Label>("Text_days").setText(tr("DEC_NEW_27", openDays(row)));
+    if (!open && !row.open_time.empty())
+        tile.child<Label>("Text_days").setText(tr("DEC_NEW_27", openDays(row)));
     tile.onTap(bind([this, page] { child<PageView>("Pages").scrollToPage(page); }));
     tile.setTouchable(open);
 
@@ -147,7 +148,8 @@ void DayFubenChooseView::setData(const OpenDungeon& open, const DungeonRow& row)
         Node& item = list.appendRow();
         item.setTag(sId);
         item.child<Sprite>("Image_level").setImage(assetAt("font.DAYFUBEN", level));
-        item.child<RewardRow>("Rewards").setRewards(columnOrEmpty(conf().DayFuben->getRewad(sId), &DungeonStageRow::awards));
+        item.child<RewardRow>("Rewards").setRewards(
+            columnOrEmpty(conf().DayFuben->getRewad(sId), &DungeonStageRow::awards));
         item.child("Button_fight").setVisible(level <= open.difficulty);
         item.child("Button_fight").onTap(bind([sId] { proxy().copy->onSFight(DungeonFightRequest{sId}); }));
         item.child("Panel_locked").setVisible(level > open.difficulty);

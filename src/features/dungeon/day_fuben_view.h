@@ -43,7 +43,8 @@ private:
 
 namespace _viewname {
 inline constexpr ViewName<DayFubenView> FUBEN_DAY{"FUBEN_DAY", "dungeon.DayFubenView"};
-inline constexpr ViewName<DayFubenChooseView> FUBEN_DAY_REWARD{"FUBEN_DAY_REWARD", "dungeon.DayFubenChooseView"};
+inline constexpr ViewName<DayFubenChooseView> FUBEN_DAY_REWARD{"FUBEN_DAY_REWARD",
+                                                               "dungeon.DayFubenChooseView"};
 }  // namespace _viewname
 
 }  // namespace gb

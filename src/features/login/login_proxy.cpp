@@ -7,6 +7,7 @@
 #include "cache/rune.h"
 #include "cache/tick.h"
 #include "conf/guide/guide.h"
+#include "features/adventure/adventure_proxy.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
@@ -14,7 +15,6 @@
 #include "frame/loading.h"
 #include "frame/scene_mgr.h"
 #include "message/activity.h"
-#include "message/adventure.h"
 #include "message/draw.h"
 #include "message/protocol.h"
 
@@ -98,8 +98,7 @@ void LoginProxy::resLongSucc() {
     G_Loading(true);
     send(BagRequest{});
     send(DrawRequest{});
-    // TODO(adventure): ask through sendMessage112001 of the adventure proxy
-    send(AdventureStateRequest{});
+    proxy().adventure->sendMessage112001();
     // TODO(activity): ask through reqSwitchState of the activity proxy
     sendAndWait(ActivitySwitchRequest{switchesAtLogin});
 }

@@ -7,6 +7,7 @@
 #include "cache/player.h"
 #include "conf/buy_price.h"
 #include "conf/item.h"
+#include "features/adventure/adventure_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/bag/pack_view.h"
 #include "features/city/head_view.h"
@@ -60,7 +61,7 @@ void offerTickets(const PurchasesReply& reply) {
         dialog->send101006Callback(
             conf().buyprice->getPriceADV(int(made) + 1).value_or(conf().buyprice->getPriceMax()));
     }
-    // TODO(adventure): call SeverCallbackCountOver of ADVENTUREVIEW with reply.count
+    if (auto* view = mgr().ViewMgr->get(_viewname::ADVENTUREVIEW)) view->SeverCallbackCountOver(reply.count);
 }
 
 }  // namespace
@@ -83,7 +84,6 @@ void RadioProxy::returnRoleProperty(const PropertyPush& push) {
     const int vipBefore = player.getVip();
     const PropertyMap pushed = vector2table(push.property);
 
-    // TODO(adventure): ADVENT_COUNT becomes the adventure cache's tickets left
     if (pushed.contains(headCode)) player.setHead(pushed.get(headCode));
     // TODO(activity): RICHRANK below 1 closes RANKENTY
     // TODO(cross): READND_CROSS_COUNT becomes the cross-server cache's fights left
@@ -155,7 +155,7 @@ void RadioProxy::returnCall(const BuyCountReply& reply) {
     if (reply.status == status::notEnoughGold) return G_TipsForNoEnough(money_type::diamonds);
     if (reply.status != status::ok) return G_TipsError(reply.status);
     log::debug("购买成功");
-    // TODO(adventure): call setData of ADVENTUREVIEW
+    if (auto* view = mgr().ViewMgr->get(_viewname::ADVENTUREVIEW)) view->setData();
     // TODO(arena): for ATHLETICS_COUT, call updateGMTimes of ATHLETICS
     // TODO(cross): for READND_CROSS_COUNT, call reduceBuy, and updateBuyCount of CROSS_WAR_MAIN
 }

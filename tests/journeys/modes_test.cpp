@@ -1,0 +1,163 @@
+#include "cache/adventure.h"
+#include "cache/boss.h"
+#include "cache/day_fuben.h"
+#include "cache/fortune.h"
+#include "cache/player.h"
+#include "features/adventure/adventure_view.h"
+#include "features/bag/get_item_view.h"
+#include "features/boss/boss_dialogs.h"
+#include "features/boss/boss_main_view.h"
+#include "features/boss/boss_proxy.h"
+#include "features/city/fuben_view.h"
+#include "features/common/athletics_alert.h"
+#include "features/dungeon/day_fuben_view.h"
+#include "features/player/buy_tili_view.h"
+#include "frame/dialogs/noenought_view.h"
+#include "frame/dialogs/tips_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+using namespace property_index;
+
+class Modes : public Journey {
+protected:
+    void enterFromHub(std::string_view tile) {
+        tap("Tab_5");
+        tap(tile);
+        run(1);
+    }
+
+    /// The journey's day is a Wednesday.
+    void setTime(int hour, int minute, int second = 0) {
+        clock.set(clock.toTime({2024, 6, 12, hour, minute, second}));
+    }
+
+    void loginAtLevel(int level) {
+        loginAs("hunter");
+        command(fmt::format("level {}", level));
+        loginAs("hunter");
+    }
+
+    void openAdventure(int level) {
+        loginAtLevel(level);
+        tap("Tab_4");
+        view(_viewname::ADVENTUREVIEW);
+    }
+};
+
+TEST_F(Modes, ADungeonListsItsLevelsAndTurnsOverAtMidnight) {
+    setTime(23, 59, 40);
+    loginAs("veteran");
+    enterFromHub("Tile_7");
+    EXPECT_EQ(text("Text_tries"), "今日剩余次数:2");
+    look("dungeon-open");
+    tap("Button_challenge");
+    EXPECT_TRUE(find("#600101/Button_fight"));
+    EXPECT_EQ(text("#600105/Text_condition"), "17000000");
+    tap("DayFubenChooseView/Button_close");
+
+    drag({500, 600}, {100, 600});
+    run(1.5);
+    EXPECT_EQ(text("Text_closed"), "每周二、四开放");
+    look("dungeon-closed");
+    runUntil([&] { return find("Text_tries"); }, "Thursday's dungeon");
+    EXPECT_TRUE(cache().DayFuben->findOpen(6003));
+    tap("DayFubenView/Button_close");
+    view(_viewname::FUNBENVIEW);
+}
+
+TEST_F(Modes, AnAdventureBossIsTappedToItsDefeatAndTheNextFollows) {
+    openAdventure(12);
+    tapAt(node("Tab_1").worldBounds().center());
+    ASSERT_TRUE(isOpen(_viewname::ADVENTUREVIEW)) << "the hint lets only the boss be tapped";
+    const int tickets = cache().Player->getAdventCount();
+    tap("Panel_boss");
+    look("adventure-hit");
+    EXPECT_EQ(cache().Player->getAdventCount(), tickets - 1);
+    EXPECT_EQ(text("Text_hp"), fmt::format("{}/10", cache().Adventure->getBossCurrHP()));
+
+    tap("CheckBox_burst");
+    EXPECT_TRUE(shows(tr("ADVENTURE_VIP3")));
+    tap("Button_cancel");
+    EXPECT_FALSE(node<CheckBox>("CheckBox_burst").selected());
+
+    while (cache().Adventure->getbossId() == 10001) tap("Panel_boss");
+    view(_viewname::PACKGETITEM);
+    EXPECT_EQ(text("Text_hp"), "20/20");
+}
+
+TEST_F(Modes, ABurstSpendsTheTicketsThereAreAndMoreAreThenBought) {
+    openAdventure(50);
+    command(fmt::format("property {} 1", int{ADVENT_COUNT}));
+    tap("Panel_boss");
+    EXPECT_EQ(role().property(ADVENT_COUNT), 0);
+
+    const int64_t diamonds = cache().Fortune->getZs();
+    tap("Panel_boss");
+    view(_viewname::NOENOUGHTVIEW);
+    tap("Button_sure");
+    EXPECT_LT(cache().Fortune->getZs(), diamonds);
+    EXPECT_EQ(text("Text_tickets"), "5/120");
+
+    command(fmt::format("property {} 30", int{ADVENT_COUNT}));
+    tap("Panel_boss");
+    view(_viewname::PACKGETITEM).closeSelfView();
+    command(fmt::format("property {} 0", int{ADVENT_COUNT}));
+    command("give 221011009");
+    tap("Panel_boss");
+    view(_viewname::ROLE_BUY_TILI);
+}
+
+TEST_F(Modes, TheWorldBossComesOutOnTimeAndIsInspiredAndAttackedAutomatically) {
+    setTime(12, 29, 45);
+    loginAs("veteran");
+    enterFromHub("Tile_8");
+    EXPECT_TRUE(shows("00:00:1"));
+    EXPECT_FALSE(node("Button_fight").touchable());
+    runUntil([] { return cache().Boss->getData()->bossGroupIndex == 1; }, "the boss", 30);
+    run(2.5);
+    look("boss-up");
+
+    tap("Button_inspire");
+    tap("Offer_special/Button_inspire");
+    view(_viewname::BOSS_GUWU_REWARD);
+    tap("Button_sure");
+    EXPECT_EQ(text("Text_inspire"), "5%");
+
+    tap("CheckBox_auto");
+    runUntil([&] { return shows("秒后可再次挑战"); }, "an automatic attack");
+    EXPECT_EQ(mgr().SceneMgr->checkCurScene(), _scenename::MAIN);
+    EXPECT_FALSE(node("Button_fight").touchable());
+    tap("Button_rank");
+    EXPECT_NE(text("Text_own_damage"), "0");
+    tap("BossRewardView/Button_close");
+
+    const int64_t badges = cache().Fortune->getHz();
+    setTime(13, 30);
+    runUntil([&] { return shows(tr("RES_GG_40")); }, "the window's end");
+    EXPECT_GE(cache().Fortune->getHz(), badges + 4000);
+}
+
+TEST_F(Modes, ALateAnswerToThePollDoesNotReopenTheWorldBoss) {
+    loginAs("veteran");
+    enterFromHub("Tile_8");
+    proxy().Boss->send_126005(BossProxy::Purpose::poll);
+    tap("BossMainView/Button_close");
+    EXPECT_FALSE(isOpen(_viewname::BOSS_MAIN));
+}
+
+TEST_F(Modes, AutomaticAttacksAreRefusedToALowPlayer) {
+    setTime(18, 40);
+    loginAtLevel(30);
+    enterHubMode(8);
+    view(_viewname::BOSS_MAIN);
+    look("boss-evening");
+    tap("CheckBox_auto");
+    view(_viewname::TIPS);
+    EXPECT_FALSE(node<CheckBox>("CheckBox_auto").selected());
+}
+
+}  // namespace
+}  // namespace gb
