@@ -45,7 +45,7 @@ BOOST_DESCRIBE_STRUCT(XqjUpRow, (), (id, att_102, att_105, power, cost_type))
 constexpr int xqjLineKey(int type, int attribute) {
     return type * 1000 + attribute;
 }
-constexpr int64_t xqjLevelKey(int type, int attribute, int level) {
+constexpr int64_t xqjLevelKey(int type, int attribute, int64_t level) {
     return (int64_t{type} * 1000 + attribute) * 1000 + level;
 }
 

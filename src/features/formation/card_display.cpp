@@ -1,0 +1,108 @@
+#include "features/formation/card_display.h"
+
+#include "cache/card_stats.h"
+#include "cache/lineup.h"
+#include "conf/item.h"
+#include "features/common/item_cell.h"
+#include "features/common/pet_ui.h"
+#include "features/common/screen.h"
+#include "frame/effect_mgr.h"
+
+namespace gb {
+namespace {
+
+constexpr int bondLines = 5;
+constexpr Color litBond{255, 104, 22};
+constexpr Color unlitBond{175, 172, 172};
+
+Label& showBondLine(Node& screen, int line, std::string_view text) {
+    Label& label = screen.child<Label>(fmt::format("Text_bond_{}", line));
+    label.setText(text);
+    label.setTextColor(unlitBond);
+    label.setVisible(!text.empty());
+    return label;
+}
+
+void showBonds(Node& screen, int mId, const std::set<int>& litKinds) {
+    const std::vector<Bond> bonds = bondsOf(mId);
+    for (int line = 1; line <= bondLines; ++line) {
+        const Bond* bond = entryAt(bonds, line);
+        Label& label = showBondLine(screen, line, bond ? bond->name : "");
+        if (bond && litKinds.contains(bond->partnerKind)) label.setTextColor(litBond);
+    }
+    if (bonds.empty()) showBondLine(screen, bondLines, tr("DEC_NEW_45"));
+}
+
+}  // namespace
+
+void showItemName(Label& label, const ItemRecord& item) {
+    label.setText(conf().Item->getName(item));
+    label.setTextColor(COLOR[qualityOf(item.mId)]);
+}
+
+void showUltimateBadge(Node& holder, std::string_view badges, int mId) {
+    Sprite& badge = holder.child<Sprite>("Image_zhuan");
+    badge.setVisible(G_is7sCard(mId));
+    if (badge.visible()) badge.setImage(assetAt(badges, itemRowOf(mId).zhuan));
+}
+
+void showRestraintType(Node& holder, const ItemRecord& card) {
+    const int type = conf().Item->getICardType(card).value_or(1);
+    holder.child<Sprite>("Image_type").setImage(assetAt("icon.PET_TYPE", type));
+}
+
+void showCardFace(Node& face, const ItemRecord* card) {
+    ItemCell& cell = face.child<ItemCell>("Cell");
+    card ? cell.setRecord(*card) : cell.clear();
+}
+
+void showFigure(Node& stand, const ItemRecord& card, float scale) {
+    stand.removeAllChildren();
+    PetUi& figure = stand.add<PetUi>(card.mId, card.propertys);
+    figure.setAnchor({0.5, 0});
+    figure.setScale(scale);
+}
+
+Node& addCardPage(PageView& pages, const ItemRecord& card) {
+    Node& page = pages.appendRow();
+    showFigure(page.child("Stand"), card, res::card::formationScale(qualityOf(card.mId), cardStage(card) + 1));
+    return page;
+}
+
+void showCardSummary(Node& screen, const ItemRecord& card, const std::set<int>& litKinds) {
+    Node& title = screen.child("CardTitle");
+    title.setVisible(true);
+    title.child<Label>("Text_level").setText(tr("LINEUP_LEVEL", cardLevel(card)));
+    showItemName(title.child<Label>("Text_name"), card);
+    title.child<Stars>("Stars").setCount(qualityOf(card.mId));
+    showRestraintType(title, card);
+    showUltimateBadge(title, "icon.ZHUAN", card.mId);
+
+    screen.child<Label>("Text_power").setNumber(card.propertys.get(property_index::POWER));
+    screen.child<Label>("Text_attack").setNumber(card.propertys.get(property_index::ATK));
+    screen.child<Label>("Text_hp").setNumber(card.propertys.get(property_index::MAX_HP));
+    showBonds(screen, card.mId, litKinds);
+}
+
+void clearCardSummary(Node& screen, std::string_view unknown) {
+    screen.child("CardTitle").setVisible(false);
+    for (const char* name : {"Text_power", "Text_attack", "Text_hp"}) screen.child<Label>(name).setText(unknown);
+    for (int line = 1; line <= bondLines; ++line) showBondLine(screen, line, "");
+}
+
+void setBlinking(Node& hint, bool shown, double fadeInSeconds) {
+    hint.setVisible(shown);
+    if (!shown) return hint.stopAllActions();
+    if (hint.hasActions()) return;
+    hint.setOpacity(255);
+    hint.run(act::forever(act::sequence({act::fadeOut(0.5), act::fadeIn(fadeInSeconds)})));
+}
+
+void setLoopingEffect(Node& holder, bool shown, int id, int clip) {
+    const std::string name = fmt::format("effofname_{}_{}", id, clip);
+    Node* playing = holder.find(name);
+    if (playing && !shown) playing->removeFromParent();
+    if (!playing && shown) mgr().effect->playOn(holder, id, clip).setName(name);
+}
+
+}  // namespace gb

@@ -1,0 +1,191 @@
+#include "features/formation/formation_view.h"
+
+#include "cache/card_stats.h"
+#include "cache/genes.h"
+#include "cache/items.h"
+#include "cache/lineup.h"
+#include "cache/player.h"
+#include "cache/red_points.h"
+#include "cache/rune.h"
+#include "features/bag/pack_proxy.h"
+#include "features/city/main_top_layer_view.h"
+#include "features/city/unlocks.h"
+#include "features/common/screen.h"
+#include "features/formation/battle_list_view.h"
+#include "features/formation/card_display.h"
+#include "features/formation/card_friend.h"
+#include "features/formation/change_formation_view.h"
+#include "features/formation/frames.h"
+#include "features/guide/guide_mgr.h"
+#include "features/leader/inheriting_view.h"
+#include "features/leader/role_xl_main.h"
+#include "frame/bone_load_mgr.h"
+
+namespace gb {
+namespace {
+
+constexpr int scienceLevel = 40;
+constexpr int inheritingLevel = 45;
+constexpr int suitGlow = 404803;
+constexpr int titleGlowClip = 1;
+
+}  // namespace
+
+void FormationView::init() {
+    showtype = view_show_type::UI;
+    ShowAll = true;
+    addSelfView();
+    bindSeats();
+    bindButtons();
+
+    const bool isGirl = cache().Player->getRoleSex() == 2;
+    sprite("Panel_clone_0/Image_head").setImage(assetAt("icon.FORMAT_SEX", isGirl ? 2 : 1));
+    sprite("Image_leader").setImage(cache().Player->getRoleSex() == 1 ? "image.ROLE_BOY" : "image.ROLE_GRILS");
+    child("Button_r").setVisible(globals().g_ios_state != 0);
+    for (const int effect : {suitGlow, 404808, 404835}) mgr().BoneLoad->preload(effect);
+    setData();
+}
+
+void FormationView::bindSeats() {
+    for (int seat = 1; seat <= seatCount; ++seat)
+        BattleHead(*this, seat).setCallBack(bind([this, seat] { headTapped(seat); }));
+    for (int part = 1; part <= partCount; ++part) {
+        EquipmentFrame(*this, part).setCallBack(bind([this, part] { equipmentTapped(part); }));
+        RuneFrame(*this, part).setCallBack(bind([this, part] { runeTapped(part); }));
+    }
+    child<PageView>("PageView").onPageTurn({this, [this](size_t page) {
+        if (!showsLeader_ && int(page) + 1 != headpos_) selectCallBack(int(page) + 1);
+    }});
+    onTap("Panel_clone_0", [this] { next_role(); });
+}
+
+void FormationView::bindButtons() {
+    onTap("Button_l", [this] { mgr().ViewMgr->showView(_viewname::CHANGE_FORMATION).setData(BattleData_); });
+    onTap("Button_r", [] { mgr().ViewMgr->showView(_viewname::CRADFRIEND).setData(); });
+    onTap("Button_z", [this] { changeTapped(); });
+    onTap("Button_f", [this] { CallbtnFuben(); });
+    onTap("Button_y", [this] { oneKeyTapped(); });
+    onTap("Button_2_0", [] {
+        // TODO(science): send 127001 in place of the tip
+        if (requireLevel(scienceLevel)) tellNotOpen();
+    });
+    onTap("Button_2_0_0", [] {
+        if (requireLevel(inheritingLevel)) mgr().ViewMgr->showView(_viewname::INHERITING);
+    });
+    onTap("Button_2", [this] {
+        // TODO(fruit): call reqMaterialInfo(1), and setFidx of FRUIT_COMPOSE_PAGE with the selected seat
+        if (showdata_) tellNotOpen();
+    });
+}
+
+void FormationView::setData(int seat) {
+    BattleData_ = battleCards();
+    equipment_ = wornEquipment();
+    runes_ = cache().Rune->getUseinfoVec();
+
+    PageView& pages = child<PageView>("PageView");
+    pages.clear();
+    for (const ItemPtr& card : BattleData_) addCardPage(pages, *card).onTap(bind([this] { openDetails(); }));
+    for (int head = 1; head <= seatCount; ++head) {
+        const ItemPtr* card = entryAt(BattleData_, pageOf(head));
+        BattleHead(*this, head).setData(card ? *card : nullptr);
+    }
+    const int page = pageOf(seat) ? pageOf(seat) : std::max(headpos_, 1);
+    selectCallBack(std::min(page, int(BattleData_.size())));
+}
+
+int FormationView::selectedSeat() const {
+    return showdata_ ? seatOf(*showdata_) : 0;
+}
+
+int FormationView::pageOf(int seat) const {
+    const auto found = std::ranges::find(BattleData_, seat, [](const ItemPtr& card) { return seatOf(*card); });
+    return found == BattleData_.end() ? 0 : int(found - BattleData_.begin()) + 1;
+}
+
+void FormationView::selectCallBack(int page) {
+    const ItemPtr* card = entryAt(BattleData_, page);
+    showsLeader_ = false;
+    headpos_ = page;
+    showdata_ = card ? *card : nullptr;
+
+    setFwEq();
+    fillFrames();
+    setRedPoint();
+    setFruitRedpoint();
+    updateGeneMark();
+    if (!showdata_) return clearCardSummary(*this);
+
+    ItemList team = BattleData_;
+    std::ranges::copy(partnerCards(), std::back_inserter(team));
+    showCardSummary(*this, *showdata_, kindsTakenBy(team));
+    setLoopingEffect(child("CardTitle"), true, suitGlow, titleGlowClip);
+    child<PageView>("PageView").scrollToPage(page - 1);
+}
+
+void FormationView::headTapped(int seat) {
+    if (const int page = pageOf(seat)) return selectCallBack(page);
+    mgr().ViewMgr->showView(_viewname::BATTLE_LIST).setData(seat, LineupOp::putInSeat);
+    mgr().Guide->continueGuide__({1009});
+}
+
+void FormationView::jumpBack(int seat) {
+    if (const int page = pageOf(seat)) selectCallBack(page);
+}
+
+void FormationView::openDetails() {
+    if (!showdata_) return;
+    // TODO(card): open PETDETAIL on BattleData_ at headpos_
+    mgr().Guide->continueGuide__({1021});
+}
+
+void FormationView::nextStep() {
+    selectCallBack(1);
+    openDetails();
+}
+
+void FormationView::changeTapped() {
+    if (!showsLeader_) {
+        if (showdata_) mgr().ViewMgr->showView(_viewname::BATTLE_LIST).setData(selectedSeat(), LineupOp::replace);
+    } else if (cache().Player->getLevel() >= res::kai::rolelv) {
+        mgr().ViewMgr->showView(_viewname::ROLX_XL_MAIM);
+    } else {
+        G_TipsOfstr(tr("ROLE_GONGHUI_1", res::kai::rolelv));
+    }
+}
+
+void FormationView::next_role() {
+    showsLeader_ = true;
+    setFwEq();
+    clearCardSummary(*this, "???");
+    label("LeaderTitle/Text_level").setText(tr("LINEUP_LEVEL", cache().Player->getLevel()));
+    label("LeaderTitle/Text_name").setText(cache().Player->getName());
+}
+
+void FormationView::setFruitRedpoint() {
+    const bool waits = showdata_ && G_getRedPointAtIdx(cache().Player->getFruitRedpoint(), selectedSeat());
+    GUIButton(child("Button_2")).setNumber(dotIf(waits));
+    if (auto* bar = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) bar->setRedPoint();
+}
+
+void FormationView::updateGeneMark() {
+    const bool hasGenes = showdata_ && itemRowOf(showdata_->mId).gene_pre > 0;
+    if (hasGenes && geneMarks_.emplace(showdata_->index, false).second) refreshGene();
+    child("Image_gene").setVisible(hasGenes && geneMarks_[showdata_->index]);
+}
+
+void FormationView::refreshGene() {
+    if (showdata_ && itemRowOf(showdata_->mId).gene_pre > 0) proxy().pack->reqDetailed(showdata_->index);
+}
+
+void FormationView::getServerGeneAwaken(const ItemDetailReply& reply) {
+    const ItemDetail& card = reply.itemInfo;
+    const int prefix = itemRowOf(card.mId).gene_pre.value_or(0);
+    if (prefix <= 0) return;
+    geneCheckRedPoint check;
+    check.getServerGeneAwaken(vector2table(card.propertys), card.geneAwakeInfo, prefix);
+    geneMarks_[card.index] = check.any();
+    updateGeneMark();
+}
+
+}  // namespace gb
