@@ -75,7 +75,7 @@ def signs():
     for sex in (1, 2):
         alias(f"icon.FORMAT_SEX.{sex}", f"res/head/{sex}00.png")
     word_art("font.MESSAGE.2", "羁绊", 28)
-    word_art("font.MESSAGE.3", "领队", 28)
+    word_art("font.MESSAGE.3", "主角", 28)
 
 
 def inheriting():

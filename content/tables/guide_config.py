@@ -10,7 +10,7 @@ VIP_GOODS = "MainView/Button_vip"
 ITEM_SHOP = "ShopView/Tab_2"
 BUY = "ShopBuyView/Button_buy"
 REWARD_OK = "Button_ok"
-EMPTY_EQUIPMENT = "FormationView/Equipment_empty"
+EMPTY_EQUIPMENT = "FormationView/Equipment/Image_plus"
 WEAR = "Button_wear"
 
 WAITS, ENDS = {"pause": 1}, {"pause": 2}
@@ -56,7 +56,7 @@ def levelling():
     yield step(1018, 1016, goods(221061001), rect=[1, 537, 672, 80, 70])
     yield step(1019, 1016, BUY)
     yield step(1020, 1020, LINEUP_TAB, says=[2011])
-    yield step(1021, 1020, "FormationView/Pet")
+    yield step(1021, 1020, "FormationView/Panel_sprite")
     yield step(1022, 1020, "Button_level")
     yield step(1023, 1020, "Button_auto", says=[2012])
     yield step(1024, 1020, "Button_upgrade")
@@ -79,7 +79,7 @@ def equipping():
 
 def strengthening():
     yield step(1045, 1045, LINEUP_TAB, says=[2018])
-    yield step(1046, 1045, "FormationView/Equipment_worn")
+    yield step(1046, 1045, "FormationView/Equipment/Cell")
     yield step(1047, 1045, "Button_strengthen")
     yield step(1048, 1045, "Button_once")
 

@@ -9,6 +9,8 @@ void installPlayer(Game&);
 void installBag(Game&);
 void installProfile(Game&);
 void installCity(Game&);
+void installFormation(Game&);
+void installLeader(Game&);
 void installSettings(Game&);
 void installTask(Game&);
 void installShop(Game&);
@@ -30,6 +32,8 @@ void installFeatures(Game& game) {
     installBag(game);
     installProfile(game);
     installCity(game);
+    installFormation(game);
+    installLeader(game);
     installBattle(game);
     installSettings(game);
     installTask(game);

@@ -40,7 +40,7 @@ void changeWornPiece(const ItemPtr& item, PackChangeSummary& summary) {
                      : cache().Equipment->removeEquipmentData(item->index);
 }
 
-void changeBagItem(const ItemPtr& item, PackChangeSummary& summary) {
+void changeBagItem(const ItemPtr& item) {
     const auto kind = conf().Item->getType(item->mId);
     if (!kind) return;
     PackCache& bag = *cache().Pack;
@@ -55,8 +55,6 @@ void changeBagItem(const ItemPtr& item, PackChangeSummary& summary) {
 
     if (item->amount > held->amount) markNew(*item, item->amount - std::max(held->amount, 0));
     bag.updatePackData(*kind, item);
-    const int place = item->propertys.get(item_property::gridPosition);
-    if (kind == pack_type::SPRITE && place > 0) summary.cardsByPlace[place] = item;
 }
 
 }  // namespace
@@ -73,7 +71,7 @@ PackChangeSummary applyPackChange(const PackChange& change) {
         } else if (info.index >= slot_range::wornEquipment) {
             changeWornPiece(item, summary);
         } else {
-            changeBagItem(item, summary);
+            changeBagItem(item);
         }
     }
     return summary;

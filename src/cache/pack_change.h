@@ -12,8 +12,6 @@ struct PackChangeSummary {
     /// A piece that was worn has been replaced or taken off.
     bool wornPieceChanged = false;
     bool runesChanged = false;
-    /// The changed cards that stand in the formation, by their place in it.
-    ItemsBySlot cardsByPlace;
 };
 
 /// Routes each pushed record to its store, and counts what is new.

@@ -6,6 +6,7 @@
 #include "features/bag/change_name_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/bag/pack_house.h"
+#include "features/formation/formation_view.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -50,7 +51,7 @@ void PackProxy::onDetail(const ItemDetailReply& reply) {
     // TODO(card): call updateSecond of PETDETAIL
     // TODO(equipment): call updateSecond of EQUIPMENT_MESSAGE
     // TODO(card): call updateSecond of GENEAEAK, then GeneServerCallBack of TUIVIEW
-    // TODO(formation): call getServerGeneAwaken of FORMATION
+    if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->getServerGeneAwaken(reply);
 }
 
 void PackProxy::onRenamed(const RenameReply& reply) {

@@ -13,6 +13,7 @@ namespace gb {
 class MainScene : public BaseScene {
 public:
     static constexpr int layerCount = 7;
+    static constexpr int lineupPage = 2;
     static constexpr int hubPage = 5;
 
     /// The keys of the pages' view constants; page 1 is the first. Tabs 1 to 6 open pages 1 to 6.

@@ -4,6 +4,8 @@
 #include "features/navigation/navigation.h"
 #include "frame/dialogs/tips_view.h"
 #include "frame/managers.h"
+#include "features/formation/formation_view.h"
+#include "features/city/main_scene.h"
 #include "net/net_mgr.h"
 
 namespace gb {
@@ -52,7 +54,8 @@ constexpr int baseMoved = 21700007;
 void showLineupRunes() {
     // TODO(cross): close CROSS_XIN_DUIHUAN
     G_mainView();
-    // TODO(formation): open page 2 of the main scene and call CallbtnFuben of FORMATION
+    if (MainScene* scene = mainScene()) scene->changePageView(MainScene::lineupPage);
+    if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->CallbtnFuben();
 }
 
 void leaveForLogin() {

@@ -40,6 +40,7 @@ void ItemCell::setPicture(std::string_view icon, int quality, std::string_view n
     mId_ = 0;
     child<Sprite>("Frame").setImage(assetAt("btn.FRAME", std::clamp(quality, 1, bestQuality)));
     child<Sprite>("Image_icon").setImage(icon);
+    child<Sprite>("Image_ultimate").setImage({});
     child<Label>("Text_caption").setText(name);
     child<Label>("Text_caption").setTextColor(COLOR[quality]);
     setCorner({});
@@ -50,6 +51,8 @@ void ItemCell::setItem(int mId, int64_t amount, const PropertyMap* propertys) {
     setPicture(items.getItemSrcbymid(mId, propertys).value_or(""), qualityOf(mId),
                items.getName(mId, propertys));
     mId_ = mId;
+    if (const int grade = column(items.getItemConf(mId), &ItemRow::zhuan).value_or(0); grade > 0)
+        child<Sprite>("Image_ultimate").setImage(assetAt("icon.ZHUANFRAME", grade));
     if (amount > 0) setCorner(G_transFormMoney_w(amount));
     if (tips_)
         onTap({this, [this] {

@@ -45,7 +45,7 @@ void BattleListView::fillRow(Node& row, const ItemPtr& card) {
     row.child<Label>("Text_attack").setNumber(card->propertys.get(property_index::ATK));
     row.child("Fielded").setVisible(isFielded(*card));
 
-    Button& action = row.child<Button>("Button_pick");
+    Button& action = row.child<Button>("Button_field");
     layouts().restyle(action, isFielded(*card) ? "secondary compact" : "primary compact");
     action.setTitle(isFielded(*card) ? tr("BATTLE_DEC1") : tr("BATTLE_DEC2"));
     action.onTap(bind([this, card] { pick(*card); }));

@@ -40,10 +40,10 @@ void showItemName(Label& label, const ItemRecord& item) {
     label.setTextColor(COLOR[qualityOf(item.mId)]);
 }
 
-void showUltimateBadge(Node& holder, std::string_view badges, int mId) {
+void showUltimateBadge(Node& holder, int mId) {
     Sprite& badge = holder.child<Sprite>("Image_zhuan");
     badge.setVisible(G_is7sCard(mId));
-    if (badge.visible()) badge.setImage(assetAt(badges, itemRowOf(mId).zhuan));
+    if (badge.visible()) badge.setImage(assetAt("icon.ZHUAN", itemRowOf(mId).zhuan));
 }
 
 void showRestraintType(Node& holder, const ItemRecord& card) {
@@ -76,7 +76,7 @@ void showCardSummary(Node& screen, const ItemRecord& card, const std::set<int>& 
     showItemName(title.child<Label>("Text_name"), card);
     title.child<Stars>("Stars").setCount(qualityOf(card.mId));
     showRestraintType(title, card);
-    showUltimateBadge(title, "icon.ZHUAN", card.mId);
+    showUltimateBadge(title, card.mId);
 
     screen.child<Label>("Text_power").setNumber(card.propertys.get(property_index::POWER));
     screen.child<Label>("Text_attack").setNumber(card.propertys.get(property_index::ATK));

@@ -13,15 +13,14 @@ class Label;
 
 /// In the colour of its quality.
 void showItemName(Label& label, const ItemRecord& item);
-/// Shows the entry of a list of badges for an ultimate card's grade, and hides the picture for other cards.
-void showUltimateBadge(Node& holder, std::string_view badges, int mId);
+void showUltimateBadge(Node& holder, int mId);
 void showRestraintType(Node& holder, const ItemRecord& card);
 
-/// Fills a <CardFace>; null empties it.
+/// Fills the item cell within `face`; null empties it.
 void showCardFace(Node& face, const ItemRecord* card);
 /// Puts the card's figure, alone, with its feet on `stand`.
 void showFigure(Node& stand, const ItemRecord& card, float scale);
-/// Adds a page with the card's figure to a <CardPages>.
+/// Adds a page with the card's figure to a page view of the template CardPage.
 Node& addCardPage(PageView& pages, const ItemRecord& card);
 
 /// Fills the <CardTitle> and the <CardFigures> of a screen. A bond with one of `litKinds` is lit.

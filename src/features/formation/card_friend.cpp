@@ -51,7 +51,7 @@ void CardFriend::showBattleCards() {
         cell.child<Label>("Text_count").setNumber(lit);
         showItemName(cell.child<Label>("Text_name"), *card);
         showFigure(cell.child("Stand"), *card, res::card::petdetail);
-        showUltimateBadge(cell, "icon.ZHUAN", card->mId);
+        showUltimateBadge(cell, card->mId);
     }
     label("Text_total").setNumber(total);
 }
@@ -111,7 +111,7 @@ void CardFriendList::fillRow(Node& row, const Candidate& candidate) {
     Label& about = row.child<Label>("Text_about");
     about.setText(tr("RES_GG_16", candidate.bonds));
     about.setTextColor(candidate.bonds > 0 ? bondGold : colors::white);
-    row.child("Button_pick").onTap(bind([this, card = candidate.card] { send_shang(*card); }));
+    row.child("Button_field").onTap(bind([this, card = candidate.card] { send_shang(*card); }));
 }
 
 void CardFriendList::send_shang(const ItemRecord& card) {

@@ -37,7 +37,9 @@ void BattleHead::setData(const ItemPtr& card) const {
     cell_.setTouchable(open);
     cell_.child("Lock").setVisible(!open);
     cell_.child<Label>("Text_lock").setText(fmt::format("LV.{}{}", lockLevel, tr("DUI_DEC_05")));
-    setLoopingEffect(cell_, open && !card, emptySeatHint, 1);
+    Node& hint = cell_.child("Slot_empty");
+    hint.setVisible(open && !card);
+    setLoopingEffect(hint, hint.visible(), emptySeatHint, 1);
 }
 
 void BattleHead::setSelected(bool selected) const {

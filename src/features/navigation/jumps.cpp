@@ -3,6 +3,7 @@
 #include "features/city/main_scene.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
+#include "features/formation/formation_view.h"
 #include "features/player/radio_proxy.h"
 #include "features/shop/shop_proxy.h"
 #include "features/shop/shop_view.h"
@@ -41,11 +42,11 @@ void openTarget(MainScene& scene, const JumpRecord& jump) {
 /// False when the jump ends here.
 bool takeStep(const JumpStep& step) {
     if (step.key == "PETDETAIL") {
-        // TODO(formation): call nextStep of FORMATION
+        if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->nextStep();
     } else if (step.key == "PROMOTE_LV") {
         // TODO(card): call nextStep of PETDETAIL with the argument
     } else if (step.key == "EQUIPMENT_MESSAGE") {
-        // TODO(formation): call nextStepEquip of FORMATION
+        if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->nextStepEquip();
     } else if (step.key == "ACTIVITYZHAOCAI") {
         // TODO(activity): call nextStep of the activity hub with 1001
     } else if (step.key == "GUIILD_QIFU" || step.key == "GUILD_FB") {

@@ -20,6 +20,8 @@
 #include "features/player/level_up_view.h"
 #include "features/profile/role_view.h"
 #include "features/shop/vip_view.h"
+#include "features/formation/card_proxy.h"
+#include "features/leader/role_xl_main.h"
 #include "frame/dialogs/noenought_view.h"
 
 namespace gb {
@@ -113,7 +115,6 @@ void RadioProxy::levelRose(const LevelSnapshot& snapshot) {
         fight.fightLevelParams = snapshot;
         return;
     }
-    // fightLevelParams, and return
     constexpr int overEverything = 1000;
     if (!mgr().ViewMgr->get(_viewname::LEVEL_UP))
         mgr().ViewMgr->showView(_viewname::LEVEL_UP, overEverything).updateUi(snapshot);
@@ -127,14 +128,14 @@ void RadioProxy::returnMoney(const MoneyPush& push) {
     refreshProfileAndHead();
     // TODO(world): call updateMoney of DWORLD_MAIN
     // TODO(activity): call updateMoney of ACTIVE_INTEGRAL
-    // TODO(leader): call updateMoney of ROLX_XL_MAIM
+    if (auto* training = mgr().ViewMgr->get(_viewname::ROLX_XL_MAIM)) training->updateMoney();
 }
 
 void RadioProxy::returnPack(const PackPush& push) {
     if (!succeeded(push, "背包")) return;
-    [[maybe_unused]] const PackChangeSummary change = applyPackChange(push.packInfo);
+    const PackChangeSummary change = applyPackChange(push.packInfo);
     // TODO(equipment): when change.wornPieceChanged, close EQUIPMENT_MESSAGE
-    // TODO(formation): give CHANGE_FORMATION the cards of change.cardsByPlace; call setData of FORMATION
+    proxy().card->bagChanged(change.equipmentChanged || change.runesChanged);
     // TODO(card): give PETDETAIL the lineup again
     if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
     if (auto* head = mgr().ViewMgr->get(_viewname::HEAD)) head->updateUi();

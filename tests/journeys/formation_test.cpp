@@ -1,0 +1,177 @@
+#include "cache/lineup.h"
+#include "cache/pack.h"
+#include "cache/player.h"
+#include "conf/item.h"
+#include "devserver/bots.h"
+#include "engine/text/label.h"
+#include "features/formation/battle_list_view.h"
+#include "features/formation/card_friend.h"
+#include "features/formation/change_formation_view.h"
+#include "features/formation/formation_other_view.h"
+#include "features/formation/formation_view.h"
+#include "features/player/level_up_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+constexpr int whale = 231005001;
+constexpr int falcon = 231005002;
+
+class Lineup : public Journey {
+protected:
+    /// A player with the starter alone in the lineup, and two more cards in the bag.
+    void openAsNewcomer(int level) {
+        loginAs("新人");
+        command(fmt::format("level {}", level));
+        for (const int card : {whale, falcon}) command(fmt::format("give {}", card));
+        mgr().ViewMgr->closeView(_viewname::LEVEL_UP);
+        open();
+    }
+
+    void open() {
+        tap("MainTopLayerView/Tab_2");
+        view(_viewname::FORMATION);
+    }
+
+    void pick(std::string_view picker, int mId) {
+        tapInRow(fmt::format("{}/List", picker), conf().Item->getName(mId), "Button_field");
+    }
+
+    void dragCard(int from, int to) {
+        const auto centre = [this](int place) { return node(fmt::format("Place_{}", place)).worldBounds().center(); };
+        drag(centre(from), centre(to));
+    }
+
+    std::string selectedName() { return text("FormationView/CardTitle/Text_name"); }
+    std::string strip(int place) {
+        return find(fmt::format("Strip_{}", place)) ? text(fmt::format("Strip_{}/Text_name", place)) : "";
+    }
+};
+
+TEST_F(Lineup, ACardIsFieldedReplacedAndTakenOff) {
+    openAsNewcomer(1);
+    const std::string starter = selectedName();
+    look("lineup-newcomer");
+    tapAt(node("Head_4").worldBounds().center());
+    EXPECT_FALSE(isOpen(_viewname::BATTLE_LIST));
+
+    tap("Head_3");
+    pick("BattleListView", whale);
+    EXPECT_EQ(selectedName(), conf().Item->getName(whale));
+    tap("Button_z");
+    pick("BattleListView", falcon);
+    EXPECT_EQ(selectedName(), conf().Item->getName(falcon));
+    EXPECT_EQ(seatOf(*battleCards().back()), 3);
+    EXPECT_EQ(placeOf(*battleCards().back()), 2);
+
+    for (const int card : {falcon, battleCards().front()->mId}) {
+        tap("Button_z");
+        tap("CheckBox");
+        look("lineup-picker-all");
+        pick("BattleListView", card);
+        EXPECT_EQ(selectedName(), starter);
+    }
+    EXPECT_EQ(takeToast(), tr("LINEUP_LAST_CARD"));
+}
+
+TEST_F(Lineup, TheGridFollowsTheBagWhateverTheServerSays) {
+    openAsNewcomer(1);
+    const std::string starter = selectedName();
+    const std::string second = conf().Item->getName(whale);
+    tap("Button_l");
+    tap("Place_5/Button_add");
+    EXPECT_FALSE(find("BattleListView/Filter"));
+    pick("BattleListView", whale);
+    look("lineup-grid-open");
+
+    dragCard(1, 5);
+    EXPECT_EQ(std::pair(strip(1), strip(5)), std::pair(second, starter));
+    dragCard(1, 3);
+    EXPECT_EQ(std::pair(strip(1), strip(3)), std::pair(std::string(), second));
+    EXPECT_EQ(text("ChangeFormationView/Text_power"), std::to_string(cache().Player->getPower()));
+
+    command("fail 104007 21040022");
+    dragCard(3, 5);
+    EXPECT_EQ(strip(3), second);
+    EXPECT_TRUE(node("Figure_3").covers(node("Place_3").worldBounds().center()));
+}
+
+TEST_F(Lineup, APartnerLightsABond) {
+    openAsNewcomer(40);
+    const Bond bond = bondsOf(battleCards().front()->mId).front();
+    const Color unlit = node<Label>("Text_bond_1").style().color;
+    const int64_t power = cache().Player->getPower();
+    command(fmt::format("give {}", bond.partnerKind));
+
+    tap("Button_r");
+    EXPECT_FALSE(node("Partner_2").touchable());
+    tap("Partner_1");
+    pick("CardFriendList", bond.partnerKind);
+    EXPECT_TRUE(shows(fmt::format("[{}]{}", bond.name, tr("RES_GG_15"))));
+    EXPECT_EQ(text("Text_total"), "1");
+    EXPECT_GT(cache().Player->getPower(), power);
+    run(2);
+    look("lineup-partner");
+    tap("CardFriend/Button_close");
+    EXPECT_NE(node<Label>("Text_bond_1").style().color, unlit);
+}
+
+TEST_F(Lineup, PagesRunesAndTheLeaderOfAVeteran) {
+    loginAs("veteran");
+    open();
+    const Vec2 figure = node("Panel_sprite").worldBounds().center();
+    drag(figure + Vec2{150, 0}, figure - Vec2{150, 0});
+    run(0.5);
+    EXPECT_EQ(selectedName(), conf().Item->getName(*battleCards()[1]));
+    tap("Head_6");
+    run(0.5);
+    look("lineup-last-stage");
+
+    tap("Head_2");
+    tap("Button_f");
+    EXPECT_TRUE(node("Image_1_4").touchable());
+    EXPECT_FALSE(node("Image_1_5").touchable());
+    look("lineup-runes");
+
+    tap("Panel_clone_0");
+    EXPECT_EQ(text("FormationView/Text_power"), "???");
+    look("lineup-leader");
+    tap("Head_1");
+    EXPECT_TRUE(find("Image_10"));
+
+    tap("Button_l");
+    EXPECT_FALSE(find("Button_add"));
+    look("lineup-grid-full");
+    tap("ChangeFormationView/Button_close");
+    tap("Button_r");
+    look("lineup-partners-full");
+}
+
+TEST_F(Lineup, AnotherPlayersSeatsAreAskedForOneByOne) {
+    loginAs("veteran");
+    OtherLineup rival{.reqType = 1};
+    edit([&rival](dev::Role&) {
+        dev::Role& bot = dev::bots().front();
+        rival.tarName = bot.profile().name;
+        rival.roleId = bot.profile().id;
+        for (const ItemRecord* card : bot.lineup()) rival.tarCards.push_back(std::make_shared<ItemRecord>(*card));
+        bot.move(bot.create(112027001).index, wearIndex(slot_range::wornEquipment, 2, 2));
+    });
+    FormationOtherView& other = mgr().ViewMgr->showView(_viewname::OTHER_VIEW);
+    other.setData(rival);
+    other.setChoose(rival.tarCards[0]->index);
+    run(0.5);
+    EXPECT_EQ(text("FormationOtherView/CardTitle/Text_name"), conf().Item->getName(*rival.tarCards[0]));
+
+    tap("Head_2");
+    run(0.5);
+    settle();
+    EXPECT_EQ(text("Equipment_2/Text_name"), conf().Item->getName(112027001));
+    look("lineup-of-another");
+    tap("Button_f");
+    EXPECT_TRUE(find("Image_10"));
+}
+
+}  // namespace
+}  // namespace gb

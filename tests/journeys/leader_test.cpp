@@ -1,0 +1,65 @@
+#include "cache/fortune.h"
+#include "cache/player.h"
+#include "features/leader/role_xl_main.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+TEST_F(Journey, InheritingCostsBadgesAndRaisesPower) {
+    loginAs("veteran");
+    command("money 3 1000");
+    const int64_t power = cache().Player->getPower();
+    tap("MainTopLayerView/Tab_2");
+    tap("Button_2_0_0");
+    EXPECT_EQ(text("Line_102/Text_power_gain"), "+81");
+
+    tap("Line_102/Button_up");
+    EXPECT_EQ(text("Line_102/Text_level"), "1/100");
+    EXPECT_EQ(text("Line_102/Text_bonus"), "+27");
+    EXPECT_EQ(text("Line_105/Text_price"), "651/349");
+    EXPECT_GT(cache().Player->getPower(), power);
+
+    tap("Line_102/Button_up");
+    EXPECT_EQ(takeToast(), tr("NO_ENOUGH_HZ"));
+    EXPECT_EQ(text("Line_102/Text_level"), "1/100");
+}
+
+TEST_F(Journey, TrainingUnlocksNodesAndAResetPaysBack) {
+    loginAs("veteran");
+    const Money before = cache().Fortune->getFortuneInfo();
+    tap("MainTopLayerView/Tab_2");
+    tap("Panel_clone_0");
+    tap("Button_z");
+    tap("Button_reset");
+    EXPECT_EQ(takeToast(), tr("RES_PPP_51"));
+    tap("Node_6");
+    look("training-locked");
+    EXPECT_FALSE(find("Button_train"));
+    tap("RoleXLTips/Button_close");
+
+    tap("Node_1");
+    for (int step = 0; step < 10; ++step) tap("Button_train");
+    run(2);
+    look("training-node");
+    tap("RoleXLTips/Button_close");
+    EXPECT_EQ(text("Node_1/Text_level"), "10/30");
+    EXPECT_EQ(text("Node_3/Text_level"), "0/100");
+    EXPECT_TRUE(find("Node_4/Image_lock"));
+    look("training-tree");
+    tap("RoleXLMain/Tab_2");
+    EXPECT_EQ(text("Node_1/Text_level"), "0/30");
+    tap("RoleXLMain/Tab_1");
+
+    tap("Button_reset");
+    look("training-reset");
+    tap("Button_sure");
+    EXPECT_TRUE(find("Node_3/Image_lock"));
+    EXPECT_EQ(cache().Fortune->getSjy(), before.moneySjy);
+    EXPECT_EQ(cache().Fortune->getZs(), *before.moneyZs - 100);
+    tap("RoleXLMain/Button_close");
+    EXPECT_TRUE(find("FormationView/Leader"));
+}
+
+}  // namespace
+}  // namespace gb
