@@ -55,7 +55,8 @@ TEST_F(Worn, RuneSlotsOpenAsTheCardEvolves) {
     const std::array<int, 4> cases[] = {{plain, 0, 4, 2}, {plain, 0, 5, 3}, {plain, 1, 0, 4},
                                         {plain, 2, 0, 5}, {plain, 3, 0, 6}, {ultimate, 0, 0, 6}};
     for (const auto& [mId, stage, steps, open] : cases) {
-        const ItemRecord card{0, mId, 1, {{item_property::stage, stage}, {item_property::evolutionSteps, steps}}};
+        const ItemRecord card{
+            0, mId, 1, {{item_property::stage, stage}, {item_property::evolutionSteps, steps}}};
         for (int slot = 1; slot <= partCount; ++slot)
             EXPECT_EQ(isRuneSlotOpen(slot, card), slot <= open) << stage << "+" << steps << ", slot " << slot;
     }

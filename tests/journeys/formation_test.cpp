@@ -39,7 +39,9 @@ protected:
     }
 
     void dragCard(int from, int to) {
-        const auto centre = [this](int place) { return node(fmt::format("Place_{}", place)).worldBounds().center(); };
+        const auto centre = [this](int place) {
+            return node(fmt::format("Place_{}", place)).worldBounds().center();
+        };
         drag(centre(from), centre(to));
     }
 
@@ -155,7 +157,8 @@ TEST_F(Lineup, AnotherPlayersSeatsAreAskedForOneByOne) {
         dev::Role& bot = dev::bots().front();
         rival.tarName = bot.profile().name;
         rival.roleId = bot.profile().id;
-        for (const ItemRecord* card : bot.lineup()) rival.tarCards.push_back(std::make_shared<ItemRecord>(*card));
+        for (const ItemRecord* card : bot.lineup())
+            rival.tarCards.push_back(std::make_shared<ItemRecord>(*card));
         bot.move(bot.create(112027001).index, wearIndex(slot_range::wornEquipment, 2, 2));
     });
     FormationOtherView& other = mgr().ViewMgr->showView(_viewname::OTHER_VIEW);

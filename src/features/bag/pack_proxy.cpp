@@ -6,8 +6,8 @@
 #include "features/bag/change_name_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/bag/pack_house.h"
-#include "features/formation/formation_view.h"
 #include "features/common/screen.h"
+#include "features/formation/formation_view.h"
 
 namespace gb {
 namespace {

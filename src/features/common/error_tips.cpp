@@ -1,11 +1,11 @@
 #include "features/common/tips.h"
 
 #include "conf/text.h"
+#include "features/city/main_scene.h"
+#include "features/formation/formation_view.h"
 #include "features/navigation/navigation.h"
 #include "frame/dialogs/tips_view.h"
 #include "frame/managers.h"
-#include "features/formation/formation_view.h"
-#include "features/city/main_scene.h"
 #include "net/net_mgr.h"
 
 namespace gb {

@@ -5,7 +5,8 @@
 
 namespace gb {
 
-/// The whole figure of a card at its stage, or the large picture of a prop. One that is missing shows an icon.
+/// The whole figure of a card at its stage, or the large picture of a prop. One that is missing shows an
+/// icon.
 class PetUi : public Sprite {
 public:
     PetUi(int mId, const PropertyMap& propertys);

@@ -15,7 +15,8 @@ void BattleListView::init() {
     showtype = view_show_type::TOP;
     addSelfView();
     const ViewMgr& views = *mgr().ViewMgr;
-    child("Filter").setVisible(!views.get(_viewname::CHANGE_FORMATION) && !views.get(views.pathOf("PETDETAIL")));
+    child("Filter").setVisible(!views.get(_viewname::CHANGE_FORMATION) &&
+                               !views.get(views.pathOf("PETDETAIL")));
     child<CheckBox>("CheckBox").onChange({this, [this](bool) { showList(); }});
 }
 

@@ -65,7 +65,8 @@ void showFigure(Node& stand, const ItemRecord& card, float scale) {
 
 Node& addCardPage(PageView& pages, const ItemRecord& card) {
     Node& page = pages.appendRow();
-    showFigure(page.child("Stand"), card, res::card::formationScale(qualityOf(card.mId), cardStage(card) + 1));
+    showFigure(page.child("Stand"), card,
+               res::card::formationScale(qualityOf(card.mId), cardStage(card) + 1));
     return page;
 }
 
@@ -86,7 +87,8 @@ void showCardSummary(Node& screen, const ItemRecord& card, const std::set<int>& 
 
 void clearCardSummary(Node& screen, std::string_view unknown) {
     screen.child("CardTitle").setVisible(false);
-    for (const char* name : {"Text_power", "Text_attack", "Text_hp"}) screen.child<Label>(name).setText(unknown);
+    for (const char* name : {"Text_power", "Text_attack", "Text_hp"})
+        screen.child<Label>(name).setText(unknown);
     for (int line = 1; line <= bondLines; ++line) showBondLine(screen, line, "");
 }
 

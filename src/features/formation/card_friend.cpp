@@ -82,14 +82,15 @@ void CardFriend::announceBonds(int mId) {
     size_t shown = 0;
     for (const LitBond& bond : bondsLitBy(mId)) {
         Node& tip = layout().adopt(layout().make("BondTip"));
-        tip.child<Label>("Text_tip").setRuns({{fmt::format("[{}]", conf().Item->getName(bond.battleCardId)), bondGold},
-                                              {tr("RES_GG_14")},
-                                              {fmt::format("[{}]", bond.name), bondGold},
-                                              {tr("RES_GG_15")}});
+        tip.child<Label>("Text_tip")
+            .setRuns({{fmt::format("[{}]", conf().Item->getName(bond.battleCardId)), bondGold},
+                      {tr("RES_GG_14")},
+                      {fmt::format("[{}]", bond.name), bondGold},
+                      {tr("RES_GG_15")}});
         settle();
         tip.setPosition(tip.position() + Vec2{0, shown < tipHeights.size() ? tipHeights[shown++] : 0});
-        tip.run(act::sequence(
-            {act::parallel({act::fadeIn(0.5), act::moveBy(1, {0, 100})}), act::delay(0.5), act::removeSelf()}));
+        tip.run(act::sequence({act::parallel({act::fadeIn(0.5), act::moveBy(1, {0, 100})}), act::delay(0.5),
+                               act::removeSelf()}));
     }
 }
 

@@ -105,7 +105,8 @@ int ChangeFormationView::placeAt(Vec2 point) const {
 int ChangeFormationView::dropTarget() const {
     const Rect box = figure(dragged_).worldBounds();
     for (int place = 1; place <= seatCount; ++place) {
-        if (place != dragged_ && !middleHalf(widget(place).worldBounds()).intersection(box).empty()) return place;
+        if (place != dragged_ && !middleHalf(widget(place).worldBounds()).intersection(box).empty())
+            return place;
     }
     return 0;
 }

@@ -15,7 +15,8 @@ namespace {
 
 bool isOwnName(std::string_view name) {
     const size_t dot = name.find('.');
-    const std::string_view bare = std::ranges::count(name, '.') == 1 ? name.substr(dot + 1) : name.substr(0, dot);
+    const std::string_view bare =
+        std::ranges::count(name, '.') == 1 ? name.substr(dot + 1) : name.substr(0, dot);
     return !bare.empty() && bare == cache().Player->getName();
 }
 
@@ -39,7 +40,8 @@ void FormationOtherView::setData(OtherLineup lineup, std::optional<int> cross) {
     label("Text_title").setText(lineup_.tarName);
 
     litKinds_ = kindsTakenBy(lineup_.tarCards);
-    const bool namesPartners = std::ranges::any_of(lineup_.tarCards, [](const ItemPtr& card) { return isPartner(*card); });
+    const bool namesPartners =
+        std::ranges::any_of(lineup_.tarCards, [](const ItemPtr& card) { return isPartner(*card); });
     if (!namesPartners && isOwnName(lineup_.tarName)) litKinds_.merge(kindsTakenBy(partnerCards()));
 
     battleCards_ = lineup_.tarCards;
@@ -76,7 +78,8 @@ void FormationOtherView::setServerBack(const OtherSeatReply& reply) {
     showCardSummary(*this, *makeItem(reply.cardInfo), litKinds_);
     ItemsBySlot equipment;
     ItemsBySlot runes;
-    for (const ItemInfo& piece : reply.equipInfos) equipment[itemRowOf(piece.mId).part.value_or(0)] = makeItem(piece);
+    for (const ItemInfo& piece : reply.equipInfos)
+        equipment[itemRowOf(piece.mId).part.value_or(0)] = makeItem(piece);
     for (const ItemInfo& rune : reply.fwInfos) runes[slotOfWearIndex(rune.index)] = makeItem(rune);
     showWorn(equipment, runes);
 }

@@ -40,7 +40,8 @@ void FormationView::init() {
 
     const bool isGirl = cache().Player->getRoleSex() == 2;
     sprite("Panel_clone_0/Image_head").setImage(assetAt("icon.FORMAT_SEX", isGirl ? 2 : 1));
-    sprite("Image_leader").setImage(cache().Player->getRoleSex() == 1 ? "image.ROLE_BOY" : "image.ROLE_GRILS");
+    sprite("Image_leader")
+        .setImage(cache().Player->getRoleSex() == 1 ? "image.ROLE_BOY" : "image.ROLE_GRILS");
     child("Button_r").setVisible(globals().g_ios_state != 0);
     for (const int effect : {suitGlow, 404808, 404835}) mgr().BoneLoad->preload(effect);
     setData();
@@ -54,8 +55,9 @@ void FormationView::bindSeats() {
         RuneFrame(*this, part).setCallBack(bind([this, part] { runeTapped(part); }));
     }
     child<PageView>("PageView").onPageTurn({this, [this](size_t page) {
-        if (!showsLeader_ && int(page) + 1 != headpos_) selectCallBack(int(page) + 1);
-    }});
+                                                if (!showsLeader_ && int(page) + 1 != headpos_)
+                                                    selectCallBack(int(page) + 1);
+                                            }});
     onTap("Panel_clone_0", [this] { next_role(); });
 }
 
@@ -99,7 +101,8 @@ int FormationView::selectedSeat() const {
 }
 
 int FormationView::pageOf(int seat) const {
-    const auto found = std::ranges::find(BattleData_, seat, [](const ItemPtr& card) { return seatOf(*card); });
+    const auto found =
+        std::ranges::find(BattleData_, seat, [](const ItemPtr& card) { return seatOf(*card); });
     return found == BattleData_.end() ? 0 : int(found - BattleData_.begin()) + 1;
 }
 
@@ -146,7 +149,8 @@ void FormationView::nextStep() {
 
 void FormationView::changeTapped() {
     if (!showsLeader_) {
-        if (showdata_) mgr().ViewMgr->showView(_viewname::BATTLE_LIST).setData(selectedSeat(), LineupOp::replace);
+        if (showdata_)
+            mgr().ViewMgr->showView(_viewname::BATTLE_LIST).setData(selectedSeat(), LineupOp::replace);
     } else if (cache().Player->getLevel() >= res::kai::rolelv) {
         mgr().ViewMgr->showView(_viewname::ROLX_XL_MAIM);
     } else {

@@ -13,7 +13,8 @@ namespace gb {
 void FormationView::setFwEq() {
     const bool showsCard = !showsLeader_;
     const bool isFullGame = globals().g_ios_state != 0;
-    for (const char* name : {"Panel_sprite", "Equipment", "Features"}) child(name).setVisible(showsCard && !showsRunes_);
+    for (const char* name : {"Panel_sprite", "Equipment", "Features"})
+        child(name).setVisible(showsCard && !showsRunes_);
     for (const char* name : {"Leader", "LeaderTitle", "Text_leader", "Panel_clone_0/Image_selected"})
         child(name).setVisible(showsLeader_);
     child("Image_10").setVisible(showsCard && showsRunes_);
@@ -26,7 +27,8 @@ void FormationView::setFwEq() {
     button("Button_y").setTitle(showsRunes_ ? tr("DUI_DEC_64") : tr("DUI_DEC_11"));
     child<Panel>("CardFigures").setBackground(assetAt("image.FORMAT", showsLeader_ ? 1 : 2));
     sprite("Image_caption").setImage(assetAt("font.MESSAGE", showsLeader_ ? 3 : 2));
-    for (int seat = 1; seat <= seatCount; ++seat) BattleHead(*this, seat).setSelected(showsCard && seat == selectedSeat());
+    for (int seat = 1; seat <= seatCount; ++seat)
+        BattleHead(*this, seat).setSelected(showsCard && seat == selectedSeat());
 }
 
 void FormationView::fillFrames() {

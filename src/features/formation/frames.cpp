@@ -28,7 +28,8 @@ void showPlates(Node& cell, const ItemPtr& item, item_property::Id level) {
 
 }  // namespace
 
-BattleHead::BattleHead(Node& screen, int seat) : cell_(screen.child(fmt::format("Head_{}", seat))), seat_(seat) {}
+BattleHead::BattleHead(Node& screen, int seat)
+    : cell_(screen.child(fmt::format("Head_{}", seat))), seat_(seat) {}
 
 void BattleHead::setData(const ItemPtr& card) const {
     const int lockLevel = conf().Open->getLockLv(seat_);
@@ -69,10 +70,12 @@ bool EquipmentFrame::searbypart() const {
     return !G_autoSearchEquipment(part_).empty();
 }
 
-RuneFrame::RuneFrame(Node& screen, int slot) : cell_(screen.child(fmt::format("Image_1_{}", slot))), slot_(slot) {}
+RuneFrame::RuneFrame(Node& screen, int slot)
+    : cell_(screen.child(fmt::format("Image_1_{}", slot))), slot_(slot) {}
 
 void RuneFrame::show(const ItemPtr& rune) const {
-    cell_.child<Sprite>("Image_rune").setImage(rune ? conf().Item->getItemSrcbymid(rune->mId).value_or("") : "");
+    cell_.child<Sprite>("Image_rune")
+        .setImage(rune ? conf().Item->getItemSrcbymid(rune->mId).value_or("") : "");
     showPlates(cell_, rune, item_property::runeLevel);
 }
 

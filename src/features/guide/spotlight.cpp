@@ -21,7 +21,9 @@ void scrollIntoSight(const Node& control) {
 bool canBeTapped(const Node& control, Node& scene) {
     const Vec2 middle = control.worldBounds().center();
     const Node* target = TouchDispatcher::target(scene, middle);
-    return target && target->isWithin(control) && Rect{{}, screenSize()}.contains(middle);
+    if (!target || !Rect{{}, screenSize()}.contains(middle)) return false;
+    // A step may also name a mark that a button shows, to find the button in that state.
+    return target->isWithin(control) || (control.parent() == target && target->answersTaps());
 }
 
 std::optional<Rect> windowOf(const GuideRow& step) {

@@ -20,7 +20,8 @@ std::string rowName(int attribute) {
 
 std::string balanceText(int64_t balance) {
     constexpr int64_t wan = 10'000;
-    return balance > wan ? fmt::format("{:.1f}{}", double(balance) / wan, tr("SYS_DEC7")) : std::to_string(balance);
+    return balance > wan ? fmt::format("{:.1f}{}", double(balance) / wan, tr("SYS_DEC7"))
+                         : std::to_string(balance);
 }
 
 void showGain(Node& row, std::string_view name, int gain, bool shown) {
@@ -57,7 +58,9 @@ void InheritingView::addRow(int attribute) {
     row.setName(rowName(attribute));
     row.child<Sprite>("Image_line").setImage(assetAt("font.IN_PRO", attribute));
     row.child<Label>("Text_attribute").setText(trAt("DEC_NEW_03", attribute));
-    row.child("Button_up").onTap(bind([line = xqjLineKey(type_, attribute)] { proxy().Xqj->send_129002(line); }));
+    row.child("Button_up").onTap(bind([line = xqjLineKey(type_, attribute)] {
+        proxy().Xqj->send_129002(line);
+    }));
 }
 
 void InheritingView::updateMsg(const InheritingStepReply& reply) {
@@ -82,7 +85,8 @@ void InheritingView::fillRow(Node& row, int attribute, int level) const {
     const int bonus = current ? current->bonus(attribute) : 0;
     const int power = current ? current->power : 0;
 
-    row.child<Label>("Text_level").setRuns({{std::to_string(level), level == cap ? lacking : enough}, {fmt::format("/{}", cap)}});
+    row.child<Label>("Text_level")
+        .setRuns({{std::to_string(level), level == cap ? lacking : enough}, {fmt::format("/{}", cap)}});
     row.child<Label>("Text_bonus").setText(fmt::format("+{}", bonus));
     row.child<Label>("Text_power").setText(fmt::format("+{}", power));
     showGain(row, "Text_level_gain", 1, next);
@@ -99,8 +103,9 @@ void InheritingView::showPrice(Node& row, const XqjUpRow* current) {
     const int type = isCoin ? price->moneyType : money_type::badges;
     const int64_t balance = cache().Fortune->getMoneyByType(type);
     row.child<Sprite>("Image_currency").setImage(assetAt("icon.MONEY_ICON", type));
-    row.child<Label>("Text_price").setRuns({{balanceText(balance), balance < price->amount ? lacking : enough},
-                                            {fmt::format("/{}", price->amount)}});
+    row.child<Label>("Text_price")
+        .setRuns({{balanceText(balance), balance < price->amount ? lacking : enough},
+                  {fmt::format("/{}", price->amount)}});
 }
 
 }  // namespace gb

@@ -43,7 +43,8 @@ void RoleXLMain::init() {
     for (int type = 1; type <= trainingTreeCount; ++type)
         onTap(fmt::format("Tab_{}", type), [type] { proxy().RoleXl->askTree(type); });
     for (int slot = 1; slot <= trainingNodeCount; ++slot)
-        frame(slot).onTap(bind([this, slot] { mgr().ViewMgr->showView(_viewname::ROLX_XL_TIPS).setData(type_, slot); }));
+        frame(slot).onTap(
+            bind([this, slot] { mgr().ViewMgr->showView(_viewname::ROLX_XL_TIPS).setData(type_, slot); }));
     updateMoney();
     proxy().RoleXl->askTree(1);
 }
@@ -64,7 +65,8 @@ void RoleXLMain::setData() {
     if (*openLevel > cache().Player->getLevel()) return G_TipsOfstr(tr("STRATEGY_TIPS1", *openLevel));
 
     type_ = type;
-    for (int tab = 1; tab <= trainingTreeCount; ++tab) button(fmt::format("Tab_{}", tab)).setHighlighted(tab == type);
+    for (int tab = 1; tab <= trainingTreeCount; ++tab)
+        button(fmt::format("Tab_{}", tab)).setHighlighted(tab == type);
     sprite("Image_type").setImage(assetAt("icon.PET_TYPE", type));
     label("Text_tree").setText(trAt("RES_PPP_37", type));
     child("Tree").setVisible(true);
@@ -100,7 +102,8 @@ void RoleXLMain::drawSlot(int slot) {
     cell.child("Image_lock").setVisible(false);
     cell.child("Level").setVisible(true);
     cell.child<Label>("Text_level").setText(fmt::format("{}/{}", level, node->max_lev));
-    if (level == node->max_lev || level == 0) setLoopingEffect(cell, true, nodeGlow, level == 0 ? untrained : atTop);
+    if (level == node->max_lev || level == 0)
+        setLoopingEffect(cell, true, nodeGlow, level == 0 ? untrained : atTop);
     for (int line = 1; line <= std::ssize(lineEnds); ++line) {
         if (lineEnds[line - 1] == slot) showLine(line, true);
     }
@@ -108,7 +111,8 @@ void RoleXLMain::drawSlot(int slot) {
 
 void RoleXLMain::showLine(int line, bool lit) const {
     const int pair = (line + 1) / 2;
-    sprite(fmt::format("Line_{}", line)).setImage(assetAt(lit ? "other.PET_XIAN_NORMAL" : "other.PET_XIAN_GRAY", pair));
+    sprite(fmt::format("Line_{}", line))
+        .setImage(assetAt(lit ? "other.PET_XIAN_NORMAL" : "other.PET_XIAN_GRAY", pair));
 }
 
 void RoleXLMain::resetTapped() {

@@ -84,8 +84,11 @@ void RoleXLTips::showRequirements() {
     for (size_t i = 0; i < std::min(node_->parent_levs.size(), node_->desc1.size()); ++i) {
         const auto& [parent, needed] = node_->parent_levs[i];
         const int level = cache().RoleXl->getLevel(parent);
-        lines.adopt(layout().make("Requirement")).child<Label>("Text").setRuns(
-            {{node_->desc1[i] + "("}, {std::to_string(level), colorIfMet(level >= needed)}, {fmt::format("/{})", needed)}});
+        lines.adopt(layout().make("Requirement"))
+            .child<Label>("Text")
+            .setRuns({{node_->desc1[i] + "("},
+                      {std::to_string(level), colorIfMet(level >= needed)},
+                      {fmt::format("/{})", needed)}});
     }
 }
 

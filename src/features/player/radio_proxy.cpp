@@ -14,14 +14,14 @@
 #include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
+#include "features/formation/card_proxy.h"
 #include "features/guide/guide_mgr.h"
+#include "features/leader/role_xl_main.h"
 #include "features/login/sdk_bridge.h"
 #include "features/player/buy_tili_view.h"
 #include "features/player/level_up_view.h"
 #include "features/profile/role_view.h"
 #include "features/shop/vip_view.h"
-#include "features/formation/card_proxy.h"
-#include "features/leader/role_xl_main.h"
 #include "frame/dialogs/noenought_view.h"
 
 namespace gb {
