@@ -15,6 +15,8 @@ void installFeatures(Rules& rules) {
     INSTALL(installVeteran);
     INSTALL(installCards);
     INSTALL(installGenes);
+    INSTALL(installEquipment);
+    INSTALL(installWorkshop);
     INSTALL(installBattle);
     INSTALL(installLeader);
     INSTALL(installLineup);

@@ -14,6 +14,7 @@ LIME = ("#d4f57a", "#5fb53c")
 LILAC = ("#eadcff", "#a184e8")
 LAVA = ("#b0686a", "#54293f")
 INKSTONE = ("#8a80b8", "#3a3066")
+RUST = ("#ff9a62", "#d43c34")
 SKY = ("#c6efff", "#5aaef2")
 
 # By quality and serial: the body plan, the coat, and the parts, written as name=value.
@@ -48,7 +49,7 @@ LOOKS = {
     (4, 15): ("flier", "teal", "build=firefly crest=antennae wings=gauze mouth=grin"),
     (5, 1): ("swimmer", "blue", "build=whale crest=spout marks=spots mouth=grin wings=fin"),
     (5, 2): ("perching", NAVY, "crest=plume wings=quill mouth=hook fierce"),
-    (5, 3): ("upright", "orange", "ears=pointy tail=bushy marks=brows wings=quill mouth=fangs mane=quills accent=yellow fierce"),
+    (5, 3): ("upright", RUST, "ears=pointy crest=emblem tail=bushy marks=brows wings=quill mouth=fangs mane=quills fierce"),
     (5, 4): ("wyrm", SKY, "ears=fin crest=antlers wings=quill belly=silver"),
     (5, 5): ("golem", SAND, "build=rock crest=plume belly=stone mouth=visor fierce"),
     (5, 6): ("four_legged", LILAC, "build=slim ears=leaf crest=antlers tail=puff marks=spots wings=feather"),

@@ -8,6 +8,7 @@ void installCommon(Game&);
 void installPlayer(Game&);
 void installBag(Game&);
 void installProfile(Game&);
+void installEquipment(Game&);
 void installCity(Game&);
 void installFormation(Game&);
 void installLeader(Game&);
@@ -31,6 +32,7 @@ void installFeatures(Game& game) {
     installBoss(game);
     installBag(game);
     installProfile(game);
+    installEquipment(game);
     installCity(game);
     installFormation(game);
     installLeader(game);

@@ -111,14 +111,18 @@ bool G_isSuitonWear(int mId, int seat) {
     return wearsSuit(wornEquipment()[seat], mId);
 }
 
+void sortBestFirst(ItemList& pieces) {
+    std::ranges::stable_sort(pieces, std::greater(), [](const ItemPtr& piece) {
+        return std::tuple(itemQualityOf(piece->mId), powerOf(*piece), -piece->mId);
+    });
+}
+
 ItemList G_autoSearchEquipment(int part) {
     ItemList pieces;
     for (const auto& [index, piece] : cache().Pack->getTypePackInfo(pack_type::EQUIPMENT)) {
         if (partOf(*piece) == part) pieces.push_back(piece);
     }
-    std::ranges::stable_sort(pieces, std::greater(), [](const ItemPtr& piece) {
-        return std::tuple(itemQualityOf(piece->mId), powerOf(*piece), -piece->mId);
-    });
+    sortBestFirst(pieces);
     return pieces;
 }
 

@@ -27,6 +27,8 @@ using WornItems = std::map<int, ItemsBySlot>;
 WornItems wornEquipment();
 /// Whether two or more pieces on the seat are of that item's suit.
 bool G_isSuitonWear(int mId, int seat);
+/// By quality, then power, then the lower item id.
+void sortBestFirst(ItemList& pieces);
 /// The bag's equipment for a part, best first.
 ItemList G_autoSearchEquipment(int part);
 /// What the one-key button would put on a seat: the best quality for each part, and suits before power.

@@ -32,6 +32,8 @@ enum Id : int {
     refineLevel = 311,
     /// How many of a limited prop the player has used.
     useCount = 312,
+    /// The gold paid into strengthening a piece, which a rebirth returns.
+    strengthenGold = 313,
     runeLevel = 315,
     partnerSlot = 317,
     /// How many cards a card has consumed by composing.

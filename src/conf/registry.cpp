@@ -11,6 +11,9 @@
 #include "conf/city/gonggao.h"
 #include "conf/dungeon/day_fuben.h"
 #include "conf/effect.h"
+#include "conf/equipment/compose.h"
+#include "conf/equipment/growth.h"
+#include "conf/equipment/suit.h"
 #include "conf/formation/lineup.h"
 #include "conf/formation/role_xl.h"
 #include "conf/formation/xqj.h"
@@ -50,6 +53,10 @@ ConfRegistry::ConfRegistry() {
     create(CardTopo);
     create(CardGift);
     create(geneConf);
+    create(EquipmentQh);
+    create(EquipmentJh);
+    create(Suit);
+    create(Compose);
     create(Waresid);
     create(Open);
     create(CardIntimacy);

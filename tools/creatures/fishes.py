@@ -78,12 +78,14 @@ def swimmer(p):
             p.part("M-10 -54C0 -90 26 -108 52 -112Q38 -80 54 -36Z", look.far)
         elif look.build != "whale":
             parts.fin(p, 16, -46, p.grown(0.8, 1.1), 28)
-        for x, y in ((70, -24), (52, -38), (30, -52))[: p.growth] if look.build == "whale" else ():
-            parts.quill(p, x, y + 10, 46, 24)
+        for x, y in ((50, -36), (24, -56))[: p.growth] if look.build == "whale" else ():
+            parts.fin(p, x, y + 8, 0.75, 30)
         parts.fin(p, -66, 30, 0.7, -122)
         headgear(p)
         with p.marked(BODIES[look.build], look.coat, 9):
             flank(p)
+            if p.growth:
+                p.inlay("M74 -40L88 -44L122 4L108 14Z", "gold")
         faces.gloss(p, -54, -38)
         if look.crest == "lance":
             p.part(tube((-88, -10, 10), (-120, -24, 6), (-p.grown(146, 168), -42, 1)), p.accent, 3)

@@ -200,10 +200,9 @@ def wings(p, x, y, spread, scale, turn=0):
 def tail(p):
     look = p.look
     if look.tail == "bushy":
-        brush = "M0 8C44 22 86 -4 82 -52L90 -48C92 -80 74 -106 48 -118C54 -96 40 -86 30 -72C16 -50 26 -22 0 -12Z"
-        for turn in (26, -22, 0)[2 - max(p.growth - 1, 0) :]:
-            with p.at(turn=turn), p.marked(brush, look.far if turn else look.coat):
-                p.flat("M10 -60L40 -44L46 -62L62 -40L70 -58L96 -34L100 -130L20 -130Z", (p.accent[1], p.accent[0], p.accent[0]))
+        emblem(p, 56, -80, p.grown(0.9, 1.35), -4)
+        with p.marked(tube((0, 0, 11), (40, -6, 20), (62, -40, 24), (57, -74, 15)), look.coat):
+            p.line("M24 -28L32 24M34 -26L84 -8M34 -52L90 -50", look.marking, 11, 0.75)
     elif look.tail == "puff":
         p.part(fluff(14, -8, 15, 15, 7, 1.4), look.belly)
     elif look.tail == "paddle":

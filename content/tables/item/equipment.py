@@ -1,7 +1,7 @@
 """Equipment, and the fragments of the best of it."""
 
 from world.curves import power_of
-from world.equipment import PIECES
+from world.equipment import PIECES, STRENGTH
 from world.items import EQUIPMENT, FROM_ADVENTURE, FROM_CAMPAIGN, fragment, item
 
 # By part: name, motif, what it does, then attack and hit points at quality 4, and its third stat.
@@ -13,7 +13,6 @@ PARTS = {
     5: ("披风", "cloak", "提升生命和闪避", 0, 1000, "att_109"),
     6: ("灵珠", "orb", "提升攻击和暴击", 125, 0, "att_106"),
 }
-STRENGTH = {1: 0.1, 2: 0.2, 3: 0.4, 4: 1, 5: 5, 6: 25, 7: 50}
 
 
 def icon_of(piece):

@@ -10,6 +10,7 @@
 #include "features/bag/prop_actions.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/equipment/strengthen_view.h"
 #include "features/navigation/item_details.h"
 #include "frame/effect_mgr.h"
 
@@ -78,12 +79,12 @@ void openEvolution(const ItemRecord&) {
     // TODO(card): open PROMOTE_LV on that card, on page 2
 }
 
-void openStrengthening(const ItemRecord&) {
-    // TODO(equipment): open EQUIPMENT_QH with the record on page 1
+void openStrengthenPage(const ItemRecord& piece) {
+    openStrengthening(piece, StrengthenView::strengthenPage);
 }
 
-void openRefining(const ItemRecord&) {
-    // TODO(equipment): open EQUIPMENT_QH with the record on page 2
+void openRefinePage(const ItemRecord& piece) {
+    openStrengthening(piece, StrengthenView::refinePage);
 }
 
 void openRuneUpgrade(const ItemRecord&) {
@@ -214,8 +215,8 @@ void PackPanle::fillEquipment(const ItemRow& row) {
     }
     showMark("bag.worn");
     if (qualityOf(row.id) < lowestGrowableQuality) return;
-    offer(first_, tr("PACK_STRENG"), openStrengthening);
-    offer(second_, tr("PACK_REFINING"), openRefining);
+    offer(first_, tr("PACK_STRENG"), openStrengthenPage);
+    offer(second_, tr("PACK_REFINING"), openRefinePage);
 }
 
 void PackPanle::fillCard(const ItemRow& row) {

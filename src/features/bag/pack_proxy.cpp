@@ -8,6 +8,7 @@
 #include "features/bag/pack_house.h"
 #include "features/common/screen.h"
 #include "features/formation/formation_view.h"
+#include "features/compose/compose_view.h"
 
 namespace gb {
 namespace {
@@ -49,7 +50,6 @@ void PackProxy::onUsed(const UseItemReply& reply, const UseItemRequest& useitem)
 void PackProxy::onDetail(const ItemDetailReply& reply) {
     if (reply.status != status::ok) return log::debug("no details: {}", reply.status);
     // TODO(card): call updateSecond of PETDETAIL
-    // TODO(equipment): call updateSecond of EQUIPMENT_MESSAGE
     // TODO(card): call updateSecond of GENEAEAK, then GeneServerCallBack of TUIVIEW
     if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->getServerGeneAwaken(reply);
 }
@@ -89,7 +89,7 @@ void PackProxy::onBought(const BuyItemReply& reply) {
 
 void PackProxy::onCast(const CastCrystalReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(compose): call updateData of COMPOSE with reply.index
+    if (auto* workshop = mgr().ViewMgr->get(_viewname::COMPOSE)) workshop->updateData(reply.index);
 }
 
 }  // namespace gb

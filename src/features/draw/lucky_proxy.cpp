@@ -7,6 +7,7 @@
 #include "features/bag/get_item_view.h"
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
+#include "features/compose/compose_view.h"
 #include "features/draw/lucky_view.h"
 #include "features/guide/guide_mgr.h"
 #include "frame/sound_mgr.h"
@@ -34,6 +35,18 @@ int drawPrice(DrawKind kind) {
 
 int64_t drawTicketsHeld() {
     return cache().Pack->getItemAmountByMid(pack_type::PRO, drawTicket);
+}
+
+LuckyProxy::LuckyProxy() {
+    add(&LuckyProxy::keepDataInfo);
+    add(&LuckyProxy::Returncompose);
+}
+
+void LuckyProxy::Returncompose(const ComposeReply& reply) {
+    if (reply.status == status::notEnoughGold) return G_TipsOfstr(tr("NO_ENOUGH_JB"));
+    if (reply.status == equipment_status::noMaterial) return G_TipsOfstr(tr("NO_ENOUGH_ITEM"));
+    if (reply.status != status::ok) return log::debug("not composed: {}", reply.status);
+    if (auto* workshop = mgr().ViewMgr->get(_viewname::COMPOSE)) workshop->updateData(reply.index);
 }
 
 void LuckyProxy::sendMessage(DrawKind kind, bool confirm) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "message/draw.h"
+#include "message/equipment.h"
 #include "net/base_proxy.h"
 
 namespace gb {
@@ -8,16 +9,18 @@ namespace gb {
 /// The card draw.
 class LuckyProxy : public BaseProxy {
 public:
-    LuckyProxy() { add(&LuckyProxy::keepDataInfo); }
+    LuckyProxy();
 
     /// Checks that the player can pay, and draws. With `confirm`, a ten-draw asks first.
     void sendMessage(DrawKind kind, bool confirm = false);
     /// What the reward pop-up's draw-again button repeats.
     DrawKind getCurBuy_ctype() const { return ctype_; }
-    // TODO(compose): Composesend (108004) and its reply
+    /// The workshop's five-item composing.
+    void Composesend(const ComposeRequest& request) { sendAndWait(request); }
 
 private:
     void keepDataInfo(const DrawReply& reply, const DrawRequest& request);
+    void Returncompose(const ComposeReply& reply);
 
     DrawKind ctype_ = DrawKind::none;
 };

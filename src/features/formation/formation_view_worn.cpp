@@ -7,6 +7,10 @@
 #include "features/formation/formation_view.h"
 #include "features/formation/frames.h"
 #include "features/guide/guide_mgr.h"
+#include "conf/item.h"
+#include "features/equipment/equipment_list_view.h"
+#include "features/equipment/equipment_message_view.h"
+#include "features/equipment/equipment_proxy.h"
 
 namespace gb {
 
@@ -74,10 +78,12 @@ void FormationView::equipmentTapped(int part) {
     if (!showdata_) return;
     proxy().card->setToindx(CardProxy::noSeat);
     if (equipment_[selectedSeat()].contains(part)) {
-        // TODO(equipment): open EQUIPMENT_MESSAGE on this seat and part
+        EquipmentMessageView& details = mgr().ViewMgr->showView(_viewname::EQUIPMENT_MESSAGE);
+        details.setData(equipment_);
+        details.selectUpdate(selectedSeat(), part);
         mgr().Guide->continueGuide__({1046});
     } else {
-        // TODO(equipment): open EQUIPMENT with the wear index of this seat and part
+        mgr().ViewMgr->showView(_viewname::EQUIPMENT).setData(wearIndex(slot_range::wornEquipment, selectedSeat(), part));
         mgr().Guide->continueGuide__({1039, 1057});
     }
 }
@@ -91,7 +97,10 @@ void FormationView::oneKeyTapped() {
     // TODO(rune): on the rune page, open RUNE_PRO_MSG with the seat's runes
     if (showsRunes_) return;
     proxy().card->setToindx(CardProxy::noSeat);
-    // TODO(equipment): call reqWearEquipment for each piece of checkEquipOne
+    for (const ItemPtr& piece : checkEquipOne(selectedSeat())) {
+        const int part = conf().Item->getItemPart(piece->mId);
+        proxy().Equipment->reqWearEquipment(wearIndex(slot_range::wornEquipment, selectedSeat(), part), piece->index);
+    }
 }
 
 }  // namespace gb

@@ -8,6 +8,7 @@
 #include "features/bag/pro_message_view.h"
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
+#include "features/equipment/equipment_message_view.h"
 #include "features/task/task_view.h"
 #include "frame/sound_mgr.h"
 
@@ -37,8 +38,10 @@ void G_openItem(int mId) {
     }
 }
 
-void G_OpenEquip(const ItemRecord&, bool) {
-    // TODO(equipment): show EQUIPMENT_MESSAGE for looking only
+void G_OpenEquip(const ItemRecord& item, bool bare) {
+    EquipmentMessageView& view = mgr().ViewMgr->showView(_viewname::EQUIPMENT_MESSAGE);
+    view.updatePanel(bare ? ItemRecord{.mId = item.mId} : item);
+    view.setOnlySee();
 }
 
 void G_OpenCard(const ItemRecord&, bool) {

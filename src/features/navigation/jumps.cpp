@@ -4,6 +4,7 @@
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/formation/formation_view.h"
+#include "features/compose/compose_view.h"
 #include "features/player/radio_proxy.h"
 #include "features/shop/shop_proxy.h"
 #include "features/shop/shop_view.h"
@@ -61,7 +62,9 @@ bool takeStep(const JumpStep& step) {
 }  // namespace
 
 void G_GoToView(const JumpRecord& jump) {
-    // TODO(compose): for the key "COMPOSE" with that view open, call its pagebtninit(1) and stop
+    if (auto* workshop = mgr().ViewMgr->get(_viewname::COMPOSE);
+        workshop && jump.view == _viewname::COMPOSE.key)
+        return workshop->pagebtninit(ComposeView::composePage);
     G_setMaintopinit();
     if (MainScene* scene = mainScene()) openTarget(*scene, jump);
     for (const JumpStep& step : jump.steps) {

@@ -15,6 +15,7 @@
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
 #include "features/formation/card_proxy.h"
+#include "features/equipment/equipment_message_view.h"
 #include "features/guide/guide_mgr.h"
 #include "features/leader/role_xl_main.h"
 #include "features/login/sdk_bridge.h"
@@ -134,8 +135,8 @@ void RadioProxy::returnMoney(const MoneyPush& push) {
 void RadioProxy::returnPack(const PackPush& push) {
     if (!succeeded(push, "背包")) return;
     const PackChangeSummary change = applyPackChange(push.packInfo);
-    // TODO(equipment): when change.wornPieceChanged, close EQUIPMENT_MESSAGE
     proxy().card->bagChanged(change.equipmentChanged || change.runesChanged);
+    if (change.wornPieceChanged) mgr().ViewMgr->closeView(_viewname::EQUIPMENT_MESSAGE);
     // TODO(card): give PETDETAIL the lineup again
     if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
     if (auto* head = mgr().ViewMgr->get(_viewname::HEAD)) head->updateUi();

@@ -1,0 +1,84 @@
+#include "features/equipment/equipment_proxy.h"
+
+#include "cache/equipment.h"
+#include "features/bag/pack_view.h"
+#include "features/common/screen.h"
+#include "features/compose/compose_view.h"
+#include "features/equipment/strengthen_view.h"
+#include "features/guide/guide_mgr.h"
+#include "features/formation/formation_view.h"
+
+namespace gb {
+namespace {
+
+using namespace equipment_status;
+
+constexpr int strengthenedGuideStep = 1048;
+
+/// The refusals of wearing, strengthening and refining get no tip.
+bool accepted(const Reply& reply) {
+    if (reply.status != status::ok) log::debug("返回：{}", reply.status);
+    return reply.status == status::ok;
+}
+
+void showElsewhere(const ItemPtr& piece) {
+    if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->updateEquipment(piece);
+    if (auto* bag = mgr().ViewMgr->get(_viewname::PACK)) {
+        bag->setData();
+        bag->updateUi();
+    }
+}
+
+}  // namespace
+
+EquipmentPromoteProxy::EquipmentPromoteProxy() {
+    add(&EquipmentPromoteProxy::onWorn);
+    add(&EquipmentPromoteProxy::onStrengthened);
+    add(&EquipmentPromoteProxy::onRefined);
+    add(&EquipmentPromoteProxy::onReborn);
+    add(&EquipmentPromoteProxy::onStarDown);
+}
+
+void EquipmentPromoteProxy::onWorn(const WearReply& reply) {
+    if (accepted(reply)) mgr().Guide->continueGuide__({1040, 1058});
+}
+
+void EquipmentPromoteProxy::onStrengthened(const StrengthenReply& reply) {
+    const ItemPtr piece = cache().Equipment->isKey(reply.index);
+    if (!accepted(reply) || !piece) return;
+    if (auto* view = mgr().ViewMgr->get(_viewname::EQUIPMENT_QH)) view->severCallBack(reply);
+    showElsewhere(piece);
+    mgr().Guide->continueGuide__({strengthenedGuideStep});
+}
+
+void EquipmentPromoteProxy::onRefined(const RefineReply& reply) {
+    const ItemPtr piece = cache().Equipment->isKey(reply.index);
+    if (!accepted(reply) || !piece) return;
+    if (auto* view = mgr().ViewMgr->get(_viewname::EQUIPMENT_QH)) view->JLseverCallBack(piece);
+    showElsewhere(piece);
+}
+
+void EquipmentPromoteProxy::onReborn(const PieceRebirthReply& reply) {
+    if (reply.status == tooFewDiamonds) return G_TipsOfstr(tr("NO_ENOUGH_ZS"));
+    if (!accepted(reply)) return G_TipsError(reply.status);
+    // TODO(card): call onSeverCallBack of TUIVIEW with reply.index and reply.moneyJb
+    if (auto* workshop = mgr().ViewMgr->get(_viewname::COMPOSE)) workshop->setSeverData();
+    if (auto* view = mgr().ViewMgr->get(_viewname::EQUIPMENT_QH)) {
+        view->getCacheEquipment();
+        if (const ItemPtr piece = cache().Equipment->isKey(reply.index)) view->updateEquipmentListData(piece);
+    }
+}
+
+void EquipmentPromoteProxy::onStarDown(const StarDownReply& reply) {
+    switch (reply.status) {
+        case status::ok:
+            if (auto* workshop = mgr().ViewMgr->get(_viewname::COMPOSE)) workshop->lowCallBack(reply.awards);
+            return;
+        case tooFewDiamonds: return G_TipsOfstr(tr("NO_ENOUGH_ZS"));
+        case status::bagFull: return G_TipsOfstr(tr("NO_ENOUGH_PACK"));
+        case noRoomForYield: return G_TipsOfstr(tr("DEC_ERR_83"));
+        default: return G_TipsError(reply.status);
+    }
+}
+
+}  // namespace gb

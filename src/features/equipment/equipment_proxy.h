@@ -1,0 +1,28 @@
+#pragma once
+
+#include "message/equipment.h"
+#include "net/base_proxy.h"
+
+namespace gb {
+
+/// Wearing, strengthening (Qh), refining (Jh), rebirth (Tuihua) and star-down. Only the last waits.
+class EquipmentPromoteProxy : public BaseProxy {
+public:
+    EquipmentPromoteProxy();
+
+    /// Puts the piece of slot `toIndex` on the wear position `index`.
+    void reqWearEquipment(int index, int toIndex) { send(WearRequest{index, toIndex}); }
+    void reqQhEquipment(int index, StrengthenRequest::Flag flag) { send(StrengthenRequest{index, flag}); }
+    void reqJhEquipment(int index, int toIndex) { send(RefineRequest{index, toIndex}); }
+    void reqTuihua(int index, bool all = false) { send(PieceRebirthRequest{index, all}); }
+    void send108006(const StarDownRequest& request) { sendAndWait(request); }
+
+private:
+    void onWorn(const WearReply& reply);
+    void onStrengthened(const StrengthenReply& reply);
+    void onRefined(const RefineReply& reply);
+    void onReborn(const PieceRebirthReply& reply);
+    void onStarDown(const StarDownReply& reply);
+};
+
+}  // namespace gb

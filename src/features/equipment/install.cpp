@@ -1,0 +1,12 @@
+#include "features/compose/compose_view.h"
+#include "features/equipment/equipment_proxy.h"
+#include "frame/game.h"
+
+namespace gb {
+
+void installEquipment(Game& game) {
+    game.addProxy(proxy().Equipment);
+    game.addViews(_viewname::COMPOSE);
+}
+
+}  // namespace gb

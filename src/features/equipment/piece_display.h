@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+
+#include "conf/item_record.h"
+#include "engine/ui/scroll_view.h"
+
+// What the screens of equipment and of the workshop share. The components are in piece_parts.xml.
+
+namespace gb {
+
+class Label;
+
+/// Its name with its "+N", in the colour of its quality.
+void showItemName(Label& label, const ItemRecord& item);
+
+/// Fills the <Level> below `holder`: green, or red when it can rise no more.
+void showLevel(Node& holder, int level, int cap, bool capped = false);
+
+/// Fills a <StatLines> from the top with those stats of `values`, and hides the lines left over.
+void showStatLines(Node& lines, std::span<const int> stats, const PropertyMap& values,
+                   std::string_view sign = {});
+/// Of power, attack and hit points, those that `values` has any of.
+std::vector<int> mainStatsOf(const PropertyMap& values);
+
+/// Fills a <PieceRow> with the item's cell and name, and with these stats of its record.
+void showPieceRow(Node& row, const ItemRecord& item, std::span<const int> stats);
+
+/// Tells the player that a raised card or piece cannot be consumed, and offers its rebirth. `leaving` runs
+/// when the offer is taken; without `declinable` the dialog has no other button.
+void offerRebirth(const ItemRecord& item, bool declinable, Callback<> leaving = {});
+void openRebirth(const ItemRecord& item);
+
+}  // namespace gb
