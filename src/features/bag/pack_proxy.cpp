@@ -7,8 +7,8 @@
 #include "features/bag/get_item_view.h"
 #include "features/bag/pack_house.h"
 #include "features/common/screen.h"
-#include "features/formation/formation_view.h"
 #include "features/compose/compose_view.h"
+#include "features/formation/formation_view.h"
 
 namespace gb {
 namespace {

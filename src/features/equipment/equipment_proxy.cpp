@@ -5,8 +5,8 @@
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
 #include "features/equipment/strengthen_view.h"
-#include "features/guide/guide_mgr.h"
 #include "features/formation/formation_view.h"
+#include "features/guide/guide_mgr.h"
 
 namespace gb {
 namespace {

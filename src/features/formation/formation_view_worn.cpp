@@ -2,15 +2,15 @@
 
 #include "cache/items.h"
 #include "cache/lineup.h"
+#include "conf/item.h"
 #include "features/common/screen.h"
+#include "features/equipment/equipment_list_view.h"
+#include "features/equipment/equipment_message_view.h"
+#include "features/equipment/equipment_proxy.h"
 #include "features/formation/card_proxy.h"
 #include "features/formation/formation_view.h"
 #include "features/formation/frames.h"
 #include "features/guide/guide_mgr.h"
-#include "conf/item.h"
-#include "features/equipment/equipment_list_view.h"
-#include "features/equipment/equipment_message_view.h"
-#include "features/equipment/equipment_proxy.h"
 
 namespace gb {
 
@@ -83,7 +83,9 @@ void FormationView::equipmentTapped(int part) {
         details.selectUpdate(selectedSeat(), part);
         mgr().Guide->continueGuide__({1046});
     } else {
-        mgr().ViewMgr->showView(_viewname::EQUIPMENT).setData(wearIndex(slot_range::wornEquipment, selectedSeat(), part));
+        mgr()
+            .ViewMgr->showView(_viewname::EQUIPMENT)
+            .setData(wearIndex(slot_range::wornEquipment, selectedSeat(), part));
         mgr().Guide->continueGuide__({1039, 1057});
     }
 }
@@ -99,7 +101,8 @@ void FormationView::oneKeyTapped() {
     proxy().card->setToindx(CardProxy::noSeat);
     for (const ItemPtr& piece : checkEquipOne(selectedSeat())) {
         const int part = conf().Item->getItemPart(piece->mId);
-        proxy().Equipment->reqWearEquipment(wearIndex(slot_range::wornEquipment, selectedSeat(), part), piece->index);
+        proxy().Equipment->reqWearEquipment(wearIndex(slot_range::wornEquipment, selectedSeat(), part),
+                                            piece->index);
     }
 }
 
