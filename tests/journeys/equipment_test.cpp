@@ -7,6 +7,7 @@
 #include "features/equipment/equipment_message_view.h"
 #include "features/equipment/equipment_proxy.h"
 #include "features/equipment/strengthen_view.h"
+#include "features/formation/formation_view.h"
 #include "features/navigation/item_details.h"
 #include "features/player/level_up_view.h"
 #include "support/journey.h"
@@ -22,15 +23,19 @@ protected:
 
     static ItemRecord worn(int index = firstCrown) { return *cache().Equipment->isKey(index); }
 
-    void openDetails(int seat, int part) {
-        auto& details = mgr().ViewMgr->showView(_viewname::EQUIPMENT_MESSAGE);
-        details.setData(wornEquipment());
-        details.selectUpdate(seat, part);
-        settle();
+    void openLineup() {
+        tap("MainTopLayerView/Tab_2");
+        view(_viewname::FORMATION);
+    }
+
+    void openDetails() {
+        openLineup();
+        tap("Equipment_1");
+        view(_viewname::EQUIPMENT_MESSAGE);
     }
 
     void openForge(std::string_view button) {
-        openDetails(1, 1);
+        openDetails();
         tap(button);
         view(_viewname::EQUIPMENT_QH);
     }
@@ -38,8 +43,21 @@ protected:
     std::string levelShown() { return text("Panel_strengthen/Current/Text_level"); }
 };
 
+TEST_F(EquipmentJourney, AnEmptyFrameTakesAPieceAndTheOneKeyButtonFillsTheRest) {
+    openLineup();
+    tap("Head_3");
+    tap("Equipment_2");
+    view(_viewname::EQUIPMENT);
+    const int best = G_autoSearchEquipment(2).front()->mId;
+    tap(node<TableView>("EquitmentListView/List").row(0)->child("Button_wear"));
+    EXPECT_EQ(worn(403002).mId, best);
+    tap("Button_y");
+    EXPECT_EQ(wornEquipment()[3].size(), partCount);
+    look("lineup-equipped");
+}
+
 TEST_F(EquipmentJourney, BrowsingLightsTheSuitAndAPieceComesOverFromAnotherSeat) {
-    openDetails(1, 1);
+    openDetails();
     tap("EquipmentMessageView/Button_left");
     EXPECT_EQ(text("EquipmentMessageView/Text_name"), "熔火护甲");
     tap("EquipmentMessageView/Button_left");

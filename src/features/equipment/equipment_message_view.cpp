@@ -10,6 +10,7 @@
 #include "features/equipment/equipment_list_view.h"
 #include "features/equipment/piece_display.h"
 #include "features/equipment/strengthen_view.h"
+#include "features/formation/card_display.h"
 #include "features/guide/guide_mgr.h"
 #include "frame/widgets/scoll_layer.h"
 

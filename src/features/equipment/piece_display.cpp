@@ -4,6 +4,7 @@
 #include "conf/item.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/formation/card_display.h"
 
 namespace gb {
 namespace {
@@ -41,11 +42,6 @@ TextRun inRed(std::string text) {
 }
 
 }  // namespace
-
-void showItemName(Label& label, const ItemRecord& item) {
-    label.setText(conf().Item->getName(item));
-    label.setTextColor(COLOR[qualityOf(item.mId)]);
-}
 
 void showLevel(Node& holder, int level, int cap, bool capped) {
     auto& number = holder.child<Label>("Text_level");

@@ -9,11 +9,6 @@
 
 namespace gb {
 
-class Label;
-
-/// Its name with its "+N", in the colour of its quality.
-void showItemName(Label& label, const ItemRecord& item);
-
 /// Fills the <Level> below `holder`: green, or red when it can rise no more.
 void showLevel(Node& holder, int level, int cap, bool capped = false);
 

@@ -11,6 +11,7 @@
 #include "features/equipment/equipment_list_view.h"
 #include "features/equipment/equipment_proxy.h"
 #include "features/equipment/piece_display.h"
+#include "features/formation/card_display.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
 #include "frame/toast.h"
