@@ -8,7 +8,8 @@ from scenery.halls import Hall
 
 STAT_LABELS = {"ATK": 102, "HP": 105, "CRIT": 106, "CRIT_SH": 107, "JR": 108, "SB": 109, "MZ": 110}
 PAGES = {"HE": "合成", "JIANG": "降星", "RON": "熔铸"}
-WORKSHOP = Hall("#3c2c74", "#544890", "#c890ff", "furnace:purple", "barrel:indigo", "window:indigo", "crystal:indigo flask")
+WORKSHOP = Hall("#3c2c74", "#544890", "#c890ff", "furnace:purple", "barrel:indigo", "window:indigo",
+                "crystal:indigo flask")
 
 
 def pedestal():

@@ -12,7 +12,8 @@ def forge():
 
 
 def workshop():
-    idle = Loop(12, light("rune", VIOLET, size=300, turn=(0, 360), alpha=0.55), light("glow", VIOLET, size=280, alpha=0.5))
+    idle = Loop(12, light("rune", VIOLET, size=300, turn=(0, 360), alpha=0.55),
+                light("glow", VIOLET, size=280, alpha=0.5))
     result = Clip(
         1.5,
         gather(CYAN, 30, 230, 0.9, 14),

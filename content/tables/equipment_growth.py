@@ -18,12 +18,15 @@ LINES = {piece.growth_line: piece for piece in PIECES if piece.growth_line}
 def row(piece, step, power_a_step, power_column, price):
     strength = STRENGTH[piece.quality]
     attack, hp = (int(share * power_a_step * step * strength + 0.5) for share in SHARES[piece.part])
-    columns = {"att_102": attack, "att_105": hp, power_column: power_of(attack, hp), "money_jb": price * strength}
+    columns = {"att_102": attack, "att_105": hp, power_column: power_of(attack, hp),
+               "money_jb": price * strength}
     return {"id": piece.growth_line + step} | {name: value for name, value in columns.items() if value}
 
 
 for piece in LINES.values():
     prices = [through(LEVEL_PRICES, level) for level in range(LEVELS + 1)]
-    rows("card_equip_qianghua", [row(piece, n, POWER_A_LEVEL, "power", price) for n, price in enumerate(prices)])
+    rows("card_equip_qianghua",
+         [row(piece, n, POWER_A_LEVEL, "power", price) for n, price in enumerate(prices)])
     prices = [RANK_PRICE] * RANKS + [0]
-    rows("card_equip_jinglian", [row(piece, n, POWER_A_RANK, "att_305", price) for n, price in enumerate(prices)])
+    rows("card_equip_jinglian",
+         [row(piece, n, POWER_A_RANK, "att_305", price) for n, price in enumerate(prices)])

@@ -31,14 +31,16 @@ def body_marks(p, x, y):
     if p.look.marks == "stripes":
         for step in range(3):
             left = x + 22 * step
-            p.flat(f"M{left} {y - 24}Q{left + 10} {y} {left + 4} {y + 22}Q{left + 20} {y} {left + 14} {y - 24}Z", p.look.marking)
+            p.flat(f"M{left} {y - 24}Q{left + 10} {y} {left + 4} {y + 22}"
+                   f"Q{left + 20} {y} {left + 14} {y - 24}Z", p.look.marking)
     elif p.look.marks == "spots":
         p.flat(oval(x + 14, y, 6) + oval(x + 34, y - 4, 5) + oval(x + 48, y + 10, 4), p.look.belly)
 
 
 def paw(p, x, y, fill, width=20):
     with p.at(x, y):
-        p.part(f"M{-width} -4C{-width} -26 {width} -26 {width} -4Q{width} 0 12 0L-12 0Q{-width} 0 {-width} -4Z", fill, 4)
+        p.part(f"M{-width} -4C{-width} -26 {width} -26 {width} -4Q{width} 0 12 0"
+               f"L-12 0Q{-width} 0 {-width} -4Z", fill, 4)
         p.stroke("M-8 -1L-8 -9M3 -1L3 -9", width=2.2)
 
 
@@ -51,7 +53,7 @@ def arm(p, *joints):
 def upright_body(p):
     look = p.look
     girth = {"stout": 64, "slim": 42}.get(look.build, 50)
-    with p.at(girth - 20, -30, p.grown(0.95, 1.05)):
+    with p.at(girth - 16, -34, p.grown(0.95, 1.05), 14):
         parts.tail(p)
     trunk = symmetric(f"M0 -122C{girth - 14} -122 {girth} -74 {girth} -44C{girth} -16 28 -10 0 -10")
     with p.marked(trunk, look.coat):
@@ -82,7 +84,8 @@ def upright(p):
 
 def leg(p, x, top, fill, hind=False):
     thick = {"stout": 1.25, "slim": 0.78}.get(p.look.build, 1)
-    joints = ((x - 6, top, 23 * thick), (x + 5, top * 0.5, 14 * thick)) if hind else ((x + 3, top, 16 * thick),)
+    joints = ((x - 6, top, 23 * thick),
+              (x + 5, top * 0.5, 14 * thick)) if hind else ((x + 3, top, 16 * thick),)
     hoofed = p.look.ears == "leaf"
     with p.marked(tube(*joints, (x + 2, -24, 12 * thick), (x - 1, -13 * thick, 14 * thick)), fill, 5):
         p.flat(oval(x, 0, 30, 14 if hoofed else 22), p.look.marking if hoofed else p.look.belly)
@@ -118,7 +121,8 @@ def four_legged(p):
             p.part(fluff(18, belly - 12, 66, 36, 13), look.belly)
         else:
             girth = 42 if look.build == "stout" else 34
-            with p.marked(tube((-20, belly - 10, girth + 4), (20, belly - 4, girth - 2), (56, belly - 6, girth - 2)), look.coat):
+            with p.marked(tube((-20, belly - 10, girth + 4), (20, belly - 4, girth - 2),
+                               (56, belly - 6, girth - 2)), look.coat):
                 p.flat(oval(-38, belly, 24, 40) + oval(24, belly + 34, 40, 16), look.belly)
                 body_marks(p, 14, belly - 22)
             leg(p, 72, belly + 4, look.coat, hind=True)

@@ -52,7 +52,8 @@ def foot(p, x, height):
 def breast(p, outline, y):
     with p.marked(outline, p.look.coat):
         p.flat(oval(-5, y, 33, 40), p.look.belly)
-        p.stroke(f"M-27 {y + 16}Q-20 {y + 26} -13 {y + 19}Q-5 {y + 30} 3 {y + 19}Q10 {y + 26} 17 {y + 16}", p.look.marking, 2, 0.35)
+        p.stroke(f"M-27 {y + 16}Q-20 {y + 26} -13 {y + 19}Q-5 {y + 30} 3 {y + 19}Q10 {y + 26} 17 {y + 16}",
+                 p.look.marking, 2, 0.35)
     faces.glyph(p, -5, y)
 
 

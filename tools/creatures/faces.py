@@ -109,7 +109,8 @@ def head_marks(p):
 
 def brow_jewel(p, y=-30):
     if p.growth >= 3:
-        p.inlay(f"M0 {y + 13}L-14 {y + 2}L-30 {y - 12}L-10 {y - 7}L0 {y - 20}L10 {y - 7}L30 {y - 12}L14 {y + 2}Z", "gold")
+        p.inlay(f"M0 {y + 13}L-14 {y + 2}L-30 {y - 12}L-10 {y - 7}L0 {y - 20}"
+                f"L10 {y - 7}L30 {y - 12}L14 {y + 2}Z", "gold")
     if p.growth >= 1:
         p.inlay(diamond(0, y - 1, 6, 9), p.accent)
 

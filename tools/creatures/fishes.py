@@ -5,17 +5,29 @@ from creatures import faces, parts
 from creatures.paths import oval, symmetric, tube
 
 BODIES = {
-    "": "M-86 4C-86 -44 -44 -66 0 -62C44 -58 66 -26 84 -26Q98 -26 104 -44L118 -34C116 20 62 62 -10 62C-56 62 -86 42 -86 4Z",
-    "whale": "M-94 10C-98 -50 -60 -72 -12 -70C44 -68 56 -14 82 -14Q98 -16 102 -46L120 -40C124 30 70 66 -16 66C-66 66 -92 50 -94 10Z",
-    "shark": "M-106 -4C-84 -44 -44 -62 0 -58C44 -54 66 -24 84 -24Q98 -26 104 -44L118 -34C116 20 62 60 -10 60C-60 60 -92 34 -106 -4Z",
+    "": (
+        "M-86 4C-86 -44 -44 -66 0 -62C44 -58 66 -26 84 -26"
+        "Q98 -26 104 -44L118 -34C116 20 62 62 -10 62C-56 62 -86 42 -86 4Z"
+    ),
+    "whale": (
+        "M-94 10C-98 -50 -60 -72 -12 -70C44 -68 56 -14 82 -14"
+        "Q98 -16 102 -46L120 -40C124 30 70 66 -16 66C-66 66 -92 50 -94 10Z"
+    ),
+    "shark": (
+        "M-106 -4C-84 -44 -44 -62 0 -58C44 -54 66 -24 84 -24"
+        "Q98 -26 104 -44L118 -34C116 20 62 60 -10 60C-60 60 -92 34 -106 -4Z"
+    ),
 }
 
 
 def swirl(p):
     light, dark = p.accent
-    wave = "M-76 0C-104 -4 -104 -36 -80 -36Q-88 -22 -70 -18Q-56 -36 -36 -20Q-10 -38 14 -20Q36 -34 52 -18Q74 -22 68 -40C96 -36 96 -4 68 0Z"
-    with p.at(scale=p.grown(0.7, 1.1)), p.marked(wave, (light, lighter(dark, 0.1)), 4):
-        p.stroke("M-58 -9Q-44 -18 -32 -9M-6 -10Q8 -18 22 -9", "#ffffff", 2.5, 0.8)
+    with p.at(scale=p.grown(0.85, 1.15)):
+        with p.marked(oval(0, -15, 74, 15), (dark, lighter(dark, 0.45)), 2):
+            p.stroke(oval(0, -15, 52, 9) + oval(0, -15, 26, 4), light, 2.5, 0.9)
+        for _ in p.both_sides():
+            parts.quill(p, 62, -12, 40, 58)
+            parts.quill(p, 56, -14, 50, 24)
 
 
 def face(p, x, y):
@@ -61,7 +73,8 @@ def flank(p):
         for x, y in ((30, -30), (32, -8), (50, -18), (52, 4), (70, -6)):
             p.stroke(f"M{x} {y - 9}Q{x + 14} {y} {x} {y + 9}", p.accent[0], 2.6, 0.8)
     elif look.marks == "spots":
-        p.flat(oval(28, -36, 8, 6) + oval(48, -20, 6, 5) + oval(28, -16, 4) + oval(68, -6, 4), p.accent[0], 0.85)
+        p.flat(oval(28, -36, 8, 6) + oval(48, -20, 6, 5) + oval(28, -16, 4) + oval(68, -6, 4), p.accent[0],
+               0.85)
     elif look.marks == "stripes":
         p.flat("M14 -64L30 -14L34 -60ZM42 -54L50 -8L60 -44ZM68 -36L72 0L84 -30Z", p.accent)
 

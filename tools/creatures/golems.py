@@ -39,7 +39,8 @@ def texture(p):
 
 def lump(p, x, y, scale, fill):
     with p.at(x, y, scale):
-        shape = {"round": oval(0, 0, 33), "machine": box(0, 0, 62, 62, 20)}.get(p.look.build, rounded(ROCK, 9))
+        shape = {"round": oval(0, 0, 33), "machine": box(0, 0, 62, 62, 20)}.get(p.look.build,
+                                                                                rounded(ROCK, 9))
         p.part(shape, fill)
 
 
@@ -87,7 +88,8 @@ def arm(p):
     fist = p.grown(0.72, 1.08)
     p.part(tube((58, -116, 14), (84, -92, 13), (90, -64, 14)), look.far, 4)
     lump(p, 92, -54, fist, look.coat)
-    p.stroke(f"M84 {-54 + 28 * fist}L84 {-54 + 14 * fist}M98 {-54 + 28 * fist}L98 {-54 + 14 * fist}", width=2.2)
+    p.stroke(f"M84 {-54 + 28 * fist}L84 {-54 + 14 * fist}M98 {-54 + 28 * fist}L98 {-54 + 14 * fist}",
+             width=2.2)
     parts.cuff(p, 91, -54 - 24 * fist, 25 * fist, -6)
     if p.growth:
         for turn, length in ((22, 74), (54, 64), (84, 52))[p.growth - 1 :: -1]:

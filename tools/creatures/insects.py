@@ -56,9 +56,11 @@ def abdomen(p):
     elif build == "bee":
         p.part("M80 -58L122 -62L86 -32Z", parts.HORN, 2)
     with p.at(40, -50, turn=12):
-        with p.marked(oval(0, 0, 52, 34 if build in ("bee", "firefly") else 24), p.accent if build == "firefly" else p.look.coat):
+        with p.marked(oval(0, 0, 52, 34 if build in ("bee", "firefly") else 24),
+                      p.accent if build == "firefly" else p.look.coat):
             if build != "firefly":
-                p.line("M-2 -36Q10 0 -2 36M24 -36Q36 0 24 36", p.accent[1] if build == "bee" else p.look.marking, 10, 0.8)
+                p.line("M-2 -36Q10 0 -2 36M24 -36Q36 0 24 36",
+                       p.accent[1] if build == "bee" else p.look.marking, 10, 0.8)
 
 
 def flier(p):

@@ -39,7 +39,8 @@ def fin(p, x, y, scale, turn, fill=None):
 def ear(p):
     style, coat = p.look.ears, p.look.coat
     if style == "pointy":
-        with p.at(36, -34, p.grown(1, 1.15), 20), p.marked("M-22 8C-22 -20 -10 -42 2 -54C16 -38 24 -14 22 12Z", coat):
+        outline = "M-22 8C-22 -20 -10 -42 2 -54C16 -38 24 -14 22 12Z"
+        with p.at(36, -34, p.grown(1, 1.15), 20), p.marked(outline, coat):
             p.flat("M-11 6Q-10 -20 2 -36Q13 -16 11 8Z", inner_ear(p))
             p.flat("M-20 -42L2 -38L20 -42L2 -60Z", p.look.marking, 0.7)
     elif style in ("round", "wide"):
@@ -97,7 +98,8 @@ def behind_head(p):
         emblem(p, 0, -42, p.grown(0.75, 1.1), 6)
     elif style == "fork":
         with p.at(0, -40, p.grown(0.7, 1.15)):
-            p.part("M-13 0Q-5 -24 -8 -42Q-30 -50 -28 -78L-15 -62L0 -74L15 -62L28 -78Q30 -50 8 -42Q5 -24 13 0Z", "gold")
+            p.part("M-13 0Q-5 -24 -8 -42Q-30 -50 -28 -78L-15 -62L0 -74"
+                   "L15 -62L28 -78Q30 -50 8 -42Q5 -24 13 0Z", "gold")
 
 
 def over_head(p):
@@ -128,7 +130,10 @@ def collar(p, x, y, scale=1):
     """A ruff for the young, a gold gorget for the grown."""
     with p.at(x, y, scale):
         if p.growth >= 1:
-            ruff = "M-44 -12Q-52 4 -42 16L-33 10Q-30 24 -18 27L-14 19Q-8 30 0 33Q8 30 14 19L18 27Q30 24 33 10L42 16Q52 4 44 -12Z"
+            ruff = (
+                "M-44 -12Q-52 4 -42 16L-33 10Q-30 24 -18 27L-14 19"
+                "Q-8 30 0 33Q8 30 14 19L18 27Q30 24 33 10L42 16Q52 4 44 -12Z"
+            )
             p.part(ruff, p.accent if p.growth == 1 else p.look.belly, 4)
         if p.growth >= 2:
             p.part("M-42 -10Q0 14 42 -10L38 4Q18 16 0 22Q-18 16 -38 4Z", "gold", 3)
@@ -166,7 +171,8 @@ def bat_wing(p):
 def gauze_wing(p):
     for turn, length in ((100, 90), (58, 128)):
         with p.at(0, 0, length / 100, turn):
-            with p.marked("M0 0C-26 -40 -28 -96 0 -100C28 -96 22 -40 0 0Z", ("#ffffff", lighter(p.accent[1], 0.55)), 4):
+            with p.marked("M0 0C-26 -40 -28 -96 0 -100C28 -96 22 -40 0 0Z",
+                          ("#ffffff", lighter(p.accent[1], 0.55)), 4):
                 p.stroke("M0 0L0 -84M0 -34L-14 -62M0 -48L13 -74", p.accent[1], 1.8, 0.7)
 
 

@@ -63,7 +63,9 @@ class Pen(Drawing):
         """A part of the body. What is drawn inside the `with` is cut to it and lies under its shadow."""
         self.points += [self.placed(*point) for point in points_on(path)]
         matrix = " ".join(f"{value:.3f}" for value in self._matrix)
-        self._rims.append(f'<path d="{path}" transform="matrix({matrix})" stroke-width="{RIM / self.zoom:.2f}"/>')
+        self._rims.append(
+            f'<path d="{path}" transform="matrix({matrix})" stroke-width="{RIM / self.zoom:.2f}"/>'
+        )
         self.raw(f'<path d="{path}" fill="{self.paint(fill)}"/>')
         with self.inside(path):
             yield

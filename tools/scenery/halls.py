@@ -24,15 +24,24 @@ class Hall:
 
 # fmt: off
 HALLS = {
-    "hall": Hall("#4a3c9c", "#6a5cb8", "#ffe6a8", "window:blue", "banner", "window", "brazier flowerpot", "#c8344c"),
-    "forge": Hall("#54384c", "#6a4c54", "#ff9a48", "furnace", "barrel", "banner:orange", "anvil crystal:orange"),
-    "library": Hall("#4c3460", "#8a5a48", "#ffdc98", "window:gold", "bookcase", "banner:teal", "orb books", "#2a7a84"),
-    "shrine": Hall("#2c3484", "#4c58ac", "#8cf0ff", "portal", "obelisk", "banner:blue", "brazier:blue crystal:blue"),
-    "market": Hall("#7a4458", "#b07c54", "#ffd890", "stall", "stall:blue", "lantern", "crate barrel", "#d0503c"),
-    "vault": Hall("#3c3460", "#5c5080", "#ffdc68", "strong_door", "hoard", "banner:purple", "chest hoard", "#8a34a0"),
-    "laboratory": Hall("#22486c", "#3c6c8c", "#7cffe0", "tank", "tank:purple", "window:teal", "orb:green flask"),
-    "tower": Hall("#34285c", "#504480", "#dca0ff", "portal:purple", "column:stone", "window:indigo", "brazier:purple obelisk:purple"),
-    "greenhouse": Hall("#4ca49c", "#8cac6c", "#faffc0", "tree:pink", "palm", "window", "flowerpot bush", "#e6d4a4"),
+    "hall": Hall("#4a3c9c", "#6a5cb8", "#ffe6a8", "window:blue", "banner", "window", "brazier flowerpot",
+                 "#c8344c"),
+    "forge": Hall("#54384c", "#6a4c54", "#ff9a48", "furnace", "barrel", "banner:orange",
+                  "anvil crystal:orange"),
+    "library": Hall("#4c3460", "#8a5a48", "#ffdc98", "window:gold", "bookcase", "banner:teal", "orb books",
+                    "#2a7a84"),
+    "shrine": Hall("#2c3484", "#4c58ac", "#8cf0ff", "portal", "obelisk", "banner:blue",
+                   "brazier:blue crystal:blue"),
+    "market": Hall("#7a4458", "#b07c54", "#ffd890", "stall", "stall:blue", "lantern", "crate barrel",
+                   "#d0503c"),
+    "vault": Hall("#3c3460", "#5c5080", "#ffdc68", "strong_door", "hoard", "banner:purple", "chest hoard",
+                  "#8a34a0"),
+    "laboratory": Hall("#22486c", "#3c6c8c", "#7cffe0", "tank", "tank:purple", "window:teal",
+                       "orb:green flask"),
+    "tower": Hall("#34285c", "#504480", "#dca0ff", "portal:purple", "column:stone", "window:indigo",
+                  "brazier:purple obelisk:purple"),
+    "greenhouse": Hall("#4ca49c", "#8cac6c", "#faffc0", "tree:pink", "palm", "window", "flowerpot bush",
+                       "#e6d4a4"),
 }
 # fmt: on
 
@@ -43,7 +52,8 @@ def wall(d, hall, foot, zoom):
         joints = "".join(f"M{x} {y}v-44" for x in range(row % 2 * 44, int(d.width), 88))
         d.line(f"M0 {y}H{d.width}{joints}", INK, 2, 0.14)
     middle = d.width / 2
-    d.shape(arch(middle, foot, 300 * zoom, 450 * zoom), (lighter(hall.wall, 0.25), hall.wall), line=darker(hall.wall, 0.6))
+    d.shape(arch(middle, foot, 300 * zoom, 450 * zoom), (lighter(hall.wall, 0.25), hall.wall),
+            line=darker(hall.wall, 0.6))
     d.flat(arch(middle, foot, 264 * zoom, 432 * zoom), (darker(hall.wall, 0.55), darker(hall.wall, 0.2)))
     d.glow(middle, foot - 170 * zoom, 300 * zoom, hall.light, 0.4)
     d.shape(rect(-5, foot - 22, d.width + 10, 22), darker(hall.wall, 0.3), line=darker(hall.wall, 0.6))
@@ -96,13 +106,15 @@ def interior(hall, size=SCREEN, *, horizon=0.46, props=()):
         pillar(d, hall, middle + side * 166 * zoom, foot, zoom)
         x = middle + side * d.width * 0.395
         place(d, hall.high_pair, x, foot - 240 * zoom, 1.3 * zoom)
-        place(d, hall.side_pair, x, foot + (-60 if hall.side_pair.startswith(hung) else 20) * zoom, 1.4 * zoom, side > 0)
+        place(d, hall.side_pair, x, foot + (-60 if hall.side_pair.startswith(hung) else 20) * zoom,
+              1.4 * zoom, side > 0)
         for index, name in enumerate(hall.floor_pairs.split()):
             x = middle + side * d.width * (0.38 + 0.05 * index)
             place(d, name, x, foot + depth * (0.2 + 0.36 * index), (1.35 + 0.5 * index) * zoom, side > 0)
     for name, x, y, scale in props:
         place(d, name, x, y, scale)
-    beam = polygon([(middle - 60, 0), (middle + 60, 0), (middle + 230, foot + depth * 0.3), (middle - 230, foot + depth * 0.3)])
+    beam = polygon([(middle - 60, 0), (middle + 60, 0), (middle + 230, foot + depth * 0.3),
+                    (middle - 230, foot + depth * 0.3)])
     d.flat(beam, (hall.light + "30", hall.light + "18", hall.light + "00"))
     motes(d, mix(hall.light, "#ffffff", 0.3), random.Random(hall.wall))
     d.flat(rect(0, 0, d.width, d.height), (INK + "70", *[INK + "00"] * 3, INK + "70"))

@@ -25,9 +25,11 @@ def stars(d, bottom, scatter):
 
 def rolling(d, y, rise, step, scatter):
     """Land whose top swells and dips around y."""
-    tops = [(x, y + (rise if i % 2 else -rise) * scatter.uniform(0.4, 1)) for i, x in enumerate(across(d, step, scatter))]
+    tops = [(x, y + (rise if i % 2 else -rise) * scatter.uniform(0.4, 1)) for i,
+            x in enumerate(across(d, step, scatter))]
     tops = [(-step, y), *tops, (d.width + 2 * step, y)]
-    curves = (f"Q{x:.0f} {y:.0f} {(x + nx) / 2:.0f} {(y + ny) / 2:.0f}" for (x, y), (nx, ny) in zip(tops, tops[1:]))
+    curves = (f"Q{x:.0f} {y:.0f} {(x + nx) / 2:.0f} {(y + ny) / 2:.0f}" for (x, y),
+              (nx, ny) in zip(tops, tops[1:]))
     return f"M{-step} {d.height + 9}V{y:.0f}{''.join(curves)}V{d.height + 9}Z"
 
 
@@ -72,10 +74,14 @@ def mesas(d, y, colors, scatter):
 def volcano(d, y, colors, scatter):
     with d.at(d.width * 0.42, y + 20, min(1, y / 330)):
         for step in range(4):
-            d.flat(fluff(14 * step**2, -290 - 48 * step, 36 + 20 * step, 24 + 8 * step, 8), colors[0], 0.6 - 0.12 * step)
+            d.flat(fluff(14 * step**2, -290 - 48 * step, 36 + 20 * step, 24 + 8 * step, 8), colors[0],
+                   0.6 - 0.12 * step)
         d.glow(0, -250, 170, "#ff9a3c", 0.9)
         d.flat("M-300 0Q-110 -90 -52 -250Q0 -236 52 -250Q110 -90 300 0Z", colors)
-        lava = "M-52 -250Q0 -266 52 -250L62 -216Q44 -230 40 -190Q52 -130 32 -110Q22 -160 14 -206Q0 -220 -12 -190Q-14 -140 -40 -70Q-30 -160 -38 -212L-62 -218Z"
+        lava = (
+            "M-52 -250Q0 -266 52 -250L62 -216Q44 -230 40 -190Q52 -130 32 -110"
+            "Q22 -160 14 -206Q0 -220 -12 -190Q-14 -140 -40 -70Q-30 -160 -38 -212L-62 -218Z"
+        )
         d.flat(lava, ("#ffe66a", "#ff4a24"))
     d.flat(rolling(d, y - 26, 60, 110, scatter), darker(colors[0], 0.2))
 
@@ -86,7 +92,8 @@ def sea(d, y, colors, scatter):
         d.flat(f"M{x - 100:.0f} {level}q50 -76 96 -40q40 -20 100 40Z", "#6db8c4")
     d.flat(rect(0, level, d.width, y - level + 60), colors)
     for _ in range(int(d.width / 24)):
-        d.line(f"M{scatter.uniform(0, d.width):.0f} {scatter.uniform(level + 8, y):.0f}h{scatter.randrange(12, 44)}", "#ffffff", 2.5, 0.55)
+        d.line(f"M{scatter.uniform(0, d.width):.0f} {scatter.uniform(level + 8, y):.0f}"
+               f"h{scatter.randrange(12, 44)}", "#ffffff", 2.5, 0.55)
     d.flat(rolling(d, y - 14, 14, 70, scatter), "#ffffff", 0.85)
 
 
@@ -116,8 +123,10 @@ def cavern(d, y, colors, scatter):
         color = mix(*colors, haze)
         for x in across(d, 84, scatter):
             drop, rise = (y * reach * scatter.uniform(0.35, 1) for _ in range(2))
-            d.flat(f"M{x - 70:.0f} 0Q{x - 16:.0f} {drop / 2:.0f} {x:.0f} {drop:.0f}Q{x + 16:.0f} {drop / 2:.0f} {x + 70:.0f} 0Z", color)
-            d.flat(f"M{x - 20:.0f} {y + 30}q40 -20 54 {-rise / 2 - 30:.0f}q14 {rise / 2 + 10:.0f} 54 {rise / 2 + 30:.0f}Z", color)
+            d.flat(f"M{x - 70:.0f} 0Q{x - 16:.0f} {drop / 2:.0f} {x:.0f} {drop:.0f}"
+                   f"Q{x + 16:.0f} {drop / 2:.0f} {x + 70:.0f} 0Z", color)
+            d.flat(f"M{x - 20:.0f} {y + 30}q40 -20 54 {-rise / 2 - 30:.0f}"
+                   f"q14 {rise / 2 + 10:.0f} 54 {rise / 2 + 30:.0f}Z", color)
 
 
 def sun(d, x, y):

@@ -10,6 +10,9 @@ from scenery.biomes import BIOMES
 from scenery.props import place
 
 SCREEN = (640, 1422)
+# The props of a vista: shares of the width and of the depth, a scale, and whether it is the biome's tall one.
+ROADSIDE = [(0.17, 0.13, 0.95, False), (0.82, 0.16, 1, False), (0.04, 0.3, 1.9, True), (0.97, 0.36, 2, True),
+            (0.1, 0.6, 1.4, False), (0.94, 0.8, 1.8, False), (0.02, 0.96, 2.2, False)]  # fmt: skip
 
 
 def motes(d, color, scatter):
@@ -22,7 +25,8 @@ def motes(d, color, scatter):
 def magic_circle(d, x, y, rx, ry, color):
     with d.group(f'transform="translate({x:g} {y:g}) scale(1 {ry / rx:.3f})" opacity="0.5"'):
         d.line(ellipse(0, 0, rx), color, 5)
-        d.line(ellipse(0, 0, rx * 0.84) + star(0, 0, rx * 0.84, rx * 0.5, 8) + ellipse(0, 0, rx * 0.3), color, 3)
+        rings = ellipse(0, 0, rx * 0.84) + ellipse(0, 0, rx * 0.3)
+        d.line(rings + star(0, 0, rx * 0.84, rx * 0.5, 8), color, 3)
         for angle in range(0, 360, 15):
             d.flat(sparkle(*polar(0, 0, rx * 0.92, angle), rx * (0.03 if angle % 30 else 0.055)), color)
 
@@ -62,7 +66,8 @@ class Land:
         d.flat(horizons.rolling(d, self.horizon, 16, 240, self.scatter), colors)
         for share in (0.1, 0.28, 0.55, 0.8):
             y = self.horizon + share * (d.height - self.horizon)
-            d.flat(horizons.rolling(d, y, 20 + 30 * share, 260, self.scatter), (colors[0] + "48", *[colors[0] + "00"] * 3))
+            d.flat(horizons.rolling(d, y, 20 + 30 * share, 260, self.scatter),
+                   (colors[0] + "48", *[colors[0] + "00"] * 3))
 
     def litter(self):
         d, biome = self.d, self.biome
@@ -90,7 +95,8 @@ class Land:
 
     def pave(self, road):
         d, trail, ground = self.d, self.biome.trail, self.biome.ground
-        d.shape(road, (mix(trail, ground[0], 0.4), trail, mix(trail, ground[2], 0.3)), line=darker(ground[1], 0.12), ink=4)
+        d.shape(road, (mix(trail, ground[0], 0.4), trail, mix(trail, ground[2], 0.3)),
+                line=darker(ground[1], 0.12), ink=4)
         with d.inside(road):
             for _ in range(int(d.width * d.height / 9000)):
                 x, y = self.spot()
@@ -110,7 +116,8 @@ class Land:
     def line_the_horizon(self, scale):
         for x in horizons.across(self.d, int(110 * scale) + 20, self.scatter):
             if abs(x / self.d.width - 0.5) > 0.1:
-                self.stand(x, self.horizon + self.scatter.uniform(10, 34), scale * self.scatter.uniform(0.75, 1.15))
+                self.stand(x, self.horizon + self.scatter.uniform(10, 34),
+                           scale * self.scatter.uniform(0.75, 1.15))
 
     def finished(self):
         d = self.d
@@ -130,18 +137,18 @@ def vista(biome, size=SCREEN, *, horizon=0.47, seed=0, props=()):
     land.sky()
     land.ground()
     land.litter()
+    far, near = top + depth * 0.16, top + depth * 0.3
     road = (
-        f"M{middle + 4} {top}C{middle - 110} {top + depth * 0.16} {middle + 10} {top + depth * 0.3} {middle - depth * 0.34} {height + 9}"
-        f"H{middle + depth * 0.3}C{middle + 190} {top + depth * 0.3} {middle - 50} {top + depth * 0.16} {middle + 26} {top}Z"
+        f"M{middle + 4} {top}C{middle - 110} {far} {middle + 10} {near} {middle - depth * 0.34} {height + 9}"
+        f"H{middle + depth * 0.3}C{middle + 190} {near} {middle - 50} {far} {middle + 26} {top}Z"
     )
     land.pave(road)
     zoom = min(1, height / 600)
     land.pool(width * 0.86, top + depth * 0.5, 100 * zoom)
     land.line_the_horizon(0.6 * zoom)
     tall = land.biome.props.split()[0]
-    for x, share, scale, name in ((0.17, 0.13, 0.95, ""), (0.82, 0.16, 1, ""), (0.04, 0.3, 1.9, tall), (0.97, 0.36, 2, tall),
-                                  (0.1, 0.6, 1.4, ""), (0.94, 0.8, 1.8, ""), (0.02, 0.96, 2.2, "")):  # fmt: skip
-        land.stand(width * x, top + depth * share, scale * zoom, name)
+    for x, share, scale, is_tall in ROADSIDE:
+        land.stand(width * x, top + depth * share, scale * zoom, tall if is_tall else "")
     for name, x, y, scale in props:
         land.stand(x, y, scale, name)
     return land.finished()

@@ -36,7 +36,10 @@ def arch(x, y, width, height):
 
 
 def flame(d, x, y, scale, colors):
-    tongue = "M0 2C-26 0 -28 -26 -17 -42L-11 -31C-12 -46 -2 -52 -2 -66C12 -56 14 -44 13 -36L20 -44C30 -22 24 0 0 2Z"
+    tongue = (
+        "M0 2C-26 0 -28 -26 -17 -42L-11 -31C-12 -46 -2 -52 -2 -66"
+        "C12 -56 14 -44 13 -36L20 -44C30 -22 24 0 0 2Z"
+    )
     with d.at(x, y, scale):
         d.glow(0, -24, 90, colors[1], 0.6)
         d.flat(tongue, colors)
@@ -59,7 +62,10 @@ def fir(d, colors, snow):
     d.shape(rect(-6, -18, 12, 18, 2), "wood")
     for tier in range(3):
         half, base = 38 - 9 * tier, -14 - 26 * tier
-        bough = f"M{-half} {base}Q-12 {base - 22} 0 {base - 50}Q12 {base - 22} {half} {base}Q0 {base + 12} {-half} {base}Z"
+        bough = (
+            f"M{-half} {base}Q-12 {base - 22} 0 {base - 50}"
+            f"Q12 {base - 22} {half} {base}Q0 {base + 12} {-half} {base}Z"
+        )
         d.flat(bough, colors)
         with d.inside(bough):
             if snow:
@@ -161,8 +167,10 @@ def column(d, colors):
 
 @prop("cream", 60)
 def gateway(d, colors):
-    d.shape("M-54 0V-66A54 54 0 0 1 24 -114L20 -102L30 -98L16 -94A32 32 0 0 0 -32 -66V0ZM32 0V-58L42 -66L54 -54V0Z", colors)
-    d.line("M-54 -24h22M-54 -48h22M-53 -74l21 4M-38 -104l15 15M-6 -119l2 21M32 -26h22", darker(colors[1]), 1.6)
+    d.shape("M-54 0V-66A54 54 0 0 1 24 -114L20 -102L30 -98L16 -94A32 32 0 0 0 -32 -66V0Z"
+            "M32 0V-58L42 -66L54 -54V0Z", colors)
+    d.line("M-54 -24h22M-54 -48h22M-53 -74l21 4M-38 -104l15 15M-6 -119l2 21M32 -26h22", darker(colors[1]),
+           1.6)
     d.shape(fluff(-40, -100, 13, 8, 6), "green")
 
 
@@ -206,7 +214,8 @@ def bookcase(d, colors):
         for slot in range(7):
             tall = 15 + (slot * 5 + shelf * 3) % 8
             if (slot + shelf * 2) % 9 != 5:
-                d.shape(rect(-30 + slot * 8.6, floor - tall, 8, tall, 1), BOOK_COLORS[(slot * 3 + shelf * 2) % 7], ink=0.8)
+                d.shape(rect(-30 + slot * 8.6, floor - tall, 8, tall, 1),
+                        BOOK_COLORS[(slot * 3 + shelf * 2) % 7], ink=0.8)
     d.shape(rect(-40, -129, 80, 8, 2), colors)
 
 
@@ -229,7 +238,8 @@ def anvil(d, colors):
 @prop(("#fff07a", "#ff6a24"), 0)
 def furnace(d, colors):
     d.shape("M-58 0V-62L-26 -100V-170H26V-100L58 -62V0Z", ("#8a7590", "#4a3a58"))
-    d.line("M-26 -146h52M-26 -122h52M0 -146v24M-26 -100h52M-58 -24h20M38 -24h20M-58 -46h22M36 -46h22", "#352846", 1.5)
+    d.line("M-26 -146h52M-26 -122h52M0 -146v24M-26 -100h52M-58 -24h20M38 -24h20M-58 -46h22M36 -46h22",
+           "#352846", 1.5)
     d.shape(arch(0, 0, 80, 78), "bronze")
     d.shape(arch(0, 0, 62, 68), ("#3a1428", "#c8401e"))
     for x, scale in ((-15, 0.5), (15, 0.55), (0, 0.8)):
@@ -260,7 +270,8 @@ def stall(d, colors):
     d.shape(rect(-54, -33, 108, 33, 3), "wood")
     d.line("M-54 -22h108M-54 -11h108", "#7d4620", 1.2)
     for stripe in range(6):
-        d.shape(f"M{-48 + 16 * stripe} -110h16L{-42 + 21 * stripe} -80a10.5 9 0 0 1 -21 0Z", "cream" if stripe % 2 else colors)
+        d.shape(f"M{-48 + 16 * stripe} -110h16L{-42 + 21 * stripe} -80a10.5 9 0 0 1 -21 0Z",
+                "cream" if stripe % 2 else colors)
 
 
 @prop("red", 38)
@@ -296,7 +307,8 @@ def strong_door(d, colors):
 def tank(d, colors):
     d.glow(0, -60, 76, colors[0], 0.5)
     d.shape(rect(-24, -104, 48, 92, 6), colors)
-    d.flat("M0 -82C12 -82 16 -62 16 -54C16 -34 -16 -34 -16 -54C-16 -62 -12 -82 0 -82Z", darker(colors[1]), 0.55)
+    d.flat("M0 -82C12 -82 16 -62 16 -54C16 -34 -16 -34 -16 -54C-16 -62 -12 -82 0 -82Z", darker(colors[1]),
+           0.55)
     d.shine(rect(-19, -98, 6, 76, 3) + ellipse(13, -88, 3) + ellipse(8, -28, 2.5) + ellipse(16, -36, 2), 0.6)
     d.shape(rect(-30, -18, 60, 19, 4), "silver")
     d.shape("M-29 -100Q-26 -122 0 -122Q26 -122 29 -100Z", "silver")
