@@ -1,0 +1,38 @@
+"""The runes, and those that are only food for others."""
+
+from world.items import RUNE, item
+from world.runes import ATTRIBUTES, FIRST_FOOD_PREFIX, FOOD_WORTH, TOP_LEVELS, prefix_of
+
+FROM_MYSTERY_SHOP = ["SHOP", 1]
+BASE_ATTACK = 40
+FOOD_NAMES = ("微光", "初级", "中级", "高级", "特级")
+
+# The id, the suit's word, the quality, att_type and the suit.
+RUNES = [
+    (400011001, "萌芽", 3, 1, 1), (400021001, "萌芽", 3, 2, 1), (400031001, "星火", 3, 3, 2), (400041001, "星火", 3, 4, 2),
+    (400012001, "疾风", 4, 1, 3), (400022001, "疾风", 4, 2, 3),
+    *((400002001 + att_type * 10000, "潮汐", 4, att_type, 4) for att_type in range(3, 7)),
+    *((400201001 + att_type, "远古", 5, att_type, None) for att_type in range(1, 8)),
+]
+
+
+def rune(item_id, family, quality, att_type, suit):
+    attribute = ATTRIBUTES[att_type - 1]
+    base = BASE_ATTACK * (quality - 2)
+    stats = {f"att_{attribute.stat}": round(base * attribute.pace)}
+    if quality == 5:
+        stats["att_202" if att_type % 2 else "att_205"] = 3
+    return item(item_id, f"{family}{attribute.word}", quality, f"rune {attribute.colors}",
+                f"镶嵌后可提升灵纹兽的{attribute.word}。", RUNE, {"glyph": attribute.glyph},
+                att_type=att_type, att_pre=prefix_of(quality, att_type), max_lvl=TOP_LEVELS[quality], suit_id=suit,
+                power=base // 2, formView=[FROM_MYSTERY_SHOP], **stats)
+
+
+def food(grade):
+    return item(400201001 + grade * 1000, f"{FOOD_NAMES[grade]}符石", 3 + grade, "rune silver",
+                f"不能镶嵌。被其他符文吞噬时提供{FOOD_WORTH[grade]}点经验。", RUNE, {"pips": min(grade + 1, 4)},
+                att_type=0, att_pre=FIRST_FOOD_PREFIX + grade, max_lvl=0, no_tujian=1)
+
+
+def rows():
+    return [*(rune(*entry) for entry in RUNES), *map(food, range(len(FOOD_WORTH)))]
