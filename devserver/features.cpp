@@ -19,6 +19,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installWorkshop);
     INSTALL(installBattle);
     INSTALL(installLeader);
+    INSTALL(installRunes);
     INSTALL(installLineup);
     INSTALL(installBag);
     INSTALL(installProfile);

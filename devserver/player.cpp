@@ -104,7 +104,6 @@ void startRole(Role& role) {
 void startItem(Role&, ItemRecord& item) {
     const ItemRow& row = required(conf().Item->getItemConf(item.mId));
     if (row.type == pack_type::SPRITE) item.propertys[LV] = 1;
-    if (row.type == pack_type::RUNE) item.propertys[item_property::runeLevel] = 1;
     for (const auto& [id, stat] :
          {std::pair{POWER, row.power}, {ATK, row.att_102}, {DEF, row.att_103}, {MAX_HP, row.att_105}}) {
         if (stat) item.propertys.try_emplace(id, *stat);

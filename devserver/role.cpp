@@ -217,6 +217,19 @@ std::string Role::takeFrames(const std::string& reply) {
     return frames;
 }
 
+std::vector<ItemInfo> Role::takeItemChanges(int first, int end) {
+    const auto& held = data_.holdings.items;
+    auto after = told_.items;
+    after.erase(after.lower_bound(first), after.lower_bound(end));
+    after.insert(held.lower_bound(first), held.lower_bound(end));
+    std::vector<ItemInfo> changes;
+    for (const PackPush& push : packPushes(told_.items, after, departed_))
+        std::ranges::copy(push.packInfo.itemBaseInfo, std::back_inserter(changes));
+    told_.items = std::move(after);
+    std::erase_if(departed_, [&](const auto& entry) { return entry.first >= first && entry.first < end; });
+    return changes;
+}
+
 void Role::markTold() {
     told_ = data_.holdings;
     forgetPending();

@@ -100,6 +100,10 @@ public:
         extraPushes_ += MsgPacket::createPacket(message);
     }
 
+    /// The records of the slots from `first` up to `end` that have changed, for a reply to carry in place of
+    /// a push. One that has left its slot has the amount 0.
+    std::vector<ItemInfo> takeItemChanges(int first, int end);
+
     /// Lets this request's reply go ahead of its pushes.
     void replyFirst() { replyFirst_ = true; }
 

@@ -90,10 +90,11 @@ void addRuneBonuses(Role& role) {
     }
 }
 
+/// The veteran has one of every item, and needs some common runes to feed.
 void stockVeteran(Role& role) {
     constexpr int commonQuality = 3;
     for (const ItemRow& row : conf().Item->getall()) {
-        if (row.type == pack_type::RUNE) role.grant(row.id, row.color == commonQuality ? 3 : 1);
+        if (row.type == pack_type::RUNE && row.color == commonQuality) role.grant(row.id, 2);
     }
 }
 

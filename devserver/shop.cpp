@@ -49,12 +49,12 @@ GoodsInfo offer(int index, int mId, int stock, int currency, int cost) {
 }
 
 GoodsInfo mysteryOffer(int index) {
-    constexpr int props[] = {221011002, 221011009, 221033001, 221033002, 221063001, 221023009};
+    constexpr int props[] = {221011009, 221033001, 221033002, 221063001};
     const int quality = 3 + index % 3;
-    const int mId = index <= 3   ? anyItem(pack_type::SPRITE, quality)
-                    : index <= 5 ? anyItem(pack_type::EQUIPMENT, quality)
-                                 : props[(index - 6) * 2 + rng().between(0, 1)];
-    const int worth = index <= 5 ? 20 << 2 * (quality - 3) : 10 * quality;
+    constexpr int kinds[] = {pack_type::SPRITE, pack_type::SPRITE, pack_type::SPRITE, pack_type::EQUIPMENT, pack_type::RUNE, pack_type::RUNE};
+    const bool isProp = index > std::ssize(kinds);
+    const int mId = isProp ? rng().pick(props) : anyItem(kinds[index - 1], quality);
+    const int worth = isProp ? 10 * quality : 20 << 2 * (quality - 3);
     if (quality == 3) return offer(index, mId, 1, int(Currency::gold), worth * 400);
     return index % 2 ? offer(index, mId, 1, int(Currency::badges), worth * 5)
                      : offer(index, mId, 1, int(Currency::diamonds), worth);

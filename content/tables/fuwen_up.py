@@ -4,7 +4,7 @@ from world.runes import ATTRIBUTES, FIRST_FOOD_PREFIX, FOOD_WORTH, TOP_LEVELS, p
 
 FRESH_WORTH = 168
 # Of the common attack rune, from level 1. The other lines are multiples of it.
-NEEDS = [227, 230, 234, 237, 241, 245, 249, 252, 256, 260, 264, 268, 272, 277, 281, 285, 290, 294]
+NEEDS = [int(227.12 * 1.01545**step) for step in range(18)]
 ATTACK = [23, 45, 68, 92, 116, 140, 165, 190, 216, 242, 268, 295, 322, 349, 377, 406, 435, 464]
 
 

@@ -16,6 +16,7 @@ void installSettings(Game&);
 void installTask(Game&);
 void installShop(Game&);
 void installDraw(Game&);
+void installRune(Game&);
 void installLogin(Game&);
 void installGuide(Game&);
 void installDungeon(Game&);
@@ -41,6 +42,7 @@ void installFeatures(Game& game) {
     installTask(game);
     installShop(game);
     installDraw(game);
+    installRune(game);
 }
 
 }  // namespace gb

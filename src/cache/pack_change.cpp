@@ -5,6 +5,7 @@
 #include "cache/material.h"
 #include "cache/pack.h"
 #include "cache/registry.h"
+#include "cache/rune.h"
 #include "conf/constants.h"
 #include "conf/item.h"
 #include "conf/registry.h"
@@ -29,8 +30,12 @@ void changeMaterial(const ItemPtr& item, PackOp op) {
 }
 
 void changeRune(const ItemPtr& item) {
-    if (item->index < slot_range::wornRunes && item->amount > 0) markNew(*item, item->amount);
-    // TODO(rune): store the rune in its list, or remove it when its amount is 0
+    RuneCache& runes = *cache().Rune;
+    if (item->index >= slot_range::wornRunes)
+        return item->amount > 0 ? runes.addUseInfo(item) : runes.removeUseInfo(item->index);
+    if (item->amount <= 0) return runes.removepackInfo(item->index);
+    markNew(*item, item->amount);
+    runes.addpackInfo(item);
 }
 
 void changeWornPiece(const ItemPtr& item, PackChangeSummary& summary) {
@@ -58,6 +63,10 @@ void changeBagItem(const ItemPtr& item) {
 }
 
 }  // namespace
+
+void applyRuneChange(const ItemInfo& rune) {
+    if (rune.index >= slot_range::runeBag && rune.index < slot_range::materials) changeRune(makeItem(rune));
+}
 
 PackChangeSummary applyPackChange(const PackChange& change) {
     PackChangeSummary summary;

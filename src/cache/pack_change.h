@@ -4,6 +4,7 @@
 
 namespace gb {
 
+struct ItemInfo;
 struct PackChange;
 
 /// What a bag push touched, as far as screens care.
@@ -16,5 +17,7 @@ struct PackChangeSummary {
 
 /// Routes each pushed record to its store, and counts what is new.
 PackChangeSummary applyPackChange(const PackChange& change);
+/// The same for one rune. A record of any other store is passed over.
+void applyRuneChange(const ItemInfo& rune);
 
 }  // namespace gb

@@ -26,6 +26,7 @@
 #include "conf/sensitive_words.h"
 #include "conf/shop/qiandao.h"
 #include "conf/shop/recharge.h"
+#include "conf/rune/rune.h"
 #include "conf/sys.h"
 #include "conf/task/shop.h"
 #include "conf/task/strategy.h"
@@ -45,6 +46,7 @@ ConfRegistry::ConfRegistry() {
     create(Shop);
     create(Recharge);
     create(qiandao);
+    create(Rune);
     create(strategy);
     create(Effect);
     create(Skill);

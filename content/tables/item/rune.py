@@ -5,6 +5,8 @@ from world.runes import ATTRIBUTES, FIRST_FOOD_PREFIX, FOOD_WORTH, TOP_LEVELS, p
 
 FROM_MYSTERY_SHOP = ["SHOP", 1]
 BASE_ATTACK = 40
+# Above what is added automatically.
+FOOD_QUALITY = 4
 FOOD_NAMES = ("微光", "初级", "中级", "高级", "特级")
 
 # The id, the suit's word, the quality, att_type and the suit.
@@ -29,8 +31,8 @@ def rune(item_id, family, quality, att_type, suit):
 
 
 def food(grade):
-    return item(400201001 + grade * 1000, f"{FOOD_NAMES[grade]}符石", 3 + grade, "rune silver",
-                f"不能镶嵌。被其他符文吞噬时提供{FOOD_WORTH[grade]}点经验。", RUNE, {"pips": min(grade + 1, 4)},
+    return item(400201001 + grade * 1000, f"{FOOD_NAMES[grade]}符石", FOOD_QUALITY, "rune silver",
+                f"不能镶嵌。被其他符文吞噬时提供{FOOD_WORTH[grade]}点经验。", RUNE, {"pips": grade},
                 att_type=0, att_pre=FIRST_FOOD_PREFIX + grade, max_lvl=0, no_tujian=1)
 
 

@@ -10,6 +10,7 @@
 #include "features/bag/prop_actions.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/rune/rune_lv_view.h"
 #include "features/equipment/strengthen_view.h"
 #include "features/navigation/item_details.h"
 #include "frame/effect_mgr.h"
@@ -87,8 +88,8 @@ void openRefinePage(const ItemRecord& piece) {
     openStrengthening(piece, StrengthenView::refinePage);
 }
 
-void openRuneUpgrade(const ItemRecord&) {
-    // TODO(rune): open RUNE_LV on that rune
+void openRuneUpgrade(const ItemRecord& rune) {
+    mgr().ViewMgr->showView(_viewname::RUNE_LV).setSelectIndex(rune.index);
 }
 
 void openSale(const ItemRecord&) {

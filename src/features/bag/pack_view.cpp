@@ -9,6 +9,7 @@
 #include "features/bag/pack_house.h"
 #include "features/bag/pack_panle.h"
 #include "features/common/item_cell.h"
+#include "cache/rune.h"
 #include "features/common/screen.h"
 #include "features/player/radio_proxy.h"
 
@@ -83,7 +84,8 @@ void PackView::setData() {
     newEquipment_ = countNew(lists_[EQUIPMENT]);
     for (const auto& [index, piece] : cache().Equipment->getEquitpmentDataInfo())
         lists_[EQUIPMENT].push_back(piece);
-    // TODO(rune): append the rune store's bag list and its worn list
+    for (const ItemList* runes : {&cache().Rune->getPackinfo(), &cache().Rune->getUseinfo()})
+        lists_[RUNE].insert(lists_[RUNE].end(), runes->begin(), runes->end());
     newRunes_ = countNew(lists_[RUNE]);
     for (const int kind : {PRO, EQUIPMENT, SPRITE, RUNE}) sortItems(lists_[kind], kind);
     initPageData();

@@ -4,6 +4,7 @@
 #include "cache/lineup.h"
 #include "conf/item.h"
 #include "features/common/screen.h"
+#include "features/rune/rune_msg_view.h"
 #include "features/equipment/equipment_list_view.h"
 #include "features/equipment/equipment_message_view.h"
 #include "features/equipment/equipment_proxy.h"
@@ -90,14 +91,15 @@ void FormationView::equipmentTapped(int part) {
     }
 }
 
-void FormationView::runeTapped(int) {
-    // TODO(rune): open RUNE_MSG on a worn rune, else RUNE_LIST_VIEW with the slot's wear index
+void FormationView::runeTapped(int slot) {
+    const int index = wearIndex(slot_range::wornRunes, selectedSeat(), slot);
+    if (runes_[selectedSeat()].contains(slot)) return mgr().ViewMgr->showView(_viewname::RUNE_MSG).setSelectIndex(index);
+    mgr().ViewMgr->showView(_viewname::RUNE_LIST_VIEW).setWearpos(index);
 }
 
 void FormationView::oneKeyTapped() {
     if (!showdata_) return;
-    // TODO(rune): on the rune page, open RUNE_PRO_MSG with the seat's runes
-    if (showsRunes_) return;
+    if (showsRunes_) return mgr().ViewMgr->showView(_viewname::RUNE_PRO_MSG).setData(runes_[selectedSeat()]);
     proxy().card->setToindx(CardProxy::noSeat);
     for (const ItemPtr& piece : checkEquipOne(selectedSeat())) {
         const int part = conf().Item->getItemPart(piece->mId);

@@ -7,7 +7,9 @@
 #include "features/bag/pack_view.h"
 #include "features/bag/pro_message_view.h"
 #include "features/city/main_scene.h"
+#include "cache/rune_stats.h"
 #include "features/common/screen.h"
+#include "features/rune/rune_msg_view.h"
 #include "features/equipment/equipment_message_view.h"
 #include "features/task/task_view.h"
 #include "frame/sound_mgr.h"
@@ -33,8 +35,7 @@ void G_openItem(int mId) {
         case pack_type::SPRITE: return G_OpenCard(bare, true);
         case pack_type::PRO:
         case pack_type::MATERIAL: return G_OpenMaterial(bare);
-        // TODO(rune): fill the record for level 0 with G_CalculateRunePro
-        case pack_type::RUNE: return G_OpenRun(bare);
+        case pack_type::RUNE: return G_OpenRun(G_CalculateRunePro(bare, 0));
     }
 }
 
@@ -48,8 +49,8 @@ void G_OpenCard(const ItemRecord&, bool) {
     // TODO(card): show PETDETAIL for looking only
 }
 
-void G_OpenRun(const ItemRecord&) {
-    // TODO(rune): show RUNE_MSG without its buttons
+void G_OpenRun(const ItemRecord& rune) {
+    mgr().ViewMgr->showView(_viewname::RUNE_MSG).updateinfo(rune, true);
 }
 
 void G_OpenMaterial(const ItemRecord& item) {
