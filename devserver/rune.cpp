@@ -28,7 +28,8 @@ void requireOpenSlot(Role& role, int index) {
     const int seat = seatOfWearIndex(index), slot = slotOfWearIndex(index);
     require(index == wearIndex(wornRunes, seat, slot) && slot >= 1 && slot <= partCount);
     const auto seats = role.lineup();
-    const auto card = std::ranges::find(seats, seat, [](const ItemRecord* each) { return each->propertys.get(item_property::battleSlot); });
+    const auto card = std::ranges::find(
+        seats, seat, [](const ItemRecord* each) { return each->propertys.get(item_property::battleSlot); });
     require(card != seats.end() && isRuneSlotOpen(slot, **card), rune_status::slotLocked);
 }
 
@@ -39,7 +40,8 @@ void putOn(Role& role, int index, int fromIndex) {
     // A rune without levels is only food.
     require(runeLevelRow(rune, 1), rune_status::slotLocked);
     for (const ItemRecord* worn : runesOfSeat(role, seatOfWearIndex(index)))
-        require(conf().Item->getItemtypePart(worn->mId) != conf().Item->getItemtypePart(rune.mId), rune_status::attributeWorn);
+        require(conf().Item->getItemtypePart(worn->mId) != conf().Item->getItemtypePart(rune.mId),
+                rune_status::attributeWorn);
     role.move(fromIndex, index);
 }
 
@@ -52,7 +54,8 @@ RuneWearReply wear(Role& role, const RuneWearRequest& request) {
 }
 
 RuneFeedReply feed(Role& role, const RuneFeedRequest& request) {
-    require(request.items.size() >= 2 && request.items.size() <= 1 + mostRunesFed && request.items[0] > wornRunes);
+    require(request.items.size() >= 2 && request.items.size() <= 1 + mostRunesFed &&
+            request.items[0] > wornRunes);
     int64_t gained = 0;
     for (const int index : std::span(request.items).subspan(1)) {
         require(isInRuneBag(index));
@@ -85,7 +88,8 @@ void addRuneBonuses(Role& role) {
             }
             if (const int suit = conf().Item->getItemSuitId(rune->mId).value_or(0)) ++wornBySuit[suit];
         }
-        for (const auto& [suit, worn] : wornBySuit) addSuitBonuses(bonuses, conf().Suit->getFwPropertyList(suit), worn);
+        for (const auto& [suit, worn] : wornBySuit)
+            addSuitBonuses(bonuses, conf().Suit->getFwPropertyList(suit), worn);
         addBonuses(*card, bonuses);
     }
 }

@@ -51,7 +51,8 @@ GoodsInfo offer(int index, int mId, int stock, int currency, int cost) {
 GoodsInfo mysteryOffer(int index) {
     constexpr int props[] = {221011009, 221033001, 221033002, 221063001};
     const int quality = 3 + index % 3;
-    constexpr int kinds[] = {pack_type::SPRITE, pack_type::SPRITE, pack_type::SPRITE, pack_type::EQUIPMENT, pack_type::RUNE, pack_type::RUNE};
+    constexpr int kinds[] = {pack_type::SPRITE,    pack_type::SPRITE, pack_type::SPRITE,
+                             pack_type::EQUIPMENT, pack_type::RUNE,   pack_type::RUNE};
     const bool isProp = index > std::ssize(kinds);
     const int mId = isProp ? rng().pick(props) : anyItem(kinds[index - 1], quality);
     const int worth = isProp ? 10 * quality : 20 << 2 * (quality - 3);

@@ -1,6 +1,6 @@
+#include "cache/rune.h"
 #include "cache/fortune.h"
 #include "cache/player.h"
-#include "cache/rune.h"
 #include "cache/rune_stats.h"
 #include "conf/text.h"
 #include "engine/ui/scroll_view.h"
@@ -95,7 +95,8 @@ TEST_F(RuneJourney, FeedingReachesThePreviewedLevelForTheGoldShown) {
 
 TEST_F(RuneJourney, ExperienceBuysLevelsUpToTheHighest) {
     loginAs("novice");
-    const ItemRecord rune{.mId = sproutAttack, .propertys = {{item_property::runeLevel, 1}, {runeExperience, 100}}};
+    const ItemRecord rune{.mId = sproutAttack,
+                          .propertys = {{item_property::runeLevel, 1}, {runeExperience, 100}}};
     EXPECT_EQ(G_ExpofRune(rune), 495);
     for (const auto& [extra, level] : {std::pair{129, 1}, {130, 2}, {4830 - 495, 18}, {1'000'000, 20}})
         EXPECT_EQ(G_CanUptolv(rune, extra), level);

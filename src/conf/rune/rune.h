@@ -19,7 +19,9 @@ public:
     RuneConf();
 
     /// `prefix` is an item's `att_pre`. Null when there is no such level.
-    const RuneLevelRow* getItem(int prefix, int level) const { return rows_.find(int64_t{prefix} * 1000 + level); }
+    const RuneLevelRow* getItem(int prefix, int level) const {
+        return rows_.find(int64_t{prefix} * 1000 + level);
+    }
 
 private:
     Table<RuneLevelRow> rows_;

@@ -10,9 +10,9 @@
 #include "features/bag/prop_actions.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
-#include "features/rune/rune_lv_view.h"
 #include "features/equipment/strengthen_view.h"
 #include "features/navigation/item_details.h"
+#include "features/rune/rune_lv_view.h"
 #include "frame/effect_mgr.h"
 
 namespace gb {

@@ -4,12 +4,12 @@
 #include "cache/material.h"
 #include "cache/pack.h"
 #include "cache/player.h"
+#include "cache/rune.h"
 #include "conf/item.h"
 #include "features/bag/map_view.h"
 #include "features/bag/pack_house.h"
 #include "features/bag/pack_panle.h"
 #include "features/common/item_cell.h"
-#include "cache/rune.h"
 #include "features/common/screen.h"
 #include "features/player/radio_proxy.h"
 

@@ -4,7 +4,6 @@
 #include "cache/lineup.h"
 #include "conf/item.h"
 #include "features/common/screen.h"
-#include "features/rune/rune_msg_view.h"
 #include "features/equipment/equipment_list_view.h"
 #include "features/equipment/equipment_message_view.h"
 #include "features/equipment/equipment_proxy.h"
@@ -12,6 +11,7 @@
 #include "features/formation/formation_view.h"
 #include "features/formation/frames.h"
 #include "features/guide/guide_mgr.h"
+#include "features/rune/rune_msg_view.h"
 
 namespace gb {
 
@@ -93,7 +93,8 @@ void FormationView::equipmentTapped(int part) {
 
 void FormationView::runeTapped(int slot) {
     const int index = wearIndex(slot_range::wornRunes, selectedSeat(), slot);
-    if (runes_[selectedSeat()].contains(slot)) return mgr().ViewMgr->showView(_viewname::RUNE_MSG).setSelectIndex(index);
+    if (runes_[selectedSeat()].contains(slot))
+        return mgr().ViewMgr->showView(_viewname::RUNE_MSG).setSelectIndex(index);
     mgr().ViewMgr->showView(_viewname::RUNE_LIST_VIEW).setWearpos(index);
 }
 

@@ -1,16 +1,16 @@
 #include "features/navigation/item_details.h"
 
 #include "cache/player.h"
+#include "cache/rune_stats.h"
 #include "conf/item.h"
 #include "features/bag/get_item_view.h"
 #include "features/bag/map_view.h"
 #include "features/bag/pack_view.h"
 #include "features/bag/pro_message_view.h"
 #include "features/city/main_scene.h"
-#include "cache/rune_stats.h"
 #include "features/common/screen.h"
-#include "features/rune/rune_msg_view.h"
 #include "features/equipment/equipment_message_view.h"
+#include "features/rune/rune_msg_view.h"
 #include "features/task/task_view.h"
 #include "frame/sound_mgr.h"
 

@@ -44,7 +44,8 @@ void RuneFeed::autoFill() {
     ItemList candidates = runesToFeed();
     if (candidates.empty()) return G_TipsOfstr(tr("DEC_NEW_37"));
     const int bestQuality = std::min(qualityOf(target.mId), bestCommonQuality);
-    std::erase_if(candidates, [&](const ItemPtr& rune) { return has(*rune) || qualityOf(rune->mId) > bestQuality; });
+    std::erase_if(candidates,
+                  [&](const ItemPtr& rune) { return has(*rune) || qualityOf(rune->mId) > bestQuality; });
     if (candidates.empty()) return G_TipsOfstr(tr("RES_RES_43"));
     for (const ItemPtr& rune : candidates) {
         select.push_back(rune);

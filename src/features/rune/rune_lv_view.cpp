@@ -35,8 +35,9 @@ void RunelvView::init() {
     child("Target/Cell").onTap(choose);
     for (Node* place : child("Places").children()) place->onTap(choose);
     bindRuneSteps(*this, {this, [this](int direction) {
-        if (const ItemPtr rune = neighbourRune(feed_.target.index, direction)) showRune(*rune);
-    }});
+                              if (const ItemPtr rune = neighbourRune(feed_.target.index, direction))
+                                  showRune(*rune);
+                          }});
     onTap("Button_auto", [this] {
         feed_.autoFill();
         setSelectList(feed_.select);
@@ -61,7 +62,7 @@ void RunelvView::showRune(ItemRecord rune) {
 
 void RunelvView::setSelectList(ItemList runes) {
     feed_.select = std::move(runes);
-    for (size_t i = 0; Node* place : child("Places").children()) {
+    for (size_t i = 0; Node * place : child("Places").children()) {
         const ItemPtr rune = i < feed_.select.size() ? feed_.select[i++] : nullptr;
         auto& cell = place->child<ItemCell>("Cell");
         rune ? cell.setRecord(*rune) : cell.clear();
@@ -78,7 +79,8 @@ void RunelvView::showPreview() {
     const int held = rune.propertys.get(runeExperience);
     child<ProgressBar>("Bar_experience").setShare(next ? held : 1, next ? next->need_exp : 1);
     child<ProgressBar>("Bar_preview").setShare(double(held + feed_.addexp()), next ? next->need_exp : 0);
-    label("Text_experience").setText(next ? fmt::format("{}/{}", held, next->need_exp) : tr("RUNE_TOP_LEVEL"));
+    label("Text_experience")
+        .setText(next ? fmt::format("{}/{}", held, next->need_exp) : tr("RUNE_TOP_LEVEL"));
 
     const ItemRecord raised = G_CalculateRunePro(rune, G_CanUptolv(rune, feed_.addexp()));
     const int levels = levelOfRune(raised) - levelOfRune(rune);
@@ -89,8 +91,9 @@ void RunelvView::showPreview() {
 void RunelvView::levelUp() {
     if (feed_.select.empty()) return G_TipsOfstr(tr("DEC_NEW_21"));
     if (!feed_.nextLevel()) return G_TipsOfstr(tr("DEC_NEW_22"));
-    const bool feedsABetterOne = std::ranges::any_of(
-        feed_.select, [this](const ItemPtr& rune) { return qualityOf(rune->mId) > qualityOf(feed_.target.mId); });
+    const bool feedsABetterOne = std::ranges::any_of(feed_.select, [this](const ItemPtr& rune) {
+        return qualityOf(rune->mId) > qualityOf(feed_.target.mId);
+    });
     feedsABetterOne ? ask(tr("DUI_DEC_67"), bind([this] { send(); })) : send();
 }
 
@@ -103,14 +106,15 @@ void RunelvView::send() {
 
 void RunelvView::setServerCallBack(const RuneFeedReply& reply) {
     child("Blocker").setVisible(true);
-    mgr().effect->playOn(child("Target/Cell"), feedingEffect, feedingClip, EffectRequest::defaultDepth, bind([this, reply] {
-        child("Blocker").setVisible(false);
-        ItemRecord rune = feed_.target;
-        if (reply.lev > levelOfRune(rune)) floatGain(reply.lev - levelOfRune(rune));
-        rune.propertys[item_property::runeLevel] = reply.lev;
-        rune.propertys[runeExperience] = reply.extExp;
-        showRune(std::move(rune));
-    }));
+    mgr().effect->playOn(child("Target/Cell"), feedingEffect, feedingClip, EffectRequest::defaultDepth,
+                         bind([this, reply] {
+                             child("Blocker").setVisible(false);
+                             ItemRecord rune = feed_.target;
+                             if (reply.lev > levelOfRune(rune)) floatGain(reply.lev - levelOfRune(rune));
+                             rune.propertys[item_property::runeLevel] = reply.lev;
+                             rune.propertys[runeExperience] = reply.extExp;
+                             showRune(std::move(rune));
+                         }));
 }
 
 void RunelvView::floatGain(int levels) {
@@ -140,7 +144,8 @@ void RuneDevourListView::setData(RuneFeed feed) {
     label("Text_gained").setNumber(feed_.addexp());
     label("Text_needed").setNumber(std::max(feed_.next_need(), 1));
     const ItemList runes = runesToFeed();
-    child<TableView>("List").show(runes.size(), {this, [this, runes](Node& row, size_t i) { fillRow(row, runes[i]); }});
+    child<TableView>("List").show(runes.size(),
+                                  {this, [this, runes](Node& row, size_t i) { fillRow(row, runes[i]); }});
 }
 
 void RuneDevourListView::fillRow(Node& row, const ItemPtr& rune) {

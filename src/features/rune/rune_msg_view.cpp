@@ -23,7 +23,8 @@ bool isWorn(const ItemRecord& rune) {
 }
 
 auto placeInList(const ItemPtr& rune) {
-    return std::tuple(!isWorn(*rune), -qualityOf(rune->mId), -ItemConf::getPower(*rune), rune->mId, rune->index);
+    return std::tuple(!isWorn(*rune), -qualityOf(rune->mId), -ItemConf::getPower(*rune), rune->mId,
+                      rune->index);
 }
 
 }  // namespace
@@ -33,8 +34,8 @@ void RuneMsgView::init() {
     addSelfView();
     proxy().card->setToindx(CardProxy::noSeat);
     bindRuneSteps(*this, {this, [this](int direction) {
-        if (const ItemPtr rune = neighbourRune(index_, direction)) updateinfo(*rune);
-    }});
+                              if (const ItemPtr rune = neighbourRune(index_, direction)) updateinfo(*rune);
+                          }});
     onTap("Button_change", [this] { mgr().ViewMgr->showView(_viewname::RUNE_LIST_VIEW).setWearpos(index_); });
     onTap("Button_off", [this] {
         proxy().Rune->send120201({RuneMove::takeOff, index_});
@@ -58,7 +59,8 @@ void RuneMsgView::setCurSelect() {
 
 void RuneMsgView::updateinfo(const ItemRecord& rune, bool viewOnly) {
     index_ = viewOnly ? 0 : rune.index;
-    for (const char* control : {"Actions", "Button_previous", "Button_next", "Swipe"}) child(control).setVisible(!viewOnly);
+    for (const char* control : {"Actions", "Button_previous", "Button_next", "Swipe"})
+        child(control).setVisible(!viewOnly);
     fillRune(child("Header"), rune);
     child<Stars>("Stars").setCount(qualityOf(rune.mId));
     label("Text_about").setText(conf().Item->getItemDescribe(rune.mId));
@@ -67,7 +69,8 @@ void RuneMsgView::updateinfo(const ItemRecord& rune, bool viewOnly) {
 
     const int suitId = conf().Item->getItemSuitId(rune.mId).value_or(0);
     child("Suit").setVisible(suitId != 0);
-    if (suitId != 0) showSuit(suitId, viewOnly ? ItemsBySlot() : cache().Rune->getUseinfoVec()[seatOfWearIndex(index_)]);
+    if (suitId != 0)
+        showSuit(suitId, viewOnly ? ItemsBySlot() : cache().Rune->getUseinfoVec()[seatOfWearIndex(index_)]);
 }
 
 void RuneMsgView::showSuit(int suitId, const ItemsBySlot& wornBeside) {
@@ -83,7 +86,8 @@ void RuneMsgView::showSuit(int suitId, const ItemsBySlot& wornBeside) {
     }
     Node& bonuses = child("Bonuses");
     bonuses.removeAllChildren();
-    for (size_t needed = SuitConf::fewestPieces; const std::string& bonus : conf().Suit->getFwNameList(suitId)) {
+    for (size_t needed = SuitConf::fewestPieces;
+         const std::string& bonus : conf().Suit->getFwNameList(suitId)) {
         if (!bonus.empty()) {
             Label& line = bonuses.add<Label>(tr("DEC_NEW_14", needed) + bonus);
             line.setTextColor(worn.size() >= needed ? litColor : unlitColor);

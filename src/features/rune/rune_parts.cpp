@@ -24,7 +24,8 @@ ItemPtr wornRune(int index) {
 ItemPtr neighbourRune(int index, int direction) {
     const ItemsBySlot worn = wornByIndex();
     if (worn.empty()) return nullptr;
-    if (direction > 0) return (worn.upper_bound(index) == worn.end() ? worn.begin() : worn.upper_bound(index))->second;
+    if (direction > 0)
+        return (worn.upper_bound(index) == worn.end() ? worn.begin() : worn.upper_bound(index))->second;
     return std::prev(worn.lower_bound(index) == worn.begin() ? worn.end() : worn.lower_bound(index))->second;
 }
 
@@ -39,7 +40,8 @@ void bindRuneSteps(Node& screen, const Callback<int>& step) {
 
 std::vector<int> statsOfRune(const ItemRecord& rune, size_t most) {
     std::vector<int> ids;
-    for (int entry = 1; const std::string* listed = texts().find(fmt::format("DEC_NEW_04.{}", entry)); ++entry) {
+    for (int entry = 1; const std::string* listed = texts().find(fmt::format("DEC_NEW_04.{}", entry));
+         ++entry) {
         const int id = std::stoi(*listed);
         if (ids.size() < most && rune.propertys.contains(id)) ids.push_back(id);
     }
@@ -67,9 +69,11 @@ void fillRuneFigures(Node& figures, const ItemRecord& rune, const ItemRecord* ra
         if (!row.visible()) continue;
         const int id = ids[i];
         const int value = rune.propertys.get(id);
-        row.child<Label>("Text_stat").setText(id == property_index::POWER ? tr("PRO_PROWER") : trAt("DEC_NEW_03", id));
+        row.child<Label>("Text_stat")
+            .setText(id == property_index::POWER ? tr("PRO_PROWER") : trAt("DEC_NEW_03", id));
         row.child<Label>("Text_value").setText(runeStatText(id, value));
-        row.child<Label>("Text_gain").setText(raised ? "+" + runeStatText(id, raised->propertys.get(id) - value) : "");
+        row.child<Label>("Text_gain")
+            .setText(raised ? "+" + runeStatText(id, raised->propertys.get(id) - value) : "");
     }
 }
 

@@ -25,7 +25,8 @@ std::string runeStatText(int id, int value);
 
 /// Fills a "Cell" and a "Text_name".
 void fillRune(Node& holder, const ItemRecord& rune);
-/// Fills the three rows of a <RuneFigures>: two stats and the power. With `raised`, also what each would gain.
+/// Fills the three rows of a <RuneFigures>: two stats and the power. With `raised`, also what each would
+/// gain.
 void fillRuneFigures(Node& figures, const ItemRecord& rune, const ItemRecord* raised = nullptr);
 
 }  // namespace gb

@@ -33,7 +33,8 @@ void RuneProxy::ChangeCallBack(const RuneWearReply& reply, const RuneWearRequest
         if (group.itemBaseInfo.empty()) break;
         for (const ItemInfo& rune : group.itemBaseInfo) applyRuneChange(rune);
     }
-    if (auto* lineup = mgr().ViewMgr->get(_viewname::FORMATION)) lineup->setData(seatOfWearIndex(request.index));
+    if (auto* lineup = mgr().ViewMgr->get(_viewname::FORMATION))
+        lineup->setData(seatOfWearIndex(request.index));
     if (auto* details = mgr().ViewMgr->get(_viewname::RUNE_MSG)) details->setCurSelect();
 }
 
