@@ -32,10 +32,10 @@ TEST_F(CityJourney, PushesChangeTheHeadBarTheBadgesAndTheEventButtons) {
     tap("HeadView/Button_stamina");
     EXPECT_EQ(takeToast(), tr("ROLE_TILI_MAX"));
 
-    EXPECT_FALSE(find("MainView/boss"));
-    for (const int event : {40721, 40723, 40724, 40741, 40749, 40760, 40764})
+    EXPECT_FALSE(find("MainView/img_camp"));
+    for (const int event : {40721, 40723, 40724, 40749, 40760, 40764})
         command(fmt::format("property {} 1", event));
-    EXPECT_TRUE(find("MainView/boss"));
+    EXPECT_TRUE(find("MainView/img_camp"));
     EXPECT_FALSE(find("haoLiBtn/Badge"));
     command("property 40783 5");
     EXPECT_TRUE(find("haoLiBtn/Badge"));
