@@ -14,6 +14,10 @@ class Element:
     debris: str  # a shared effect sprite
     ailment: int
 
+    @property
+    def hit_effect(self):
+        return 405_099 + 100 * ELEMENTS.index(self)
+
 
 ELEMENTS = [
     Element("fire", ("火焰", "焚天"), "#ff6a26", "flame", BURN),
@@ -84,10 +88,6 @@ class Skill:
         return 405_000 + 100 * ELEMENTS.index(self.element) + 3 * self.move.number + step
 
     @property
-    def hit_effect(self):
-        return 405_000 + 100 * ELEMENTS.index(self.element) + 99
-
-    @property
     def description(self):
         move = self.move
         if move.aim == "allies":
@@ -114,8 +114,8 @@ SCRIPTED = [
     Skill(ELEMENT_OF[element], move, id)
     for id, element, move in (
         (403122, "fire", "volley"), (403125, "fire", "meteors"), (403102, "water", "pierce"),
-        (403105, "water", "quake"), (403222, "wood", "claw"), (403225, "wood", "cleave"),
-        (403753, "shadow", "volley"), (403135, "shadow", "meteors"), (403455, "shadow", "pillars"),
+        (403105, "water", "cleave"), (403222, "wood", "claw"), (403225, "wood", "pillars"),
+        (403753, "shadow", "volley"), (403135, "shadow", "meteors"), (403455, "shadow", "quake"),
     )
 ]
 _ROLES = ("fighter", "striker", "caster", "guard")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "conf/base_conf.h"
@@ -72,7 +73,25 @@ struct BuffRow {
 };
 BOOST_DESCRIBE_STRUCT(BuffRow, (), (id, affect_type, affect, show_id, step, max_bout, effect_id))
 
-/// The skills, the buffs and the points of the battle field.
+struct ActionTrack {
+    /// "scale", "move", "rotation", "delay" or "trigger".
+    std::string type;
+    double time = 0;
+    /// The scales, the position, or the angle and 0.
+    std::array<float, 2> value{};
+};
+BOOST_DESCRIBE_STRUCT(ActionTrack, (), (type, time, value))
+
+/// A keyframe action of a unit's body.
+struct ActionRow {
+    int id = 0;
+    int repeat = 0;
+    /// The steps; the tracks of one step run together.
+    std::vector<std::vector<ActionTrack>> info;
+};
+BOOST_DESCRIBE_STRUCT(ActionRow, (), (id, repeat, info))
+
+/// The skills, the buffs, the keyframe actions and the points of the battle field.
 class SkillConf : public BaseConf {
 public:
     SkillConf();
@@ -81,6 +100,7 @@ public:
     std::string getSkillName(int skillId) const;
     std::string getSkillDec(int skillId) const;
     const BuffRow* getBuffInfo(int buffId) const { return buffs_.find(buffId); }
+    const ActionRow* getAction(int actionId) const { return lookUp(actions_, actionId); }
 
     /// `key` is "init_pos" or "pos_1" to "pos_12". The field is 640 by 960.
     std::optional<Vec2> getFightPos(int slot, std::string_view key) const;
@@ -91,6 +111,7 @@ public:
 private:
     Table<SkillRow> skills_;
     Table<BuffRow> buffs_;
+    Table<ActionRow> actions_;
     /// By slot, then by key.
     std::map<int, std::map<std::string, Vec2, std::less<>>> points_;
 };

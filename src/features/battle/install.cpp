@@ -1,10 +1,14 @@
 #include "features/battle/copy_proxy.h"
+#include "features/battle/fight_mgr.h"
+#include "features/battle/fight_scene.h"
 #include "frame/game.h"
 
 namespace gb {
 
 void installBattle(Game& game) {
     game.addProxy(proxy().copy);
+    game.addScene(_scenename::FIGHT);
+    mgr().create(mgr().Fight);
 }
 
 }  // namespace gb

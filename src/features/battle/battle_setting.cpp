@@ -1,0 +1,94 @@
+#include "features/battle/battle_setting.h"
+
+#include "cache/fight.h"
+#include "cache/globals.h"
+#include "cache/registry.h"
+#include "conf/campaign/copy.h"
+#include "conf/card.h"
+#include "conf/registry.h"
+
+namespace gb {
+namespace {
+
+constexpr int stagesPerChapterKey = 100;
+constexpr int lastStage = 10;
+constexpr const char* arenaGround = "texture.pic_map_1";
+
+/// 0 outside the campaign.
+int stageId() {
+    return column(cache().Fight->getData<StageFightReply>(), &StageFightReply::sId).value_or(0);
+}
+
+const auto* stageRow() {
+    return stageId() ? conf().Copy->getFbInfo(stageId()) : nullptr;
+}
+
+std::string mapPath(std::string_view mapid) {
+    return fmt::format("res/maps/{}.png", mapid);
+}
+
+}  // namespace
+
+std::string battleBackground() {
+    switch (cache().Fight->getType()) {
+        case FightType::campaign: {
+            const auto* chapter = conf().Copy->getChapterInfo(stageId() / stagesPerChapterKey);
+            return chapter ? mapPath(fmt::to_string(chapter->mapid)) : arenaGround;
+        }
+        case FightType::contestVideo: return "texture.chapter_map_5";
+        // TODO(guild): the map of the guild chapter guildFBID
+        case FightType::guildDungeon:
+        // TODO(dungeon): the map of dungeon type sId / 100
+        case FightType::dailyDungeon:
+        case FightType::tutorial:
+        case FightType::arena:
+        case FightType::tower:
+        case FightType::worldVideo: return arenaGround;
+        default: return mapPath("chapter_map_1");
+    }
+}
+
+bool isHardBattle() {
+    return globals().fight_guide || stageId() % stagesPerChapterKey == lastStage;
+}
+
+bool isStageBoss(int modelId) {
+    const auto* stage = stageRow();
+    return stage && std::ranges::any_of(stage->boss_id, [&](int boss) { return conf().Card->getModel(boss) == modelId; });
+}
+
+int recommendedLevel() {
+    return stageRow() ? stageRow()->match_level : 0;
+}
+
+std::string battleTitle() {
+    switch (cache().Fight->getType()) {
+        case FightType::arena:
+        case FightType::islandRaid:
+        case FightType::campVideo:
+        case FightType::crossLadder: return cache().Fight->curFightName;
+        // TODO(contest): the two names of the video getVideoid(), from videoArrays or else selfVideo
+        case FightType::contestVideo: return {};
+        default: break;
+    }
+    const auto versus = [](const auto& reply) -> std::string {
+        if constexpr (requires { reply.atkRoleName; }) return reply.atkRoleName + " VS " + reply.defRoleName;
+        return {};
+    };
+    return std::visit(versus, cache().Fight->getData());
+}
+
+bool endsInVictory() {
+    switch (cache().Fight->getType()) {
+        // TODO(camp): a camp battle is a victory only when the camp cache's getSelfWin says so
+        case FightType::campVideo:
+        case FightType::contestVideo:
+        case FightType::crossVideo:
+        case FightType::worldBoss:
+        case FightType::crossFinalVideo:
+        case FightType::worldVideo: return true;
+        default: return cache().Fight->getFightReport().won();
+    }
+}
+
+}  // namespace gb

@@ -1,0 +1,91 @@
+#include "cache/player.h"
+#include "features/battle/result_view.h"
+#include "features/campaign/chapter_view.h"
+#include "features/city/main_scene.h"
+#include "features/city/unlocks.h"
+#include "features/common/screen.h"
+#include "features/player/level_up_view.h"
+#include "frame/scene_mgr.h"
+
+namespace gb {
+namespace {
+
+constexpr int campaignTab = 3;
+
+void enterMainScene(Callback<>::Function openPage) {
+    mgr().SceneMgr->LoadingScene(_scenename::MAIN, {.loadMainView = false, .completeCallFun = {&mgr(), std::move(openPage)}});
+}
+
+/// Opens a screen as the page, or the city when it can't be opened.
+void reopen(std::string_view key) {
+    const std::string_view path = mgr().ViewMgr->pathOf(key);
+    if (path.empty() || !mainScene()->changeView(0, path)) G_mainView();
+}
+
+void reopenGuildDungeon() {
+    if (cache().Player->getGuildId()) return reopen("GUILD_FB");  // TODO(guild): setData with the chapter fId / 100
+    G_mainView();
+    G_TipsOfstr(tr("GUILD_DEC31"));
+}
+
+void reopenMode(FightType type, [[maybe_unused]] bool won) {
+    switch (type) {
+        case FightType::tower:
+            mainScene()->changePageView(MainScene::hubPage);
+            return reopen("CLIMB_TOWER");  // TODO(tower): updateTower(won)
+        case FightType::guildDungeon: return reopenGuildDungeon();
+        // TODO(contest): setData, then CONTEST_VIDEO with the list that was watched
+        case FightType::contestVideo: return reopen("CONTEST_MAIN");
+        // TODO(island): after a won challenge ask for the new island, after a lost one show DIG_INNER_MAIN
+        case FightType::islandGuard:
+        // TODO(island): ask for the other player's islands again
+        case FightType::islandRaid: return reopen("DIG_MIAN");
+        // TODO(camp): send120101
+        case FightType::campVideo: return reopen("CAMP_MIAN");
+        // TODO(dungeon): setData and warCallBack with the cache's data and page
+        case FightType::dailyDungeon: return reopen("FUBEN_DAY");
+        // TODO(cross): setData; after a video also CROSS_WIN_WAR and CROSS_VIDEO_TRUE
+        case FightType::crossLadder:
+        case FightType::crossVideo: return reopen("CROSS_WAR_MAIN");
+        // TODO(boss): setData with the boss cache's record
+        case FightType::worldBoss: return reopen("BOSS_MAIN");
+        // TODO(cross): setData, then the video list that getVideo names
+        case FightType::crossFinalVideo: return reopen("CROSS_2_MIAN");
+        // TODO(world): send_128001, then DWORLD_NOTICE_MSG at its page
+        case FightType::worldVideo: return reopen("DWORLD_MAIN");
+        default: return G_mainView();
+    }
+}
+
+void reopenChapter() {
+    mainScene()->setOnlyPageIndex(campaignTab);
+    if (auto* chapter = mainScene()->changeView(campaignTab, _viewname::COPY_CHAPTER)) chapter->setData(ChapterView::afterBattle);
+}
+
+void reopenArena() {
+    mainScene()->setOnlyPageIndex(MainScene::hubPage);
+    reopen("ATHLETICS");  // TODO(arena): updateRank
+}
+
+}  // namespace
+
+void G_FightFromEnd(int kind) {
+    if (kind != fight_state::campaign && kind != fight_state::arena) return;
+    enterMainScene([kind] {
+        kind == fight_state::campaign ? reopenChapter() : reopenArena();
+        if (std::exchange(cache().Fight->fightLevelUp, fight_state::none) > 0) openFunc();
+    });
+}
+
+void takeExitRoute(bool won) {
+    const FightCache& fight = *cache().Fight;
+    const FightType type = fight.getType();
+    if (type != FightType::campaign && type != FightType::arena) return enterMainScene([type, won] { reopenMode(type, won); });
+    if (fight.fightLevelUp == fight_state::none) return G_FightFromEnd(static_cast<int>(type));
+    // Closing that screen takes the route on.
+    if (mgr().ViewMgr->get(_viewname::LEVEL_UP)) return;
+    RoleLevelUpView& levelUp = mgr().ViewMgr->showView(_viewname::LEVEL_UP);
+    fight.fightLevelParams ? levelUp.updateUi(*fight.fightLevelParams) : levelUp.updateUi();
+}
+
+}  // namespace gb

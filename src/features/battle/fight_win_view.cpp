@@ -1,0 +1,202 @@
+#include "features/battle/fight_win_view.h"
+
+#include "cache/player.h"
+#include "conf/item.h"
+#include "features/battle/battle_effects.h"
+#include "features/common/item_cell.h"
+#include "features/common/screen.h"
+#include "frame/effect_mgr.h"
+#include "frame/sound_mgr.h"
+
+namespace gb {
+namespace {
+
+enum CurrencyItem { goldItem = 221051001, diamondItem = 221051002, badgeItem = 221051003 };
+
+constexpr size_t itemFrames = 4;
+constexpr int cardCount = 3;
+constexpr double autoPickSeconds = 4;
+constexpr int cardEffectDepth = 200;
+constexpr int mostStars = 3;
+/// The grade of a battle that is only over, whoever won.
+constexpr int ungraded = 4;
+constexpr int raysClip = 4;
+
+int gradeOf(FightType type, int start) {
+    switch (type) {
+        case FightType::guildDungeon:
+        case FightType::contestVideo:
+        case FightType::islandGuard:
+        case FightType::crossVideo:
+        case FightType::worldBoss:
+        case FightType::crossFinalVideo:
+        case FightType::worldVideo: return ungraded;
+        // TODO(camp): for camp 2 a camp battle is ungraded when start is 0, and has three stars otherwise
+        default: return start != 0 && start >= -ungraded && start <= ungraded ? std::abs(start) : 1;
+    }
+}
+
+std::string captionOf(int grade) {
+    constexpr std::array entries{5, 3, 4};
+    return grade == ungraded ? "font.FIGHR_OVER" : assetAt("font.FIGHT_DEC", entries[grade - 1]);
+}
+
+std::optional<int> ownRank(const std::vector<ArenaRank>& list) {
+    const auto own = std::ranges::find(list, cache().Player->getRoleId(), &ArenaRank::uId);
+    return own == list.end() ? std::nullopt : std::optional(own->uRank);
+}
+
+std::string rankText(std::optional<int> rank) {
+    return rank ? std::to_string(*rank) : "--";
+}
+
+/// The three backs swell one after another.
+Action pulseOf(int number) {
+    constexpr double rest = 0.5;
+    constexpr double swell = 0.8;
+    return act::forever(act::sequence({act::delay(rest + 2 * swell * (number - 1)), act::scaleTo(swell, 1.05f),
+                                       act::scaleTo(swell, 1), act::delay(rest + 2 * swell * (cardCount - number))}));
+}
+
+}  // namespace
+
+void FightWinView::init() {
+    ResultView::init();
+    mgr().Sound->playFightSuccess();
+}
+
+void FightWinView::setData(const BattleReply& reply) {
+    std::visit([this](const auto& modeReply) { fill(modeReply); }, reply);
+    _playDh();
+}
+
+void FightWinView::showItems(std::span<const RewardInfo> items) {
+    child("Items").setVisible(!items.empty());
+    child<RewardRow>("Items").setRewards(items.first(std::min(items.size(), itemFrames)));
+}
+
+void FightWinView::fill(const StageFightReply& reply) {
+    showAmount("Row_gold", reply.moneyJb);
+    showAmount("Row_exp", reply.exp);
+    if (reply.moneyZs > 0) showAmount("Row_diamonds", reply.moneyZs);
+    showItems(reply.items);
+}
+
+void FightWinView::fill(const TowerFightReply& reply) {
+    showAmount("Row_guts", reply.guts);
+    showAmount("Row_stars", reply.thisStart);
+    showItems(reply.items);
+}
+
+void FightWinView::fill(const GuildFightReply& reply) {
+    showAmount("Row_damage", 0).child<Label>("Text_value").setText(reply.hitStr);
+    showAmount("Row_contribution", reply.guildPoint);
+}
+
+void FightWinView::fill(const IslandGuardFightReply&) {
+    // TODO(island): showItems with the first three awards of the island stage 900100 + getCurDaoId
+    child("Rewards").setVisible(false);
+}
+
+void FightWinView::fill(const IslandRaidReply& reply) {
+    const int currency = RAIDCURRENCY;
+    const char* icon = currency == badgeItem ? "image.BADGE" : currency == diamondItem ? "image.ZS" : "image.GOLD";
+    showAmount("Row_loot", reply.gotCount).child<Sprite>("Image_icon").setImage(icon);
+}
+
+void FightWinView::fill(const CampVideoReply&) {
+    // TODO(camp): Row_gold, Row_badges and the streak lines (DEC_ERR_67 to 69 in Text_streak) from getWinReward
+    child("Rewards").setVisible(false);
+}
+
+void FightWinView::fill(const DungeonFightReply& reply) {
+    if (reply.moneyZs > 0) showAmount("Row_diamonds", reply.moneyZs);
+    showItems(reply.items);
+}
+
+void FightWinView::fill(const CrossFightReply& reply) {
+    // TODO(cross): take the tier's streak bonus off the points, and name it (RES_RES_44 to 46 in Text_streak)
+    if (reply.dshu > 0) showAmount("Row_points", reply.dshu);
+    if (reply.shVal > 0) showAmount("Row_coins", reply.shVal);
+}
+
+void FightWinView::fill(const BossFightReply& reply) {
+    showAmount("Row_damage", reply.hurt);
+    label("Text_heading").setText(tr("RES_GG_62"));
+    std::vector<RewardInfo> items{{.mId = goldItem, .amount = reply.gold}};
+    if (!reply.itemList.empty()) items.push_back(reply.itemList.front());
+    showItems(items);
+}
+
+void FightWinView::fill(const ArenaFightReply& reply) {
+    showAmount("Row_badges", reply.money_hz);
+    showAmount("Row_exp", reply.exp);
+    child("Arena").setVisible(true);
+    showRanks(reply);
+    jjcCards_ = reply.items;
+    for (int number = 1; number <= cardCount; ++number) {
+        Node& back = card(number).child("Back");
+        back.onTap(bind([this, number] { _steps(number); }));
+        back.run(pulseOf(number));
+    }
+    autoClickAction_ = after(autoPickSeconds, [this] { _steps(2); });
+}
+
+void FightWinView::showRanks(const ArenaFightReply& reply) {
+    // TODO(arena): the old rank is the player's in getJJCData; after a better one, updateJJCFlag(curFightIndex)
+    label("Text_oldRank").setText(rankText(std::nullopt));
+    label("Text_newRank").setText(rankText(ownRank(reply.arenaList)));
+}
+
+Node& FightWinView::card(int number) const {
+    return child(fmt::format("Card_{}", number));
+}
+
+void FightWinView::_steps(int picked) {
+    autoClickAction_.cancel();
+    for (int number = 1; number <= cardCount; ++number) {
+        Node& back = card(number).child("Back");
+        back.stopAllActions();
+        back.setScale(1);
+        back.setTouchable(false);
+    }
+    _setCardItems(picked);
+    _rollCard(picked);
+    mgr().effect->playOn(card(picked), battle_effect::cardTurn, 0, cardEffectDepth);
+    after(1, [this, picked] {
+        for (int number = 1; number <= cardCount; ++number) {
+            if (number != picked) _rollCard(number);
+        }
+        acceptTaps();
+    });
+}
+
+void FightWinView::_setCardItems(int picked) {
+    std::vector<int> faces{1, 2, 3};
+    std::erase(faces, picked);
+    faces.insert(faces.begin(), picked);
+    std::ranges::stable_partition(jjcCards_, [](const ArenaCard& item) { return item.index == 1; });
+    for (size_t i = 0; i < std::min(faces.size(), jjcCards_.size()); ++i)
+        card(faces[i]).child<ItemCell>("Item").setItem(jjcCards_[i].mId, jjcCards_[i].amount);
+    card(picked).child("Text_won").setVisible(true);
+}
+
+void FightWinView::_rollCard(int number) {
+    constexpr double quarter = 0.2;
+    card(number).child("Back").run(act::sequence({act::turn(quarter, 0, 90), act::hide()}));
+    card(number).child("Face").run(act::sequence({act::delay(quarter), act::show(), act::turn(quarter, 270, 90)}));
+}
+
+void FightWinView::_playDh() {
+    const FightType type = cache().Fight->getType();
+    const int grade = gradeOf(type, cache().Fight->getFightReport().start);
+    playClip(battle_effect::victory, 0, 100).onEvent({this, [this, grade](const std::string& event) {
+        if (event == "next_effect") PlayWenzi(captionOf(grade), 0);
+    }});
+    playClip(battle_effect::victory, std::min(grade, mostStars), 100).onComplete(bind([this, type] {
+        if (type != FightType::arena) acceptTaps();
+        playClip(battle_effect::victory, raysClip, 99);
+    }));
+}
+
+}  // namespace gb
