@@ -18,6 +18,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installEquipment);
     INSTALL(installWorkshop);
     INSTALL(installBattle);
+    INSTALL(installExhibitions);
     INSTALL(installLeader);
     INSTALL(installRunes);
     INSTALL(installLineup);

@@ -104,6 +104,7 @@ def hud():
         alias(f"res/views/ui_res/icon/icon_jjc_tx{sex}.png", f"res/head/{sex}00.png")
 
     alias("texture.pic_map_1", "ground.ruins")
+    alias("texture.chapter_map_1", "ground.coast")
     alias("texture.chapter_map_5", "ground.sky")
 
 

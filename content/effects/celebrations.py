@@ -1,4 +1,4 @@
-"""The large moments: a draw, a new level, a victory."""
+"""The large moments: a draw, a new level."""
 
 from effects.sprites import Sprite
 from effects.templates import *
@@ -17,13 +17,6 @@ EGG = Sprite(
     180, 224,
 )  # fmt: skip
 
-STAR = Sprite(
-    "victory_star",
-    '<linearGradient id="gold" x2="0" y2="1"><stop stop-color="#fff6b8"/><stop offset="1" stop-color="#f5a11c"/>'
-    '</linearGradient><path d="M0-52L17-19L53-13L27 13L33 49L0 32L-33 49L-27 13L-53-13L-17-19Z" fill="url(#gold)" '
-    f'stroke="{INK}" stroke-width="6"/><path d="M0-36L-10-12L-32-8" fill="none" stroke="#fff" stroke-width="5"/>',
-)
-
 
 def draw():
     egg = Layer(EGG, 0, 1.5, y=-100, anchor=(0.5, 0.04), scale={0: 0, 0.12: 1.1, 0.18: 1, 0.85: 1.05, 1: 1.3},
@@ -40,27 +33,8 @@ def draw():
     ))  # fmt: skip
 
 
-def victory():
-    """Clips 0 to 3 are played from the screen's bottom edge; clip 4 stands behind any good news."""
-    height = 760
-
-    def stars(count):
-        def star(i):
-            start = 0.6 + i * 0.25
-            landing = delayed(start + 0.2, burst(GOLD, 150))
-            return group(landing, slam(STAR, 1.9 - start, start=start), x=(i - (count - 1) / 2) * 112, y=height - 120)
-
-        return Clip(1.9, (star(i) for i in range(count)))
-
-    title = group(banner(lettering("victory", "战斗胜利", 104), 1.2), y=height)
-    return Effect(
-        404086, "胜利", Clip(1.2, title, events={"next_effect": 0.5}), stars(1), stars(2), stars(3),
-        Loop(4, rays(GOLD, 720), twinkles(WHITE, 520, 460, 16, 4, 38)),
-    )  # fmt: skip
-
-
 def effects():
-    yield from (draw(), victory())
+    yield draw()
     promoted = group(banner(lettering("level_up", "等级提升", 92), 1.2), y=270)
     yield Effect(404088, "升级", Clip(1.2, promoted, events={"a1": 0.5}))
     # The level's digits drop in to the right of the letters.

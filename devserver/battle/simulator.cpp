@@ -116,9 +116,7 @@ private:
 
     int grade() {
         const int standing = int(living(false).size());
-        if (standing > 0)
-            return -std::clamp(standing == 1 ? bestGrade : int(report_.targetArmy.size()) - standing + 1, 1,
-                               bestGrade);
+        if (standing > 0) return standing == 1 ? -bestGrade : standing < std::ssize(report_.targetArmy) ? -2 : -1;
         const int fallen = int(report_.selfArmy.size() - living(true).size());
         return fallen == 0 ? bestGrade : fallen <= 2 ? 2 : 1;
     }
@@ -251,7 +249,7 @@ private:
 /// Adds up what a record does to the hit points, without knowing the rules that made it.
 class Ledger {
 public:
-    Ledger(const FightReport& report, bool revives) : revives_(revives) {
+    explicit Ledger(const FightReport& report) {
         for (const auto* army : {&report.selfArmy, &report.targetArmy}) {
             for (const FightUnit& unit : *army) {
                 hp[unit.index] = unit.startHp();
@@ -281,7 +279,7 @@ private:
         for (const auto& [code, value] : target.hurts) {
             if ((code >= damage && code <= critical) || code == blocked) change(target.tar, -value);
             if (code == heal || code == criticalHeal) change(target.tar, value);
-            if (code == revive && revives_ && hp[target.tar] == 0) hp[target.tar] = value;
+            if (code == revive && hp[target.tar] == 0) hp[target.tar] = value;
         }
         enterBuffs(target.tar, target.buffs);
     }
@@ -295,7 +293,6 @@ private:
         enterBuffs(bout.atk, bout.buffs);
     }
 
-    bool revives_;
     std::map<int, int> maxHp_;
 };
 
@@ -305,8 +302,8 @@ FightReport simulate(const Army& own, const Army& enemies, Random& random, const
     return Battle(own, enemies, random).fight(rules);
 }
 
-std::map<int, int> finalHitPoints(const FightReport& report, bool revives) {
-    return Ledger(report, revives).hp;
+std::map<int, int> finalHitPoints(const FightReport& report) {
+    return Ledger(report).hp;
 }
 
 int64_t damageDealt(const FightReport& report) {

@@ -28,8 +28,8 @@ struct BattleRules {
 /// Fights a whole battle. The same armies and the same state of `random` give the same record.
 FightReport simulate(const Army& own, const Army& enemies, Random& random, const BattleRules& rules = {});
 
-/// The hit points that a record leaves in each slot; 0 for the dead. Revives count unless `revives` is false.
-std::map<int, int> finalHitPoints(const FightReport& report, bool revives = true);
+/// The hit points that a record leaves in each slot; 0 for the dead.
+std::map<int, int> finalHitPoints(const FightReport& report);
 /// The hit points that the enemy has lost.
 int64_t damageDealt(const FightReport& report);
 

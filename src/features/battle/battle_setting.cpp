@@ -23,17 +23,13 @@ const auto* stageRow() {
     return stageId() ? conf().Copy->getFbInfo(stageId()) : nullptr;
 }
 
-std::string mapPath(std::string_view mapid) {
-    return fmt::format("res/maps/{}.png", mapid);
-}
-
 }  // namespace
 
 std::string battleBackground() {
     switch (cache().Fight->getType()) {
         case FightType::campaign: {
             const auto* chapter = conf().Copy->getChapterInfo(stageId() / stagesPerChapterKey);
-            return chapter ? mapPath(fmt::to_string(chapter->mapid)) : arenaGround;
+            return chapter ? mapPicture(chapter->mapid) : arenaGround;
         }
         case FightType::contestVideo: return "texture.chapter_map_5";
         // TODO(guild): the map of the guild chapter guildFBID
@@ -44,7 +40,7 @@ std::string battleBackground() {
         case FightType::arena:
         case FightType::tower:
         case FightType::worldVideo: return arenaGround;
-        default: return mapPath("chapter_map_1");
+        default: return "texture.chapter_map_1";
     }
 }
 

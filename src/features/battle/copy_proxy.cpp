@@ -6,6 +6,7 @@
 #include "conf/battle/skill.h"
 #include "conf/dungeon/day_fuben.h"
 #include "features/boss/boss_main_view.h"
+#include "features/battle/fight_scene.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
@@ -49,7 +50,8 @@ void playVideo(const VideoReply& reply) {
 }
 
 void enterBattle() {
-    mgr().SceneMgr->LoadingScene(_scenename::FIGHT);
+    FightScene* scene = mgr().SceneMgr->getAs(_scenename::FIGHT);
+    scene && scene->onStage() ? scene->fight() : mgr().SceneMgr->LoadingScene(_scenename::FIGHT);
 }
 
 }  // namespace
@@ -67,6 +69,12 @@ void preloadBattle() {
 
 void playBattle(BattleReply reply) {
     cache().Fight->setData(std::move(reply));
+    preloadBattle();
+}
+
+void G_EnterNewerFight() {
+    globals().fight_guide = true;
+    cache().Fight->newerGuideFightData();
     preloadBattle();
 }
 

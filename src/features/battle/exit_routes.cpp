@@ -1,6 +1,5 @@
 #include "cache/player.h"
 #include "features/battle/result_view.h"
-#include "features/campaign/chapter_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
@@ -59,7 +58,7 @@ void reopenMode(FightType type, [[maybe_unused]] bool won) {
 
 void reopenChapter() {
     mainScene()->setOnlyPageIndex(campaignTab);
-    if (auto* chapter = mainScene()->changeView(campaignTab, _viewname::COPY_CHAPTER)) chapter->setData(ChapterView::afterBattle);
+    reopen("COPY_CHAPTER");  // TODO(campaign): open it as tab 3's page, and setData(ChapterView::afterBattle)
 }
 
 void reopenArena() {

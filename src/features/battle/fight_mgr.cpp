@@ -7,7 +7,6 @@
 #include "features/battle/battle_effects.h"
 #include "features/battle/fight_scene.h"
 #include "features/battle/fight_view.h"
-#include "features/card/evolution_show.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
 #include "features/login/create_role_scene.h"
@@ -140,12 +139,9 @@ void FightMgr::_guideStep(size_t guideIndex) {
 void FightMgr::playGuideEffect(const GuideRow& row, const Callback<>& done) {
     const auto* cards = std::get_if<std::vector<int>>(&row.info);
     if (row.effect == GuideRow::evolution && cards && cards->size() == 2) {
-        const ItemRecord before{.mId = cards->front(), .propertys = {{item_property::stage, 0}}};
-        const ItemRecord after{.mId = cards->back(), .propertys = {{item_property::stage, 3}}};
-        G_playerJingjie(before, after, inBout([done] {
-            done();
-            mgr().Sound->playFightHardMusic();
-        }));
+        // TODO(card): G_playerJingjie from cards->front() at stage 0 to cards->back() at stage 3; these follow it
+        done();
+        mgr().Sound->playFightHardMusic();
     } else if (BoneLoadMgr::findEffect(*row.effect)) {
         const Vec2 middle = screenSize().center();
         mgr().effect->playEffect({.id = *row.effect, .addTo = &scene(), .x = middle.x, .y = middle.y,

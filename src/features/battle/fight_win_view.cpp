@@ -2,6 +2,7 @@
 
 #include "cache/player.h"
 #include "conf/item.h"
+#include "engine/anim/armature.h"
 #include "features/battle/battle_effects.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
@@ -99,7 +100,7 @@ void FightWinView::fill(const IslandGuardFightReply&) {
 }
 
 void FightWinView::fill(const IslandRaidReply& reply) {
-    const int currency = RAIDCURRENCY;
+    const int currency = column(conf().Item->getItemConf(reply.resType), &ItemRow::args).value_or(ItemArgs{}).arg5;
     const char* icon = currency == badgeItem ? "image.BADGE" : currency == diamondItem ? "image.ZS" : "image.GOLD";
     showAmount("Row_loot", reply.gotCount).child<Sprite>("Image_icon").setImage(icon);
 }

@@ -4,6 +4,7 @@
 
 #include "conf/battle/skill.h"
 #include "conf/registry.h"
+#include "engine/render/sprite.h"
 #include "features/battle/player.h"
 
 namespace gb {
