@@ -83,9 +83,12 @@ def effects():
     yield from (victory(), defeat())
     yield Effect(404001, "受击", Clip(0.6, burst(AMBER, 150)), skeleton=70104001, **OVER_FIELD)
     soul = Layer("flame", 0.08, 0.6, y=ease_in(0, 130), size=(70, 44), alpha=FADE_IN_OUT, color="#d8f4ff")
-    yield Effect(404080, "倒下", Clip(
-        0.7, scatter("smoke", "#5a4f8c", 9, 80, 96, 0.65, -20, 60, glows=False), flash(VIOLET, 200),
-        scatter("shard", WHITE, 12, 130, 26, 0.55, 50, 300), soul), sound="fight_fall", **OVER_FIELD)
+    collapse = Clip(0.7, scatter("smoke", "#5a4f8c", 9, 80, 96, 0.65, -20, 60, glows=False), flash(VIOLET, 200),
+                    scatter("shard", WHITE, 12, 130, 26, 0.55, 50, 300), soul)
+    # Clip 1 is for the adventure's large monsters.
+    rout = group(flash(WHITE, 460, 0.4), shockwave(GOLD, 520, 0.6), scatter("smoke", WHITE, 12, 190, 120, 0.9, glows=False),
+                 scatter("star", GOLD, 18, 280, 40, 1.0, 120, 300), x=20, y=80)
+    yield Effect(404080, "倒下", collapse, Clip(1, rout), sound="fight_fall", **OVER_FIELD)
     yield Effect(404866, "复活", Clip(1, level_up(GOLD, 150), delayed(0.6, group(flash(WHITE, 240), y=70))),
                  layer=4, pos=1, sound="fight_heal")
     yield Effect(404081, "怒气点", Clip(0.15, light("spark", GOLD, size=(20, 54), alpha=FADE_OUT)))

@@ -16,9 +16,6 @@ def effects():
         Clip(0.4, slash(WHITE, 240), scatter("spark", GOLD, 8, 110, 26, 0.4)),
         Clip(0.6, slash(AMBER, 360), slash(RED, 360, 35), burst(GOLD, 320, "star")),
     )
-    yield Effect(404080, "探险击败", Clip(1.0, group(
-        flash(WHITE, 460, 0.4), shockwave(GOLD, 520, 0.6), scatter("smoke", WHITE, 12, 190, 120, 0.9, glows=False),
-        scatter("star", GOLD, 18, 280, 40, 1.0, 120, 300), x=20, y=80)))
     yield Effect(404838, "探险萤火", Loop(6, group(rising("dot", GREEN, 18, 620, 520, 14, 6, 5), y=-320),
                                       twinkles(GOLD, 600, 620, 10, 6, 22)))
     yield Effect(404861, "世界首领", looming(1, AMBER), looming(2, VIOLET))

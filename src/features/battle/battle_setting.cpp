@@ -5,6 +5,7 @@
 #include "cache/registry.h"
 #include "conf/campaign/copy.h"
 #include "conf/card.h"
+#include "conf/dungeon/day_fuben.h"
 #include "conf/registry.h"
 
 namespace gb {
@@ -31,11 +32,14 @@ std::string battleBackground() {
             const auto* chapter = conf().Copy->getChapterInfo(stageId() / stagesPerChapterKey);
             return chapter ? mapPicture(chapter->mapid) : arenaGround;
         }
+        case FightType::dailyDungeon: {
+            const int stage = cache().Fight->getData<DungeonFightReply>()->sId;
+            const std::string& map = conf().DayFuben->getMap(stage / stagesPerChapterKey);
+            return map.empty() ? arenaGround : mapPicture(map);
+        }
         case FightType::contestVideo: return "texture.chapter_map_5";
         // TODO(guild): the map of the guild chapter guildFBID
         case FightType::guildDungeon:
-        // TODO(dungeon): the map of dungeon type sId / 100
-        case FightType::dailyDungeon:
         case FightType::tutorial:
         case FightType::arena:
         case FightType::tower:

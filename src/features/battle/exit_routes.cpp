@@ -1,4 +1,7 @@
+#include "cache/day_fuben.h"
 #include "cache/player.h"
+#include "features/boss/boss_main_view.h"
+#include "features/dungeon/day_fuben_view.h"
 #include "features/battle/result_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/unlocks.h"
@@ -27,6 +30,18 @@ void reopenGuildDungeon() {
     G_TipsOfstr(tr("GUILD_DEC31"));
 }
 
+void reopenDailyDungeon() {
+    DayFubenView* page = mainScene()->changeView(0, _viewname::FUBEN_DAY);
+    if (!page) return G_mainView();
+    page->setData();
+    page->warCallBack(cache().DayFuben->getCurPage());
+}
+
+void reopenWorldBoss() {
+    BossMainView* page = mainScene()->changeView(0, _viewname::BOSS_MAIN);
+    page ? page->setData() : G_mainView();
+}
+
 void reopenMode(FightType type, [[maybe_unused]] bool won) {
     switch (type) {
         case FightType::tower:
@@ -41,13 +56,11 @@ void reopenMode(FightType type, [[maybe_unused]] bool won) {
         case FightType::islandRaid: return reopen("DIG_MIAN");
         // TODO(camp): send120101
         case FightType::campVideo: return reopen("CAMP_MIAN");
-        // TODO(dungeon): setData and warCallBack with the cache's data and page
-        case FightType::dailyDungeon: return reopen("FUBEN_DAY");
+        case FightType::dailyDungeon: return reopenDailyDungeon();
         // TODO(cross): setData; after a video also CROSS_WIN_WAR and CROSS_VIDEO_TRUE
         case FightType::crossLadder:
         case FightType::crossVideo: return reopen("CROSS_WAR_MAIN");
-        // TODO(boss): setData with the boss cache's record
-        case FightType::worldBoss: return reopen("BOSS_MAIN");
+        case FightType::worldBoss: return reopenWorldBoss();
         // TODO(cross): setData, then the video list that getVideo names
         case FightType::crossFinalVideo: return reopen("CROSS_2_MIAN");
         // TODO(world): send_128001, then DWORLD_NOTICE_MSG at its page
