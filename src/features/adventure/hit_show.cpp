@@ -141,7 +141,7 @@ void HitShow::defeat(Callback<> done) {
         picture_.setVisible(true);
         done();
     };
-    mgr().effect->playEffect({.id = defeatEffect,
+    mgr().effect->playEffect({.id = defeatEffect, .playIndex = 1,
                               .addTo = *this,
                               .x = effectPoint().x,
                               .y = effectPoint().y,
