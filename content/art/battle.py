@@ -56,28 +56,28 @@ def plate():
 
 
 def pop_word(name, words, size, colors, height=None, rise=0):
-    """Pops are shown enlarged, so they are baked at a higher density. `rise` lifts the word off its centre."""
+    """Pops are baked at twice their size, to stay sharp when they swell. `rise` lifts the word off its centre."""
     drawing = Drawing(round(text_width(words, size) + size * 0.4), height or round(size * 1.4))
     draw_words(drawing, words, drawing.width / 2 - 1, drawing.height / 2 - rise, size, colors)
-    picture(WORDS.format(name), drawing, density=4)
+    picture(WORDS.format(name), drawing)
 
 
 def pops():
     for entry, colors in ((1, ("#fff2e8", "#ff5a3c")), (2, "green"), (3, "gold"), (7, "blue")):
-        strip = Drawing(30 * len(DIGITS), 41)
+        strip = Drawing(60 * len(DIGITS), 82)
         for index, glyph in enumerate(DIGITS):
-            draw_words(strip, glyph, 30 * index + 14, 20, 29, colors)
-        picture(f"font.FLOAT_NUM.{entry}", strip, glyphs=DIGITS, density=4)
+            draw_words(strip, glyph, 60 * index + 28, 40, 58, colors)
+        picture(f"font.FLOAT_NUM.{entry}", strip, glyphs=DIGITS)
     # These three stand close over their number, and the restraint word clear below it.
     for name, words, colors in (("baoji", "暴击", "orange"), ("baoji2", "暴疗", "green"), ("gedang", "格挡", "blue")):
-        pop_word(name, words, 24, colors, 84, -25)
-    pop_word("kezhi", "克制", 17, "purple", 84, -28)
-    pop_word("shanbi", "闪避", 26, "teal")
+        pop_word(name, words, 46, colors, 168, -50)
+    pop_word("kezhi", "克制", 34, "purple", 168, -56)
+    pop_word("shanbi", "闪避", 52, "teal")
     for name, words, colors in (("nuqi_2", "怒气", "green"), ("jiahao", "+", "green"), ("nuqi_1", "怒气", "red"),
                                 ("jianhao", "-", "red")):
-        pop_word(name, words, 21, colors)
+        pop_word(name, words, 42, colors)
     for show_id, (words, colors) in BUFFS.items():
-        pop_word(f"buff{show_id}", words, 24, colors)
+        pop_word(f"buff{show_id}", words, 52, colors)
 
 
 def hud():

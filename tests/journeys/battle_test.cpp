@@ -12,6 +12,8 @@
 #include "features/battle/fight_win_view.h"
 #include "features/battle/plate.h"
 #include "features/common/item_cell.h"
+#include "features/login/create_pet_view.h"
+#include "features/navigation/navigation.h"
 #include "features/player/level_up_view.h"
 #include "frame/loading.h"
 #include "support/battles.h"
@@ -84,6 +86,25 @@ protected:
         awaitBattle();
     }
 };
+
+TEST_F(Battle, TheScriptedFirstBattleEndsAtTheStarters) {
+    loginAs("rookie");
+    G_EnterNewerFight();
+    awaitBattle();
+    EXPECT_FALSE(find("FightView/Button_1") || find("FightView/Button_5") || find("FightView/Counter"));
+    std::map<int, int> lastSeen;
+    for (int step = 0; inScene(_scenename::FIGHT); ++step) {
+        ASSERT_LT(step, 400);
+        ASSERT_FALSE(hasResult());
+        for (const int slot : {11, 13, 15, 16, 21, 22, 23, 25}) lastSeen[slot] = hpAt(slot);
+        if (step % 4 == 0) look(fmt::format("first-battle-{:03}", step));
+        tapAt(screenSize().center());
+    }
+    for (const auto& [slot, hp] : lastSeen) EXPECT_EQ(hp > 0, battle_slot::isOwn(slot)) << "slot " << slot;
+    view(_viewname::CREATE_ROLE_PET);
+    EXPECT_FALSE(globals().fight_guide);
+    EXPECT_EQ(scheduler().timeScale(), 1);
+}
 
 TEST_F(Battle, ACampaignWinShowsItsRewardsAndThenTheHeldLevelUp) {
     loginAs("rookie");

@@ -33,7 +33,11 @@ protected:
 
     /// Taps through the scripted first battle.
     void reachStarters() {
-        runUntil([&] { return isOpen(_viewname::CREATE_ROLE_PET); }, "the starters");
+        const auto tapUntilOver = [&] {
+            if (find("FightView")) tapAt(screenSize().center());
+            return isOpen(_viewname::CREATE_ROLE_PET);
+        };
+        runUntil(tapUntilOver, "the starters", 120);
         settle();
     }
 

@@ -18,6 +18,8 @@ enum Depth { groundDepth = -10, maskDepth = -8, fieldDepth = -1 };
 
 constexpr float fieldHeight = 960;
 constexpr float groundScale = 1.03f;
+/// A little shade on the ground lets the figures and the light of the effects stand out.
+constexpr Color groundShade = Color::hex(0xb8b4d0);
 constexpr int maskOpacity = 150;
 
 /// Keeps the field in the middle of a taller screen.
@@ -37,6 +39,7 @@ FightScene::FightScene()
     ground.setName("Ground");
     ground.setSize(screenSize());
     ground.setFit(Sprite::Fit::cover);
+    ground.setColor(groundShade);
     ground.setScale(groundScale);
     ground.setPosition(screenSize().center());
     ground.setZOrder(groundDepth);

@@ -62,6 +62,7 @@ void FightView::init() {
 
 void FightView::initFightUI() {
     setVisible(true);
+    jumpDh();
     setFastBtn();
     changeView();
     updateHuiHe(1);

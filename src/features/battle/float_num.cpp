@@ -10,8 +10,10 @@ namespace {
 
 enum Digits { damageDigits = 1, healDigits = 2, criticalDigits = 3, blockDigits = 7 };
 
-constexpr float digitSpacing = -13;
-constexpr float wordRise = 52;
+/// The pictures have twice the size at which they are laid out, to stay sharp when a pop swells.
+constexpr float pictureScale = 0.5f;
+constexpr float digitSpacing = -27;
+constexpr float wordRise = 52 / pictureScale;
 
 std::string wordPath(std::string_view name) {
     return fmt::format("res/views/ui_res/imagefont/{}.png", name);
@@ -22,7 +24,7 @@ std::string buffWord(int showId) {
 }
 
 Action hop(double seconds, float rise, float scale) {
-    return act::parallel({act::moveBy(seconds, {0, rise}), act::scaleTo(seconds, scale)});
+    return act::parallel({act::moveBy(seconds, {0, rise}), act::scaleTo(seconds, scale * pictureScale)});
 }
 
 }  // namespace
@@ -79,15 +81,15 @@ void FloatNum::addWordOverNumber(std::string_view name, int font, int number) {
 }
 
 void FloatNum::pop(float start, float peak, float rest) {
-    setScale(start);
+    setScale(start * pictureScale);
     run(act::sequence({hop(0.08, 21, peak), hop(0.08, 8, rest), hop(0.1, -8, rest), act::delay(0.6),
-                       act::parallel({act::scaleTo(0.2, 0.2f), act::fadeOut(0.2)}), act::removeSelf()}));
+                       act::parallel({act::scaleTo(0.2, 0.2f * pictureScale), act::fadeOut(0.2)}), act::removeSelf()}));
 }
 
 BuffFloat::BuffFloat(int showId) {
     // A record can name any show id.
     if (const std::string path = wordPath(buffWord(showId)); files().exists(path)) add<Sprite>(path);
-    setScale(0.1f);
+    setScale(0.1f * pictureScale);
     run(act::sequence({hop(0.08, 21, 1), hop(0.08, 8, 1.3f), hop(0.05, -8, 1.2f), hop(0.04, -8, 1.2f),
                        act::delay(0.2), act::parallel({act::moveBy(0.3, {0, 45}), act::fadeOut(0.3)}),
                        act::removeSelf()}));
