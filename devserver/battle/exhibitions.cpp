@@ -19,9 +19,9 @@ ArenaFightReply challenge(Role& role, const ArenaFightRequest& request) {
     role.spendProperty(property_index::ATHLETICS_COUT, 1);
     Role& opponent = bots()[rank - 1];
 
-    ArenaFightReply reply{
-        .fightReport = fight(role, armyOf(opponent), {.enemyFirst = opponent.info().power > role.info().power}),
-        .jjcCount = role.property(property_index::ATHLETICS_COUT)};
+    ArenaFightReply reply{.fightReport = fight(role, armyOf(opponent),
+                                               {.enemyFirst = opponent.info().power > role.info().power}),
+                          .jjcCount = role.property(property_index::ATHLETICS_COUT)};
     reply.money_hz = reply.fightReport.won() ? 20 : 10;
     reply.exp = reply.money_hz / 2;
     role.grant(badgeItem, reply.money_hz);
@@ -44,7 +44,9 @@ Video watch(Role& role, const Request& request) {
         return {.fightReport = *record};
     } else {
         require(record != nullptr, status::illegal);
-        return {.fightReport = *record, .atkRoleName = role.info().roleName, .defRoleName = bots().front().info().roleName};
+        return {.fightReport = *record,
+                .atkRoleName = role.info().roleName,
+                .defRoleName = bots().front().info().roleName};
     }
 }
 

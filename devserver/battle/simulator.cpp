@@ -116,7 +116,8 @@ private:
 
     int grade() {
         const int standing = int(living(false).size());
-        if (standing > 0) return standing == 1 ? -bestGrade : standing < std::ssize(report_.targetArmy) ? -2 : -1;
+        if (standing > 0)
+            return standing == 1 ? -bestGrade : standing < std::ssize(report_.targetArmy) ? -2 : -1;
         const int fallen = int(report_.selfArmy.size() - living(true).size());
         return fallen == 0 ? bestGrade : fallen <= 2 ? 2 : 1;
     }

@@ -1,7 +1,7 @@
+#include "devserver/battle/battle.h"
 #include "cache/player.h"
 #include "conf/battle/skill.h"
 #include "conf/card.h"
-#include "devserver/battle/battle.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite.h"
 #include "features/battle/copy_proxy.h"
@@ -112,7 +112,8 @@ TEST_F(Battle, ACampaignWinShowsItsRewardsAndThenTheHeldLevelUp) {
     command("level 3");
     EXPECT_FALSE(isOpen(_viewname::LEVEL_UP));
     const std::vector<RewardInfo> items(5, {.mId = potion, .amount = 2});
-    play(StageFightReply{.fightReport = duel(3), .sId = firstStage, .moneyJb = 480, .moneyZs = 20, .exp = 12, .items = items});
+    play(StageFightReply{
+        .fightReport = duel(3), .sId = firstStage, .moneyJb = 480, .moneyZs = 20, .exp = 12, .items = items});
     run(1);
     look("battle-banner");
     awaitResult();
@@ -155,16 +156,22 @@ TEST_F(Battle, EveryCodeOfARecordReachesThePlates) {
         .selfArmy = {{11, fireBeast, 1000, 0, 3}, {15, whale, 1000, 400, 4}},
         .start = 1};
     report.bouts = {
-        {.atk = 11, .skillId = volley, .buffs = {{inspire, 0}},
+        {.atk = 11,
+         .skillId = volley,
+         .buffs = {{inspire, 0}},
          .buffHurt = {{515, 50}, {623, -2}, {711, 101}, {811, 120}},
          .targets = {{21, {{damage, 300}, {shown, 250}, {anger, -2}}, {{poison, 0}}},
                      {22, {{critical, 500}, {restraint, 40}}, {{stun, 0}}},
                      {23, {{dodge, 0}}}}},
-        {.atk = 21, .skillId = flurry, .buffHurt = {{poison, 70}},
+        {.atk = 21,
+         .skillId = flurry,
+         .buffHurt = {{poison, 70}},
          .targets = {{11, {{402, 10}, {403, 10}, {404, 10}, {405, 10}}, {{burn, 0}, {daunt, 0}}},
                      {15, {{blocked, 5000}, {revive, 600}}}}},
         {.atk = 22, .skillId = claw},
-        {.atk = 15, .skillId = mend, .buffs = {{clearBuffsKey + 11, cleanse}, {mending, 30}},
+        {.atk = 15,
+         .skillId = mend,
+         .buffs = {{clearBuffsKey + 11, cleanse}, {mending, 30}},
          .targets = {{11, {{heal, 999}}}, {15, {{criticalHeal, 100}}}}},
         {.atk = 21, .skillId = claw, .buffHurt = {{poison, 9999}}},
     };
@@ -177,11 +184,13 @@ TEST_F(Battle, EveryCodeOfARecordReachesThePlates) {
     run(1);
 
     EXPECT_EQ(scene().plateAt(21), nullptr);
-    for (const auto& [slot, hp, anger] : {std::array{11, 1000, 5}, {15, 730, 0}, {22, 300, 0}, {23, 1000, 1}}) {
+    for (const auto& [slot, hp, anger] :
+         {std::array{11, 1000, 5}, {15, 730, 0}, {22, 300, 0}, {23, 1000, 1}}) {
         SCOPED_TRACE(slot);
         EXPECT_NEAR(scene().plateAt(slot)->bloodPercent(), hp / 10.0, 0.01);
         EXPECT_EQ(scene().plateAt(slot)->anger(), anger);
-        EXPECT_TRUE(mgr().Fight->getPlayer(slot)->getTopLayer().children().empty()) << "a buff outlasts its time";
+        EXPECT_TRUE(mgr().Fight->getPlayer(slot)->getTopLayer().children().empty())
+            << "a buff outlasts its time";
     }
     EXPECT_FALSE(logs.logged("stalled"));
 }
@@ -193,8 +202,9 @@ TEST_F(Battle, EverySkillStrikesEachTargetOnceFromEitherSide) {
         SCOPED_TRACE(skill.id);
         FightReport report{.targetArmy = {{21, whale, 100}, {24, whale, 100}},
                            .selfArmy = {{12, fireBeast, 100}, {15, fireBeast, 100}}};
-        report.bouts = {{.atk = 15, .skillId = skill.id, .targets = {{21, {{damage, 1}}}, {24, {{damage, 2}}}}},
-                        {.atk = 21, .skillId = skill.id, .targets = {{12, {{damage, 3}}}}}};
+        report.bouts = {
+            {.atk = 15, .skillId = skill.id, .targets = {{21, {{damage, 1}}}, {24, {{damage, 2}}}}},
+            {.atk = 21, .skillId = skill.id, .targets = {{12, {{damage, 3}}}}}};
         replay(report);
         runUntil([&] { return hasResult(); }, "the result", 9);
         EXPECT_EQ((std::array{hpAt(21), hpAt(24), hpAt(12)}), (std::array{99, 98, 97}));
@@ -241,8 +251,12 @@ TEST_F(Battle, ARecordFullOfUnknownThingsStillEnds) {
     loginAs("veteran");
     FightReport report{.targetArmy = {{21, 5, 100}, {99, whale, 0}}, .selfArmy = {{11, fireBeast, 100}}};
     report.bouts = {
-        {.atk = 11, .skillId = 7, .buffs = {{8, 1}, {clearBuffsKey + 11, fortify}}, .buffHurt = {{4000, 1}, {721, 9}},
-         .guide = {3}, .targets = {{21, {{damage, 10}, {999, 1}}, {{6, 0}}}, {26, {{damage, 1}}}}},
+        {.atk = 11,
+         .skillId = 7,
+         .buffs = {{8, 1}, {clearBuffsKey + 11, fortify}},
+         .buffHurt = {{4000, 1}, {721, 9}},
+         .guide = {3},
+         .targets = {{21, {{damage, 10}, {999, 1}}, {{6, 0}}}, {26, {{damage, 1}}}}},
         {.atk = 14, .skillId = claw, .targets = {{21, {{damage, 10}}}}},
         {.atk = 11, .skillId = claw, .buffHurt = {{511, 500}}, .targets = {{21, {{damage, 10}}}}},
     };
@@ -257,7 +271,8 @@ TEST_F(Battle, ARecordFullOfUnknownThingsStillEnds) {
 TEST_F(Battle, SpeedAndSkipFollowLevelAndStars) {
     loginAs("rookie");
     FightReport report = duel(1);
-    report.bouts.insert(report.bouts.begin(), 200, {.atk = 12, .skillId = claw, .targets = {{22, {{dodge, 0}}}}});
+    report.bouts.insert(report.bouts.begin(), 200,
+                        {.atk = 12, .skillId = claw, .targets = {{22, {{dodge, 0}}}}});
     play(StageFightReply{.fightReport = report, .sId = firstStage});
     tap("FightView/Button_5");
     EXPECT_EQ(takeToast(), tr("FIGHT_TIPS2", 5, 2, 2));
@@ -399,8 +414,12 @@ TEST_F(Battle, AFullFieldStandsInspectionInMidStrike) {
     EXPECT_FALSE(shows(conf().Card->getName(report.selfArmy.front().mid)));
 
     for (const int skill : {403161, 403262, 403463, 403664, 403565, 403567, 403468, 403169, 403670, 403971}) {
-        report.bouts = {{.atk = 15, .bout = 2, .skillId = skill,
-                         .targets = {{21, {{damage, 1250}, {restraint, 250}}}, {22, {{critical, 1826}}}, {23, {{blocked, 640}}}}}};
+        report.bouts = {{.atk = 15,
+                         .bout = 2,
+                         .skillId = skill,
+                         .targets = {{21, {{damage, 1250}, {restraint, 250}}},
+                                     {22, {{critical, 1826}}},
+                                     {23, {{blocked, 640}}}}}};
         replay(report);
         globals().fight_speed = 1;
         const bool isAnger = conf().Skill->getInfoById(skill)->anger < 0;

@@ -29,7 +29,8 @@ int BuffRow::angerChange() const {
     return change ? *change : 0;
 }
 
-SkillConf::SkillConf() : BaseConf("SkillConf"), skills_("skill_config"), buffs_("buff_affect"), actions_("player_action") {
+SkillConf::SkillConf()
+    : BaseConf("SkillConf"), skills_("skill_config"), buffs_("buff_affect"), actions_("player_action") {
     using Columns = boost::describe::describe_members<SlotRow, boost::describe::mod_public>;
     for (const SlotRow& row : Table<SlotRow>("format_config")) {
         boost::mp11::mp_for_each<boost::mp11::mp_rest<Columns>>([&](auto column) {

@@ -141,7 +141,8 @@ void HitShow::defeat(Callback<> done) {
         picture_.setVisible(true);
         done();
     };
-    mgr().effect->playEffect({.id = defeatEffect, .playIndex = 1,
+    mgr().effect->playEffect({.id = defeatEffect,
+                              .playIndex = 1,
                               .addTo = *this,
                               .x = effectPoint().x,
                               .y = effectPoint().y,

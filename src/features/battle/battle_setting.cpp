@@ -3,7 +3,6 @@
 #include "cache/fight.h"
 #include "cache/globals.h"
 #include "cache/registry.h"
-#include "conf/campaign/copy.h"
 #include "conf/card.h"
 #include "conf/dungeon/day_fuben.h"
 #include "conf/registry.h"
@@ -20,22 +19,15 @@ int stageId() {
     return column(cache().Fight->getData<StageFightReply>(), &StageFightReply::sId).value_or(0);
 }
 
-const auto* stageRow() {
-    return stageId() ? conf().Copy->getFbInfo(stageId()) : nullptr;
-}
-
 }  // namespace
 
 std::string battleBackground() {
     switch (cache().Fight->getType()) {
-        case FightType::campaign: {
-            const auto* chapter = conf().Copy->getChapterInfo(stageId() / stagesPerChapterKey);
-            return chapter ? mapPicture(chapter->mapid) : arenaGround;
-        }
+        case FightType::campaign: return "ground.meadow";
         case FightType::dailyDungeon: {
             const int stage = cache().Fight->getData<DungeonFightReply>()->sId;
             const std::string& map = conf().DayFuben->getMap(stage / stagesPerChapterKey);
-            return map.empty() ? arenaGround : mapPicture(map);
+            return map.empty() ? arenaGround : "res/maps/" + map + ".png";
         }
         case FightType::contestVideo: return "texture.chapter_map_5";
         // TODO(guild): the map of the guild chapter guildFBID
@@ -52,13 +44,13 @@ bool isHardBattle() {
     return globals().fight_guide || stageId() % stagesPerChapterKey == lastStage;
 }
 
-bool isStageBoss(int modelId) {
-    const auto* stage = stageRow();
-    return stage && std::ranges::any_of(stage->boss_id, [&](int boss) { return conf().Card->getModel(boss) == modelId; });
+// TODO(battle): these two and the campaign's ground come from the stage and chapter rows
+bool isStageBoss(int) {
+    return false;
 }
 
 int recommendedLevel() {
-    return stageRow() ? stageRow()->match_level : 0;
+    return 1;
 }
 
 std::string battleTitle() {

@@ -1,11 +1,11 @@
 #include "cache/day_fuben.h"
 #include "cache/player.h"
-#include "features/boss/boss_main_view.h"
-#include "features/dungeon/day_fuben_view.h"
 #include "features/battle/result_view.h"
+#include "features/boss/boss_main_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/dungeon/day_fuben_view.h"
 #include "features/player/level_up_view.h"
 #include "frame/scene_mgr.h"
 
@@ -15,7 +15,8 @@ namespace {
 constexpr int campaignTab = 3;
 
 void enterMainScene(Callback<>::Function openPage) {
-    mgr().SceneMgr->LoadingScene(_scenename::MAIN, {.loadMainView = false, .completeCallFun = {&mgr(), std::move(openPage)}});
+    mgr().SceneMgr->LoadingScene(_scenename::MAIN,
+                                 {.loadMainView = false, .completeCallFun = {&mgr(), std::move(openPage)}});
 }
 
 /// Opens a screen as the page, or the city when it can't be opened.
@@ -25,7 +26,8 @@ void reopen(std::string_view key) {
 }
 
 void reopenGuildDungeon() {
-    if (cache().Player->getGuildId()) return reopen("GUILD_FB");  // TODO(guild): setData with the chapter fId / 100
+    if (cache().Player->getGuildId())
+        return reopen("GUILD_FB");  // TODO(guild): setData with the chapter fId / 100
     G_mainView();
     G_TipsOfstr(tr("GUILD_DEC31"));
 }
@@ -92,7 +94,8 @@ void G_FightFromEnd(int kind) {
 void takeExitRoute(bool won) {
     const FightCache& fight = *cache().Fight;
     const FightType type = fight.getType();
-    if (type != FightType::campaign && type != FightType::arena) return enterMainScene([type, won] { reopenMode(type, won); });
+    if (type != FightType::campaign && type != FightType::arena)
+        return enterMainScene([type, won] { reopenMode(type, won); });
     if (fight.fightLevelUp == fight_state::none) return G_FightFromEnd(static_cast<int>(type));
     // Closing that screen takes the route on.
     if (mgr().ViewMgr->get(_viewname::LEVEL_UP)) return;

@@ -62,7 +62,8 @@ void FightMgr::enterFight(FightScene& scene) {
     const FightReport& report = cache().Fight->getFightReport();
     battle_ = {.scene = &scene, .life = &scene.add(), .curCombatInfo = report.bouts};
     bout_ = {};
-    for (const int id : {battle_effect::death, battle_effect::angerPip, battle_effect::critical, battle_effect::block})
+    for (const int id :
+         {battle_effect::death, battle_effect::angerPip, battle_effect::critical, battle_effect::block})
         mgr().BoneLoad->preload(id);
 
     const Node* life = battle_.life.get();
@@ -122,7 +123,8 @@ void FightMgr::endOfBouts() {
 void FightMgr::_guideStep(size_t guideIndex) {
     const std::vector<int32_t>& steps = bout_.fightInfo.guide;
     if (guideIndex == steps.size()) return _startFight();
-    const Callback<> done = afterAll(bout_.life.get(), 1, inBout([this, guideIndex] { _guideStep(guideIndex + 1); }));
+    const Callback<> done =
+        afterAll(bout_.life.get(), 1, inBout([this, guideIndex] { _guideStep(guideIndex + 1); }));
     const GuideRow* row = conf().guide->getGuideById(steps[guideIndex]);
     if (row && !row->dialogues.empty()) {
         mgr().Guide->startFightPlot({.id = row->id, .endPlotCall = done});
@@ -139,12 +141,16 @@ void FightMgr::_guideStep(size_t guideIndex) {
 void FightMgr::playGuideEffect(const GuideRow& row, const Callback<>& done) {
     const auto* cards = std::get_if<std::vector<int>>(&row.info);
     if (row.effect == GuideRow::evolution && cards && cards->size() == 2) {
-        // TODO(card): G_playerJingjie from cards->front() at stage 0 to cards->back() at stage 3; these follow it
+        // TODO(card): G_playerJingjie from cards->front() at stage 0 to cards->back() at stage 3; these
+        // follow it
         done();
         mgr().Sound->playFightHardMusic();
     } else if (BoneLoadMgr::findEffect(*row.effect)) {
         const Vec2 middle = screenSize().center();
-        mgr().effect->playEffect({.id = *row.effect, .addTo = &scene(), .x = middle.x, .y = middle.y,
+        mgr().effect->playEffect({.id = *row.effect,
+                                  .addTo = &scene(),
+                                  .x = middle.x,
+                                  .y = middle.y,
                                   .triggerFun = {this, [done](const std::string&) { done(); }},
                                   .endCallFunc = done});
     } else {
@@ -177,7 +183,8 @@ void FightMgr::formGroup() {
     Entries group;
     do {
         group.push_back(bout_.curStep++);
-    } while (std::ssize(group) < bout_.skillInfo->skill_num && bout_.curStep < bout_.fightInfo.targets.size());
+    } while (std::ssize(group) < bout_.skillInfo->skill_num &&
+             bout_.curStep < bout_.fightInfo.targets.size());
     bout_.fightCount = group.size();
     bout_.shakeState = true;
     if (Player* actor = atkTar()) actor->stopAllActions();
@@ -211,10 +218,10 @@ void FightMgr::_skillActionEnd() {
     _addFightBuff(atActionEnd);
     if (bout_.skillInfo->anger > 0) _updateAnger(_getAtk(), bout_.skillInfo->anger);
     scene().plateShake(_getAtk(), inBout([this] {
-        if (Player* actor = atkTar()) actor->playAction(player_action::idle);
-        bout_.actionEndState = true;
-        _checkNextSkill();
-    }));
+                           if (Player* actor = atkTar()) actor->playAction(player_action::idle);
+                           bout_.actionEndState = true;
+                           _checkNextSkill();
+                       }));
 }
 
 void FightMgr::_checkNextSkill() {

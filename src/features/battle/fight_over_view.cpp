@@ -33,9 +33,9 @@ void leaveAfterFailedRetry(std::optional<int> code) {
     takeExitRoute(false);
     if (!code) return;
     // The tip belongs on the scene that is coming.
-    scheduler().after(0.1, {&mgr(), [code] {
-        code == status::bagFull ? G_TipsOfstr(tr("NO_ENOUGH_PACK")) : G_TipsError(*code);
-    }});
+    scheduler().after(
+        0.1, {&mgr(),
+              [code] { code == status::bagFull ? G_TipsOfstr(tr("NO_ENOUGH_PACK")) : G_TipsError(*code); }});
 }
 
 }  // namespace
@@ -79,10 +79,12 @@ void FightOverView::fill(const CrossFightReply& reply) {
 
 void FightOverView::_playDh() {
     playClip(battle_effect::defeat, 1, 100, {-4, captionHeight});
-    playClip(battle_effect::defeat, 0, 101, {-4, 0}).onEvent({this, [this](const std::string& event) {
-        if (event != "a1") return;
-        PlayWenzi(captionOf(cache().Fight->getFightReport().start), captionHeight, bind([this] { acceptTaps(); }));
-    }});
+    playClip(battle_effect::defeat, 0, 101, {-4, 0})
+        .onEvent({this, [this](const std::string& event) {
+                      if (event != "a1") return;
+                      PlayWenzi(captionOf(cache().Fight->getFightReport().start), captionHeight,
+                                bind([this] { acceptTaps(); }));
+                  }});
 }
 
 void FightOverView::onAgainBtnClick() {

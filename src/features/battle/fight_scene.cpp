@@ -120,8 +120,9 @@ void FightScene::plateShake(int slot, Callback<> done) {
 void FightScene::shakeScene(float strength) {
     nodeScene_.stopAllActions();
     nodeScene_.setPosition(fieldOrigin());
-    nodeScene_.run(act::sequence({act::moveBy(0.03, Vec2{-3, 8} * strength), act::moveBy(0.05, Vec2{6, -3} * strength),
-                                  act::moveBy(0.08, Vec2{-3, -5} * strength)}));
+    nodeScene_.run(
+        act::sequence({act::moveBy(0.03, Vec2{-3, 8} * strength), act::moveBy(0.05, Vec2{6, -3} * strength),
+                       act::moveBy(0.08, Vec2{-3, -5} * strength)}));
 }
 
 void FightScene::blackScene() {
@@ -135,7 +136,8 @@ void FightScene::blackScene() {
 }
 
 void FightScene::delBlackScene() {
-    if (const Weak<Node> mask = std::exchange(black_, {})) mask->run(act::sequence({act::fadeOut(0.4), act::removeSelf()}));
+    if (const Weak<Node> mask = std::exchange(black_, {}))
+        mask->run(act::sequence({act::fadeOut(0.4), act::removeSelf()}));
 }
 
 }  // namespace gb

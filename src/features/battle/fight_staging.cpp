@@ -51,7 +51,8 @@ void FightMgr::_effectTrigger(const Entries& group, int effectId) {
     _moveToPrepare(*actor, point, true, inBout([this, group, row, point] {
         _effectAction(group, *row);
         // It has left by one edge, and comes back by the other.
-        if (atkTar() && (point.x < 0 || point.x > fieldWidth)) atkTar()->setPosition({fieldWidth - point.x, point.y});
+        if (atkTar() && (point.x < 0 || point.x > fieldWidth))
+            atkTar()->setPosition({fieldWidth - point.x, point.y});
     }));
 }
 
@@ -62,9 +63,10 @@ void FightMgr::_effectAction(const Entries& group, const EffectRow& row) {
     });
     const int action = actionOf(row, battle_slot::isOwn(_getAtk()));
     if (action == 0 || !atkTar()) return nextWave();
-    atkTar()->playAction(action, {.endCall = row.is_end ? inBout([this] { _skillActionEnd(); }) : Callback<>(),
-                                  .triggerCall = nextWave,
-                                  .target = getPlayer(target(group.front()).tar)});
+    atkTar()->playAction(action,
+                         {.endCall = row.is_end ? inBout([this] { _skillActionEnd(); }) : Callback<>(),
+                          .triggerCall = nextWave,
+                          .target = getPlayer(target(group.front()).tar)});
 }
 
 void FightMgr::_effectPlay(const Entries& list, const EffectRow& row, int wave) {
@@ -87,7 +89,9 @@ void FightMgr::playStep(const Entries& list, const EffectRow& row, int clip, Pla
     if (!from) return _smitten(list);
     EffectRequest request{.id = row.id, .playIndex = clip, .from = from};
     for (const size_t entry : list) request.to.push_back({target(entry).tar, getPlayer(target(entry).tar)});
-    request.triggerFun = {bout_.life.get(), [this, list, &row](const std::string& event) { _triggerCallFunc(event, list, row); }};
+    request.triggerFun = {bout_.life.get(), [this, list, &row](const std::string& event) {
+                              _triggerCallFunc(event, list, row);
+                          }};
     mgr().effect->playEffect(std::move(request));
 }
 
@@ -121,7 +125,8 @@ void FightMgr::dropTargets(const Entries& list) {
 void FightMgr::_moveToPrepare(Player& actor, Vec2 to, bool outward, Callback<> onArrive) {
     const Vec2 from = outward ? homeOf(_getAtk()) : actor.position();
     const float half = std::abs(to.y - from.y) / 2;
-    const Vec2 middle = outward && battle_slot::isOwn(_getAtk()) ? Vec2{from.x, to.y - half} : Vec2{to.x, to.y + half};
+    const Vec2 middle =
+        outward && battle_slot::isOwn(_getAtk()) ? Vec2{from.x, to.y - half} : Vec2{to.x, to.y + half};
     const double distance = std::hypot(to.x - from.x, to.y - from.y);
     const double seconds = distance / (halfSecondLeap + distance);
 

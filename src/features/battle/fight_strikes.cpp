@@ -29,7 +29,8 @@ bool changesHp(int code) {
 }
 
 bool isLasting(const BuffRow& buff) {
-    return buff.show_id == buff_show::stun || buff.show_id == buff_show::poison || buff.show_id == buff_show::burn;
+    return buff.show_id == buff_show::stun || buff.show_id == buff_show::poison ||
+           buff.show_id == buff_show::burn;
 }
 
 void placeOver(Node& pop, const Player& unit, int index, int depth) {
@@ -53,7 +54,8 @@ void FightMgr::_smitten(const Entries& list) {
         anyCritical |= reaction == Reaction::critical;
     }
     const std::optional<int> shake = bout_.skillInfo->shake_type;
-    if ((shake || anyCritical) && std::exchange(bout_.shakeState, false)) scene().shakeScene(shake.value_or(1) == 1 ? 1 : 0.5f);
+    if ((shake || anyCritical) && std::exchange(bout_.shakeState, false))
+        scene().shakeScene(shake.value_or(1) == 1 ? 1 : 0.5f);
     hurtOtherTar();
     scene().delBlackScene();
 }
@@ -97,7 +99,9 @@ FightMgr::Reaction FightMgr::applyCode(const FightTarget& entry, int code, int v
         case critical: dropBlood(slot, value, {Pop::critical, display}); return Reaction::critical;
         case blocked: dropBlood(slot, value, {Pop::blocked, display}); return Reaction::block;
         case heal: dropBlood(slot, -int64_t{value}, {Pop::heal, value}); return Reaction::heal;
-        case criticalHeal: dropBlood(slot, -int64_t{value}, {Pop::criticalHeal, value}); return Reaction::heal;
+        case criticalHeal:
+            dropBlood(slot, -int64_t{value}, {Pop::criticalHeal, value});
+            return Reaction::heal;
         case dodge: _floatText(slot, {Pop::dodge}); return Reaction::dodge;
         case anger: dropAnger(slot, value); break;
         case restraint:
@@ -191,7 +195,8 @@ void FightMgr::_addSingleBuff(int slot, int buffId, int value) {
         // The effect may load later; its own node can be removed at any time.
         Node& holder = unit->getTopLayer().add();
         battle_.buffList[slot][buffId] = {.effect = &holder};
-        if (buff->effect_id) mgr().effect->playEffect({.id = *buff->effect_id, .addTo = &holder, .from = unit});
+        if (buff->effect_id)
+            mgr().effect->playEffect({.id = *buff->effect_id, .addTo = &holder, .from = unit});
     } else if (buff->effect_id) {
         playOnUnit(*unit, *buff->effect_id);
     }
@@ -206,7 +211,8 @@ void FightMgr::_updateBuff(int slot, std::initializer_list<int> showIds) {
     std::vector<int> ended;
     for (auto& [buffId, lasting] : battle_.buffList[slot]) {
         const BuffRow& buff = *conf().Skill->getBuffInfo(buffId);
-        if (std::ranges::count(showIds, *buff.show_id) && ++lasting.curBout >= buff.max_bout) ended.push_back(buffId);
+        if (std::ranges::count(showIds, *buff.show_id) && ++lasting.curBout >= buff.max_bout)
+            ended.push_back(buffId);
     }
     for (const int buffId : ended) _removeBuffById(slot, buffId);
 }
@@ -246,10 +252,10 @@ void FightMgr::playDeath(int slot, const Callback<>& done) {
         return scene().removeBottomPlate(slot);
     }
     const Callback<> comeBack{unit, [this, unit, slot, done, hp = revival.mapped()] {
-        unit->setVisible(true);
-        changeHp(slot, -int64_t{hp});
-        done();
-    }};
+                                  unit->setVisible(true);
+                                  changeHp(slot, -int64_t{hp});
+                                  done();
+                              }};
     unit->setVisible(false);
     playOnUnit(*unit, battle_effect::death, 0,
                {unit, [this, unit, comeBack] { playOnUnit(*unit, battle_effect::revive, 0, comeBack); }});
@@ -269,7 +275,8 @@ void FightMgr::_floatText(int slot, const FloatNum::Data& data) {
 
 void FightMgr::_floatBuff(int slot, std::optional<int> showId) {
     const Player* unit = getPlayer(slot);
-    if (!battle_.isJump && unit && showId) placeOver(scene().getTopLayer().add<BuffFloat>(*showId), *unit, 0, popDepth);
+    if (!battle_.isJump && unit && showId)
+        placeOver(scene().getTopLayer().add<BuffFloat>(*showId), *unit, 0, popDepth);
 }
 
 }  // namespace gb

@@ -187,8 +187,9 @@ void FightView::multiHit(int64_t total) {
     banner.settle();
     banner.stopAllActions();
     banner.setPosition({screenSize().width, banner.position().y});
-    banner.run(act::sequence({act::moveBy(0.1, {-restraintBannerLead - digits.size().width, 0}),
-                              act::scaleTo(0.1, 0.8f, 1), act::scaleTo(0.1, 1), act::delay(0.4), act::hide()}));
+    banner.run(
+        act::sequence({act::moveBy(0.1, {-restraintBannerLead - digits.size().width, 0}),
+                       act::scaleTo(0.1, 0.8f, 1), act::scaleTo(0.1, 1), act::delay(0.4), act::hide()}));
 }
 
 }  // namespace gb

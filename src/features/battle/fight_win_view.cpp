@@ -55,8 +55,9 @@ std::string rankText(std::optional<int> rank) {
 Action pulseOf(int number) {
     constexpr double rest = 0.5;
     constexpr double swell = 0.8;
-    return act::forever(act::sequence({act::delay(rest + 2 * swell * (number - 1)), act::scaleTo(swell, 1.05f),
-                                       act::scaleTo(swell, 1), act::delay(rest + 2 * swell * (cardCount - number))}));
+    return act::forever(
+        act::sequence({act::delay(rest + 2 * swell * (number - 1)), act::scaleTo(swell, 1.05f),
+                       act::scaleTo(swell, 1), act::delay(rest + 2 * swell * (cardCount - number))}));
 }
 
 }  // namespace
@@ -100,13 +101,17 @@ void FightWinView::fill(const IslandGuardFightReply&) {
 }
 
 void FightWinView::fill(const IslandRaidReply& reply) {
-    const int currency = column(conf().Item->getItemConf(reply.resType), &ItemRow::args).value_or(ItemArgs{}).arg5;
-    const char* icon = currency == badgeItem ? "image.BADGE" : currency == diamondItem ? "image.ZS" : "image.GOLD";
+    const int currency =
+        column(conf().Item->getItemConf(reply.resType), &ItemRow::args).value_or(ItemArgs{}).arg5;
+    const char* icon = currency == badgeItem     ? "image.BADGE"
+                       : currency == diamondItem ? "image.ZS"
+                                                 : "image.GOLD";
     showAmount("Row_loot", reply.gotCount).child<Sprite>("Image_icon").setImage(icon);
 }
 
 void FightWinView::fill(const CampVideoReply&) {
-    // TODO(camp): Row_gold, Row_badges and the streak lines (DEC_ERR_67 to 69 in Text_streak) from getWinReward
+    // TODO(camp): Row_gold, Row_badges and the streak lines (DEC_ERR_67 to 69 in Text_streak) from
+    // getWinReward
     child("Rewards").setVisible(false);
 }
 
@@ -144,7 +149,8 @@ void FightWinView::fill(const ArenaFightReply& reply) {
 }
 
 void FightWinView::showRanks(const ArenaFightReply& reply) {
-    // TODO(arena): the old rank is the player's in getJJCData; after a better one, updateJJCFlag(curFightIndex)
+    // TODO(arena): the old rank is the player's in getJJCData; after a better one,
+    // updateJJCFlag(curFightIndex)
     label("Text_oldRank").setText(rankText(std::nullopt));
     label("Text_newRank").setText(rankText(ownRank(reply.arenaList)));
 }
@@ -185,15 +191,17 @@ void FightWinView::_setCardItems(int picked) {
 void FightWinView::_rollCard(int number) {
     constexpr double quarter = 0.2;
     card(number).child("Back").run(act::sequence({act::turn(quarter, 0, 90), act::hide()}));
-    card(number).child("Face").run(act::sequence({act::delay(quarter), act::show(), act::turn(quarter, 270, 90)}));
+    card(number).child("Face").run(
+        act::sequence({act::delay(quarter), act::show(), act::turn(quarter, 270, 90)}));
 }
 
 void FightWinView::_playDh() {
     const FightType type = cache().Fight->getType();
     const int grade = gradeOf(type, cache().Fight->getFightReport().start);
     playClip(battle_effect::victory, 0, 100).onEvent({this, [this, grade](const std::string& event) {
-        if (event == "next_effect") PlayWenzi(captionOf(grade), 0);
-    }});
+                                                          if (event == "next_effect")
+                                                              PlayWenzi(captionOf(grade), 0);
+                                                      }});
     playClip(battle_effect::victory, std::min(grade, mostStars), 100).onComplete(bind([this, type] {
         if (type != FightType::arena) acceptTaps();
         playClip(battle_effect::victory, raysClip, 99);

@@ -83,7 +83,8 @@ void FloatNum::addWordOverNumber(std::string_view name, int font, int number) {
 void FloatNum::pop(float start, float peak, float rest) {
     setScale(start * pictureScale);
     run(act::sequence({hop(0.08, 21, peak), hop(0.08, 8, rest), hop(0.1, -8, rest), act::delay(0.6),
-                       act::parallel({act::scaleTo(0.2, 0.2f * pictureScale), act::fadeOut(0.2)}), act::removeSelf()}));
+                       act::parallel({act::scaleTo(0.2, 0.2f * pictureScale), act::fadeOut(0.2)}),
+                       act::removeSelf()}));
 }
 
 BuffFloat::BuffFloat(int showId) {

@@ -42,7 +42,8 @@ Plate::Plate(const FightUnit& unit) : plateNode_(add()) {
     anger_ = &addBar(partPath("mp"), {0, -8});
     addPart(partPath("pips"), {0, -8});
     const int type = conf().Card->getKzType(unit.mid);
-    addPart(assetAt("icon.PET_TYPE", type >= 1 && type <= restraintTypes ? type : 1), {-75, 5}).setScale(0.55f);
+    addPart(assetAt("icon.PET_TYPE", type >= 1 && type <= restraintTypes ? type : 1), {-75, 5})
+        .setScale(0.55f);
     nqImg_ = &addPart({}, {60, 0});
 
     curAnger_ = std::clamp(unit.maxMp, 0, maxAnger);
@@ -68,7 +69,8 @@ void Plate::shake(Callback<> done) {
     const auto jolt = [](float y, float angle) {
         return act::parallel({act::moveTo(0.05, {0, y}), act::rotateTo(0.05, angle)});
     };
-    plateNode_.run(act::sequence({jolt(-4, -10.35f), jolt(-10, 5.86f), jolt(0, 0), act::call(std::move(done))}));
+    plateNode_.run(
+        act::sequence({jolt(-4, -10.35f), jolt(-10, 5.86f), jolt(0, 0), act::call(std::move(done))}));
 }
 
 void Plate::updateBlood(int current, int total) {
@@ -106,7 +108,10 @@ void Plate::stepAnger() {
     const Vec2 pip = pipPlaces[curAnger_++];
     anger_->stopAllActions();
     anger_->run(act::progressTo(0.02, angerPercent(curAnger_)));
-    mgr().effect->playEffect({.id = battle_effect::angerPip, .addTo = &plateNode_, .x = pip.x, .y = pip.y,
+    mgr().effect->playEffect({.id = battle_effect::angerPip,
+                              .addTo = &plateNode_,
+                              .x = pip.x,
+                              .y = pip.y,
                               .endCallFunc = {this, [this] { stepAnger(); }}});
 }
 

@@ -35,7 +35,8 @@ BaseThing::BaseThing(int modelId)
     : cardId_(modelId),
       bottomEffLayer_(add()),
       bodyNode_(add()),
-      body_(bodyNode_.add<Sprite>(conf().Card->find(modelId) ? fmt::format("res/cards/{}.png", modelId) : "")),
+      body_(
+          bodyNode_.add<Sprite>(conf().Card->find(modelId) ? fmt::format("res/cards/{}.png", modelId) : "")),
       playerName_(add<Label>(conf().Card->getName(modelId), TextStyle{.size = 24, .outline = 3})),
       topEffLayer_(add()) {
     playerName_.setVisible(false);

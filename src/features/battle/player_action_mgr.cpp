@@ -36,14 +36,15 @@ void PlayerActionMgr::playTable(const ActionRow& table, const ActionOptions& opt
     std::vector<Action> steps;
     for (const std::vector<ActionTrack>& tracks : table.info) {
         Action step;
-        for (const ActionTrack& track : tracks) step = act::parallel({step, trackAction(track, options.triggerCall)});
+        for (const ActionTrack& track : tracks)
+            step = act::parallel({step, trackAction(track, options.triggerCall)});
         steps.push_back(step);
     }
     const bool loops = table.repeat == 1;
     steps.push_back(act::call({&player_, [this, loops, onEnd = options.endCall] {
-        if (!loops) changeAction(player_action::idle);
-        onEnd();
-    }}));
+                                   if (!loops) changeAction(player_action::idle);
+                                   onEnd();
+                               }}));
     const Action once = act::sequence(std::move(steps));
     player_.bodyNode().run(loops ? act::forever(once) : once);
 }

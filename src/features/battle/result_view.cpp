@@ -30,8 +30,8 @@ void ResultView::PlayWenzi(std::string_view image, float height, Callback<> onLa
     caption.setZOrder(captionDepth);
     caption.setPosition({0, 200});
     const auto to = [height](double seconds, float y) { return act::moveTo(seconds, {0, height + y}); };
-    caption.run(act::sequence(
-        {to(0.08, -40), to(0.12, 30), to(0.05, -30), to(0.1, 0), to(0.05, -20), act::call(std::move(onLanded))}));
+    caption.run(act::sequence({to(0.08, -40), to(0.12, 30), to(0.05, -30), to(0.1, 0), to(0.05, -20),
+                               act::call(std::move(onLanded))}));
 }
 
 Node& ResultView::showAmount(std::string_view row, int64_t amount) {

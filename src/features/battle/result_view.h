@@ -7,7 +7,8 @@ namespace gb {
 
 class Armature;
 
-/// What the victory and the defeat screen share: the glow, the caption that drops in, and the tap that leaves.
+/// What the victory and the defeat screen share: the glow, the caption that drops in, and the tap that
+/// leaves.
 class ResultView : public BaseView {
 public:
     void onCloseSelfView() override;
