@@ -268,6 +268,20 @@ TEST_F(Battle, ARecordFullOfUnknownThingsStillEnds) {
     awaitResult();
 }
 
+TEST_F(Battle, ABoutWhoseEffectIsLostGoesOnAfterTenSeconds) {
+    loginAs("veteran");
+    FightReport report = duel(1);
+    report.bouts.front().skillId = volley;
+    play(WorldVideoReply{.fightReport = report});
+    const auto loseEffects = [&] {
+        if (!logs.logged("stalled")) scene().getTopLayer().removeAllChildren();
+        return hasResult();
+    };
+    runUntil(loseEffects, "the result");
+    EXPECT_TRUE(logs.logged("stalled"));
+    EXPECT_EQ(hpAt(22), 0);
+}
+
 TEST_F(Battle, SpeedAndSkipFollowLevelAndStars) {
     loginAs("rookie");
     FightReport report = duel(1);

@@ -23,6 +23,19 @@ constexpr int mostStars = 3;
 constexpr int ungraded = 4;
 constexpr int raysClip = 4;
 
+struct CampWinReward {
+    int gold = 0;
+    int badges = 0;
+    int ownStreak = 0;
+    /// The enemy's streak that this victory has ended.
+    int endedStreak = 0;
+};
+
+void showStreak(Label& line, std::string_view lead, int wins, Color color) {
+    line.setVisible(true);
+    line.setRuns({{tr(lead)}, {std::to_string(wins), color}, {tr("DEC_ERR_68")}});
+}
+
 int gradeOf(FightType type, int start) {
     switch (type) {
         case FightType::guildDungeon:
@@ -110,9 +123,11 @@ void FightWinView::fill(const IslandRaidReply& reply) {
 }
 
 void FightWinView::fill(const CampVideoReply&) {
-    // TODO(camp): Row_gold, Row_badges and the streak lines (DEC_ERR_67 to 69 in Text_streak) from
-    // getWinReward
-    child("Rewards").setVisible(false);
+    const CampWinReward reward;  // TODO(camp): getWinReward of the camp cache
+    showAmount("Row_gold", reward.gold);
+    showAmount("Row_badges", reward.badges);
+    showStreak(label("Text_streak"), "DEC_ERR_67", reward.ownStreak, Color{18, 255, 0});
+    if (reward.endedStreak > 0) showStreak(label("Text_ended"), "DEC_ERR_69", reward.endedStreak, Color{255, 0, 0});
 }
 
 void FightWinView::fill(const DungeonFightReply& reply) {
@@ -121,9 +136,14 @@ void FightWinView::fill(const DungeonFightReply& reply) {
 }
 
 void FightWinView::fill(const CrossFightReply& reply) {
-    // TODO(cross): take the tier's streak bonus off the points, and name it (RES_RES_44 to 46 in Text_streak)
-    if (reply.dshu > 0) showAmount("Row_points", reply.dshu);
+    const std::vector<int> lxwin_awards;  // TODO(cross): those of the tier getDwItem(reply.roleDw)
+    const int* award = entryAt(lxwin_awards, std::min<int64_t>(reply.lsWin, std::ssize(lxwin_awards)));
+    const int bonus = award ? *award : 0;
     if (reply.shVal > 0) showAmount("Row_coins", reply.shVal);
+    if (reply.dshu <= 0) return;
+    showAmount("Row_points", int64_t{reply.dshu} - bonus);
+    label("Text_streak").setVisible(bonus > 0);
+    label("Text_streak").setText(tr("RES_RES_44") + tr("RES_RES_45", reply.lsWin) + tr("RES_RES_46") + std::to_string(bonus));
 }
 
 void FightWinView::fill(const BossFightReply& reply) {
