@@ -22,7 +22,9 @@ TEST_F(Simulator, TheDeadTakeNoPartAndTheGradeFollowsTheSurvivors) {
             for (const FightTarget& target : bout.targets) ASSERT_GT(hp.at(target.tar), 0);
             soFar.bouts.push_back(bout);
         }
-        const auto isLivingEnemy = [](const auto& unit) { return !battle_slot::isOwn(unit.first) && unit.second > 0; };
+        const auto isLivingEnemy = [](const auto& unit) {
+            return !battle_slot::isOwn(unit.first) && unit.second > 0;
+        };
         EXPECT_EQ(report.won(), std::ranges::none_of(dev::finalHitPoints(report), isLivingEnemy));
         EXPECT_LE(std::abs(report.start), 3);
     }

@@ -127,7 +127,8 @@ void FightWinView::fill(const CampVideoReply&) {
     showAmount("Row_gold", reward.gold);
     showAmount("Row_badges", reward.badges);
     showStreak(label("Text_streak"), "DEC_ERR_67", reward.ownStreak, Color{18, 255, 0});
-    if (reward.endedStreak > 0) showStreak(label("Text_ended"), "DEC_ERR_69", reward.endedStreak, Color{255, 0, 0});
+    if (reward.endedStreak > 0)
+        showStreak(label("Text_ended"), "DEC_ERR_69", reward.endedStreak, Color{255, 0, 0});
 }
 
 void FightWinView::fill(const DungeonFightReply& reply) {
@@ -143,7 +144,8 @@ void FightWinView::fill(const CrossFightReply& reply) {
     if (reply.dshu <= 0) return;
     showAmount("Row_points", int64_t{reply.dshu} - bonus);
     label("Text_streak").setVisible(bonus > 0);
-    label("Text_streak").setText(tr("RES_RES_44") + tr("RES_RES_45", reply.lsWin) + tr("RES_RES_46") + std::to_string(bonus));
+    label("Text_streak")
+        .setText(tr("RES_RES_44") + tr("RES_RES_45", reply.lsWin) + tr("RES_RES_46") + std::to_string(bonus));
 }
 
 void FightWinView::fill(const BossFightReply& reply) {
