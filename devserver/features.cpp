@@ -20,6 +20,8 @@ void installFeatures(Rules& rules) {
     INSTALL(installBattle);
     INSTALL(installExhibitions);
     INSTALL(installLeader);
+    INSTALL(installScience);
+    INSTALL(installFruit);
     INSTALL(installRunes);
     INSTALL(installLineup);
     INSTALL(installBag);

@@ -22,6 +22,8 @@ void installGuide(Game&);
 void installDungeon(Game&);
 void installAdventure(Game&);
 void installBoss(Game&);
+void installScience(Game&);
+void installFruit(Game&);
 
 void installFeatures(Game& game) {
     installCommon(game);
@@ -31,6 +33,8 @@ void installFeatures(Game& game) {
     installDungeon(game);
     installAdventure(game);
     installBoss(game);
+    installScience(game);
+    installFruit(game);
     installBag(game);
     installProfile(game);
     installEquipment(game);

@@ -15,6 +15,7 @@
 #include "cache/rune.h"
 #include "cache/shop.h"
 #include "cache/taskinfo.h"
+#include "cache/science.h"
 
 namespace gb {
 
@@ -28,6 +29,7 @@ CacheRegistry::CacheRegistry() {
     create(Adventure);
     create(DayFuben);
     create(Boss);
+    create(Science);
     create(Fight);
     create(Taskinfo);
     create(Shop);

@@ -31,6 +31,8 @@
 #include "conf/task/shop.h"
 #include "conf/task/strategy.h"
 #include "conf/task/task.h"
+#include "conf/science/science_core.h"
+#include "conf/fruit/fruit.h"
 
 namespace gb {
 
@@ -68,6 +70,8 @@ ConfRegistry::ConfRegistry() {
     create(Adventure);
     create(DayFuben);
     create(Boss);
+    create(ScienceCore);
+    create(Fruit);
     create(buyprice);
     create(SensitiveWords);
     create(Guize);

@@ -15,6 +15,7 @@
 #include "frame/dialogs/noenought_view.h"
 #include "frame/dialogs/tips_view.h"
 #include "support/journey.h"
+#include "features/battle/fight_mgr.h"
 
 namespace gb {
 namespace {
@@ -32,6 +33,16 @@ protected:
     /// The journey's day is a Wednesday.
     void setTime(int hour, int minute, int second = 0) {
         clock.set(clock.toTime({2024, 6, 12, hour, minute, second}));
+    }
+
+    /// Skips the battle that is about to start, and leaves its result.
+    void finishBattle() {
+        runUntil([] { return mgr().SceneMgr->checkCurScene() == _scenename::FIGHT; }, "the battle");
+        run(1);
+        mgr().Fight->jumpFight();
+        node("Text_hint");
+        tapAt({20, 60});
+        run(1);
     }
 
     void loginAtLevel(int level) {
@@ -66,6 +77,42 @@ TEST_F(Modes, ADungeonListsItsLevelsAndTurnsOverAtMidnight) {
     EXPECT_TRUE(cache().DayFuben->findOpen(6003));
     tap("DayFubenView/Button_close");
     view(_viewname::FUNBENVIEW);
+}
+
+TEST_F(Modes, DungeonTriesPayTheirRewardRunOutAndAreBought) {
+    loginAs("veteran");
+    command("vip 0");
+    enterFromHub("Tile_7");
+    const int64_t gold = cache().Fortune->getJb();
+    for (const int left : {1, 0}) {
+        tap("Button_challenge");
+        tap("#600101/Button_fight");
+        finishBattle();
+        EXPECT_EQ(text("Text_tries"), fmt::format("今日剩余次数:{}", left));
+        EXPECT_EQ(cache().Player->getDayFubenNumber(), left);
+    }
+    EXPECT_EQ(cache().Fortune->getJb(), gold + 2 * 75000);
+    tap("Button_challenge");
+    view(_viewname::NOENOUGHTVIEW).closeSelfView();
+
+    command("vip 17");
+    mgr().ViewMgr->closeView(mgr().ViewMgr->pathOf("VIP_TIPS"));
+    tap("Button_challenge");
+    EXPECT_EQ(text("AthleticsAlert/Text_price"), "75");
+    tap("Button_buy");
+    EXPECT_EQ(text("Text_tries"), "今日剩余次数:1");
+    EXPECT_EQ(cache().Player->getDayFubenNumber(), 1);
+}
+
+TEST_F(Modes, AnAttackOnTheWorldBossReturnsToItsScreenWithAWait) {
+    setTime(18, 40);
+    loginAs("veteran");
+    enterFromHub("Tile_8");
+    const int before = cache().Boss->getData()->curHpPercent;
+    tap("Button_fight");
+    finishBattle();
+    EXPECT_TRUE(shows("秒后可再次挑战"));
+    EXPECT_LT(cache().Boss->getData()->curHpPercent, before);
 }
 
 TEST_F(Modes, AnAdventureBossIsTappedToItsDefeatAndTheNextFollows) {

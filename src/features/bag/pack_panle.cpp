@@ -14,6 +14,7 @@
 #include "features/navigation/item_details.h"
 #include "features/rune/rune_lv_view.h"
 #include "frame/effect_mgr.h"
+#include "features/fruit/fruit_dialogs.h"
 
 namespace gb {
 namespace {
@@ -92,8 +93,8 @@ void openRuneUpgrade(const ItemRecord& rune) {
     mgr().ViewMgr->showView(_viewname::RUNE_LV).setSelectIndex(rune.index);
 }
 
-void openSale(const ItemRecord&) {
-    // TODO(fruit): open FRUIT_COMPOSE_SELL with the record
+void openSale(const ItemRecord& material) {
+    mgr().ViewMgr->showView(_viewname::FRUIT_COMPOSE_SELL).setData(material);
 }
 
 }  // namespace

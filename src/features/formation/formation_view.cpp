@@ -20,6 +20,9 @@
 #include "features/leader/inheriting_view.h"
 #include "features/leader/role_xl_main.h"
 #include "frame/bone_load_mgr.h"
+#include "features/fruit/fruit_page_view.h"
+#include "features/science/science_core_proxy.h"
+#include "features/player/radio_proxy.h"
 
 namespace gb {
 namespace {
@@ -68,15 +71,15 @@ void FormationView::bindButtons() {
     onTap("Button_f", [this] { CallbtnFuben(); });
     onTap("Button_y", [this] { oneKeyTapped(); });
     onTap("Button_2_0", [] {
-        // TODO(science): send 127001 in place of the tip
-        if (requireLevel(scienceLevel)) tellNotOpen();
+        if (requireLevel(scienceLevel)) proxy().ScienceCore->send_127001();
     });
     onTap("Button_2_0_0", [] {
         if (requireLevel(inheritingLevel)) mgr().ViewMgr->showView(_viewname::INHERITING);
     });
     onTap("Button_2", [this] {
-        // TODO(fruit): call reqMaterialInfo(1), and setFidx of FRUIT_COMPOSE_PAGE with the selected seat
-        if (showdata_) tellNotOpen();
+        if (!showdata_) return;
+proxy().Radio->reqMaterialInfo();
+mgr().ViewMgr->showView(_viewname::FRUIT_COMPOSE_PAGE).setFidx(selectedSeat());
     });
 }
 

@@ -41,9 +41,9 @@ void FruitComposeView::setData(const FruitRow& hole, HoleState state, int slot) 
     label("Text_cost").setNumber(hole.cost_jb);
     showAttributes(hole);
     showMaterials(hole);
-    button("Button_compose").setEnabled(state == HoleState::open);
     button("Button_compose").setTitle(state == HoleState::composed ? tr("FRUIT_DESC9") : tr("FRUIT_DESC7"));
     onTap("Button_compose", [&hole, slot] { gotoCompose(hole, slot); });
+    button("Button_compose").setEnabled(state == HoleState::open);
 }
 
 void FruitComposeView::showAttributes(const FruitRow& hole) {

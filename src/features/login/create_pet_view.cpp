@@ -4,6 +4,7 @@
 #include "features/login/login_proxy.h"
 #include "frame/effect_mgr.h"
 #include "frame/widgets/scoll_layer.h"
+#include "features/common/pet_ui.h"
 
 namespace gb {
 namespace {
@@ -25,7 +26,7 @@ constexpr Starter starters[] = {
 /// `evolutions` is 0 for the base form.
 Node& addFigure(Node& parent, const Starter& starter, int evolutions) {
     auto& figure =
-        parent.add<Sprite>(fmt::format("res/cards/6315{:03}0{}.png", starter.mId % 1000, evolutions + 1));
+        parent.add<PetUi>(starter.mId, PropertyMap{{item_property::stage, evolutions}});
     figure.setAnchor({0.5, 0});
     return figure;
 }

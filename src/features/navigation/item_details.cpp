@@ -13,6 +13,7 @@
 #include "features/rune/rune_msg_view.h"
 #include "features/task/task_view.h"
 #include "frame/sound_mgr.h"
+#include "features/fruit/fruit_page_view.h"
 
 namespace gb {
 namespace {
@@ -87,7 +88,7 @@ void G_BackToMaterial() {
                 mgr().ViewMgr->showView(_viewname::PACK_MAP).pageviewChange(point->selectedPage);
             break;
         case ReturnPoint::Screen::formationView:
-            // TODO(fruit): return to the lineup, its fruit page and the recipe
+            returnToFruitRecipe(*point);
             break;
         case ReturnPoint::Screen::Evolution:
             // TODO(activity): ask for the switch map with 3003 and type 3

@@ -114,12 +114,12 @@ void DevourRewardView::setData(const ScienceStarRow& star) {
     child("Text_card").setVisible(false);
     label("Text_about").setText(tr("RES_GG_82"));
     child<RewardRow>("Rewards").setRewards(star.award);
-    button("Button_claim").setEnabled(canClaim(star));
     button("Button_claim").setTitle(cache().Science->boxIsClaimed(star.id) ? tr("MAILVIEW_GET_OVER") : tr("MAILVIEW_GET"));
     onTap("Button_claim", [this, &star] {
         proxy().ScienceCore->send_127005(star.id);
         closeSelfView();
     });
+    button("Button_claim").setEnabled(canClaim(star));
 }
 
 void DevourRewardView::setData1(const ScienceCardRow& card) {
@@ -130,7 +130,6 @@ void DevourRewardView::setData1(const ScienceCardRow& card) {
     label("Text_card").setTextColor(COLOR[qualityOf(card.id)]);
     label("Text_about").setText(tr("RES_GG_29"));
     child<RewardRow>("Rewards").setRewards(card.award);
-    button("Button_claim").setEnabled(!claimed);
     button("Button_claim").setTitle(claimed ? tr("MAILVIEW_GET_OVER") : tr("RES_GG_30"));
     onTap("Button_claim", [this, &card, step] {
         if (step < card.slotCount()) return G_TipsOfstr(tr("RES_GG_25"));
@@ -139,6 +138,7 @@ void DevourRewardView::setData1(const ScienceCardRow& card) {
                 closeSelfView();
             }));
     });
+    button("Button_claim").setEnabled(!claimed);
 }
 
 }  // namespace gb
