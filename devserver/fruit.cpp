@@ -44,14 +44,17 @@ FruitPageReply describePage(Role& role, int slot, int page) {
         for (const int opened : hole.open_hole) reply.fruitMap.try_emplace(opened, 0);
     }
     reply.schedule = 100 * composed / int(holes.size());
-    const auto isReady = [&](const auto& entry) { return entry.second == 0 && canPay(role, holeOf(entry.first)); };
+    const auto isReady = [&](const auto& entry) {
+        return entry.second == 0 && canPay(role, holeOf(entry.first));
+    };
     reply.redMap[page] = int(std::ranges::count_if(reply.fruitMap, isReady));
     return reply;
 }
 
 IntMap redCounts(Role& role, int slot) {
     IntMap counts;
-    for (int page = 1; page <= FruitConf::pageCount; ++page) counts.merge(describePage(role, slot, page).redMap);
+    for (int page = 1; page <= FruitConf::pageCount; ++page)
+        counts.merge(describePage(role, slot, page).redMap);
     return counts;
 }
 
@@ -69,7 +72,10 @@ FruitComposeReply compose(Role& role, const FruitComposeRequest& request) {
     role.spend(Currency::gold, hole.cost_jb);
     role.state<FruitState>().composed[request.fightSeq].push_back(hole.id);
     const FruitPageReply page = describePage(role, request.fightSeq, hole.page());
-    return {.atk = page.atk, .schedule = page.schedule, .fruitMap = page.fruitMap, .pageRed = page.redMap.at(hole.page())};
+    return {.atk = page.atk,
+            .schedule = page.schedule,
+            .fruitMap = page.fruitMap,
+            .pageRed = page.redMap.at(hole.page())};
 }
 
 SellMaterialReply sell(Role& role, const SellMaterialRequest& request) {
@@ -86,7 +92,8 @@ void applyFruit(Role& role) {
         const int slot = card->propertys.get(item_property::battleSlot);
         PropertyMap bonuses;
         for (const int id : composedHoles(role, slot)) {
-            for (const FruitRow::Attribute& attribute : holeOf(id).attributes()) bonuses[attribute.property] += attribute.value;
+            for (const FruitRow::Attribute& attribute : holeOf(id).attributes())
+                bonuses[attribute.property] += attribute.value;
         }
         addBonuses(*card, bonuses);
         if (std::ranges::any_of(redCounts(role, slot), [](const auto& entry) { return entry.second > 0; }))

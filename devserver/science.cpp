@@ -20,11 +20,15 @@ BOOST_DESCRIBE_STRUCT(ScienceState, (), (fed, steps, starBoxes))
 
 IntMap starExperience(Role& role) {
     const IntMap& steps = role.state<ScienceState>().steps;
-    const auto isClaimed = [&](const ScienceCardRow* card) { return steps.contains(card->id) && steps.at(card->id) == ScienceCardRow::claimedStep; };
+    const auto isClaimed = [&](const ScienceCardRow* card) {
+        return steps.contains(card->id) && steps.at(card->id) == ScienceCardRow::claimedStep;
+    };
     IntMap experience;
     for (const ScienceStarRow& star : conf().ScienceCore->getAwardConfig()) {
         const auto cards = conf().ScienceCore->cardsOf(star.id);
-        if (!cards.empty()) experience[star.id] = int(star.total_exp * std::ranges::count_if(cards, isClaimed) / std::ssize(cards));
+        if (!cards.empty())
+            experience[star.id] =
+                int(star.total_exp * std::ranges::count_if(cards, isClaimed) / std::ssize(cards));
     }
     return experience;
 }
@@ -38,7 +42,8 @@ const ScienceCardRow& openCard(Role& role, int mid) {
 
 std::vector<ItemInfo> grantBox(Role& role, const std::vector<Reward>& award) {
     std::vector<ItemInfo> items;
-    for (const RewardInfo& reward : role.grant(award)) items.push_back({.mId = reward.mId, .amount = reward.amount});
+    for (const RewardInfo& reward : role.grant(award))
+        items.push_back({.mId = reward.mId, .amount = reward.amount});
     return items;
 }
 
@@ -70,8 +75,11 @@ ScienceCardBoxReply claimCardBox(Role& role, const ScienceCardBoxRequest& reques
     auto& state = role.state<ScienceState>();
     require(std::exchange(state.steps[card.id], ScienceCardRow::claimedStep) == card.slotCount());
     state.fed.erase(card.id);
-    return {.items = grantBox(role, card.award), .mid = card.id, .step = ScienceCardRow::claimedStep,
-            .starIndex = card.star(), .starExp = starExperience(role)[card.star()]};
+    return {.items = grantBox(role, card.award),
+            .mid = card.id,
+            .step = ScienceCardRow::claimedStep,
+            .starIndex = card.star(),
+            .starExp = starExperience(role)[card.star()]};
 }
 
 ScienceStarBoxReply claimStarBox(Role& role, const ScienceStarBoxRequest& request) {

@@ -13,9 +13,9 @@
 #include "cache/player.h"
 #include "cache/role_xl.h"
 #include "cache/rune.h"
+#include "cache/science.h"
 #include "cache/shop.h"
 #include "cache/taskinfo.h"
-#include "cache/science.h"
 
 namespace gb {
 

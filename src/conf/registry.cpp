@@ -17,6 +17,7 @@
 #include "conf/formation/lineup.h"
 #include "conf/formation/role_xl.h"
 #include "conf/formation/xqj.h"
+#include "conf/fruit/fruit.h"
 #include "conf/guide/guide.h"
 #include "conf/guize.h"
 #include "conf/item.h"
@@ -24,6 +25,7 @@
 #include "conf/profile/honours.h"
 #include "conf/role.h"
 #include "conf/rune/rune.h"
+#include "conf/science/science_core.h"
 #include "conf/sensitive_words.h"
 #include "conf/shop/qiandao.h"
 #include "conf/shop/recharge.h"
@@ -31,8 +33,6 @@
 #include "conf/task/shop.h"
 #include "conf/task/strategy.h"
 #include "conf/task/task.h"
-#include "conf/science/science_core.h"
-#include "conf/fruit/fruit.h"
 
 namespace gb {
 

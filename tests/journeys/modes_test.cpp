@@ -5,6 +5,7 @@
 #include "cache/player.h"
 #include "features/adventure/adventure_view.h"
 #include "features/bag/get_item_view.h"
+#include "features/battle/fight_mgr.h"
 #include "features/boss/boss_dialogs.h"
 #include "features/boss/boss_main_view.h"
 #include "features/boss/boss_proxy.h"
@@ -15,7 +16,6 @@
 #include "frame/dialogs/noenought_view.h"
 #include "frame/dialogs/tips_view.h"
 #include "support/journey.h"
-#include "features/battle/fight_mgr.h"
 
 namespace gb {
 namespace {

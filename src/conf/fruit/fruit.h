@@ -32,8 +32,9 @@ struct FruitRow {
     int page() const { return id / 10'000 % 100; }
 };
 BOOST_DESCRIBE_STRUCT(FruitRow, (),
-                      (id, jie, color, cost_jb, fruit_icon, power, att_102, att_105, att_103, att_116, att_106, att_108,
-                       att_110, att_109, att_120, att_119, att_107, att_125, att_122, att_123, att_124, att_121, cons, open_hole))
+                      (id, jie, color, cost_jb, fruit_icon, power, att_102, att_105, att_103, att_116,
+                       att_106, att_108, att_110, att_109, att_120, att_119, att_107, att_125, att_122,
+                       att_123, att_124, att_121, cons, open_hole))
 
 class FruitConf : public BaseConf {
 public:

@@ -25,7 +25,8 @@ bool ScienceCardRow::accepts(const ItemRecord& card, int slot) const {
            has.get(property_index::LV, 1) == 1 && has.get(composeCount) <= 0;
 }
 
-ScienceCoreConf::ScienceCoreConf() : BaseConf("ScienceCoreConf"), cards_("science_core"), stars_("science_award") {}
+ScienceCoreConf::ScienceCoreConf()
+    : BaseConf("ScienceCoreConf"), cards_("science_core"), stars_("science_award") {}
 
 std::vector<const ScienceCardRow*> ScienceCoreConf::cardsOf(int star) const {
     std::vector<const ScienceCardRow*> rows;

@@ -11,10 +11,10 @@
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/equipment/strengthen_view.h"
+#include "features/fruit/fruit_dialogs.h"
 #include "features/navigation/item_details.h"
 #include "features/rune/rune_lv_view.h"
 #include "frame/effect_mgr.h"
-#include "features/fruit/fruit_dialogs.h"
 
 namespace gb {
 namespace {

@@ -16,13 +16,13 @@
 #include "features/formation/card_friend.h"
 #include "features/formation/change_formation_view.h"
 #include "features/formation/frames.h"
+#include "features/fruit/fruit_page_view.h"
 #include "features/guide/guide_mgr.h"
 #include "features/leader/inheriting_view.h"
 #include "features/leader/role_xl_main.h"
-#include "frame/bone_load_mgr.h"
-#include "features/fruit/fruit_page_view.h"
-#include "features/science/science_core_proxy.h"
 #include "features/player/radio_proxy.h"
+#include "features/science/science_core_proxy.h"
+#include "frame/bone_load_mgr.h"
 
 namespace gb {
 namespace {
@@ -78,8 +78,8 @@ void FormationView::bindButtons() {
     });
     onTap("Button_2", [this] {
         if (!showdata_) return;
-proxy().Radio->reqMaterialInfo();
-mgr().ViewMgr->showView(_viewname::FRUIT_COMPOSE_PAGE).setFidx(selectedSeat());
+        proxy().Radio->reqMaterialInfo();
+        mgr().ViewMgr->showView(_viewname::FRUIT_COMPOSE_PAGE).setFidx(selectedSeat());
     });
 }
 

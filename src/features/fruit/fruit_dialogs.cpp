@@ -36,7 +36,8 @@ void FruitComposeView::init() {
 }
 
 void FruitComposeView::setData(const FruitRow& hole, HoleState state, int slot) {
-    label("Text_title").setText(fillPattern(trAt("FRUIT_PAGE_TYPE", hole.page()), {trAt("FRUIT_STEP_NUM", hole.jie)}));
+    label("Text_title")
+        .setText(fillPattern(trAt("FRUIT_PAGE_TYPE", hole.page()), {trAt("FRUIT_STEP_NUM", hole.jie)}));
     child<ItemCell>("Cell_fruit").setPicture(fruitPicture(hole), hole.color);
     label("Text_cost").setNumber(hole.cost_jb);
     showAttributes(hole);
@@ -67,8 +68,10 @@ void FruitComposeView::showMaterials(const FruitRow& hole) {
         Node& entry = child("Materials").adopt(layout().make("Material"));
         entry.setTag(material.id);
         entry.child<ItemCell>("Cell").setItem(material.id);
-        entry.child<Label>("Text_stock").setRuns({{std::to_string(cache().Material->getAmount(material.id)), isShort(material) ? lacking : colors::white},
-                                                  {fmt::format("/{}", material.amount)}});
+        entry.child<Label>("Text_stock")
+            .setRuns({{std::to_string(cache().Material->getAmount(material.id)),
+                       isShort(material) ? lacking : colors::white},
+                      {fmt::format("/{}", material.amount)}});
         entry.onTap(bind([mId = material.id] { G_OpenMaterial({.mId = mId}); }));
     }
 }
@@ -76,7 +79,11 @@ void FruitComposeView::showMaterials(const FruitRow& hole) {
 void FruitSellView::init() {
     showtype = view_show_type::TOP;
     addSelfView();
-    for (const auto& [name, change] : {std::pair{"Button_less10", -10}, {"Button_less", -1}, {"Button_more", 1}, {"Button_more10", 10}, {"Button_most", mostSoldAtOnce}})
+    for (const auto& [name, change] : {std::pair{"Button_less10", -10},
+                                       {"Button_less", -1},
+                                       {"Button_more", 1},
+                                       {"Button_more10", 10},
+                                       {"Button_most", mostSoldAtOnce}})
         onTap(name, [this, by = change] { setCount(count_ + by); });
     onTap("Button_sell", [this] { proxy().Fruit->reqSellPro(item_.index, count_); });
 }

@@ -45,7 +45,8 @@ void FruitPageView::onPageButtonCallBack(int page) {
 
 void FruitPageView::setData(const FruitPageReply& reply, int slot) {
     if (reply.pageType != page_ || slot != slot_) return;
-    for (int page = 1; page <= FruitConf::pageCount; ++page) markTab(page, reply.redMap.contains(page) ? reply.redMap.at(page) : 0);
+    for (int page = 1; page <= FruitConf::pageCount; ++page)
+        markTab(page, reply.redMap.contains(page) ? reply.redMap.at(page) : 0);
     showTree(reply.atk, reply.schedule, reply.fruitMap);
 }
 
@@ -67,13 +68,16 @@ void FruitPageView::showTree(int atk, int schedule, const IntMap& fruitMap) {
     label("Text_bonus").setNumber(atk);
     label("Text_progress").setText(fmt::format("{}%", schedule));
     auto& list = child<TableView>("List");
-    list.show(conf().Fruit->getStepNum(page_), {this, [this](Node& row, size_t index) { showStep(row, int(index) + 1); }});
+    list.show(conf().Fruit->getStepNum(page_),
+              {this, [this](Node& row, size_t index) { showStep(row, int(index) + 1); }});
     list.setOffset(offset_);
 }
 
 HoleState FruitPageView::stateOf(const FruitRow& hole) const {
     const auto entry = fruitMap_.find(hole.id);
-    return entry == fruitMap_.end() ? HoleState::locked : entry->second > 0 ? HoleState::composed : HoleState::open;
+    return entry == fruitMap_.end() ? HoleState::locked
+           : entry->second > 0      ? HoleState::composed
+                                    : HoleState::open;
 }
 
 void FruitPageView::showStep(Node& row, int step) {
@@ -84,7 +88,8 @@ void FruitPageView::showStep(Node& row, int step) {
         const HoleState state = stateOf(*hole);
         Node& view = holes.adopt(layout().make("Hole"));
         view.setTag(hole->id);
-        view.child<ItemCell>("Cell").setPicture(state == HoleState::composed ? fruitPicture(*hole) : "", hole->color);
+        view.child<ItemCell>("Cell").setPicture(state == HoleState::composed ? fruitPicture(*hole) : "",
+                                                hole->color);
         view.child("Cell").setVisible(state != HoleState::locked);
         view.child("Locked").setVisible(state == HoleState::locked);
         view.child("Image_mark").setVisible(state == HoleState::open);
@@ -96,7 +101,8 @@ void FruitPageView::showStep(Node& row, int step) {
 void FruitPageView::goCompose(const FruitRow& hole) {
     offset_ = child<TableView>("List").offset();
     mgr().ViewMgr->showView(_viewname::FRUIT_COMPOSE).setData(hole, stateOf(hole), slot_);
-    cache().Player->saveMaterialJumpData({ReturnPoint::Screen::formationView, page_, slot_, offset_, {hole.id, int(stateOf(hole))}});
+    cache().Player->saveMaterialJumpData(
+        {ReturnPoint::Screen::formationView, page_, slot_, offset_, {hole.id, int(stateOf(hole))}});
 }
 
 void returnToFruitRecipe(const ReturnPoint& point) {
@@ -104,9 +110,13 @@ void returnToFruitRecipe(const ReturnPoint& point) {
     FormationView* lineup = mainScene()->changeView(lineupTab, _viewname::FORMATION);
     if (!lineup) return;
     lineup->jumpBack(point.fIdx);
-    mgr().ViewMgr->showView(_viewname::FRUIT_COMPOSE_PAGE).jumpBack(point.selectedPage, point.fIdx, point.offset);
+    mgr()
+        .ViewMgr->showView(_viewname::FRUIT_COMPOSE_PAGE)
+        .jumpBack(point.selectedPage, point.fIdx, point.offset);
     if (const FruitRow* hole = conf().Fruit->getItemData(point.extData.id))
-        mgr().ViewMgr->showView(_viewname::FRUIT_COMPOSE).setData(*hole, HoleState(point.extData.state), point.fIdx);
+        mgr()
+            .ViewMgr->showView(_viewname::FRUIT_COMPOSE)
+            .setData(*hole, HoleState(point.extData.state), point.fIdx);
     mainScene()->setOnlyPageIndex(lineupTab);
 }
 

@@ -1,10 +1,10 @@
 #include "features/login/create_pet_view.h"
 
+#include "features/common/pet_ui.h"
 #include "features/common/screen.h"
 #include "features/login/login_proxy.h"
 #include "frame/effect_mgr.h"
 #include "frame/widgets/scoll_layer.h"
-#include "features/common/pet_ui.h"
 
 namespace gb {
 namespace {
@@ -25,8 +25,7 @@ constexpr Starter starters[] = {
 
 /// `evolutions` is 0 for the base form.
 Node& addFigure(Node& parent, const Starter& starter, int evolutions) {
-    auto& figure =
-        parent.add<PetUi>(starter.mId, PropertyMap{{item_property::stage, evolutions}});
+    auto& figure = parent.add<PetUi>(starter.mId, PropertyMap{{item_property::stage, evolutions}});
     figure.setAnchor({0.5, 0});
     return figure;
 }

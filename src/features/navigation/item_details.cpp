@@ -10,10 +10,10 @@
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/equipment/equipment_message_view.h"
+#include "features/fruit/fruit_page_view.h"
 #include "features/rune/rune_msg_view.h"
 #include "features/task/task_view.h"
 #include "frame/sound_mgr.h"
-#include "features/fruit/fruit_page_view.h"
 
 namespace gb {
 namespace {
@@ -87,9 +87,7 @@ void G_BackToMaterial() {
             if (openBag(point->selectedPage))
                 mgr().ViewMgr->showView(_viewname::PACK_MAP).pageviewChange(point->selectedPage);
             break;
-        case ReturnPoint::Screen::formationView:
-            returnToFruitRecipe(*point);
-            break;
+        case ReturnPoint::Screen::formationView: returnToFruitRecipe(*point); break;
         case ReturnPoint::Screen::Evolution:
             // TODO(activity): ask for the switch map with 3003 and type 3
             break;

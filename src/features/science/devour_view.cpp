@@ -38,7 +38,8 @@ std::string bonusLines(const ScienceCardRow& card, int slot) {
     const auto* bonuses = entryAt(card.property_before, slot);
     if (!bonuses) return "";
     std::string lines;
-    for (const auto& [stat, value] : *bonuses) lines += fmt::format("{}{}+{}", lines.empty() ? "" : "\n", trAt("DEC_NEW_03", stat), value);
+    for (const auto& [stat, value] : *bonuses)
+        lines += fmt::format("{}{}+{}", lines.empty() ? "" : "\n", trAt("DEC_NEW_03", stat), value);
     std::erase(lines, ' ');
     return lines;
 }
@@ -71,11 +72,15 @@ void DevourView::setCurrShow(const ScienceCardRow& card) {
     selected_ = &card;
     Node& slots = child("Slots");
     slots.removeAllChildren();
-    for (int slot = 1; slot <= card.slotCount(); ++slot) showSlot(slots.adopt(layout().make("Slot")), card, slot);
+    for (int slot = 1; slot <= card.slotCount(); ++slot)
+        showSlot(slots.adopt(layout().make("Slot")), card, slot);
     label("Text_box").setText(tr("RES_GG_24", nameInSlot(card, card.slotCount())));
     label("Text_box").setTextColor(COLOR[qualityOf(card.id)]);
-    showScienceBox(child("Button_box"), card.star(), boxWaits(card), stepOf(card) >= ScienceCardRow::claimedStep);
-    child<TableView>("List").show(cardList_.size(), {this, [this](Node& entry, size_t index) { setIteminfo(entry, *cardList_[index]); }});
+    showScienceBox(child("Button_box"), card.star(), boxWaits(card),
+                   stepOf(card) >= ScienceCardRow::claimedStep);
+    child<TableView>("List").show(cardList_.size(), {this, [this](Node& entry, size_t index) {
+                                                         setIteminfo(entry, *cardList_[index]);
+                                                     }});
 }
 
 void DevourView::showSlot(Node& view, const ScienceCardRow& card, int slot) {
@@ -97,9 +102,13 @@ void DevourView::showSlot(Node& view, const ScienceCardRow& card, int slot) {
 
     view.child("Button_feed").setVisible(next);
     view.child("Image_feed").run(act::forever(act::sequence({act::fadeOut(0.5), act::fadeIn(0.5)})));
-    view.child("Button_feed").onTap(bind([&card, slot] { mgr().ViewMgr->showView(_viewname::DEVOUR_CHOOSE).setData(copiesFor(card, slot)); }));
+    view.child("Button_feed").onTap(bind([&card, slot] {
+        mgr().ViewMgr->showView(_viewname::DEVOUR_CHOOSE).setData(copiesFor(card, slot));
+    }));
     view.child("Button_out").setVisible(slot == step);
-    view.child("Button_out").onTap(bind([this, &card] { ask(tr("RES_GG_27"), bind([&card] { proxy().ScienceCore->send_127004(card.id); })); }));
+    view.child("Button_out").onTap(bind([this, &card] {
+        ask(tr("RES_GG_27"), bind([&card] { proxy().ScienceCore->send_127004(card.id); }));
+    }));
 }
 
 void DevourView::setIteminfo(Node& entry, const ScienceCardRow& card) {
@@ -107,7 +116,8 @@ void DevourView::setIteminfo(Node& entry, const ScienceCardRow& card) {
     entry.setTag(card.id);
     entry.child<ItemCell>("Cell").setItem(card.id);
     entry.child("Ring").setVisible(&card == selected_);
-    entry.child("RedDot").setVisible(open_ && (boxWaits(card) || (step < card.slotCount() && !copiesFor(card, step + 1).empty())));
+    entry.child("RedDot").setVisible(
+        open_ && (boxWaits(card) || (step < card.slotCount() && !copiesFor(card, step + 1).empty())));
     for (int slot = 1; Node * marker : entry.child("Markers").children()) {
         marker->setVisible(slot <= card.slotCount());
         marker->child("Lit").setVisible(slot++ <= step);
@@ -118,7 +128,8 @@ void DevourView::setIteminfo(Node& entry, const ScienceCardRow& card) {
 void DevourView::checkCradList() {
     PropertyMap sums;
     for (const ScienceCardRow* card : cardList_) card->addBonuses(stepOf(*card), sums);
-    for (Node* line : child("Bonuses").children()) line->child<Label>("Text_sum").setText(fmt::format("+{}", sums.get(line->tag())));
+    for (Node* line : child("Bonuses").children())
+        line->child<Label>("Text_sum").setText(fmt::format("+{}", sums.get(line->tag())));
 }
 
 void DevourViewChoos::init() {
@@ -128,7 +139,9 @@ void DevourViewChoos::init() {
 
 void DevourViewChoos::setData(ItemList cards) {
     const size_t count = cards.size();
-    child<TableView>("List").show(count, {this, [this, cards = std::move(cards)](Node& row, size_t index) { showCard(row, cards[index]); }});
+    child<TableView>("List").show(count, {this, [this, cards = std::move(cards)](Node& row, size_t index) {
+                                              showCard(row, cards[index]);
+                                          }});
 }
 
 void DevourViewChoos::showCard(Node& row, const ItemPtr& card) {
@@ -136,7 +149,8 @@ void DevourViewChoos::showCard(Node& row, const ItemPtr& card) {
     row.child<Label>("Text_name").setText(conf().Item->getName(*card));
     row.child<Label>("Text_name").setTextColor(COLOR[qualityOf(card->mId)]);
     row.child<Stars>("Stars").setCount(qualityOf(card->mId));
-    row.child<Sprite>("Image_type").setImage(assetAt("icon.PET_TYPE", conf().Item->getICardType(*card).value_or(1)));
+    row.child<Sprite>("Image_type")
+        .setImage(assetAt("icon.PET_TYPE", conf().Item->getICardType(*card).value_or(1)));
     row.child<Label>("Text_attack").setNumber(card->propertys.get(property_index::ATK));
     row.child<Label>("Text_life").setNumber(card->propertys.get(property_index::MAX_HP));
     row.child("Button_choose").onTap(bind([this, card] {

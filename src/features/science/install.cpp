@@ -7,7 +7,8 @@ namespace gb {
 
 void installScience(Game& game) {
     game.addProxy(proxy().ScienceCore);
-    game.addViews(_viewname::SCIENCECORE, _viewname::DEVOURREWARD, _viewname::DEVOUR, _viewname::DEVOUR_CHOOSE);
+    game.addViews(_viewname::SCIENCECORE, _viewname::DEVOURREWARD, _viewname::DEVOUR,
+                  _viewname::DEVOUR_CHOOSE);
 }
 
 }  // namespace gb

@@ -64,10 +64,12 @@ void ScienceCoreView::init() {
 
 void ScienceCoreView::setData() {
     constexpr int framesBelowFirst = 3;
-    openlv_ = conf().ScienceCore->highestOpenStar(cache().Science->getData().starExp, cache().Player->getLevel());
+    openlv_ =
+        conf().ScienceCore->highestOpenStar(cache().Science->getData().starExp, cache().Player->getLevel());
     for (Node* entry : child("Stars").children()) {
         const int star = entry->tag();
-        const std::string icon = star <= openlv_ ? assetAt("kjhx.LISTITEM1", star) : assetAt("kjhx.LISTITEM2", star);
+        const std::string icon =
+            star <= openlv_ ? assetAt("kjhx.LISTITEM1", star) : assetAt("kjhx.LISTITEM2", star);
         entry->child<ItemCell>("Cell").setPicture(icon, star + framesBelowFirst);
         entry->child("Image_lock").setVisible(star > openlv_);
     }
@@ -114,7 +116,8 @@ void DevourRewardView::setData(const ScienceStarRow& star) {
     child("Text_card").setVisible(false);
     label("Text_about").setText(tr("RES_GG_82"));
     child<RewardRow>("Rewards").setRewards(star.award);
-    button("Button_claim").setTitle(cache().Science->boxIsClaimed(star.id) ? tr("MAILVIEW_GET_OVER") : tr("MAILVIEW_GET"));
+    button("Button_claim")
+        .setTitle(cache().Science->boxIsClaimed(star.id) ? tr("MAILVIEW_GET_OVER") : tr("MAILVIEW_GET"));
     onTap("Button_claim", [this, &star] {
         proxy().ScienceCore->send_127005(star.id);
         closeSelfView();
