@@ -13,6 +13,7 @@
 #include "features/common/athletics_alert.h"
 #include "features/dungeon/day_fuben_view.h"
 #include "features/player/buy_tili_view.h"
+#include "features/shop/vip_view.h"
 #include "frame/dialogs/noenought_view.h"
 #include "frame/dialogs/tips_view.h"
 #include "support/journey.h"
@@ -82,6 +83,7 @@ TEST_F(Modes, ADungeonListsItsLevelsAndTurnsOverAtMidnight) {
 TEST_F(Modes, DungeonTriesPayTheirRewardRunOutAndAreBought) {
     loginAs("veteran");
     command("vip 0");
+    loginAs("veteran");
     enterFromHub("Tile_7");
     const int64_t gold = cache().Fortune->getJb();
     for (const int left : {1, 0}) {
@@ -96,7 +98,7 @@ TEST_F(Modes, DungeonTriesPayTheirRewardRunOutAndAreBought) {
     view(_viewname::NOENOUGHTVIEW).closeSelfView();
 
     command("vip 17");
-    mgr().ViewMgr->closeView(mgr().ViewMgr->pathOf("VIP_TIPS"));
+    mgr().ViewMgr->closeView(_viewname::VIP_TIPS);
     tap("Button_challenge");
     EXPECT_EQ(text("AthleticsAlert/Text_price"), "75");
     tap("Button_buy");
