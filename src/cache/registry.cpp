@@ -4,6 +4,7 @@
 #include "cache/base_cache.h"
 #include "cache/boss.h"
 #include "cache/day_fuben.h"
+#include "cache/copy.h"
 #include "cache/equipment.h"
 #include "cache/fight.h"
 #include "cache/fortune.h"
@@ -24,6 +25,7 @@ CacheRegistry::CacheRegistry() {
     create(Pack);
     create(Rune);
     create(RoleXl);
+    create(Copy);
     create(Material);
     create(Fortune);
     create(Adventure);

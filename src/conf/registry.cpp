@@ -6,6 +6,7 @@
 #include "conf/battle/skill.h"
 #include "conf/boss/boss.h"
 #include "conf/buy_price.h"
+#include "conf/campaign/copy.h"
 #include "conf/card.h"
 #include "conf/card_growth/gene.h"
 #include "conf/city/gonggao.h"
@@ -50,6 +51,7 @@ ConfRegistry::ConfRegistry() {
     create(qiandao);
     create(Rune);
     create(strategy);
+    create(Copy);
     create(Effect);
     create(Skill);
     create(CardExp);

@@ -1,5 +1,6 @@
 """What the fruit tree is fed with: four materials in each of five grades, all from campaign stages."""
 
+from world.campaign import material_id, material_stages
 from world.items import MATERIAL, item
 
 GRADES = [("青涩", "green"), ("清润", "blue"), ("馥郁", "purple"), ("鎏金", "gold"), ("赤霞", "red")]
@@ -8,7 +9,7 @@ DIFFICULTIES = {2: "普通", 3: "精英"}
 
 
 def sources(grade, serial):
-    stages = [(2, 2 * grade - 1, 2 * serial), (2, 2 * grade, 2 * serial + 1), (3, grade, serial)]
+    stages = material_stages(grade, serial)
     return {
         "formView": [["COPY_CHAPTER", *stage] for stage in stages],
         "mode": [DIFFICULTIES[difficulty] for difficulty, _, _ in stages],
@@ -19,7 +20,7 @@ def sources(grade, serial):
 
 def rows():
     return [
-        item(710_100_000 + grade * 1000 + serial, prefix + name, grade + 1, f"{motif} {palette}",
+        item(material_id(grade, serial), prefix + name, grade + 1, f"{motif} {palette}",
              f"蕴含灵气的{name}，是合成果实的材料。", MATERIAL, price=100 * 3**grade, **sources(grade, serial))
         for grade, (prefix, palette) in enumerate(GRADES, 1)
         for serial, (name, motif) in enumerate(MATERIALS, 1)
