@@ -1,0 +1,12 @@
+#include "features/campaign/chapter_popups.h"
+#include "features/campaign/chapter_view.h"
+#include "features/campaign/copy_view.h"
+#include "frame/game.h"
+
+namespace gb {
+
+void installCampaign(Game& game) {
+    game.addViews(_viewname::COPY, _viewname::COPY_CHAPTER, _viewname::CHAPTER_AWARD);
+}
+
+}  // namespace gb
