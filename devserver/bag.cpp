@@ -9,6 +9,7 @@
 #include "devserver/world.h"
 #include "engine/base/utf8.h"
 #include "message/player.h"
+#include "devserver/bag.h"
 
 namespace gb::dev {
 namespace {
@@ -188,6 +189,13 @@ BuyItemReply buyItem(Role& role, const BuyItemRequest& request) {
 }
 
 }  // namespace
+
+int takeDoubling(Role& role, int mId) {
+    int& inForce = role.state<BagState>().doublings[mId];
+    if (inForce == 0) return 1;
+    --inForce;
+    return conf().Item->getArg1(mId).value().arg1;
+}
 
 void installBag(Rules& rules) {
     rules.on(useItem);

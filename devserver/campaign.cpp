@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "message/campaign.h"
 #include "message/login.h"
+#include "message/battle.h"
 
 namespace gb::dev {
 namespace {

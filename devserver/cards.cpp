@@ -6,6 +6,7 @@
 #include "conf/sys.h"
 #include "devserver/rules.h"
 #include "message/card_growth.h"
+#include "devserver/campaign.h"
 
 namespace gb::dev {
 namespace {
@@ -213,11 +214,6 @@ ItemRecord& cardIn(Role& role, int index) {
     ItemRecord& card = role.item(index);
     require(itemRowOf(card.mId).type == pack_type::SPRITE);
     return card;
-}
-
-bool hasCleared(Role&, int) {
-    // TODO(campaign): compare with the role's furthest stage of that difficulty
-    return true;
 }
 
 void installCards(Rules& rules) {

@@ -22,6 +22,4 @@ ItemRecord& cardIn(Role& role, int index);
 /// Empty for a card without a gene family.
 GeneList genesOf(Role& role, const ItemRecord& card);
 
-bool hasCleared(Role& role, int stageId);
-
 }  // namespace gb::dev

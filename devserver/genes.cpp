@@ -4,6 +4,7 @@
 #include "devserver/cards.h"
 #include "devserver/rules.h"
 #include "message/card_growth.h"
+#include "devserver/campaign.h"
 
 namespace gb::dev {
 namespace {

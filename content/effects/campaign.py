@@ -4,13 +4,14 @@ from art.icons import icon
 from effects.templates import *
 from effects.timeline import *
 
-icon("fx.campaign_flag", "banner", "red")
-icon("fx.campaign_swords", "swords", "silver")
+SIZE = 64
+
+icon("fx.campaign_flag", "banner", "red", SIZE)
+icon("fx.campaign_swords", "swords", "silver", SIZE)
 
 
-def marker(picture, size):
-    return Loop(1.2, light("glow", GOLD, size=wave(1.4 * size, 1.9 * size), alpha=0.6),
-                Layer(picture, size=size, y=wave(-5, 7)))  # fmt: skip
+def marker(picture):
+    return Loop(1.2, light("glow", GOLD, size=wave(90, 120), alpha=0.6), Layer(picture, y=wave(-5, 7)))
 
 
 def passing_clouds():
@@ -22,8 +23,8 @@ def passing_clouds():
 
 
 publish([
-    Effect(404801, "当前章节", marker("fx.campaign_flag", 68)),
-    Effect(404802, "可挑战", marker("fx.campaign_swords", 60)),
+    Effect(404801, "当前章节", marker("fx.campaign_flag")),
+    Effect(404802, "可挑战", marker("fx.campaign_swords")),
     Effect(404827, "切换难度", Clip(0.8, passing_clouds())),
     Effect(404830, "关卡登场", Clip(0.7, flash(GOLD, 260), shockwave(WHITE, 300), scatter("star", GOLD, 10, 150))),
 ])  # fmt: skip

@@ -42,6 +42,7 @@ FIRST_GIFTS = {
     200108: [[231004002, 1]],
     200110: [[BREAKTHROUGH[0], 10]],
 }
+PLOTS = {200110: {"plot": 1801, "plot_end": 1802}}
 BOASTS = {
     "fire": "靠得太近，小心烫着！", "water": "尝尝浪花的厉害吧！", "wood": "这里的草木都听我的！",
     "earth": "我可是一步也不会让的。", "wind": "你追得上风吗？", "thunder": "噼里啪啦，电你没商量！",
@@ -150,7 +151,7 @@ def row_of(stage):
         "auto_gift": FIRST_GIFTS.get(stage.id),
         "boss_id": [leader_id] if stage.has_boss else None,
     }
-    return {column: value for column, value in row.items() if value is not None}
+    return {column: value for column, value in row.items() if value is not None} | PLOTS.get(stage.id, {})
 
 
 def rows():

@@ -4,8 +4,8 @@ A step's `controls` are paths of node names ("#" starts a tag); the finger follo
 """
 
 CITY_TAB, LINEUP_TAB, CAMPAIGN_TAB = (f"MainTopLayerView/Tab_{number}" for number in (1, 2, 3))
-CHAPTER = "CopyView/Chapter"
-STAGE = ("Button_fight", "Stage_current")
+CHAPTER = "CopyView/Chapter_1"
+STAGE = ("ChapterView/Stage_current/Button_stage",)
 VIP_GOODS = "MainView/Button_vip"
 ITEM_SHOP = "ShopView/Tab_2"
 BUY = "ShopBuyView/Button_buy"

@@ -4,6 +4,7 @@ namespace gb {
 
 // Each is defined in its feature's install.cpp.
 void installBattle(Game&);
+void installCampaign(Game&);
 void installCommon(Game&);
 void installPlayer(Game&);
 void installBag(Game&);
@@ -42,6 +43,7 @@ void installFeatures(Game& game) {
     installFormation(game);
     installLeader(game);
     installBattle(game);
+    installCampaign(game);
     installSettings(game);
     installTask(game);
     installShop(game);

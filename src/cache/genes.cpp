@@ -6,6 +6,7 @@
 #include "cache/player.h"
 #include "cache/registry.h"
 #include "conf/registry.h"
+#include "cache/copy.h"
 
 namespace gb {
 namespace {
@@ -64,9 +65,7 @@ bool genesReach(const GeneList& genes, int key) {
 bool isGeneConditionMet(const GeneTaskRow& task, const GeneList& genes) {
     switch (task.type) {
         case GeneTaskRow::ROLE_GRADE: return task.cons[0] <= cache().Player->getLevel();
-        // TODO(campaign): compare cons[0] with the furthest stage of its difficulty (2, 3 or 7; else never
-        // met)
-        case GeneTaskRow::FB_SECTION: return true;
+        case GeneTaskRow::FB_SECTION: return cache().Copy->hasReached(task.cons[0]);
         case GeneTaskRow::SELF_GENE_GRADE: return genesReach(genes, task.cons[0]);
         case GeneTaskRow::RESTS_CENE_GRADE:
             return std::ranges::any_of(cache().Pack->getEquipCards(), [&task](const ItemPtr& card) {

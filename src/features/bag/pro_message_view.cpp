@@ -8,21 +8,17 @@
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/dungeon/day_fuben_view.h"
+#include "cache/copy.h"
 
 namespace gb {
 namespace {
 
 constexpr int doubleCardQuality = 7;
 
-/// The player level that each difficulty of the campaign asks for.
-const std::map<int, int> levelOfDifficulty{{2, 0}, {3, 40}, {7, 60}};
-
 bool isOpen(const ChapterJump& stage) {
-    const auto level = levelOfDifficulty.find(stage.level);
-    if (level == levelOfDifficulty.end() || cache().Player->getLevel() < level->second) return false;
-    // TODO(campaign): take the furthest stage of that difficulty from the campaign cache
-    const int furthest = stage.level * 100'000 + 101;
-    return std::pair(furthest % 100'000 / 100, furthest % 100) >= std::pair(stage.chapter, stage.index);
+    const int chapter = campaign::chapterId(stage.level, stage.chapter);
+    return cache().Player->getLevel() >= campaign::difficultyOf(chapter).openLevel &&
+           cache().Copy->hasReached(campaign::stageId(chapter, stage.index));
 }
 
 JumpRecord toJump(const ConfValue& source) {

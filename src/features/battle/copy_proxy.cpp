@@ -14,6 +14,7 @@
 #include "frame/loading.h"
 #include "frame/managers.h"
 #include "frame/scene_mgr.h"
+#include "cache/copy.h"
 
 namespace gb {
 namespace {
@@ -79,6 +80,7 @@ void G_EnterNewerFight() {
 }
 
 CopyProxy::CopyProxy() {
+    addCampaignHandlers();
     add(&CopyProxy::onRFightResult);
     add(&CopyProxy::onRAthleticsFight);
     // TODO(arena): the replies 514001 to 514005
@@ -127,7 +129,7 @@ void CopyProxy::onRFightResult(const StageFightReply& reply) {
         return tipIfBagFull(reply.status);
     }
     playBattle(reply);
-    // TODO(campaign): updateData(reply) of the campaign cache
+    cache().Copy->updateData(reply.sId, reply.fightReport.start, reply.maxCount);
     mgr().Guide->continueGuide__({1003, 1013, 1014, 1027, 1028, 1043, 1044, 1051, 1052, 1061});
 }
 

@@ -2,6 +2,8 @@
 
 #include "cache/fight.h"
 #include "net/base_proxy.h"
+#include "features/navigation/navigation.h"
+#include "message/campaign.h"
 
 namespace gb {
 
@@ -25,7 +27,19 @@ public:
     void fightAgain(Callback<std::optional<int>> onFailure);
     void compareWithOpponent();
 
+    // The campaign.
+    void reqChapter(int chapterId);
+    void reqStarChest(int chapterId);
+    void reqSweep(int stageId);
+    /// Keeps a jump until its chapter has arrived.
+    void setJumpToData(const ChapterJump& jump) { jump_ = jump; }
+
 private:
+    void addCampaignHandlers();
+    void onChapter(const ChapterReply& reply, const ChapterRequest& request);
+    void onStarChest(const StarChestReply& reply, const StarChestRequest& request);
+    void onSweep(const StageSweepReply& reply);
+
     void onRFightResult(const StageFightReply& reply);
     void onRAthleticsFight(const ArenaFightReply& reply);
     void onRTowerFight(const TowerFightReply& reply);
@@ -43,6 +57,7 @@ private:
 
     void endRetry(std::optional<int> status);
 
+    std::optional<ChapterJump> jump_;
     Id64 videid_;
     Callback<std::optional<int>> retryFailed_;
     Timer retryWatch_;

@@ -17,6 +17,7 @@
 #include "message/activity.h"
 #include "message/draw.h"
 #include "message/protocol.h"
+#include "cache/copy.h"
 
 namespace gb {
 namespace {
@@ -86,7 +87,7 @@ void LoginProxy::LoginRoleCallBack(const RoleDataReply& reply) {
     cache().Fortune->setFortuneInfo(reply.money);
     cache().Player->openFuncData(conf().guide->getOpenFunc());
     mgr().Guide->initGuideId(reply.guideId);
-    // TODO(campaign): setZjInfo with reply.fbInfos
+    cache().Copy->setZjInfo(reply.fbInfos);
     cache().Fortune->setGonggao(reply.notices);
     resLongSucc();
     mgr().SceneMgr->LoadingScene(_scenename::MAIN);

@@ -8,6 +8,7 @@
 #include "features/player/radio_proxy.h"
 #include "features/shop/shop_proxy.h"
 #include "features/shop/shop_view.h"
+#include "features/campaign/copy_view.h"
 
 namespace gb {
 namespace {
@@ -22,7 +23,7 @@ void enterHubTile(int mode) {
 
 void openTab(MainScene& scene, int tab, const JumpRecord& jump) {
     scene.changePageView(tab);
-    // TODO(campaign): for the key "COPY", call NextStep of the campaign view with the jump's page
+    if (CopyView* map = mgr().ViewMgr->get(_viewname::COPY); map && jump.page) map->NextStep(*jump.page);
     if (tab == MainScene::hubPage) enterHubTile(jump.page.value_or(0));
 }
 

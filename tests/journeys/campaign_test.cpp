@@ -1,0 +1,170 @@
+#include "cache/copy.h"
+#include "cache/fight.h"
+#include "cache/player.h"
+#include "conf/campaign/copy.h"
+#include "engine/ui/scroll_view.h"
+#include "features/bag/pack_view.h"
+#include "features/battle/copy_proxy.h"
+#include "features/campaign/chapter_popups.h"
+#include "features/campaign/chapter_view.h"
+#include "features/campaign/copy_view.h"
+#include "features/common/screen.h"
+#include "features/player/level_up_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+class Campaign : public Journey {
+protected:
+    /// A new player who has won every stage before that one with three stars.
+    void loginAt(int stageId, int level = 1) {
+        loginAs("novice");
+        command(fmt::format("stage {}", stageId));
+        command(fmt::format("level {}", level));
+        quit();
+        loginAs("novice");
+    }
+
+    void openMap() {
+        tap("MainTopLayerView/Tab_3");
+        view(_viewname::COPY);
+        run(1);
+    }
+
+    void openChapter(int number) {
+        openMap();
+        tap(fmt::format("CopyView/Chapter_{}", number));
+        view(_viewname::COPY_CHAPTER);
+    }
+
+    std::string sweepButton(int position) { return fmt::format("Stage_{}/Button_sweep", position); }
+};
+
+TEST_F(Campaign, TheMapOpensAtTheFurthestChapterAndKeepsOnlyThePiecesInSight) {
+    loginAt(201101, 39);
+    openMap();
+    look("campaign-map");
+    EXPECT_TRUE(node("Chapter_11").touchable());
+    EXPECT_FALSE(node("Chapter_12").touchable());
+    EXPECT_FALSE(node("Chapter_11/Marker").children().empty());
+
+    tap("CopyView/Tab_2");
+    EXPECT_EQ(takeToast(), tr("COPY_DESC14", 40));
+    EXPECT_TRUE(node<Button>("CopyView/Tab_1").highlighted());
+
+    ListView& list = node<ListView>("CopyView/List");
+    for (int percent = 0; percent <= 100; percent += 5) {
+        list.scrollToPercent(float(percent));
+        frame();
+        EXPECT_LE(node("CopyView/Map").children().size(), list.size().height < 988 ? 2u : 3u);
+        look(fmt::format("campaign-map-{:03}", percent));
+    }
+    EXPECT_TRUE(find("Chapter_60"));
+
+    command("level 40");
+    G_GoToView({.view = "COPY", .page = 2});
+    EXPECT_EQ(cache().Copy->curHardLevel, campaign::elite.id);
+    tap("Chapter_1");
+    EXPECT_EQ(text("ChapterView/Text_stars"), "0/15");
+}
+
+TEST_F(Campaign, AChapterShowsItsStagesAndPaysItsChestOnce) {
+    loginAt(200204);
+    openChapter(2);
+    run(0.5);
+    look("campaign-chapter");
+    EXPECT_EQ(text("Stage_4/Text_speech"), conf().Copy->getFbInfo(200204)->speak[0]);
+    run(3);
+    EXPECT_EQ(text("Stage_4/Text_speech"), conf().Copy->getFbInfo(200204)->speak[1]);
+    EXPECT_FALSE(find(sweepButton(4)));
+    EXPECT_FALSE(node("ChapterView/Button_claim").touchable());
+    tap("Stage_4/Button_chest");
+    EXPECT_EQ(text("CopyAwardView/Text_tries"), "10/10");
+    tap("CopyAwardView/Button_close");
+
+    tap("ChapterView/Button_close");
+    tap("Chapter_1");
+    look("campaign-chapter-won");
+    const int diamonds = role().balance(dev::Currency::diamonds);
+    command("fail 107002 21030001");
+    tap("ChapterView/Button_claim");
+    EXPECT_FALSE(cache().Copy->get30Award());
+    tap("TestTipsView/Button_cancel");
+    tap("ChapterView/Button_claim");
+    EXPECT_EQ(text("ChapterView/Button_claim"), tr("COPY_DESC5"));
+    proxy().copy->reqStarChest(2001);
+    settle();
+    EXPECT_EQ(role().balance(dev::Currency::diamonds), diamonds + 100);
+}
+
+TEST_F(Campaign, ALateChapterReplyIsStoredUnderItsOwnChapter) {
+    loginAt(200204);
+    openChapter(2);
+    proxy().copy->reqChapter(2001);
+    settle();
+    EXPECT_EQ(cache().Copy->getData()->fbInfo.size(), 4u);
+    EXPECT_EQ(cache().Copy->getData(2001)->fbInfo.size(), 10u);
+}
+
+TEST_F(Campaign, SweepsRunTenTimesAndHoldTheLevelUpUntilTheListCloses) {
+    loginAt(200102, 10);
+    openChapter(1);
+    tap(sweepButton(1));
+    EXPECT_TRUE(shows(tr("ADVENTURE_WIPE")));
+    tap("TestTipsView/Button_cancel");
+
+    command("vip 3");
+    tap(sweepButton(1));
+    runUntil([&] { return shows(tr("COPY_SWEEP_NUMBER", 10)); }, "the tenth sweep");
+    run(2);
+    look("campaign-sweeps");
+    EXPECT_EQ(node<ListView>("CopyWipeView/List").content().children().size(), 10u);
+    EXPECT_GT(cache().Player->getLevel(), 10);
+    EXPECT_FALSE(isOpen(_viewname::LEVEL_UP));
+    EXPECT_EQ(text(sweepButton(1)), tr("COPY_DESC3"));
+    tap("CopyWipeView/Button_done");
+    view(_viewname::LEVEL_UP).closeSelfView();
+    EXPECT_EQ(cache().Fight->fightState, fight_state::none);
+}
+
+TEST_F(Campaign, ASeriesEndsWithTheStamina) {
+    loginAt(200102, 60);
+    command("property 40411 2");
+    openChapter(1);
+    tap(sweepButton(1));
+    run(5);
+    EXPECT_EQ(node<ListView>("CopyWipeView/List").content().children().size(), 2u);
+    tap("CopyWipeView/Button_close");
+    EXPECT_EQ(text(sweepButton(1)), tr("COPY_DESC2", 8));
+    tap("Stage_2/Button_stage");
+    EXPECT_FALSE(cache().Fight->isClickFight);
+}
+
+TEST_F(Campaign, AMaterialLeadsToItsStageAndBack) {
+    loginAs("veteran");
+    tap("MainView/Button_bag");
+    tap("PackView/Tab_5");
+    tapText("青涩灵叶");
+    tapInRow("ProMessageView/List", "第2章 第3关", "Button_go");
+    view(_viewname::COPY_CHAPTER);
+    look("campaign-jump");
+    EXPECT_EQ(cache().Copy->getId(), 2002);
+    EXPECT_TRUE(node("ChapterView/List").covers(node("Stage_3").toWorld({120, 120})));
+    EXPECT_TRUE(find("FingerLayer"));
+
+    // The open screen takes on another difficulty.
+    G_GotoChapter({.chapter = 5, .level = 3, .index = 2});
+    settle();
+    EXPECT_EQ(text("ChapterView/Text_stars"), "15/15");
+    EXPECT_FALSE(find("Stage_6"));
+    tapAt({320, 400});
+    EXPECT_FALSE(find("FingerLayer"));
+
+    tap("ChapterView/Button_close");
+    view(_viewname::PACK);
+    EXPECT_FALSE(isOpen(_viewname::COPY_CHAPTER));
+}
+
+}  // namespace
+}  // namespace gb
