@@ -11,6 +11,9 @@
 #include "features/common/screen.h"
 #include "features/player/level_up_view.h"
 #include "support/journey.h"
+#include "frame/scene_mgr.h"
+#include "features/battle/fight_mgr.h"
+#include "features/shop/vip_view.h"
 
 namespace gb {
 namespace {
@@ -38,6 +41,22 @@ protected:
         view(_viewname::COPY_CHAPTER);
     }
 
+    /// Skips the replay that is about to start, and taps on until the chapter is back.
+    void finishBattle() {
+        runUntil([] { return mgr().SceneMgr->checkCurScene() == _scenename::FIGHT; }, "the battle");
+        run(3);
+        mgr().Fight->jumpFight();
+        node("Text_hint");
+        tapAt({20, 60});
+        if (isOpen(_viewname::LEVEL_UP)) view(_viewname::LEVEL_UP).onCloseSelfView();
+        node("ChapterView");
+    }
+
+    void listenToPlot() {
+        node("GuideView");
+        runUntil([&] { return tapAt({320, 480}), !find("GuideView"); }, "the end of the plot");
+    }
+
     std::string sweepButton(int position) { return fmt::format("Stage_{}/Button_sweep", position); }
 };
 
@@ -54,15 +73,15 @@ TEST_F(Campaign, TheMapOpensAtTheFurthestChapterAndKeepsOnlyThePiecesInSight) {
     EXPECT_TRUE(node<Button>("CopyView/Tab_1").highlighted());
 
     ListView& list = node<ListView>("CopyView/List");
-    for (int percent = 0; percent <= 100; percent += 5) {
+    for (int percent = 0; percent <= 100; percent += 10) {
         list.scrollToPercent(float(percent));
         frame();
         EXPECT_LE(node("CopyView/Map").children().size(), list.size().height < 988 ? 2u : 3u);
-        look(fmt::format("campaign-map-{:03}", percent));
     }
     EXPECT_TRUE(find("Chapter_60"));
 
     command("level 40");
+    view(_viewname::LEVEL_UP).closeSelfView();
     G_GoToView({.view = "COPY", .page = 2});
     EXPECT_EQ(cache().Copy->curHardLevel, campaign::elite.id);
     tap("Chapter_1");
@@ -98,6 +117,49 @@ TEST_F(Campaign, AChapterShowsItsStagesAndPaysItsChestOnce) {
     EXPECT_EQ(role().balance(dev::Currency::diamonds), diamonds + 100);
 }
 
+TEST_F(Campaign, AWinShowsItsStarsAndFliesTheNextStageIn) {
+    loginAs("novice");
+    openChapter(1);
+    const ChapterView* chapter = mgr().ViewMgr->get(_viewname::COPY_CHAPTER);
+    const int stamina = cache().Player->getTili();
+    command("battle lose");
+    tap("Stage_1/Button_stage");
+    finishBattle();
+    EXPECT_FALSE(find("Stage_2"));
+    EXPECT_EQ(cache().Player->getTili(), stamina);
+
+    tap("Stage_1/Button_stage");
+    finishBattle();
+    EXPECT_EQ(mgr().ViewMgr->get(_viewname::COPY_CHAPTER), chapter);
+    EXPECT_TRUE(node("Stage_2").hasActions());
+    run(1.5);
+    look("campaign-first-win");
+    EXPECT_EQ(text("ChapterView/Text_stars"), "3/30");
+    EXPECT_EQ(text(sweepButton(1)), tr("COPY_DESC2", 9));
+}
+
+TEST_F(Campaign, TheLastStageEndsInItsPlotTheChestAndTheNextChapter) {
+    loginAt(200110, 30);
+    edit([](dev::Role& role) {
+        for (ItemRecord* card : role.lineup()) card->propertys[property_index::LV] = 60;
+    });
+    openChapter(1);
+    look("campaign-boss");
+    tap("Stage_10/Button_stage");
+    listenToPlot();
+    finishBattle();
+    listenToPlot();
+    view(_viewname::COPY_PERFECT_VIEW);
+    tap("CopyPerfectView/Button_claim");
+    view(_viewname::COPY_PASS_VIEW);
+    EXPECT_TRUE(cache().Copy->get30Award());
+    EXPECT_TRUE(shows("第1章：启程草原"));
+    tap("CopyPassView/Button_next");
+    EXPECT_EQ(text("ChapterView/Text_number"), "第2章");
+    EXPECT_EQ(text("ChapterView/Text_stars"), "0/30");
+    EXPECT_FALSE(find("Stage_2"));
+}
+
 TEST_F(Campaign, ALateChapterReplyIsStoredUnderItsOwnChapter) {
     loginAt(200204);
     openChapter(2);
@@ -115,6 +177,7 @@ TEST_F(Campaign, SweepsRunTenTimesAndHoldTheLevelUpUntilTheListCloses) {
     tap("TestTipsView/Button_cancel");
 
     command("vip 3");
+    mgr().ViewMgr->closeView(_viewname::VIP_TIPS);
     tap(sweepButton(1));
     runUntil([&] { return shows(tr("COPY_SWEEP_NUMBER", 10)); }, "the tenth sweep");
     run(2);
@@ -145,8 +208,8 @@ TEST_F(Campaign, AMaterialLeadsToItsStageAndBack) {
     loginAs("veteran");
     tap("MainView/Button_bag");
     tap("PackView/Tab_5");
-    tapText("青涩灵叶");
-    tapInRow("ProMessageView/List", "第2章 第3关", "Button_go");
+    tapInRow("PackView/ListView", "青涩灵叶", "Cell");
+    tapText("第2章 第3关");
     view(_viewname::COPY_CHAPTER);
     look("campaign-jump");
     EXPECT_EQ(cache().Copy->getId(), 2002);

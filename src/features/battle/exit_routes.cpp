@@ -8,11 +8,11 @@
 #include "features/dungeon/day_fuben_view.h"
 #include "features/player/level_up_view.h"
 #include "frame/scene_mgr.h"
+#include "features/campaign/chapter_view.h"
+#include "features/campaign/copy_view.h"
 
 namespace gb {
 namespace {
-
-constexpr int campaignTab = 3;
 
 void enterMainScene(Callback<>::Function openPage) {
     mgr().SceneMgr->LoadingScene(_scenename::MAIN,
@@ -72,8 +72,9 @@ void reopenMode(FightType type, [[maybe_unused]] bool won) {
 }
 
 void reopenChapter() {
-    mainScene()->setOnlyPageIndex(campaignTab);
-    reopen("COPY_CHAPTER");  // TODO(campaign): open it as tab 3's page, and setData(ChapterView::afterBattle)
+    mainScene()->setOnlyPageIndex(CopyView::page);
+    ChapterView* chapter = mainScene()->changeView(CopyView::page, _viewname::COPY_CHAPTER);
+    chapter ? chapter->setData(ChapterView::afterBattle) : G_mainView();
 }
 
 void reopenArena() {
