@@ -10,7 +10,7 @@ from world.campaign import CHAPTERS, REGIONS
 WIDTH = 640
 DENSITY = 1.25
 SKY = 170
-# The tallest screen, and what the background may slide by.
+# The list on the tallest screen, and what the background may slide by.
 LAND_HEIGHT = 1200
 
 

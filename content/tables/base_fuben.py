@@ -20,7 +20,7 @@ LEVELS = {
     NIGHTMARE: {1: 60, 200: 110, 600: 220},
 }
 # By the recommended level.
-POWER = {1: 700, 5: 1900, 10: 3600, 16: 7000, 28: 20000, 42: 60000, 70: 260000, 130: 900000, 220: 2600000}
+POWER = {1: 700, 5: 1900, 10: 3600, 16: 7000, 28: 20000, 42: 60000, 70: 400000, 130: 2000000, 220: 8000000}
 EXPERIENCE = {1: 1200, 30: 1500, 60: 4000, 100: 9000, 220: 40000}
 GOLD = {1: 500, 30: 2500, 100: 12000, 220: 40000}
 WORTH = {NORMAL: 1, ELITE: 2, NIGHTMARE: 3}
@@ -42,7 +42,7 @@ FIRST_GIFTS = {
     200108: [[231004002, 1]],
     200110: [[BREAKTHROUGH[0], 10]],
 }
-PLOTS = {200110: {"plot": 1801, "plot_end": 1802}}
+PLOTS = {200101: {"plot": 1801}, 200110: {"plot_end": 1802}}
 BOASTS = {
     "fire": "靠得太近，小心烫着！", "water": "尝尝浪花的厉害吧！", "wood": "这里的草木都听我的！",
     "earth": "我可是一步也不会让的。", "wind": "你追得上风吗？", "thunder": "噼里啪啦，电你没商量！",
@@ -77,7 +77,7 @@ class Stage:
     @property
     def quality(self):
         """Of its army's leader."""
-        return min(7, through({1: 1, 3: 2, 5: 3, 9: 4, 40: 5, 100: 6}, self.level) + self.has_boss)
+        return min(7, through({1: 1, 2: 2, 4: 3, 9: 4, 40: 5, 100: 6}, self.level) + self.has_boss)
 
 
 def natives(stage, quality):
@@ -133,7 +133,7 @@ def row_of(stage):
     model = leader.model_id(growth)
     leader_id = model + BOSS if stage.has_boss else model
     drops = drops_of(stage)
-    greeting = f"我就是{stage.chapter.name}的主人！" if stage.has_boss else TAUNTS[stage.depth % len(TAUNTS)]
+    greeting = f"{stage.chapter.name}归我管！" if stage.has_boss else TAUNTS[stage.depth % len(TAUNTS)]
     row = {
         "id": stage.id,
         "name": f"({stage.chapter.number}-{stage.position}){title_of(stage)}",

@@ -124,11 +124,13 @@ TEST_F(Campaign, AWinShowsItsStarsAndFliesTheNextStageIn) {
     const int stamina = cache().Player->getTili();
     command("battle lose");
     tap("Stage_1/Button_stage");
+    listenToPlot();
     finishBattle();
     EXPECT_FALSE(find("Stage_2"));
     EXPECT_EQ(cache().Player->getTili(), stamina);
 
     tap("Stage_1/Button_stage");
+    listenToPlot();
     finishBattle();
     EXPECT_EQ(mgr().ViewMgr->get(_viewname::COPY_CHAPTER), chapter);
     EXPECT_TRUE(node("Stage_2").hasActions());
@@ -146,7 +148,6 @@ TEST_F(Campaign, TheLastStageEndsInItsPlotTheChestAndTheNextChapter) {
     openChapter(1);
     look("campaign-boss");
     tap("Stage_10/Button_stage");
-    listenToPlot();
     finishBattle();
     listenToPlot();
     view(_viewname::COPY_PERFECT_VIEW);

@@ -4,8 +4,20 @@
 #include "features/campaign/copy_view.h"
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
+#include "features/bag/pack_view.h"
+#include "features/bag/pro_message_view.h"
+#include "features/campaign/chapter_popups.h"
+#include "features/fruit/fruit_dialogs.h"
+#include "features/fruit/fruit_page_view.h"
 
 namespace gb {
+namespace {
+
+void closeIfOpen(const AnyViewName& name) {
+    if (BaseView* view = mgr().ViewMgr->get(name.path)) view->closeSelfView();
+}
+
+}  // namespace
 
 void G_GotoChapter(const ChapterJump& jump) {
     const int chapterId = campaign::chapterId(jump.level, jump.chapter);
@@ -20,12 +32,14 @@ void G_GotoChapter(const ChapterJump& jump) {
 void G_GotoChapterPrepare() {
     MainScene* scene = mainScene();
     if (!scene) return;
-    ViewMgr& views = *mgr().ViewMgr;
-    for (const char* key : {"PRO_TIPS", "CHAPTER_AWARD", "FRUIT_COMPOSE", "FRUIT_COMPOSE_PAGE", "PACK", "RANKENTY"}) {
-        if (BaseView* view = views.get(views.pathOf(key))) view->closeSelfView();
-    }
+    closeIfOpen(_viewname::PRO_TIPS);
+    closeIfOpen(_viewname::CHAPTER_AWARD);
+    closeIfOpen(_viewname::FRUIT_COMPOSE);
+    closeIfOpen(_viewname::FRUIT_COMPOSE_PAGE);
+    closeIfOpen(_viewname::PACK);
+    // TODO(ranking): close RANKENTY
     scene->addHeadView();
-    ChapterView& chapter = views.showView(_viewname::COPY_CHAPTER);
+    ChapterView& chapter = mgr().ViewMgr->showView(_viewname::COPY_CHAPTER);
     chapter.setData();
     chapter.gotoChapter();
     scene->setOnlyPageIndex(CopyView::page);

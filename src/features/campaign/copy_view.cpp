@@ -20,7 +20,6 @@ constexpr int pieceCount = pieceHeights.size();
 constexpr int chaptersPerPiece = campaign::chapterCount / pieceCount;
 constexpr int markerEffect = 404801;
 constexpr int switchEffect = 404827;
-constexpr Color lockedTint{140, 140, 165};
 
 /// From the bottom of the map; piece 0 gives its whole height.
 float lowerEdge(int piece) {
@@ -116,9 +115,7 @@ void CopyView::fillChapter(Button& button, int number) {
     const bool isOpen = number <= furthestChapter_;
     button.child<Label>("Text_number").setNumber(number);
     button.child<Label>("Text_name").setText(chapterName(chapterId));
-    Sprite& landmark = button.child<Sprite>("Image_landmark");
-    landmark.setImage(landmarkPicture(number));
-    landmark.setColor(isOpen ? colors::white : lockedTint);
+    button.child<Sprite>("Image_landmark").setImage(landmarkPicture(number));
     button.child("Image_lock").setVisible(!isOpen);
     button.onTap(bind([this, chapterId] { enterChapter(chapterId); }));
     button.setEnabled(isOpen);

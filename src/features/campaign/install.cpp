@@ -1,4 +1,3 @@
-#include "features/campaign/chapter_popups.h"
 #include "features/campaign/chapter_view.h"
 #include "features/campaign/copy_view.h"
 #include "frame/game.h"
@@ -6,7 +5,7 @@
 namespace gb {
 
 void installCampaign(Game& game) {
-    game.addViews(_viewname::COPY, _viewname::COPY_CHAPTER, _viewname::CHAPTER_AWARD);
+    game.addViews(_viewname::COPY, _viewname::COPY_CHAPTER);
 }
 
 }  // namespace gb
