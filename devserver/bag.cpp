@@ -3,13 +3,13 @@
 #include "conf/item.h"
 #include "conf/props.h"
 #include "conf/registry.h"
+#include "devserver/bag.h"
 #include "devserver/chance.h"
 #include "devserver/player.h"
 #include "devserver/rules.h"
 #include "devserver/world.h"
 #include "engine/base/utf8.h"
 #include "message/player.h"
-#include "devserver/bag.h"
 
 namespace gb::dev {
 namespace {

@@ -7,9 +7,9 @@
 #include "devserver/battle/battle.h"
 #include "devserver/rules.h"
 #include "engine/base/random.h"
+#include "message/battle.h"
 #include "message/campaign.h"
 #include "message/login.h"
-#include "message/battle.h"
 
 namespace gb::dev {
 namespace {
@@ -69,7 +69,8 @@ bool isOpen(Role& role, int id) {
 
 int furthestStage(Role& role, const Difficulty& difficulty) {
     const int perChapter = difficulty.stagesPerChapter;
-    const int before = std::min(role.state<CampaignProgress>().won[difficulty.id], chapterCount * perChapter - 1);
+    const int before =
+        std::min(role.state<CampaignProgress>().won[difficulty.id], chapterCount * perChapter - 1);
     return stageId(chapterId(difficulty.id, before / perChapter + 1), before % perChapter + 1);
 }
 
@@ -130,7 +131,8 @@ ChapterReply sendChapter(Role& role, const ChapterRequest& request) {
     ChapterReply reply{.award = hasClaimed(role, request.cId)};
     for (const int id : required(conf().Copy->getChapterInfo(request.cId)).levels) {
         if (isOpen(role, id))
-            reply.fbInfo.push_back({id, starsOf(role, id), triesLeft(role, required(conf().Copy->getFbInfo(id)))});
+            reply.fbInfo.push_back(
+                {id, starsOf(role, id), triesLeft(role, required(conf().Copy->getFbInfo(id)))});
     }
     require(!reply.fbInfo.empty());
     return reply;
@@ -188,12 +190,14 @@ void installCampaign(Rules& rules) {
     rules.on(sweep);
     rules.on(fightStage);
     rules.onLogin.add([](Role& role, RoleDataReply& reply) {
-        for (const Difficulty& difficulty : difficulties) reply.fbInfos[difficulty.id] = furthestStage(role, difficulty);
+        for (const Difficulty& difficulty : difficulties)
+            reply.fbInfos[difficulty.id] = furthestStage(role, difficulty);
     });
     rules.onVeteran.add([](Role& role) {
         for (const int id : veteranStages) advanceTo(role, id);
     });
-    rules.command("stage FURTHEST_STAGE_ID", [](const Command& line) { advanceTo(line.role(), line.number(1)); });
+    rules.command("stage FURTHEST_STAGE_ID",
+                  [](const Command& line) { advanceTo(line.role(), line.number(1)); });
 }
 
 }  // namespace gb::dev

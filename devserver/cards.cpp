@@ -4,9 +4,9 @@
 #include "conf/card.h"
 #include "conf/registry.h"
 #include "conf/sys.h"
+#include "devserver/campaign.h"
 #include "devserver/rules.h"
 #include "message/card_growth.h"
-#include "devserver/campaign.h"
 
 namespace gb::dev {
 namespace {

@@ -1,10 +1,10 @@
 #include "cache/genes.h"
 #include "cache/card_rebirth.h"
 #include "conf/registry.h"
+#include "devserver/campaign.h"
 #include "devserver/cards.h"
 #include "devserver/rules.h"
 #include "message/card_growth.h"
-#include "devserver/campaign.h"
 
 namespace gb::dev {
 namespace {

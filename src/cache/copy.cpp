@@ -90,7 +90,8 @@ void CopyCache::openStageAfter(int stageId) {
     const bool endsChapter = campaign::positionOf(stageId) == difficulty.stagesPerChapter;
     if (endsChapter) hasFinish = true;
 
-    const StageRow* next = conf().Copy->getFbInfo(endsChapter ? campaign::stageId(chapter + 1, 1) : stageId + 1);
+    const StageRow* next =
+        conf().Copy->getFbInfo(endsChapter ? campaign::stageId(chapter + 1, 1) : stageId + 1);
     if (!next) return;
     const StageEntry opened{.fId = next->id, .fbCount = next->max_count};
     if (endsChapter) {

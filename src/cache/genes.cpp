@@ -1,12 +1,12 @@
 #include "cache/genes.h"
 
 #include "cache/card_stats.h"
+#include "cache/copy.h"
 #include "cache/fortune.h"
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "cache/registry.h"
 #include "conf/registry.h"
-#include "cache/copy.h"
 
 namespace gb {
 namespace {

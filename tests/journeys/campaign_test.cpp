@@ -5,15 +5,15 @@
 #include "engine/ui/scroll_view.h"
 #include "features/bag/pack_view.h"
 #include "features/battle/copy_proxy.h"
+#include "features/battle/fight_mgr.h"
 #include "features/campaign/chapter_popups.h"
 #include "features/campaign/chapter_view.h"
 #include "features/campaign/copy_view.h"
 #include "features/common/screen.h"
 #include "features/player/level_up_view.h"
-#include "support/journey.h"
-#include "frame/scene_mgr.h"
-#include "features/battle/fight_mgr.h"
 #include "features/shop/vip_view.h"
+#include "frame/scene_mgr.h"
+#include "support/journey.h"
 
 namespace gb {
 namespace {

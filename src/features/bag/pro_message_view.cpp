@@ -1,5 +1,6 @@
 #include "features/bag/pro_message_view.h"
 
+#include "cache/copy.h"
 #include "cache/player.h"
 #include "conf/item.h"
 #include "conf/props.h"
@@ -8,7 +9,6 @@
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/dungeon/day_fuben_view.h"
-#include "cache/copy.h"
 
 namespace gb {
 namespace {

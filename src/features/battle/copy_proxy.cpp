@@ -1,6 +1,7 @@
 #include "features/battle/copy_proxy.h"
 
 #include "cache/boss.h"
+#include "cache/copy.h"
 #include "cache/day_fuben.h"
 #include "cache/player.h"
 #include "conf/battle/skill.h"
@@ -14,7 +15,6 @@
 #include "frame/loading.h"
 #include "frame/managers.h"
 #include "frame/scene_mgr.h"
-#include "cache/copy.h"
 
 namespace gb {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cache/fight.h"
-#include "net/base_proxy.h"
 #include "features/navigation/navigation.h"
 #include "message/campaign.h"
+#include "net/base_proxy.h"
 
 namespace gb {
 

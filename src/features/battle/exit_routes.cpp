@@ -2,14 +2,14 @@
 #include "cache/player.h"
 #include "features/battle/result_view.h"
 #include "features/boss/boss_main_view.h"
+#include "features/campaign/chapter_view.h"
+#include "features/campaign/copy_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
 #include "features/dungeon/day_fuben_view.h"
 #include "features/player/level_up_view.h"
 #include "frame/scene_mgr.h"
-#include "features/campaign/chapter_view.h"
-#include "features/campaign/copy_view.h"
 
 namespace gb {
 namespace {

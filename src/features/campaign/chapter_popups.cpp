@@ -101,7 +101,8 @@ void CopyPassView::setData(int chapterId) {
 
 void CopyPassView::goToNextChapter() {
     const bool moved = cache().Copy->gotoNext();
-    if (ChapterView* chapter = mgr().ViewMgr->get(_viewname::COPY_CHAPTER); chapter && moved) chapter->setData();
+    if (ChapterView* chapter = mgr().ViewMgr->get(_viewname::COPY_CHAPTER); chapter && moved)
+        chapter->setData();
     closeSelfView();
 }
 

@@ -89,9 +89,9 @@ void ChapterView::showChest() {
     child("Chest").setVisible(true);
     child("Tally").setVisible(true);
     label("Text_stars").setText(fmt::format("{}/{}", copy.getChapterStars(), difficulty.fullStars()));
-    sprite("Image_title").setImage(difficulty.id == campaign::normal.id
-                                       ? "res/views/ui_res/imagefont/copy_sanshixing.png"
-                                       : "res/views/ui_res/imagefont/copy_shiwuxing.png");
+    sprite("Image_title")
+        .setImage(difficulty.id == campaign::normal.id ? "res/views/ui_res/imagefont/copy_sanshixing.png"
+                                                       : "res/views/ui_res/imagefont/copy_shiwuxing.png");
     fillSlots(child<RewardRow>("Rewards"), conf().Copy->get30AwardItems(copy.getId()), chestSlots);
 
     if (copy.get30Award()) return get30Award();
@@ -106,7 +106,8 @@ void ChapterView::get30Award() {
 
 void ChapterView::showStages(const std::vector<StageEntry>& stages) {
     for (; cells_.size() > stages.size(); cells_.pop_back()) cells_.back()->removeFromParent();
-    for (; !paths_.empty() && paths_.size() >= cells_.size(); paths_.pop_back()) paths_.back()->removeFromParent();
+    for (; !paths_.empty() && paths_.size() >= cells_.size(); paths_.pop_back())
+        paths_.back()->removeFromParent();
     while (cells_.size() < stages.size()) addCell();
 
     const bool hasNew = std::exchange(cache().Copy->hasNew, false);

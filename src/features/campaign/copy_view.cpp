@@ -53,7 +53,8 @@ void CopyView::init() {
     for (const char* tab : {"Tab_1", "Tab_2"}) child(tab).setVisible(!globals().stop && !globals().banshu);
 
     using campaign::difficulties;
-    const auto chosen = std::ranges::find(difficulties, cache().Copy->curHardLevel, &campaign::Difficulty::id);
+    const auto chosen =
+        std::ranges::find(difficulties, cache().Copy->curHardLevel, &campaign::Difficulty::id);
     NextStep(int(chosen - difficulties.begin()) + 1);
     if (tabs_.getSelectedIndex() < 1) NextStep(1);
 }

@@ -30,13 +30,15 @@ bool isOnTheLeft(int position) {
 }
 
 void offerSweeping() {
-    ask(tr(globals().g_ios_state == 0 ? "ADVENTURE_WIPE2" : "ADVENTURE_WIPE"), {&mgr(), [] { G_GoReCharge(); }});
+    ask(tr(globals().g_ios_state == 0 ? "ADVENTURE_WIPE2" : "ADVENTURE_WIPE"),
+        {&mgr(), [] { G_GoReCharge(); }});
 }
 
 }  // namespace
 
 Vec2 StageCell::placeOf(int position) {
-    return {isOnTheLeft(position) ? leftColumn : rightColumn, firstStageHeight + stageSpacing * float(position - 1)};
+    return {isOnTheLeft(position) ? leftColumn : rightColumn,
+            firstStageHeight + stageSpacing * float(position - 1)};
 }
 
 StageCell::StageCell(const Layout& layout, int position)
@@ -56,7 +58,9 @@ StageCell::StageCell(const Layout& layout, int position)
 
     child("Button_stage").onTap({this, [this] { onStageTap(); }});
     child("Button_sweep").onTap({this, [this] { onSweepTap(); }});
-    child("Button_chest").onTap({this, [this] { mgr().ViewMgr->showView(_viewname::CHAPTER_AWARD).setData(entry_); }});
+    child("Button_chest").onTap({this, [this] {
+                                     mgr().ViewMgr->showView(_viewname::CHAPTER_AWARD).setData(entry_);
+                                 }});
 }
 
 void StageCell::show(const StageEntry& entry) {
@@ -104,8 +108,9 @@ void StageCell::flyIn() {
     const Vec2 start{screenSize().width + feet.x, place.y};
     const Vec2 arc{0, stageSpacing / 2};
     setPosition(start);
-    run(act::sequence({act::bezierTo(0.5, start + arc, place + arc, place),
-                       act::call({this, [this] { mgr().effect->playOn(child("Button_stage"), arrivalEffect); }})}));
+    run(act::sequence(
+        {act::bezierTo(0.5, start + arc, place + arc, place),
+         act::call({this, [this] { mgr().effect->playOn(child("Button_stage"), arrivalEffect); }})}));
     speakAfter(1);
 }
 
@@ -119,7 +124,8 @@ void StageCell::speakAfter(double delay) {
 }
 
 void StageCell::speak() {
-    const std::vector<std::string>& lines = columnOrEmpty(conf().Copy->getFbInfo(entry_.fId), &StageRow::speak);
+    const std::vector<std::string>& lines =
+        columnOrEmpty(conf().Copy->getFbInfo(entry_.fId), &StageRow::speak);
     if (lines.empty()) return;
     child<Label>("Text_speech").setText(lines[nextLine_++ % lines.size()]);
     Node& bubble = child("Bubble");

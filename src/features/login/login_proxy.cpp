@@ -1,5 +1,6 @@
 #include "features/login/login_proxy.h"
 
+#include "cache/copy.h"
 #include "cache/equipment.h"
 #include "cache/fortune.h"
 #include "cache/pack.h"
@@ -17,7 +18,6 @@
 #include "message/activity.h"
 #include "message/draw.h"
 #include "message/protocol.h"
-#include "cache/copy.h"
 
 namespace gb {
 namespace {

@@ -1,4 +1,5 @@
 #include "cache/player.h"
+#include "features/campaign/copy_view.h"
 #include "features/city/fuben_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/main_top_layer_view.h"
@@ -8,7 +9,6 @@
 #include "features/player/radio_proxy.h"
 #include "features/shop/shop_proxy.h"
 #include "features/shop/shop_view.h"
-#include "features/campaign/copy_view.h"
 
 namespace gb {
 namespace {
