@@ -127,7 +127,7 @@ TEST_F(Battle, ACampaignWinShowsItsRewardsAndThenTheHeldLevelUp) {
     EXPECT_TRUE(node<Sprite>("Caption").shows("font.FIGHT_DEC.4"));
     tapOutside();
     view(_viewname::LEVEL_UP).onCloseSelfView();
-    runUntil([&] { return inScene(_scenename::MAIN); }, "the main scene");
+    node("ChapterView");
     EXPECT_EQ(cache().Fight->fightLevelUp, 0);
 }
 

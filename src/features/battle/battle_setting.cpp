@@ -3,6 +3,8 @@
 #include "cache/fight.h"
 #include "cache/globals.h"
 #include "cache/registry.h"
+#include "conf/campaign/copy.h"
+#include "conf/campaign/stage_id.h"
 #include "conf/card.h"
 #include "conf/dungeon/day_fuben.h"
 #include "conf/registry.h"
@@ -10,7 +12,8 @@
 namespace gb {
 namespace {
 
-constexpr int stagesPerChapterKey = 100;
+/// A daily dungeon's stage id is its type followed by two digits.
+constexpr int stagesPerDungeon = 100;
 constexpr int lastStage = 10;
 constexpr const char* arenaGround = "texture.pic_map_1";
 
@@ -19,15 +22,22 @@ int stageId() {
     return column(cache().Fight->getData<StageFightReply>(), &StageFightReply::sId).value_or(0);
 }
 
+const StageRow* stageRow() {
+    return stageId() ? conf().Copy->getFbInfo(stageId()) : nullptr;
+}
+
 }  // namespace
 
 std::string battleBackground() {
     switch (cache().Fight->getType()) {
-        case FightType::campaign: return "ground.meadow";
+        case FightType::campaign: {
+            const auto* chapter = conf().Copy->getChapterInfo(campaign::chapterOf(stageId()));
+            return chapter ? mapPicture(chapter->mapid) : arenaGround;
+        }
         case FightType::dailyDungeon: {
             const int stage = cache().Fight->getData<DungeonFightReply>()->sId;
-            const std::string& map = conf().DayFuben->getMap(stage / stagesPerChapterKey);
-            return map.empty() ? arenaGround : "res/maps/" + map + ".png";
+            const std::string& map = conf().DayFuben->getMap(stage / stagesPerDungeon);
+            return map.empty() ? arenaGround : mapPicture(map);
         }
         case FightType::contestVideo: return "texture.chapter_map_5";
         // TODO(guild): the map of the guild chapter guildFBID
@@ -41,16 +51,17 @@ std::string battleBackground() {
 }
 
 bool isHardBattle() {
-    return globals().fight_guide || stageId() % stagesPerChapterKey == lastStage;
+    return globals().fight_guide || campaign::positionOf(stageId()) == lastStage;
 }
 
-// TODO(battle): these two and the campaign's ground come from the stage and chapter rows
-bool isStageBoss(int) {
-    return false;
+bool isStageBoss(int modelId) {
+    const auto* stage = stageRow();
+    return stage && std::ranges::any_of(stage->boss_id,
+                                        [&](int boss) { return conf().Card->getModel(boss) == modelId; });
 }
 
 int recommendedLevel() {
-    return 1;
+    return stageRow() ? stageRow()->match_level : 0;
 }
 
 std::string battleTitle() {

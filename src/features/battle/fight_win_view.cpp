@@ -1,5 +1,6 @@
 #include "features/battle/fight_win_view.h"
 
+#include "cache/copy.h"
 #include "cache/player.h"
 #include "conf/item.h"
 #include "engine/anim/armature.h"
@@ -171,10 +172,11 @@ void FightWinView::fill(const ArenaFightReply& reply) {
 }
 
 void FightWinView::showRanks(const ArenaFightReply& reply) {
-    // TODO(arena): the old rank is the player's in getJJCData; after a better one,
-    // updateJJCFlag(curFightIndex)
-    label("Text_oldRank").setText(rankText(std::nullopt));
-    label("Text_newRank").setText(rankText(ownRank(reply.arenaList)));
+    const std::optional<int> oldRank = ownRank({});  // TODO(arena): in getJJCData of the campaign cache
+    const std::optional<int> newRank = ownRank(reply.arenaList);
+    label("Text_oldRank").setText(rankText(oldRank));
+    label("Text_newRank").setText(rankText(newRank));
+    if (oldRank && newRank && *newRank < *oldRank) cache().Copy->updateJJCFlag(cache().Fight->curFightIndex);
 }
 
 Node& FightWinView::card(int number) const {
