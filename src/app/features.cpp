@@ -13,6 +13,7 @@ void installEquipment(Game&);
 void installCity(Game&);
 void installFormation(Game&);
 void installLeader(Game&);
+void installCard(Game&);
 void installSettings(Game&);
 void installTask(Game&);
 void installShop(Game&);
@@ -42,6 +43,7 @@ void installFeatures(Game& game) {
     installCity(game);
     installFormation(game);
     installLeader(game);
+    installCard(game);
     installBattle(game);
     installCampaign(game);
     installSettings(game);

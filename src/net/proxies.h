@@ -12,6 +12,7 @@ class AdventureProxy;
 class BigWorldProxy;
 class BossProxy;
 class CampProxy;
+class CardGrowthProxy;
 class CardProxy;
 class CashProxy;
 class ChargeCountProxy;
@@ -73,6 +74,7 @@ public:
     Slot<RadioProxy> Radio;
     Slot<ShopProxy> shop;
     Slot<CardProxy> card;
+    Slot<CardGrowthProxy> cardGrowth;
     Slot<LuckyProxy> lucky;
     Slot<LuckyLotteryProxy> LuckyLottery;
     Slot<CopyProxy> copy;

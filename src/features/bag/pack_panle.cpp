@@ -15,6 +15,8 @@
 #include "features/navigation/item_details.h"
 #include "features/rune/rune_lv_view.h"
 #include "frame/effect_mgr.h"
+#include "features/card/level_up_view.h"
+#include "features/card/tui_view.h"
 
 namespace gb {
 namespace {
@@ -69,16 +71,12 @@ void openPropTips(const ItemRecord& item) {
     mgr().ViewMgr->showView(_viewname::PRO_TIPS).setData(item);
 }
 
-void openRebirth(const ItemRecord&) {
-    // TODO(card): open TUIVIEW with the record
+void openLevelUp(const ItemRecord& card) {
+    openCardGrowth(card);
 }
 
-void openLevelUp(const ItemRecord&) {
-    // TODO(card): open PROMOTE_LV on that card
-}
-
-void openEvolution(const ItemRecord&) {
-    // TODO(card): open PROMOTE_LV on that card, on page 2
+void openEvolution(const ItemRecord& card) {
+    openCardGrowth(card, growth_page::evolution);
 }
 
 void openStrengthenPage(const ItemRecord& piece) {

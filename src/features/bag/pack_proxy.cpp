@@ -9,6 +9,10 @@
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
 #include "features/formation/formation_view.h"
+#include "features/card/pet_detail_view.h"
+#include "features/card/gene_awaken_view.h"
+#include "features/card/tui_view.h"
+#include "cache/pack.h"
 
 namespace gb {
 namespace {
@@ -49,8 +53,11 @@ void PackProxy::onUsed(const UseItemReply& reply, const UseItemRequest& useitem)
 
 void PackProxy::onDetail(const ItemDetailReply& reply) {
     if (reply.status != status::ok) return log::debug("no details: {}", reply.status);
-    // TODO(card): call updateSecond of PETDETAIL
-    // TODO(card): call updateSecond of GENEAEAK, then GeneServerCallBack of TUIVIEW
+    const ItemDetail& detail = reply.itemInfo;
+    cache().Pack->setGenes(detail.index, detail.geneAwakeInfo);
+    if (auto* card = mgr().ViewMgr->get(_viewname::PETDETAIL)) card->updateSecond(detail);
+    if (auto* genes = mgr().ViewMgr->get(_viewname::GENEAEAK)) genes->updateSecond(detail);
+    if (auto* rebirth = mgr().ViewMgr->get(_viewname::TUIVIEW)) rebirth->GeneServerCallBack(detail);
     if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->getServerGeneAwaken(reply);
 }
 

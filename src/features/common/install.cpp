@@ -2,11 +2,13 @@
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
 #include "frame/game.h"
+#include "features/common/pet_ui.h"
 
 namespace gb {
 
 void installCommon(Game& game) {
     defineItemKinds();
+    layouts().define("Pet", [](const Attributes&) { return makeNode<PetUi>(); });
     game.addViews(_viewname::GUIZE, _viewname::ADVGETITEM);
 }
 

@@ -27,6 +27,10 @@ PetUi::PetUi(int mId, const PropertyMap& propertys) : Sprite(pictureOf(mId, prop
 
 PetUi::PetUi(int model) : Sprite(pictureIn("cards", model)) {}
 
+void PetUi::setItem(const ItemRecord& item) {
+    setImage(pictureOf(item.mId, item.propertys));
+}
+
 bool PetUi::isColl(Vec2 point) const {
     const Size middle = size() * 0.75f;
     return Rect{size().center() - middle.center(), middle}.contains(toLocal(point));

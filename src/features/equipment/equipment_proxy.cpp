@@ -7,6 +7,7 @@
 #include "features/equipment/strengthen_view.h"
 #include "features/formation/formation_view.h"
 #include "features/guide/guide_mgr.h"
+#include "features/card/tui_view.h"
 
 namespace gb {
 namespace {
@@ -61,7 +62,7 @@ void EquipmentPromoteProxy::onRefined(const RefineReply& reply) {
 void EquipmentPromoteProxy::onReborn(const PieceRebirthReply& reply) {
     if (reply.status == tooFewDiamonds) return G_TipsOfstr(tr("NO_ENOUGH_ZS"));
     if (!accepted(reply)) return G_TipsError(reply.status);
-    // TODO(card): call onSeverCallBack of TUIVIEW with reply.index and reply.moneyJb
+    if (auto* rebirth = mgr().ViewMgr->get(_viewname::TUIVIEW)) rebirth->onSeverCallBack(reply.index, reply.moneyJb);
     if (auto* workshop = mgr().ViewMgr->get(_viewname::COMPOSE)) workshop->setSeverData();
     if (auto* view = mgr().ViewMgr->get(_viewname::EQUIPMENT_QH)) {
         view->getCacheEquipment();

@@ -5,6 +5,7 @@
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/formation/card_display.h"
+#include "features/card/tui_view.h"
 
 namespace gb {
 namespace {
@@ -90,10 +91,6 @@ void offerRebirth(const ItemRecord& item, bool declinable, Callback<> leaving) {
                         .surestr = isCard ? tr("COMPOSE_CARD_SURE") : tr("COMPOSE_EQUIP_SURE")};
     if (declinable) dialog.cancel = Callback<>{};
     showTips(std::move(dialog));
-}
-
-void openRebirth(const ItemRecord&) {
-    // TODO(card): open TUIVIEW with the record
 }
 
 }  // namespace gb

@@ -24,6 +24,5 @@ void showPieceRow(Node& row, const ItemRecord& item, std::span<const int> stats)
 /// Tells the player that a raised card or piece cannot be consumed, and offers its rebirth. `leaving` runs
 /// when the offer is taken; without `declinable` the dialog has no other button.
 void offerRebirth(const ItemRecord& item, bool declinable, Callback<> leaving = {});
-void openRebirth(const ItemRecord& item);
 
 }  // namespace gb

@@ -16,6 +16,8 @@
 #include "frame/sound_mgr.h"
 #include "frame/toast.h"
 #include "frame/widgets/scoll_layer.h"
+#include "features/card/tui_view.h"
+#include "features/common/absorb.h"
 
 namespace gb {
 namespace {
@@ -23,8 +25,6 @@ namespace {
 using namespace property_index;
 
 constexpr int hammerEffect = 404804;
-constexpr int absorbEffect = 404809;
-enum AbsorbClip { spark = 1, materialBurst, targetBurst };
 constexpr double automaticSpeed = 4.5;
 constexpr int largestPicturedGain = 3;
 
@@ -303,25 +303,7 @@ void StrengthenView::refine() {
 void StrengthenView::JLseverCallBack(const ItemPtr& piece) {
     if (piece->index != index_ || page_ != refinePage) return updateEquipmentListData(piece);
     willdata_ = piece;
-    mgr().Sound->playQianghua();
-    const auto carrierAt = [this](std::string_view cell) -> Node& {
-        Node& carrier = child("Show").add();
-        carrier.setPosition(pointOf(child(cell), {0.5, 0.5}, child("Show")));
-        return carrier;
-    };
-    mgr().effect->playOn(child("Cell_material"), absorbEffect, materialBurst);
-    Node& flying = carrierAt("Cell_material");
-    Node& target = carrierAt("Cell_target");
-    mgr().effect->playOn(flying, absorbEffect, spark);
-    flying.run(act::sequence({act::moveBy(0.1, {0, 120}), act::moveBy(0.15, {0, -60}), act::delay(0.3),
-                              act::moveTo(0.2, target.position()), act::removeSelf()}));
-    const auto finish = [this, piece, &target] {
-        target.removeFromParent();
-        updateEquipmentListData(piece);
-    };
-    target.after(0.7, [&target, finish] {
-        mgr().effect->playOn(target, absorbEffect, targetBurst, 0, {&target, finish});
-    });
+    playAbsorb(std::array{&child("Cell_material")}, child("Cell_target"), {}, bind([this, piece] { updateEquipmentListData(piece); }));
 }
 
 }  // namespace gb

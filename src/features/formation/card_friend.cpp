@@ -7,6 +7,7 @@
 #include "features/common/screen.h"
 #include "features/formation/card_display.h"
 #include "features/formation/card_proxy.h"
+#include "features/card/pet_detail_view.h"
 
 namespace gb {
 namespace {
@@ -68,7 +69,10 @@ void CardFriend::showPartner(int slot, bool hints) {
 void CardFriend::slotTapped(int slot) {
     const ItemPtr card = partnerIn(slot);
     if (!card) return mgr().ViewMgr->showView(_viewname::CRADFRIEND_LIAS).setPos(slot);
-    // TODO(card): open PETDETAIL on this card, in partner mode
+    PetDetailView& detail = mgr().ViewMgr->showView(_viewname::PETDETAIL);
+    detail.setData({card});
+    detail.setFrienddata();
+    detail.selectUpdate(1);
 }
 
 void CardFriend::updateInfo(int packIndex) {

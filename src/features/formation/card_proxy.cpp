@@ -6,6 +6,7 @@
 #include "features/formation/change_formation_view.h"
 #include "features/formation/formation_other_view.h"
 #include "features/formation/formation_view.h"
+#include "features/card/pet_detail_view.h"
 
 namespace gb {
 namespace {
@@ -48,7 +49,7 @@ void CardProxy::returnBattle(const LineupReply& reply) {
 
 void CardProxy::add_504008(const PartnerReply& reply, const PartnerRequest& request) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(card): close PETDETAIL
+    mgr().ViewMgr->closeView(_viewname::PETDETAIL);
     if (auto* partners = mgr().ViewMgr->get(_viewname::CRADFRIEND)) partners->updateInfo(request.packIndex);
 }
 

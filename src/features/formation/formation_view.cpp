@@ -23,6 +23,7 @@
 #include "features/player/radio_proxy.h"
 #include "features/science/science_core_proxy.h"
 #include "frame/bone_load_mgr.h"
+#include "features/card/pet_detail_view.h"
 
 namespace gb {
 namespace {
@@ -141,7 +142,9 @@ void FormationView::jumpBack(int seat) {
 
 void FormationView::openDetails() {
     if (!showdata_) return;
-    // TODO(card): open PETDETAIL on BattleData_ at headpos_
+    PetDetailView& detail = mgr().ViewMgr->showView(_viewname::PETDETAIL);
+    detail.setData(BattleData_);
+    detail.selectUpdate(headpos_);
     mgr().Guide->continueGuide__({1021});
 }
 

@@ -46,10 +46,6 @@ void G_OpenEquip(const ItemRecord& item, bool bare) {
     view.setOnlySee();
 }
 
-void G_OpenCard(const ItemRecord&, bool) {
-    // TODO(card): show PETDETAIL for looking only
-}
-
 void G_OpenRun(const ItemRecord& rune) {
     mgr().ViewMgr->showView(_viewname::RUNE_MSG).updateinfo(rune, true);
 }

@@ -9,6 +9,7 @@
 #include "features/player/radio_proxy.h"
 #include "features/shop/shop_proxy.h"
 #include "features/shop/shop_view.h"
+#include "features/card/pet_detail_view.h"
 
 namespace gb {
 namespace {
@@ -46,7 +47,7 @@ bool takeStep(const JumpStep& step) {
     if (step.key == "PETDETAIL") {
         if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->nextStep();
     } else if (step.key == "PROMOTE_LV") {
-        // TODO(card): call nextStep of PETDETAIL with the argument
+        if (auto* detail = mgr().ViewMgr->get(_viewname::PETDETAIL)) detail->nextStep(step.argument);
     } else if (step.key == "EQUIPMENT_MESSAGE") {
         if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->nextStepEquip();
     } else if (step.key == "ACTIVITYZHAOCAI") {

@@ -24,6 +24,7 @@
 #include "features/profile/role_view.h"
 #include "features/shop/vip_view.h"
 #include "frame/dialogs/noenought_view.h"
+#include "features/card/pet_detail_view.h"
 
 namespace gb {
 namespace {
@@ -137,7 +138,7 @@ void RadioProxy::returnPack(const PackPush& push) {
     const PackChangeSummary change = applyPackChange(push.packInfo);
     proxy().card->bagChanged(change.equipmentChanged || change.runesChanged);
     if (change.wornPieceChanged) mgr().ViewMgr->closeView(_viewname::EQUIPMENT_MESSAGE);
-    // TODO(card): give PETDETAIL the lineup again
+    if (auto* detail = mgr().ViewMgr->get(_viewname::PETDETAIL)) detail->updateDataSelect();
     if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
     if (auto* head = mgr().ViewMgr->get(_viewname::HEAD)) head->updateUi();
     if (auto* bag = mgr().ViewMgr->get(_viewname::PACK)) {

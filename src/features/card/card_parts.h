@@ -1,0 +1,39 @@
+#pragma once
+
+#include "cache/card_stats.h"
+#include "engine/scene/node.h"
+
+// What the card screens share. The nodes are those of views/card_parts.xml.
+
+namespace gb {
+
+class ItemCell;
+class Label;
+struct GeneCost;
+
+/// For what is in force, and for what is not yet.
+inline constexpr Color reachedColor{255, 104, 22};
+inline constexpr Color unreachedColor{175, 172, 172};
+
+/// Fills a <CardName>. `name` is by default the item's own.
+void showCardName(Node& plate, const ItemRecord& item, std::optional<std::string> name = {});
+/// Fills a <CardStats>.
+void showCardStats(Node& box, const StatSum& stats);
+/// Fills a <Need>'s count: "3/10", green when it is enough.
+void showStock(Node& need, int64_t owned, int64_t needed);
+void showGeneCost(ItemCell& cell, const GeneCost& cost);
+/// Red when the player has less.
+void showGoldPrice(Label& label, int64_t gold);
+
+/// The name of the first stage, from row `firstRow` on, at which the card can compose.
+std::optional<std::string> composeStageName(int mId, int firstRow);
+/// Whether the card can compose now; if not, says why.
+bool requireCompose(const ItemRecord& card);
+
+/// For "do not ask again today", kept under a preference.
+bool silencedToday(const char* key);
+void silenceToday(const char* key);
+
+void showHeadBar(bool shown);
+
+}  // namespace gb

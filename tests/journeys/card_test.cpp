@@ -1,0 +1,272 @@
+#include "cache/card_rebirth.h"
+#include "cache/fortune.h"
+#include "cache/lineup.h"
+#include "cache/pack.h"
+#include "conf/card.h"
+#include "conf/item.h"
+#include "features/formation/card_proxy.h"
+#include "features/player/level_up_view.h"
+#include "conf/text.h"
+#include "devserver/cards.h"
+#include "engine/ui/scroll_view.h"
+#include "features/bag/get_item_view.h"
+#include "features/card/devour_material_view.h"
+#include "features/card/gene_awaken_view.h"
+#include "features/card/level_up_view.h"
+#include "features/card/pet_detail_view.h"
+#include "features/card/sprite_7s_view.h"
+#include "features/card/tui_view.h"
+#include "features/navigation/item_details.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+constexpr int ultimateTiger = 231007010;
+constexpr int breakthroughStone = 221033001;
+
+class CardGrowth : public Journey {
+protected:
+    static ItemRecord seat(int number) { return *battleCards().at(number - 1); }
+    static int64_t cardsOf(int mId) { return cache().Pack->getItemAmountByMid(pack_type::SPRITE, mId); }
+    static int64_t gold() { return cache().Fortune->getJb(); }
+
+    void openDetails(int number, const std::string& account = "veteran") {
+        loginAs(account);
+        tap("MainTopLayerView/Tab_2");
+        tap("FormationView/Panel_sprite");
+        view(_viewname::PETDETAIL);
+        for (int i = 1; i < number; ++i) tap("PetDetailView/Button_right");
+    }
+
+    /// Taps, and waits for the sparks to land.
+    void grow(std::string_view button) {
+        tap(button);
+        run(2);
+    }
+
+    void tapShowAway() {
+        node("EvolutionShow/Text_continue");
+        look("card-evolution-show");
+        tap("EvolutionShow/Stage");
+    }
+
+    void confirm() { tap("TestTipsView/Button_sure"); }
+    void takeRewards() {
+        view(_viewname::PACKGETITEM);
+        mgr().ViewMgr->closeView(_viewname::PACKGETITEM);
+    }
+};
+
+TEST_F(CardGrowth, DetailsPageRoundTheLineupAndTakeACardOff) {
+    openDetails(1);
+    tap("PetDetailView/Button_left");
+    EXPECT_EQ(text("PetDetailView/Name"), conf().Item->getName(seat(6)));
+    EXPECT_EQ(text("Button_evolve"), tr("RES_RES_04"));
+    const Vec2 picture = node("PetDetailView/Pet").worldBounds().center();
+    drag(picture, picture + Vec2{120, 0});
+    EXPECT_EQ(text("PetDetailView/Name"), conf().Item->getName(seat(1)));
+    for (const int percent : {45, 100}) {
+        node<ListView>("PetDetailView/List").scrollToPercent(float(percent));
+        look(fmt::format("card-details-{}", percent));
+    }
+    tap("Button_takeOff");
+    EXPECT_FALSE(isOpen(_viewname::PETDETAIL));
+    EXPECT_EQ(battleCards().size(), 5);
+}
+
+TEST_F(CardGrowth, ABareCardAsksNothingAndIgnoresTheBag) {
+    loginAs("veteran");
+    command("drop 103004");
+    command("drop 104011");
+    G_openItem(ultimateTiger);
+    command("give 231001001");
+    EXPECT_EQ(text("PetDetailView/Name"), conf().Item->getName(ultimateTiger));
+    EXPECT_EQ(text("PetDetailView/Text_level"), "1");
+    EXPECT_EQ(find("Button_takeOff"), nullptr);
+    EXPECT_EQ(find("Button_gene"), nullptr);
+    EXPECT_TRUE(proxy().card->isConnect());
+}
+
+TEST_F(CardGrowth, PickedStonesAndCardsRaiseTheLevel) {
+    openDetails(1);
+    command(fmt::format("give {}", EXP_STONE_ID[4]));
+    const ItemRecord before = seat(1);
+    const int64_t bugs = cardsOf(231001001);
+    tap("Button_level");
+    tap("Button_upgrade");
+    EXPECT_EQ(takeToast(), tr("PROMOTE_NOCARD"));
+    tap("Slot_1");
+    for (const int mId : {EXP_STONE_ID[4], 231001001}) {
+        tapInRow("DevourMaterialListView/List", conf().Item->getName(mId), "CheckBox");
+    }
+    tap("DevourMaterialListView/Button_sure");
+    const std::string promised = text("Gain_level");
+    look("card-level-preview");
+    tap("Button_upgrade");
+    run(0.6);
+    saveShot("card-level-burst");
+    run(2);
+    EXPECT_EQ(fmt::format("+{}", cardLevel(seat(1)) - cardLevel(before)), promised);
+    EXPECT_EQ(text("LevelUp/Text_level"), std::to_string(cardLevel(seat(1))));
+    EXPECT_EQ(cardsOf(231001001), bugs - 1);
+    EXPECT_EQ(text("Text_selected"), "0");
+}
+
+TEST_F(CardGrowth, WithoutStonesAutoAddBuysThemAndAsksOnceADay) {
+    openDetails(1, "新人");
+    tap("Button_level");
+    tap("Button_auto");
+    EXPECT_TRUE(shows(tr("SPRITELV_UP_DEC1")));
+    confirm();
+    edit([](dev::Role& role) {
+        role.setProperty(property_index::LV, 60);
+        role.setBalance(dev::Currency::gold, 13'000);
+    });
+    mgr().ViewMgr->closeView(_viewname::LEVEL_UP);
+    tap("Button_auto");
+    tap("Button_upgrade");
+    EXPECT_EQ(text("SpirteLvUpAutobuyView/Text_price"), "6000");
+    tap("SpirteLvUpAutobuyView/CheckBox");
+    grow("SpirteLvUpAutobuyView/Button_sure");
+    for (int round = 0; round < 2; ++round) {
+        tap("Button_auto");
+        grow("Button_upgrade");
+    }
+    EXPECT_EQ(gold(), 1000);
+    EXPECT_EQ(takeToast(), tr("NO_ENOUGH_JB"));
+}
+
+TEST_F(CardGrowth, TheTenthStepLeadsToABreakthrough) {
+    openDetails(1);
+    tap("PetDetailView/Button_evolve");
+    look("card-evolution");
+    tap("Button_choose");
+    look("card-evolution-picker");
+    tapInRow("DevourMaterialListView/List", conf().Item->getName(231007017), "Button_choose");
+    confirm();
+    const int64_t spares = cardsOf(231007017);
+    grow("Evolution/Button_evolve");
+    EXPECT_EQ(cardsOf(231007017), spares - 1);
+    EXPECT_EQ(text("SpirteLvUpView/Tab_2"), tr("PROMOTE_TU"));
+    look("card-breakthrough");
+    grow("Button_break");
+    tapShowAway();
+    EXPECT_EQ(std::pair(cardStage(seat(1)), cardStep(seat(1))), std::pair(1, 0));
+    tap("SpirteLvUpView/Tab_1");
+    EXPECT_EQ(text("LevelUp/Name"), conf().Item->getName(seat(1)));
+}
+
+TEST_F(CardGrowth, AFinalFormBecomesItsSuccessorAndIsRebornBack) {
+    openDetails(6);
+    const ItemRecord before = seat(6);
+    tap("PetDetailView/Button_evolve");
+    look("card-final-form");
+    tap("Button_ultimate");
+    tap("Button_preview");
+    EXPECT_EQ(text("PetDetailView/Name"), conf().Item->getName(ultimateTiger));
+    tap("PetDetailView/Button_close");
+    grow("Button_start");
+    tapShowAway();
+    look("card-ultimate-done");
+    tap("Button_start");
+    EXPECT_EQ(seat(6).mId, ultimateTiger);
+    tap("Button_rebirth");
+    EXPECT_EQ(find("Button_all"), nullptr);
+    tap("Button_once");
+    EXPECT_FALSE(isOpen(_viewname::PACKGETITEM));
+    EXPECT_EQ(seat(6).propertys, before.propertys);
+}
+
+TEST_F(CardGrowth, ComposingStopsAtItsCapAndARebirthReturnsEveryKind) {
+    openDetails(2);
+    const std::vector<int> kinds = composeCapRow(seat(2))->cost_card_ids;
+    edit([&](dev::Role& role) {
+        dev::secretsOf(role, role.item(seat(2).index)).eaten = DevourCounts{}.with(kinds[1], 9);
+    });
+    tap("PetDetailView/Button_compose");
+    EXPECT_EQ(text("Text_when"), "10/10");
+    look("card-compose");
+    grow("Evolution/Button_evolve");
+    tap("Evolution/Button_evolve");
+    EXPECT_EQ(takeToast(), tr("RES_PPP_2", conf().Item->getJieName(seat(2).mId, 3)));
+
+    const int64_t cards = cardsOf(kinds[0]) + cardsOf(kinds[1]);
+    const int64_t goldBefore = gold();
+    tap("Button_rebirth");
+    tap("Button_all");
+    confirm();
+    takeRewards();
+    EXPECT_EQ(cardsOf(kinds[0]) + cardsOf(kinds[1]), cards + 10);
+    EXPECT_EQ(gold(), goldBefore + 10 * 625'000);
+}
+
+TEST_F(CardGrowth, AGeneIsActivatedUpgradedAndRestored) {
+    openDetails(1);
+    tap("Button_gene");
+    tap("Button_activate");
+    EXPECT_EQ(takeToast(), tr("GENE_JIHUO_SUCCESS"));
+    const int64_t goldBefore = gold();
+    const int attack = seat(1).propertys.get(property_index::ATK);
+    tap("Button_upgrade");
+    tap("Button_upgrade");
+    EXPECT_EQ(text("Gene_1"), tr("ITEM_LEVEL", 2));
+    EXPECT_GT(seat(1).propertys.get(property_index::ATK), attack);
+    look("card-gene-costs");
+    tap("Gene_3");
+    EXPECT_FALSE(node<Button>("Button_activate").touchable());
+    tap("Gene_1");
+    tap("Button_restore");
+    look("card-gene-rebirth");
+    tap("Button_all");
+    confirm();
+    takeRewards();
+    EXPECT_EQ(gold(), goldBefore);
+    EXPECT_EQ(seat(1).propertys.get(property_index::ATK), attack);
+}
+
+TEST_F(CardGrowth, RebirthGoesBackOneStepAndThenAllTheWay) {
+    openDetails(2);
+    const int mId = seat(2).mId;
+    const int64_t cards = cardsOf(mId);
+    const int64_t stones = cache().Pack->getItemAmountByMid(pack_type::PRO, breakthroughStone);
+    const int64_t diamonds = cache().Fortune->getZs();
+    tap("Button_level");
+    tap("Button_rebirth");
+    tap("Button_once");
+    takeRewards();
+    EXPECT_EQ(cache().Pack->getItemAmountByMid(pack_type::PRO, breakthroughStone), stones + 6692);
+    tap("Button_all");
+    look("card-rebirth-question");
+    confirm();
+    takeRewards();
+    EXPECT_EQ(cardsOf(mId), cards + 10);
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds - 1 - 11);
+    tap("Button_once");
+    EXPECT_EQ(takeToast(), tr("TUIHUA_CARD"));
+    tap("TuiView/Button_close");
+    EXPECT_EQ(text("LevelUp/Text_level"), "1");
+}
+
+TEST_F(CardGrowth, APieceOfEquipmentIsRebornForItsRefiningAndItsGold) {
+    constexpr int crown = 112017001;
+    loginAs("veteran");
+    const int index = cache().Pack->getIteminfoByMid(pack_type::EQUIPMENT, crown)->index;
+    edit([index](dev::Role& role) {
+        PropertyMap& piece = role.item(index).propertys;
+        piece[item_property::strengthenLevel] = 5;
+        piece[item_property::strengthenGold] = 700;
+        piece[item_property::refineLevel] = 2;
+    });
+    const int64_t pieces = cache().Pack->getItemAmountByMid(pack_type::EQUIPMENT, crown);
+    openRebirth(*cache().Pack->getItemByIndex(index));
+    look("piece-rebirth");
+    tap("Button_all");
+    confirm();
+    takeRewards();
+    EXPECT_EQ(cache().Pack->getItemAmountByMid(pack_type::EQUIPMENT, crown), pieces + 2);
+    EXPECT_EQ(text("Left/Text_level"), tr("TUIHUA_QIANGHUA", 0));
+}
+
+}  // namespace
+}  // namespace gb
