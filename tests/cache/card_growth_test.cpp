@@ -24,13 +24,15 @@ TEST_F(CardRules, StatsAddTheLevelEveryFinishedStageAndTheSteps) {
 }
 
 TEST_F(CardRules, ExperienceFillsLevelsUpToTheTop) {
-    for (const auto& [exp, level] : {std::pair{1090, 1}, {1091, 2}, {138023 - 543, 22}, {2'000'000'000, 220}}) {
+    for (const auto& [exp, level] :
+         {std::pair{1090, 1}, {1091, 2}, {138023 - 543, 22}, {2'000'000'000, 220}}) {
         EXPECT_EQ(levelReachedWith(tigerAt(0, 0, 1), exp), level) << exp;
     }
 }
 
 TEST_F(CardRules, TalentsOpenByStageAndStep) {
-    constexpr int cases[][3] = {{0, 1, 1}, {0, 2, 2}, {0, 5, 3}, {1, 0, 4}, {1, 5, 5}, {2, 4, 6}, {2, 10, 7}, {3, 0, 8}};
+    constexpr int cases[][3] = {{0, 1, 1}, {0, 2, 2}, {0, 5, 3},  {1, 0, 4},
+                                {1, 5, 5}, {2, 4, 6}, {2, 10, 7}, {3, 0, 8}};
     for (const auto& [stage, step, open] : cases) EXPECT_EQ(openTalentCount(stage, step), open);
 }
 
@@ -44,8 +46,8 @@ TEST_F(CardRules, AFullRebirthReturnsAllThatWasSpent) {
 
 TEST_F(CardRules, AFieldedCardLightsAGenesDotButDoesNotPay) {
     const GeneCost cost = conf().geneConf->getGeneLevel(10000100)->cost.front();
-    cache().Pack->addItem(std::make_shared<ItemRecord>(
-        ItemRecord{.index = 200001, .mId = cost.mId, .amount = 1, .propertys = {{item_property::battleSlot, 1}}}));
+    cache().Pack->addItem(std::make_shared<ItemRecord>(ItemRecord{
+        .index = 200001, .mId = cost.mId, .amount = 1, .propertys = {{item_property::battleSlot, 1}}}));
     EXPECT_EQ(stockFor(cost), 0);
     geneCheckRedPoint check;
     check.getServerGeneAwaken({}, {{1, 0, 1}}, 1000);

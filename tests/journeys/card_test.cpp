@@ -1,11 +1,9 @@
+#include "conf/card.h"
 #include "cache/card_rebirth.h"
 #include "cache/fortune.h"
 #include "cache/lineup.h"
 #include "cache/pack.h"
-#include "conf/card.h"
 #include "conf/item.h"
-#include "features/formation/card_proxy.h"
-#include "features/player/level_up_view.h"
 #include "conf/text.h"
 #include "devserver/cards.h"
 #include "engine/ui/scroll_view.h"
@@ -16,7 +14,9 @@
 #include "features/card/pet_detail_view.h"
 #include "features/card/sprite_7s_view.h"
 #include "features/card/tui_view.h"
+#include "features/formation/card_proxy.h"
 #include "features/navigation/item_details.h"
+#include "features/player/level_up_view.h"
 #include "support/journey.h"
 
 namespace gb {
@@ -34,7 +34,8 @@ protected:
     void openDetails(int number, const std::string& account = "veteran") {
         loginAs(account);
         tap("MainTopLayerView/Tab_2");
-        tap("FormationView/Panel_sprite");
+        settle();
+        tapAt(node("FormationView/Panel_sprite").worldBounds().center());
         view(_viewname::PETDETAIL);
         for (int i = 1; i < number; ++i) tap("PetDetailView/Button_right");
     }

@@ -8,6 +8,8 @@
 #include "conf/props.h"
 #include "features/bag/pro_message_view.h"
 #include "features/bag/prop_actions.h"
+#include "features/card/level_up_view.h"
+#include "features/card/tui_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/equipment/strengthen_view.h"
@@ -15,8 +17,6 @@
 #include "features/navigation/item_details.h"
 #include "features/rune/rune_lv_view.h"
 #include "frame/effect_mgr.h"
-#include "features/card/level_up_view.h"
-#include "features/card/tui_view.h"
 
 namespace gb {
 namespace {

@@ -1,18 +1,18 @@
 #include "features/bag/pack_proxy.h"
 
+#include "cache/pack.h"
 #include "cache/player.h"
 #include "conf/item.h"
 #include "conf/props.h"
 #include "features/bag/change_name_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/bag/pack_house.h"
+#include "features/card/gene_awaken_view.h"
+#include "features/card/pet_detail_view.h"
+#include "features/card/tui_view.h"
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
 #include "features/formation/formation_view.h"
-#include "features/card/pet_detail_view.h"
-#include "features/card/gene_awaken_view.h"
-#include "features/card/tui_view.h"
-#include "cache/pack.h"
 
 namespace gb {
 namespace {

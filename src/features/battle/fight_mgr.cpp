@@ -1,5 +1,6 @@
 #include "features/battle/fight_mgr.h"
 
+#include "cache/card_stats.h"
 #include "cache/fight.h"
 #include "conf/battle/skill.h"
 #include "conf/card.h"
@@ -7,6 +8,7 @@
 #include "features/battle/battle_effects.h"
 #include "features/battle/fight_scene.h"
 #include "features/battle/fight_view.h"
+#include "features/card/evolution_show.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
 #include "features/login/create_role_scene.h"
@@ -141,10 +143,12 @@ void FightMgr::_guideStep(size_t guideIndex) {
 void FightMgr::playGuideEffect(const GuideRow& row, const Callback<>& done) {
     const auto* cards = std::get_if<std::vector<int>>(&row.info);
     if (row.effect == GuideRow::evolution && cards && cards->size() == 2) {
-        // TODO(card): G_playerJingjie from cards->front() at stage 0 to cards->back() at stage 3; these
-        // follow it
-        done();
-        mgr().Sound->playFightHardMusic();
+        const auto goOn = [done] {
+            done();
+            mgr().Sound->playFightHardMusic();
+        };
+        G_playerJingjie({.mId = cards->front()}, cardAt({.mId = cards->back()}, lastCardStage, 0), scene(),
+                        {&scene(), goOn});
     } else if (BoneLoadMgr::findEffect(*row.effect)) {
         const Vec2 middle = screenSize().center();
         mgr().effect->playEffect({.id = *row.effect,

@@ -34,8 +34,9 @@ void showCardStats(Node& box, const StatSum& stats) {
 }
 
 void showStock(Node& need, int64_t owned, int64_t needed) {
-    need.child<Label>("Text_stock").setRuns({{G_transFormMoney(owned), COLOR[owned < needed ? red : green]},
-                                             {"/" + G_transFormMoney(needed), COLOR[green]}});
+    need.child<Label>("Text_stock")
+        .setRuns({{G_transFormMoney(owned), COLOR[owned < needed ? red : green]},
+                  {"/" + G_transFormMoney(needed), COLOR[green]}});
 }
 
 void showGeneCost(ItemCell& cell, const GeneCost& cost) {

@@ -10,12 +10,12 @@
 #include "features/card/growth_proxy.h"
 #include "features/card/sprite_7s_view.h"
 #include "features/city/unlocks.h"
+#include "features/common/absorb.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
 #include "frame/dialogs/noenought_view.h"
-#include "features/common/absorb.h"
 
 namespace gb {
 namespace {
@@ -40,7 +40,8 @@ std::optional<Material> firstUntouched(auto begin, auto end) {
 }
 
 const std::vector<int>& composeKinds(const ItemRecord& card) {
-    return columnOrEmpty(conf().Card->getItem(cardEvoKey(card.mId, cardStage(card))), &CardEvoRow::cost_card_ids);
+    return columnOrEmpty(conf().Card->getItem(cardEvoKey(card.mId, cardStage(card))),
+                         &CardEvoRow::cost_card_ids);
 }
 
 int64_t stockOf(const Reward& item) {
@@ -90,7 +91,8 @@ void SpirteColorUpView::layOut(State state) {
     root_.child<Button>("Button_evolve").setTitle(tr(iscompose_ ? "RES_PPP_3" : "PET_DEC_16"));
 }
 
-void SpirteColorUpView::showFigure(std::string_view side, const ItemRecord& card, std::optional<std::string> name) {
+void SpirteColorUpView::showFigure(std::string_view side, const ItemRecord& card,
+                                   std::optional<std::string> name) {
     Node& place = root_.child(side);
     place.child<PetUi>("Pet").setItem(card);
     place.child("Pet").setVisible(true);
@@ -101,7 +103,8 @@ Materials SpirteColorUpView::getAllQualityData() const {
     Materials cards = spareCards();
     std::erase_if(cards, [this](const Material& material) {
         const int mId = material.item.mId;
-        return iscompose_ ? std::ranges::count(composeKinds(data_), mId) == 0 : itemQualityOf(mId) != itemQualityOf(data_.mId);
+        return iscompose_ ? std::ranges::count(composeKinds(data_), mId) == 0
+                          : itemQualityOf(mId) != itemQualityOf(data_.mId);
     });
     std::ranges::stable_sort(cards, {}, cheapestFirst);
     return cards;
@@ -138,7 +141,8 @@ void SpirteColorUpView::showStep() {
 }
 
 std::span<const Reward> SpirteColorUpView::breakthroughItems() const {
-    const std::span items = conf().CardTopo->getUseitem(itemRowOf(data_.mId).jj_cl_pre.value_or(0) + cardStage(data_));
+    const std::span items =
+        conf().CardTopo->getUseitem(itemRowOf(data_.mId).jj_cl_pre.value_or(0) + cardStage(data_));
     if (items.size() > breakthroughSlots) log::debug("card_jinjie_item 不能配置超过2个 突破需求");
     return items.first(std::min(items.size(), breakthroughSlots));
 }
@@ -184,7 +188,8 @@ void SpirteColorUpView::setWanemi(int title, const StatSum& stats) {
 void SpirteColorUpView::showCompose() {
     layOut(State::step);
     std::string kinds;
-    for (const int kind : composeKinds(data_)) kinds += (kinds.empty() ? "" : tr("RES_PPP_8")) + conf().Item->getName(kind);
+    for (const int kind : composeKinds(data_))
+        kinds += (kinds.empty() ? "" : tr("RES_PPP_8")) + conf().Item->getName(kind);
     root_.child<Label>("Text_kinds").setText(tr("RES_PPP_5", kinds));
     showFigure("Right", data_);
     setuseData(std::nullopt);
@@ -197,7 +202,8 @@ bool SpirteColorUpView::composeCapReached() const {
 
 void SpirteColorUpView::setTifuNext(const DevourCounts& counts) {
     counts_ = counts;
-    if (G_CardisMax(data_) && composeCapReached()) return setWanemi(fullyComposed, G_getCardPro_compose(data_, counts));
+    if (G_CardisMax(data_) && composeCapReached())
+        return setWanemi(fullyComposed, G_getCardPro_compose(data_, counts));
     const Materials candidates = getAllQualityData();
     setuseData(firstUntouched(candidates.rbegin(), candidates.rend()));
 }
@@ -214,7 +220,8 @@ void SpirteColorUpView::setTFNext() {
 
     std::string description;
     for (const ComposeTalent& talent : composeTalents(*row)) {
-        if (talent.kind == kind && talent.count == counts_.of(kind) + 1) description = conf().CardGift->getDescription(talent.talent);
+        if (talent.kind == kind && talent.count == counts_.of(kind) + 1)
+            description = conf().CardGift->getDescription(talent.talent);
     }
     const int cap = composeCap(data_);
     root_.child<Label>("Text_talent").setText(tr("RES_PPP_9"));
@@ -235,24 +242,29 @@ void SpirteColorUpView::onbtnJinghuasendCallBack() {
     if (!useData_) return G_TipsOfstr(tr("PROMOTE_NOCARD"));
     if (iscompose_) return sendCompose();
     const CardEvolveRequest request{data_.index, useData_->item.index};
-    if (!G_isNextCard(useData_->item) || silencedToday(TUNSHI_7S)) return proxy().cardGrowth->reqJINHUA(request);
+    if (!G_isNextCard(useData_->item) || silencedToday(TUNSHI_7S))
+        return proxy().cardGrowth->reqJINHUA(request);
     const auto sure = [request](bool stopAsking) {
         mgr().ViewMgr->closeView(_viewname::NOENOUGHTVIEW);
         proxy().cardGrowth->reqJINHUA(request);
         if (stopAsking) silenceToday(TUNSHI_7S);
     };
-    mgr().ViewMgr->showView(_viewname::NOENOUGHTVIEW).setData({.sure = {this, sure}, .cancel = Callback<>{}, .adv = tr("RES_GG_31")});
+    mgr()
+        .ViewMgr->showView(_viewname::NOENOUGHTVIEW)
+        .setData({.sure = {this, sure}, .cancel = Callback<>{}, .adv = tr("RES_GG_31")});
 }
 
 void SpirteColorUpView::sendCompose() const {
     if (!composeCapReached()) return proxy().cardGrowth->send_104009({data_.index, useData_->item.index});
-    if (const auto later = composeStageName(data_.mId, cardStage(data_) + 1)) G_TipsOfstr(tr("RES_PPP_2", *later));
+    if (const auto later = composeStageName(data_.mId, cardStage(data_) + 1))
+        G_TipsOfstr(tr("RES_PPP_2", *later));
 }
 
 void SpirteColorUpView::onbtnToposendCallBack() {
     std::string missing;
     for (const Reward& item : breakthroughItems()) {
-        if (stockOf(item) < item.amount) missing += (missing.empty() ? "" : "、") + conf().Item->getName(item.id);
+        if (stockOf(item) < item.amount)
+            missing += (missing.empty() ? "" : "、") + conf().Item->getName(item.id);
     }
     if (!missing.empty()) return ask({{missing, COLOR_TEXT[7]}, {tr("PROMOTE_DEC6")}}, {this, goToTower});
     if (!breakthroughItems().empty()) proxy().cardGrowth->reqJINHUA({data_.index, 0});

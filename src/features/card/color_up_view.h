@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/card/material.h"
 #include "engine/scene/node.h"
+#include "features/card/material.h"
 
 namespace gb {
 

@@ -2,9 +2,9 @@
 
 #include "conf/item.h"
 #include "features/card/card_parts.h"
-#include "features/equipment/piece_display.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/equipment/piece_display.h"
 #include "frame/toast.h"
 
 namespace gb {
@@ -13,7 +13,8 @@ namespace {
 auto listOrder(const Material& material) {
     const ItemRecord& item = material.item;
     return std::tuple(!material.isStone(), itemQualityOf(item.mId), cardLevel(item),
-                      item.propertys.get(item_property::refineLevel), item.propertys.get(property_index::POWER), item.mId);
+                      item.propertys.get(item_property::refineLevel),
+                      item.propertys.get(property_index::POWER), item.mId);
 }
 
 }  // namespace
@@ -59,7 +60,8 @@ void DevourMaterialListView::setCompseDec() {
 void DevourMaterialListView::setData(Materials candidates) {
     data_ = std::move(candidates);
     std::ranges::stable_sort(data_, {}, listOrder);
-    child<TableView>("List").show(data_.size(), {this, [this](Node& row, size_t i) { fillRow(row, data_[i]); }});
+    child<TableView>("List").show(data_.size(),
+                                  {this, [this](Node& row, size_t i) { fillRow(row, data_[i]); }});
     showSelection();
 }
 
@@ -75,7 +77,8 @@ void DevourMaterialListView::fillRow(Node& row, const Material& material) {
     row.child<Label>("Text_exp").setNumber(material.exp());
     row.child("Image_type").setVisible(!material.isStone());
     if (!material.isStone()) {
-        row.child<Sprite>("Image_type").setImage(assetAt("icon.PET_TYPE", conf().Item->getICardType(item).value_or(1)));
+        row.child<Sprite>("Image_type")
+            .setImage(assetAt("icon.PET_TYPE", conf().Item->getICardType(item).value_or(1)));
     }
     auto& box = row.child<CheckBox>("CheckBox");
     box.setVisible(!single_);
@@ -84,7 +87,8 @@ void DevourMaterialListView::fillRow(Node& row, const Material& material) {
     auto& choose = row.child<Button>("Button_choose");
     choose.setVisible(single_);
     choose.setEnabled(!isSelected(material));
-    choose.onTap(bind([this, material] { confirmLoss(material.item, bind([this, material] { finish({material}); })); }));
+    choose.onTap(bind(
+        [this, material] { confirmLoss(material.item, bind([this, material] { finish({material}); })); }));
 }
 
 void DevourMaterialListView::showSelection() {

@@ -38,7 +38,8 @@ private:
 };
 
 namespace _viewname {
-inline constexpr ViewName<DevourMaterialListView> DEVOUR_MATERIAL{"DEVOUR_MATERIAL", "promote.DevourMaterialListView"};
+inline constexpr ViewName<DevourMaterialListView> DEVOUR_MATERIAL{"DEVOUR_MATERIAL",
+                                                                  "promote.DevourMaterialListView"};
 }
 
 }  // namespace gb

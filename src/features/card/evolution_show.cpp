@@ -19,7 +19,8 @@ constexpr float fullTurn = 360;
 
 class EvolutionShow : public Node {
 public:
-    EvolutionShow(const ItemRecord& oldCard, const ItemRecord& newCard, Callback<> done) : done_(std::move(done)) {
+    EvolutionShow(const ItemRecord& oldCard, const ItemRecord& newCard, Callback<> done)
+        : done_(std::move(done)) {
         setName("EvolutionShow");
         setSize(screenSize());
         adopt(layouts().load("EvolutionShow"));
@@ -32,9 +33,16 @@ public:
         child("Pet_old").setVisible(true);
         child("Pet_old").run(act::turn(2.1, 0, fullTurn));
         const Vec2 centre = screenSize().center();
-        mgr().effect->playEffect({.id = showEffect, .playIndex = charge, .addTo = child("Stage"), .x = centre.x,
-                                  .y = centre.y, .depth = behindFigure, .addName = "effofname1", .retain = true,
-                                  .triggerFun = {this, [this](const std::string& event) { onEvent(event); }}});
+        mgr().effect->playEffect(
+            {.id = showEffect,
+             .playIndex = charge,
+             .addTo = child("Stage"),
+             .x = centre.x,
+             .y = centre.y,
+             .depth = behindFigure,
+             .addName = "effofname1",
+             .retain = true,
+             .triggerFun = {this, [this](const std::string& event) { onEvent(event); }}});
     }
 
     /// A phone shows a film first; on iOS a touch skips it.
@@ -51,7 +59,8 @@ public:
         video.onEvent({this, [&video, goOn](VideoPlayer::Event event) {
                            const bool paused = event == VideoPlayer::Event::paused;
                            if (paused) video.setVisible(false);
-                           if (event == VideoPlayer::Event::completed || (paused && !globals().quor.onIos())) goOn();
+                           if (event == VideoPlayer::Event::completed || (paused && !globals().quor.onIos()))
+                               goOn();
                        }});
         if (globals().quor.onIos()) video.onTap({this, goOn});
         video.play("res/video/lingwenshou.mp4");
@@ -89,7 +98,7 @@ private:
 }  // namespace
 
 void G_playerJingjie(const ItemRecord& oldCard, const ItemRecord& newCard, Node& parent, Callback<> done) {
-    constexpr int depth = 100;
+    constexpr int depth = EffectRequest::defaultDepth;
     mgr().Sound->pauseMusic();
     auto& show = parent.add<EvolutionShow>(oldCard, newCard, std::move(done));
     show.setZOrder(depth);

@@ -130,7 +130,8 @@ void GeneAwakenView::select(int slot) {
 void GeneAwakenView::showHead() {
     const std::string name = conf().Item->getName(card_);
     const size_t plus = std::min(name.find('+'), name.size());
-    label("Text_name").setRuns({{name.substr(0, plus), COLOR[qualityOf(card_.mId)]}, {name.substr(plus), COLOR[2]}});
+    label("Text_name")
+        .setRuns({{name.substr(0, plus), COLOR[qualityOf(card_.mId)]}, {name.substr(plus), COLOR[2]}});
     sprite("Image_type").setImage(assetAt("icon.PET_TYPE", conf().Item->getICardType(card_).value_or(1)));
     child<PetUi>("Pet").setItem(card_);
     child<Stars>("Stars").setCount(qualityOf(card_.mId));
@@ -142,7 +143,9 @@ void GeneAwakenView::showSlot(int slot) {
     const bool unlocked = levelOf(slot) >= 0;
     const bool sealed = slot > std::ssize(genes_) && !rowAt(slot, 0);
     Sprite& picture = cell.child<Sprite>("Image_gene");
-    picture.setImage(unlocked ? assetAt("icon.GENE_IMG", slot) : sealed ? "icon.GENE_AWAKEN.FENGYIN" : "icon.GENE_AWAKEN.LOCKBG");
+    picture.setImage(unlocked ? assetAt("icon.GENE_IMG", slot)
+                     : sealed ? "icon.GENE_AWAKEN.FENGYIN"
+                              : "icon.GENE_AWAKEN.LOCKBG");
     picture.setGrey(unlocked && !inForce(slot));
     cell.child<Sprite>("Image_frame").setImage(assetAt("btn.FRAME", slot == clickIndex_ ? selectedFrame : 1));
     cell.child("Image_lock").setVisible(!unlocked && !sealed);
@@ -156,9 +159,11 @@ void GeneAwakenView::showEffects() {
         if (row) label(name).setText(tr(caption) + row->text);
     };
     sprite("Image_slotTitle").setImage(assetAt("font.GENE_FONT", clickIndex_));
-    label("Text_state").setText(level < 0 ? "" : tr(level >= geneTopLevel ? "GENE_TITLE_FULL" : "GENE_TITLE_CONSUME_UP"));
+    label("Text_state")
+        .setText(level < 0 ? "" : tr(level >= geneTopLevel ? "GENE_TITLE_FULL" : "GENE_TITLE_CONSUME_UP"));
     showLine("Text_now", "GENE_STR_NOW", level > 0 ? rowAt(clickIndex_, level) : nullptr);
-    showLine("Text_next", level < 0 ? "GENE_TITLE_DESC" : "GENE_STR_NEXT", rowAt(clickIndex_, std::max(level, 0) + 1));
+    showLine("Text_next", level < 0 ? "GENE_TITLE_DESC" : "GENE_STR_NEXT",
+             rowAt(clickIndex_, std::max(level, 0) + 1));
 }
 
 void GeneAwakenView::showConditions() {
@@ -169,7 +174,8 @@ void GeneAwakenView::showConditions() {
         row.setTag(task->id);
         row.child<Label>("Text_condition").setText(task->dec);
         showMet(row, isGeneConditionMet(*task, genes_));
-        if (task->type == GeneTaskRow::RESTS_CENE_GRADE && isInLineup(task->cons[0])) proxy().Gene->send_104015({task->cons[0]});
+        if (task->type == GeneTaskRow::RESTS_CENE_GRADE && isInLineup(task->cons[0]))
+            proxy().Gene->send_104015({task->cons[0]});
     }
     button("Button_activate").setEnabled(clickIndex_ <= std::ssize(genes_));
 }
@@ -201,7 +207,8 @@ void GeneAwakenView::showCosts() {
 }
 
 void GeneAwakenView::upgrade() {
-    for (const GeneCost& cost : columnOrEmpty(rowAt(clickIndex_, levelOf(clickIndex_)), &GeneLevelRow::cost)) {
+    for (const GeneCost& cost :
+         columnOrEmpty(rowAt(clickIndex_, levelOf(clickIndex_)), &GeneLevelRow::cost)) {
         if (stockFor(cost) < cost.amount) return G_TipsOfstr(tr("GENE_BUZU_STR"));
     }
     if (!inForce(clickIndex_)) return G_TipsOfstr(tr("GENE_TIAOJIAN_1"));

@@ -6,9 +6,9 @@
 #include "features/card/sprite_7s_view.h"
 #include "features/card/tui_view.h"
 #include "features/common/screen.h"
-#include "features/guide/guide_mgr.h"
-#include "features/formation/formation_view.h"
 #include "features/compose/compose_view.h"
+#include "features/formation/formation_view.h"
+#include "features/guide/guide_mgr.h"
 
 namespace gb {
 namespace {

@@ -8,11 +8,11 @@
 #include "features/card/card_parts.h"
 #include "features/card/devour_material_view.h"
 #include "features/card/growth_proxy.h"
+#include "features/common/absorb.h"
 #include "features/common/item_cell.h"
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
-#include "features/common/absorb.h"
 
 namespace gb {
 namespace {
@@ -27,7 +27,8 @@ void blink(Node& node) {
 Materials autoAddCandidates() {
     Materials stones = stoneUnits();
     if (!stones.empty()) return stones;
-    for (size_t unit = 1; unit <= materialSlots; ++unit) stones.push_back({{.mId = stoneToBuy}, int(unit), true});
+    for (size_t unit = 1; unit <= materialSlots; ++unit)
+        stones.push_back({{.mId = stoneToBuy}, int(unit), true});
     return stones;
 }
 
@@ -58,7 +59,8 @@ void LevelUpPage::setData(const ItemRecord& card) {
 
 int64_t LevelUpPage::getAllExp() const {
     int64_t sum = 0;
-    for (const Material& material : selection_) sum += material.exp() + material.item.propertys.get(property_index::EXP);
+    for (const Material& material : selection_)
+        sum += material.exp() + material.item.propertys.get(property_index::EXP);
     return sum;
 }
 
@@ -100,7 +102,8 @@ void LevelUpPage::showPreview() {
     const int span = cardExpAt(card_, level + 1) - cardExpAt(card_, level);
     const bool atTop = span <= 0;
     root_.child<Label>("Text_selected").setNumber(selected);
-    root_.child<Label>("Text_progress").setText(atTop ? tr("CARD_TOP_LEVEL") : fmt::format("{}/{}", inside, span));
+    root_.child<Label>("Text_progress")
+        .setText(atTop ? tr("CARD_TOP_LEVEL") : fmt::format("{}/{}", inside, span));
     root_.child<ProgressBar>("Bar_exp").setPercent(atTop ? 100 : 100.0 * inside / span);
     auto& preview = root_.child<ProgressBar>("Bar_preview");
     preview.setShare(selected > 0 ? double(inside + selected) : 0, span);
@@ -115,8 +118,10 @@ void LevelUpPage::showGains(int reachedLevel) {
     gain.add(conf().CardExp->row(line, reachedLevel));
     // The first level's row is never part of a card's stats.
     if (cardLevel(card_) > 1) gain.add(conf().CardExp->row(line, cardLevel(card_)), -1);
-    const std::pair<const char*, int64_t> gains[] = {
-        {"Gain_level", levels}, {"Gain_power", gain.base_power}, {"Gain_attack", gain.base_atk}, {"Gain_hp", gain.base_hp}};
+    const std::pair<const char*, int64_t> gains[] = {{"Gain_level", levels},
+                                                     {"Gain_power", gain.base_power},
+                                                     {"Gain_attack", gain.base_atk},
+                                                     {"Gain_hp", gain.base_hp}};
     for (const auto& [name, amount] : gains) {
         root_.child<Label>(name).setText(levels > 0 ? fmt::format("+{}", amount) : "");
         blink(root_.child(name));
@@ -168,14 +173,16 @@ void LevelUpPage::sendLevelUp() const {
 void LevelUpPage::playLevelUp(int levelsGained, Callback<> onEnd) {
     std::vector<Node*> fed;
     for (size_t i = 0; i < selection_.size(); ++i) fed.push_back(&slot(i).child("Cell"));
-    playAbsorb(fed, root_.child("Pet"), {this, [this, levelsGained] { showLevelsGained(levelsGained); }}, std::move(onEnd));
+    playAbsorb(fed, root_.child("Pet"), {this, [this, levelsGained] { showLevelsGained(levelsGained); }},
+               std::move(onEnd));
 }
 
 void LevelUpPage::showLevelsGained(int levels) {
     if (levels <= 0) return;
     Node& figure = root_.child("Button_target").adopt(layouts().make("SpirteLvUpView", "LevelsGained"));
     figure.child<DigitLabel>("Digits").setText(std::to_string(levels));
-    figure.run(act::sequence({act::backOut(act::scaleTo(0.4, 1)), act::moveBy(0.8, {0, 65}), act::removeSelf()}));
+    figure.run(
+        act::sequence({act::backOut(act::scaleTo(0.4, 1)), act::moveBy(0.8, {0, 65}), act::removeSelf()}));
 }
 
 void SpirteLvUpAutobuyView::init() {

@@ -51,7 +51,8 @@ private:
 };
 
 namespace _viewname {
-inline constexpr ViewName<SpirteLvUpAutobuyView> PROMOTE_ITEM{"PROMOTE_ITEM", "promote.SpirteLvUpAutobuyView"};
+inline constexpr ViewName<SpirteLvUpAutobuyView> PROMOTE_ITEM{"PROMOTE_ITEM",
+                                                              "promote.SpirteLvUpAutobuyView"};
 }
 
 }  // namespace gb

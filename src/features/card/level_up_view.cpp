@@ -19,7 +19,8 @@ constexpr int evolutionShowEffect = 404813;
 ItemList cardsFor(int page) {
     ItemList cards = battleCards();
     std::erase_if(cards, [page](const ItemPtr& card) {
-        return page == growth_page::compose ? !canCompose(*card) : itemQualityOf(card->mId) < lowestGrowingQuality;
+        return page == growth_page::compose ? !canCompose(*card)
+                                            : itemQualityOf(card->mId) < lowestGrowingQuality;
     });
     return cards;
 }
@@ -126,7 +127,8 @@ void SpirteLvUpView::onSeverCallBack() {
 }
 
 void SpirteLvUpView::setTifuNext(int index, const DevourCounts& counts) {
-    if (pageindex_ == growth_page::compose && card_ && card_->index == index) petTargetUp_->setTifuNext(counts);
+    if (pageindex_ == growth_page::compose && card_ && card_->index == index)
+        petTargetUp_->setTifuNext(counts);
 }
 
 void SpirteLvUpView::cardReborn(int index) {

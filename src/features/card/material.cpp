@@ -17,7 +17,8 @@ Materials stoneUnits() {
     Materials units;
     for (const int mId : EXP_STONE_ID) {
         for (const ItemPtr& stack : cache().Pack->getItemAllitemByMid(pack_type::PRO, mId)) {
-            for (int unit = 1; unit <= stack->amount; ++unit) units.push_back({{.index = stack->index, .mId = mId}, unit});
+            for (int unit = 1; unit <= stack->amount; ++unit)
+                units.push_back({{.index = stack->index, .mId = mId}, unit});
         }
     }
     return units;

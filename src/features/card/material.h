@@ -15,7 +15,9 @@ struct Material {
     bool isStone() const { return unit > 0; }
     /// For a card, without what it has gathered inside its level.
     int exp() const { return isStone() ? itemRowOf(item.mId).exp : cardExpAt(item, cardLevel(item)); }
-    bool operator==(const Material& other) const { return item.index == other.item.index && unit == other.unit; }
+    bool operator==(const Material& other) const {
+        return item.index == other.item.index && unit == other.unit;
+    }
 };
 
 using Materials = std::vector<Material>;

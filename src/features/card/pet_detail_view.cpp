@@ -13,12 +13,12 @@
 #include "features/common/item_cell.h"
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
-#include "features/guide/guide_mgr.h"
-#include "features/navigation/item_details.h"
-#include "frame/widgets/scoll_layer.h"
 #include "features/formation/battle_list_view.h"
 #include "features/formation/card_friend.h"
 #include "features/formation/card_proxy.h"
+#include "features/guide/guide_mgr.h"
+#include "features/navigation/item_details.h"
+#include "frame/widgets/scoll_layer.h"
 
 namespace gb {
 namespace {
@@ -26,11 +26,16 @@ namespace {
 constexpr int previewCount = 3;
 
 constexpr std::pair<const char*, int> figures[] = {
-    {"Text_attack", property_index::ATK},       {"Text_hp", property_index::MAX_HP},
-    {"Text_defence", property_index::DEF},      {"Text_power", property_index::POWER},
-    {"Text_crit", item_property::crit},         {"Text_critResistance", item_property::critResistance},
-    {"Text_critDamage", item_property::critDamage}, {"Text_hit", item_property::hit},
-    {"Text_dodge", item_property::dodge},       {"Text_armourBreak", item_property::armourBreak},
+    {"Text_attack", property_index::ATK},
+    {"Text_hp", property_index::MAX_HP},
+    {"Text_defence", property_index::DEF},
+    {"Text_power", property_index::POWER},
+    {"Text_crit", item_property::crit},
+    {"Text_critResistance", item_property::critResistance},
+    {"Text_critDamage", item_property::critDamage},
+    {"Text_hit", item_property::hit},
+    {"Text_dodge", item_property::dodge},
+    {"Text_armourBreak", item_property::armourBreak},
     {"Text_block", item_property::block},
 };
 
@@ -142,7 +147,8 @@ void PetDetailView::updatePropertyPanel(const ItemRecord& card) {
     child<Stars>("Stars").setCount(qualityOf(card.mId));
     label("Text_level").setNumber(cardLevel(card));
     for (const auto& [name, property] : figures) label(name).setNumber(card.propertys.get(property));
-    button("Button_evolve").setTitle(tr(G_isNextCard(card) && G_CardisMax(card) ? "RES_RES_04" : "PET_DEC_16"));
+    button("Button_evolve")
+        .setTitle(tr(G_isNextCard(card) && G_CardisMax(card) ? "RES_RES_04" : "PET_DEC_16"));
 
     child("Description").setVisible(!row.word.empty());
     label("Text_word").setText(row.word.substr(0, row.word.find('\n', row.word.find('\n') + 1)));
@@ -161,8 +167,9 @@ void PetDetailView::updatePet(const ItemRecord& card) {
         if (!exists) continue;
         const ItemRecord form = cardAt(card, stage, 0);
         preview.child<PetUi>("Pet_form").setItem(form);
-        preview.child<Label>("Text_form").setText(
-            fmt::format("{}\n({})", conf().Item->getName(form), conf().Item->getJieName(card.mId, stage + 1)));
+        preview.child<Label>("Text_form")
+            .setText(fmt::format("{}\n({})", conf().Item->getName(form),
+                                 conf().Item->getJieName(card.mId, stage + 1)));
     }
 }
 
@@ -211,7 +218,8 @@ void PetDetailView::onGeneAwakenCallBack(const ItemRecord& card) {
 }
 
 void PetDetailView::change(const ItemRecord& card) {
-    if (mode_ == Mode::partner) return mgr().ViewMgr->showView(_viewname::CRADFRIEND_LIAS).setPos(partnerSlotOf(card));
+    if (mode_ == Mode::partner)
+        return mgr().ViewMgr->showView(_viewname::CRADFRIEND_LIAS).setPos(partnerSlotOf(card));
     mgr().ViewMgr->showView(_viewname::BATTLE_LIST).setData(seatOf(card), LineupOp::replace);
 }
 

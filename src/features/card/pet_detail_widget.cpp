@@ -28,27 +28,32 @@ void PetDetailWidget::setTitleData(std::string_view image) {
     panel_.child<Sprite>("Image_title").setImage(image);
 }
 
-void PetDetailWidget::addEntry(std::string_view name, std::string_view text, Color color, std::optional<Color> textColor) {
+void PetDetailWidget::addEntry(std::string_view name, std::string_view text, Color color,
+                               std::optional<Color> textColor) {
     Node& entry = entries_.adopt(layout_.make("Entry"));
-    entry.child<Label>("Text_name").setRuns({{textColor ? std::string(name) : fmt::format("【{}】", name), color}});
+    entry.child<Label>("Text_name")
+        .setRuns({{textColor ? std::string(name) : fmt::format("【{}】", name), color}});
     entry.child<Label>("Text_text").setRuns({{std::string(text), textColor.value_or(color)}});
 }
 
 void PetDetailWidget::addTalent(int id, bool inForce) {
     const std::string& name = conf().CardGift->getGiftName(id);
-    if (!name.empty()) addEntry(name, conf().CardGift->getDescription(id), inForce ? reachedColor : unreachedColor);
+    if (!name.empty())
+        addEntry(name, conf().CardGift->getDescription(id), inForce ? reachedColor : unreachedColor);
 }
 
 void PetDetailWidget::showRestraint(const ItemRecord& card) {
     const int type = conf().Item->getICardType(card).value_or(1);
     const RoleXlConf& training = *conf().RoleXl;
-    const int values[] = {
-        training.getValue(training_setting::baseRestraintBonus).whole() + card.propertys.get(item_property::restraintBonus),
-        training.getValue(training_setting::baseRestraintRelief).whole() - card.propertys.get(item_property::restraintRelief)};
+    const int values[] = {training.getValue(training_setting::baseRestraintBonus).whole() +
+                              card.propertys.get(item_property::restraintBonus),
+                          training.getValue(training_setting::baseRestraintRelief).whole() -
+                              card.propertys.get(item_property::restraintRelief)};
     setTitleData(assetAt("font.PET_TYPE", type));
     for (int line = 1; line <= 2; ++line) {
         const std::string other = tr("RES_PPP_35." + tr(fmt::format("RES_PPP_36.{}.{}", type, line)));
-        addEntry(fillPattern(trAt("RES_PPP_34", line), {other}), percentText(values[line - 1]), COLOR[2], COLOR[1]);
+        addEntry(fillPattern(trAt("RES_PPP_34", line), {other}), percentText(values[line - 1]), COLOR[2],
+                 COLOR[1]);
     }
 }
 
@@ -77,7 +82,8 @@ void PetDetailWidget::showTalents(const ItemRecord& card) {
 void PetDetailWidget::showComposeTalents(const ItemRecord& card, const DevourCounts& counts) {
     int kind = 0;
     for (const ComposeTalent& talent : composeTalents(card.mId)) {
-        if (std::exchange(kind, talent.kind) != talent.kind) addEntry(tr("RES_PPP_6"), conf().Item->getName(kind), reachedColor);
+        if (std::exchange(kind, talent.kind) != talent.kind)
+            addEntry(tr("RES_PPP_6"), conf().Item->getName(kind), reachedColor);
         addTalent(talent.talent, counts.of(kind) >= talent.count);
     }
     panel_.setVisible(kind != 0);
@@ -90,7 +96,8 @@ void PetDetailWidget::showGenes(const ItemRecord& card, const GeneList* genes) {
     for (int slot = 1; panel_.visible() && slot <= geneSlotCount; ++slot) {
         const GeneInfo* gene = *prefix > 0 ? entryAt(*genes, slot) : nullptr;
         const int level = gene ? gene->level : 0;
-        const GeneLevelRow* row = conf().geneConf->getGeneLevel(geneKey(std::abs(*prefix), slot, std::max(level, 1)));
+        const GeneLevelRow* row =
+            conf().geneConf->getGeneLevel(geneKey(std::abs(*prefix), slot, std::max(level, 1)));
         if (!row) break;
         const Color color = level > 0 && gene->isVaild > 0 ? reachedColor : COLOR_TEXT[dormant];
         addEntry(row->name, row->text, color, row->color_text ? std::optional(color) : std::nullopt);
@@ -100,10 +107,12 @@ void PetDetailWidget::showGenes(const ItemRecord& card, const GeneList* genes) {
 void PetDetailWidget::showBonds(const ItemRecord& card) {
     for (const Bond& bond : bondsOf(card.mId)) {
         Node& head = entries_.adopt(layout_.make("PetHeadWidget"));
-        const Color color = isFielded(card) && G_CheckFriend_qm(bond.partnerKind) ? reachedColor : unreachedColor;
+        const Color color =
+            isFielded(card) && G_CheckFriend_qm(bond.partnerKind) ? reachedColor : unreachedColor;
         head.child<ItemCell>("Cell").setItem(bond.partnerKind);
         head.child<Label>("Text_bond").setRuns({{bond.name, color}});
-        head.child<Label>("Text_partner").setRuns({{tr("PET_DEC_19", conf().Item->getName(bond.partnerKind)), color}});
+        head.child<Label>("Text_partner")
+            .setRuns({{tr("PET_DEC_19", conf().Item->getName(bond.partnerKind)), color}});
         head.child<Label>("Text_plus").setRuns({{bond.plus, color}});
     }
     panel_.child("Text_none").setVisible(entries_.children().empty());

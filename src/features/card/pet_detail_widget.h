@@ -24,7 +24,8 @@ public:
 private:
     void setTitleData(std::string_view image);
     /// With a `textColor` of its own, the name has no brackets.
-    void addEntry(std::string_view name, std::string_view text, Color color, std::optional<Color> textColor = {});
+    void addEntry(std::string_view name, std::string_view text, Color color,
+                  std::optional<Color> textColor = {});
     void addTalent(int id, bool inForce);
 
     Layout& layout_;

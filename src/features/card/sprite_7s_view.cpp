@@ -1,16 +1,15 @@
 #include "features/card/sprite_7s_view.h"
 
-#include "conf/campaign/copy.h"
 #include "features/card/card_parts.h"
 #include "features/card/evolution_show.h"
 #include "features/card/growth_proxy.h"
 #include "features/card/level_up_view.h"
+#include "features/common/absorb.h"
 #include "features/common/guize_view.h"
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
 #include "features/navigation/item_details.h"
 #include "frame/sound_mgr.h"
-#include "features/common/absorb.h"
 
 namespace gb {
 namespace {
@@ -21,8 +20,9 @@ constexpr int stageCondition = 1;
 std::string conditionText(int successor) {
     std::string text;
     for (const auto& [type, stageId] : itemRowOf(successor).conditions) {
-        const ChapterRow* chapter = type == stageCondition ? conf().Copy->getChapterInfo(stageId / 100) : nullptr;
-        if (chapter) text += tr("DUI_DEC_85", chapter->title, stageId % 100);
+        // TODO(campaign): name the chapter by its title
+        if (type == stageCondition)
+            text += tr("DUI_DEC_85", fmt::format("第{}章", stageId / 100 % 1000), stageId % 100);
     }
     return text;
 }
@@ -71,7 +71,8 @@ void Sprite7sView::serverCallBack() {
 }
 
 void Sprite7sView::showTransformed() {
-    for (const char* name : {"Left", "Image_arrow", "Conditions", "Button_preview"}) child(name).setVisible(false);
+    for (const char* name : {"Left", "Image_arrow", "Conditions", "Button_preview"})
+        child(name).setVisible(false);
     G_playerJingjie(data_, data2_, *stage().scene(), {&mgr(), [] { mgr().Sound->playMainMusic(); }});
 }
 

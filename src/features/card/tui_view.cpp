@@ -23,7 +23,8 @@ constexpr size_t refundSlots = 3;
 
 /// Null when the slot is empty.
 ItemPtr liveRecord(int index) {
-    return index > slot_range::wornEquipment ? cache().Equipment->isKey(index) : cache().Pack->getItemByIndex(index);
+    return index > slot_range::wornEquipment ? cache().Equipment->isKey(index)
+                                             : cache().Pack->getItemByIndex(index);
 }
 
 bool isOpen(std::string_view key) {
@@ -93,7 +94,8 @@ void TuiView::show() {
     const Preview preview = isCard() ? cardPreview() : piecePreview();
     const bool losesCard = isComposed() && !gene();
     showSide(child("Left"), data_, compose_);
-    showSide(child("Right"), preview.after.value_or(data_), losesCard ? compose_.with(compose_.kinds.back().id, -1) : compose_);
+    showSide(child("Right"), preview.after.value_or(data_),
+             losesCard ? compose_.with(compose_.kinds.back().id, -1) : compose_);
     child("Right").setVisible(preview.after.has_value());
     child("Image_arrow").setVisible(preview.after.has_value());
     label("Text_about").setText(tr(preview.textKey));
@@ -112,10 +114,16 @@ void TuiView::showSide(Node& side, const ItemRecord& record, const DevourCounts&
     side.child("Pet").setVisible(isCard());
     side.child("Piece").setVisible(!isCard());
     isCard() ? side.child<PetUi>("Pet").setItem(record) : side.child<ItemCell>("Cell").setItem(record.mId);
-    showCardName(side, record, isComposed() ? std::optional(tr("RES_PPP_10") + std::to_string(counts.total())) : std::nullopt);
+    showCardName(
+        side, record,
+        isComposed() ? std::optional(tr("RES_PPP_10") + std::to_string(counts.total())) : std::nullopt);
     side.child<Stars>("Stars").setCount(qualityOf(record.mId));
-    side.child<Label>("Text_level").setText(isCard() ? tr("TUIHUA_DENGJI", cardLevel(record)) : tr("TUIHUA_QIANGHUA", strengthenLevel(record)));
-    const StatSum stats = !isCard() ? G_getEquipPro(record) : isComposed() ? G_getCardPro_compose(record, counts) : G_getCardPro(record);
+    side.child<Label>("Text_level")
+        .setText(isCard() ? tr("TUIHUA_DENGJI", cardLevel(record))
+                          : tr("TUIHUA_QIANGHUA", strengthenLevel(record)));
+    const StatSum stats = !isCard()      ? G_getEquipPro(record)
+                          : isComposed() ? G_getCardPro_compose(record, counts)
+                                         : G_getCardPro(record);
     showStat(side.child<Label>("Text_attack"), "TUIHUA_GONGJI", stats.base_atk);
     showStat(side.child<Label>("Text_hp"), "TUIHUA_SHENGMING", stats.base_hp);
 }
@@ -136,7 +144,8 @@ TuiView::Preview TuiView::cardPreview() const {
 TuiView::Preview TuiView::piecePreview() const {
     Preview preview;
     if (refineLevel(data_) > 0) {
-        preview = {pieceAt(data_, strengthenLevel(data_), refineLevel(data_) - 1), {{data_.mId, 1}}, "TUIHUA_DEC3"};
+        preview = {
+            pieceAt(data_, strengthenLevel(data_), refineLevel(data_) - 1), {{data_.mId, 1}}, "TUIHUA_DEC3"};
         addGoldRefund(preview.refund, refinePrice(*preview.after));
     } else if (strengthenLevel(data_) > 0) {
         const ItemPtr live = liveRecord(data_.index);
@@ -169,7 +178,9 @@ void TuiView::rebirthAll() {
 }
 
 void TuiView::confirm(int price, std::string_view textKey, std::string_view noteKey) {
-    showTips({.richtext = {{tr("GUILD_DEC24")}, {.image = "image.ZS"}, {fmt::format("{}{}\n{}", price, tr(textKey), tr(noteKey))}},
+    showTips({.richtext = {{tr("GUILD_DEC24")},
+                           {.image = "image.ZS"},
+                           {fmt::format("{}{}\n{}", price, tr(textKey), tr(noteKey))}},
               .sure = bind([this] { send(true); }),
               .cancel = Callback<>{},
               .title = true});
@@ -183,7 +194,8 @@ void TuiView::send(bool all) {
     } else if (isComposed()) {
         proxy().cardGrowth->send_104010({all, data_.index});
     } else {
-        isCard() ? proxy().cardGrowth->resTuihua(data_.index, all) : proxy().Equipment->reqTuihua(data_.index, all);
+        isCard() ? proxy().cardGrowth->resTuihua(data_.index, all)
+                 : proxy().Equipment->reqTuihua(data_.index, all);
     }
 }
 

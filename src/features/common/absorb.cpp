@@ -11,9 +11,15 @@ namespace {
 constexpr int absorbEffect = 404809;
 enum AbsorbClip { spark = 1, burstOnMaterial, burstOnTarget };
 
-void playAt(Node& layer, Vec2 point, AbsorbClip clip, Callback<Armature&> placed = {}, Callback<> ended = {}) {
-    mgr().effect->playEffect({.id = absorbEffect, .playIndex = clip, .addTo = layer, .x = point.x, .y = point.y,
-                              .loadComplete = std::move(placed), .endCallFunc = std::move(ended)});
+void playAt(Node& layer, Vec2 point, AbsorbClip clip, Callback<Armature&> placed = {},
+            Callback<> ended = {}) {
+    mgr().effect->playEffect({.id = absorbEffect,
+                              .playIndex = clip,
+                              .addTo = layer,
+                              .x = point.x,
+                              .y = point.y,
+                              .loadComplete = std::move(placed),
+                              .endCallFunc = std::move(ended)});
 }
 
 Action sparkFlight(float drift, Vec2 target) {
@@ -41,7 +47,9 @@ void playAbsorb(std::span<Node* const> sources, Node& target, Callback<> onBurst
     }
     const std::vector<Weak<Node>> hidden(sources.begin(), sources.end());
     const Callback<> finish{&layer, [&layer, hidden, onEnd] {
- for (const Weak<Node>& source : hidden) { if (source) source->setVisible(true); }
+                                for (const Weak<Node>& source : hidden) {
+                                    if (source) source->setVisible(true);
+                                }
                                 layer.removeFromParent();
                                 onEnd();
                             }};

@@ -1,8 +1,8 @@
 #include "features/common/adv_get_item_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
-#include "frame/game.h"
 #include "features/common/pet_ui.h"
+#include "frame/game.h"
 
 namespace gb {
 

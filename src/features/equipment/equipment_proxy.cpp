@@ -2,12 +2,12 @@
 
 #include "cache/equipment.h"
 #include "features/bag/pack_view.h"
+#include "features/card/tui_view.h"
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
 #include "features/equipment/strengthen_view.h"
 #include "features/formation/formation_view.h"
 #include "features/guide/guide_mgr.h"
-#include "features/card/tui_view.h"
 
 namespace gb {
 namespace {
@@ -62,7 +62,8 @@ void EquipmentPromoteProxy::onRefined(const RefineReply& reply) {
 void EquipmentPromoteProxy::onReborn(const PieceRebirthReply& reply) {
     if (reply.status == tooFewDiamonds) return G_TipsOfstr(tr("NO_ENOUGH_ZS"));
     if (!accepted(reply)) return G_TipsError(reply.status);
-    if (auto* rebirth = mgr().ViewMgr->get(_viewname::TUIVIEW)) rebirth->onSeverCallBack(reply.index, reply.moneyJb);
+    if (auto* rebirth = mgr().ViewMgr->get(_viewname::TUIVIEW))
+        rebirth->onSeverCallBack(reply.index, reply.moneyJb);
     if (auto* workshop = mgr().ViewMgr->get(_viewname::COMPOSE)) workshop->setSeverData();
     if (auto* view = mgr().ViewMgr->get(_viewname::EQUIPMENT_QH)) {
         view->getCacheEquipment();

@@ -2,10 +2,10 @@
 
 #include "cache/equipment_stats.h"
 #include "conf/item.h"
+#include "features/card/tui_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/formation/card_display.h"
-#include "features/card/tui_view.h"
 
 namespace gb {
 namespace {

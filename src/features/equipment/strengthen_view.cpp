@@ -5,7 +5,9 @@
 #include "cache/fortune.h"
 #include "cache/player.h"
 #include "conf/item.h"
+#include "features/card/tui_view.h"
 #include "features/city/main_scene.h"
+#include "features/common/absorb.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/equipment/equipment_list_view.h"
@@ -16,8 +18,6 @@
 #include "frame/sound_mgr.h"
 #include "frame/toast.h"
 #include "frame/widgets/scoll_layer.h"
-#include "features/card/tui_view.h"
-#include "features/common/absorb.h"
 
 namespace gb {
 namespace {
@@ -303,7 +303,8 @@ void StrengthenView::refine() {
 void StrengthenView::JLseverCallBack(const ItemPtr& piece) {
     if (piece->index != index_ || page_ != refinePage) return updateEquipmentListData(piece);
     willdata_ = piece;
-    playAbsorb(std::array{&child("Cell_material")}, child("Cell_target"), {}, bind([this, piece] { updateEquipmentListData(piece); }));
+    playAbsorb(std::array{&child("Cell_material")}, child("Cell_target"), {},
+               bind([this, piece] { updateEquipmentListData(piece); }));
 }
 
 }  // namespace gb

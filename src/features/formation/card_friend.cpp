@@ -3,11 +3,11 @@
 #include "cache/lineup.h"
 #include "cache/player.h"
 #include "conf/item.h"
+#include "features/card/pet_detail_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/formation/card_display.h"
 #include "features/formation/card_proxy.h"
-#include "features/card/pet_detail_view.h"
 
 namespace gb {
 namespace {

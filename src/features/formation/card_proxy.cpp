@@ -1,12 +1,12 @@
 #include "features/formation/card_proxy.h"
 
 #include "cache/lineup.h"
+#include "features/card/pet_detail_view.h"
 #include "features/common/screen.h"
 #include "features/formation/card_friend.h"
 #include "features/formation/change_formation_view.h"
 #include "features/formation/formation_other_view.h"
 #include "features/formation/formation_view.h"
-#include "features/card/pet_detail_view.h"
 
 namespace gb {
 namespace {

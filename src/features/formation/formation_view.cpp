@@ -8,6 +8,7 @@
 #include "cache/red_points.h"
 #include "cache/rune.h"
 #include "features/bag/pack_proxy.h"
+#include "features/card/pet_detail_view.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
@@ -23,7 +24,6 @@
 #include "features/player/radio_proxy.h"
 #include "features/science/science_core_proxy.h"
 #include "frame/bone_load_mgr.h"
-#include "features/card/pet_detail_view.h"
 
 namespace gb {
 namespace {

@@ -1,5 +1,6 @@
 #include "cache/player.h"
 #include "features/campaign/copy_view.h"
+#include "features/card/pet_detail_view.h"
 #include "features/city/fuben_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/main_top_layer_view.h"
@@ -9,7 +10,6 @@
 #include "features/player/radio_proxy.h"
 #include "features/shop/shop_proxy.h"
 #include "features/shop/shop_view.h"
-#include "features/card/pet_detail_view.h"
 
 namespace gb {
 namespace {

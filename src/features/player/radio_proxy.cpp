@@ -10,6 +10,7 @@
 #include "features/adventure/adventure_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/bag/pack_view.h"
+#include "features/card/pet_detail_view.h"
 #include "features/city/head_view.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
@@ -24,7 +25,6 @@
 #include "features/profile/role_view.h"
 #include "features/shop/vip_view.h"
 #include "frame/dialogs/noenought_view.h"
-#include "features/card/pet_detail_view.h"
 
 namespace gb {
 namespace {
