@@ -50,7 +50,7 @@ def absorbing():
         Loop(3, aura(CYAN, 280, 3)),
         Loop(0.4, orb),
         Clip(0.6, burst(VIOLET, 170)),
-        Clip(1, flash(GOLD, 340), group(level_up(GOLD, 190), y=-96), scatter("spark", WHITE, 14, 190, 34)),
+        Clip(1, shockwave(GOLD, 380), group(level_up(GOLD, 190), y=-96), scatter("spark", WHITE, 14, 190, 34)),
     )  # fmt: skip
 
 

@@ -145,7 +145,7 @@ def level_up(color=GOLD, width=180):
     )  # fmt: skip
     return [
         on_ground(light("rune", color, 0, 1, size=ease_out(width, width * 1.5), turn=(0, 90), alpha=FADE_IN_OUT)),
-        beam(color, width * 0.8, width * 2, 0.9),
+        group(beam(color, width * 0.8, width * 2, 0.9), alpha=0.6),
         hoops,
         rising("arrow", color, 6, width, width * 1.4, 34, 0.35, 0.65, glows=False),
     ]

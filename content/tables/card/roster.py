@@ -1,12 +1,14 @@
 """A card for each stage of each kind, and the kind's wild monster and boss."""
 
 from world.curves import power_of
-from world.roster import KINDS, ROLE_SHARES
+from world.roster import KINDS, ROLE_SHARES, SUCCESSORS
 from world.skills import skills_of
 
 # At the first stage, before the role takes its share. Hit points are eight times as many.
 ATTACK = {1: 60, 2: 110, 3: 220, 4: 560, 5: 2800, 6: 14000, 7: 28000}
 STAGE_FACTORS = {1: 1, 2: 1.3, 3: 1.7, 4: 2.2}
+# An ultimate card starts its stages again, so its base holds what its predecessor had grown.
+INHERITED = {"att_102": 1_500_000, "att_105": 8_000_000}
 WILD, BOSS = 1_000_000, 2_000_000
 
 
@@ -28,6 +30,14 @@ def card_of(kind, stage):
     }
 
 
+def players_card_of(kind, stage):
+    card = card_of(kind, stage)
+    if kind.item_id in SUCCESSORS.values():
+        card |= {column: card[column] + gain for column, gain in INHERITED.items()}
+        card["att_114"] = power_of(card["att_102"], card["att_105"])
+    return card
+
+
 def monster_of(card, offset, title):
     return card | {"id": card["id"] + offset, "name": title.format(card["name"])}
 
@@ -40,7 +50,7 @@ def world_bosses():
 
 
 def rows():
-    cards = [card_of(kind, stage) for kind in KINDS for stage in kind.stages]
+    cards = [players_card_of(kind, stage) for kind in KINDS for stage in kind.stages]
     wild = [monster_of(card_of(kind, 1), WILD, "野生{}") for kind in KINDS]
     bosses = [monster_of(card_of(kind, kind.stages[-1]), BOSS, "狂暴{}") for kind in KINDS]
     return cards + wild + bosses + list(world_bosses())

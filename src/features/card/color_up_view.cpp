@@ -171,6 +171,7 @@ void SpirteColorUpView::setTianFu(int position, const std::string& when) {
     const std::string& description = conf().CardGift->getDescription(*id);
     if (description.empty()) log::debug("配置表没有这个天赋{}", *id);
     root_.child("Talent").setVisible(true);
+    root_.child("Text_effect").setVisible(true);
     root_.child<Label>("Text_talent").setText(conf().CardGift->getGiftName(*id));
     root_.child<Label>("Text_when").setText(when);
     root_.child<Label>("Text_effect").setText(description);
@@ -224,6 +225,7 @@ void SpirteColorUpView::setTFNext() {
             description = conf().CardGift->getDescription(talent.talent);
     }
     const int cap = composeCap(data_);
+    root_.child("Text_effect").setVisible(!description.empty());
     root_.child<Label>("Text_talent").setText(tr("RES_PPP_9"));
     root_.child<Label>("Text_when").setText(fmt::format("{}/{}", std::min(counts_.total() + 1, cap), cap));
     root_.child<Label>("Text_effect").setText(description);

@@ -1,5 +1,6 @@
 #include "features/card/sprite_7s_view.h"
 
+#include "conf/campaign/copy.h"
 #include "features/card/card_parts.h"
 #include "features/card/evolution_show.h"
 #include "features/card/growth_proxy.h"
@@ -20,9 +21,9 @@ constexpr int stageCondition = 1;
 std::string conditionText(int successor) {
     std::string text;
     for (const auto& [type, stageId] : itemRowOf(successor).conditions) {
-        // TODO(campaign): name the chapter by its title
-        if (type == stageCondition)
-            text += tr("DUI_DEC_85", fmt::format("第{}章", stageId / 100 % 1000), stageId % 100);
+        const ChapterRow* chapter =
+            type == stageCondition ? conf().Copy->getChapterInfo(stageId / 100) : nullptr;
+        if (chapter) text += tr("DUI_DEC_85", chapter->title, stageId % 100);
     }
     return text;
 }
