@@ -56,7 +56,7 @@ def plate():
 
 
 def pop_word(name, words, size, colors, height=None, rise=0):
-    """Pops are baked at twice their size, to stay sharp when they swell. `rise` lifts the word off its centre."""
+    """At twice its size, to stay sharp when it swells. `rise` lifts the word off its centre."""
     drawing = Drawing(round(text_width(words, size) + size * 0.4), height or round(size * 1.4))
     draw_words(drawing, words, drawing.width / 2 - 1, drawing.height / 2 - rise, size, colors)
     picture(WORDS.format(name), drawing)

@@ -11,14 +11,17 @@ from effects.timeline import *
 OVER_FIELD = {"layer": 4, "pos": 2}
 SHIELD = Sprite(
     "block_shield",
-    '<path d="M0-56Q24-42 46-42Q50 28 0 58Q-50 28-46-42Q-24-42 0-56Z" fill-opacity=".45" stroke="#fff" stroke-width="7"/>'
+    '<path d="M0-56Q24-42 46-42Q50 28 0 58Q-50 28-46-42Q-24-42 0-56Z" '
+    'fill-opacity=".45" stroke="#fff" stroke-width="7"/>'
     '<path d="M0-34V36M-26-8H26" stroke="#fff" stroke-width="6"/>',
 )
 STAR = Sprite(
     "victory_star",
-    '<linearGradient id="gold" x2="0" y2="1"><stop stop-color="#fff6b8"/><stop offset="1" stop-color="#f5a11c"/>'
-    '</linearGradient><path d="M0-52L17-19L53-13L27 13L33 49L0 32L-33 49L-27 13L-53-13L-17-19Z" fill="url(#gold)" '
-    f'stroke="{INK}" stroke-width="6"/><path d="M0-36L-10-12L-32-8" fill="none" stroke="#fff" stroke-width="5"/>',
+    '<linearGradient id="gold" x2="0" y2="1"><stop stop-color="#fff6b8"/>'
+    '<stop offset="1" stop-color="#f5a11c"/></linearGradient>'
+    '<path d="M0-52L17-19L53-13L27 13L33 49L0 32L-33 49L-27 13L-53-13L-17-19Z" fill="url(#gold)" '
+    f'stroke="{INK}" stroke-width="6"/>'
+    '<path d="M0-36L-10-12L-32-8" fill="none" stroke="#fff" stroke-width="5"/>',
 )
 
 

@@ -1,4 +1,4 @@
-"""The effect chain of every skill. Each strikes a target once, and ends by a leap home or by an `is_end` action."""
+"""The effect chain of every skill. docs/battle.md has the rules that a chain must keep."""
 
 from effects.templates import *
 from effects.timeline import *

@@ -1,4 +1,4 @@
-"""The keyframe actions of battle units. An action is a list of steps, and the tracks of a step run together."""
+"""The keyframe actions of battle units. Each is a list of steps, whose tracks run together."""
 
 TRIGGER = {"type": "trigger"}
 
