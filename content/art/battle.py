@@ -69,7 +69,8 @@ def pops():
             draw_words(strip, glyph, 60 * index + 28, 40, 58, colors)
         picture(f"font.FLOAT_NUM.{entry}", strip, glyphs=DIGITS)
     # These three stand close over their number, and the restraint word clear below it.
-    for name, words, colors in (("baoji", "暴击", "orange"), ("baoji2", "暴疗", "green"), ("gedang", "格挡", "blue")):
+    for name, words, colors in (("baoji", "暴击", "orange"), ("baoji2", "暴疗", "green"),
+                                ("gedang", "格挡", "blue")):
         pop_word(name, words, 46, colors, 168, -50)
     pop_word("kezhi", "克制", 34, "purple", 168, -56)
     pop_word("shanbi", "闪避", 52, "teal")
@@ -130,7 +131,8 @@ def results():
     arrow = Drawing(36, 28)
     arrow.shape("M3 9H19V3L33 14L19 25V19H3Z", "green", ink=2)
     picture("fight.rank_arrow", arrow)
-    for name, motif in (("points", "trophy"), ("to_draw", "egg"), ("to_beasts", "level_up"), ("to_gear", "anvil")):
+    for name, motif in (("points", "trophy"), ("to_draw", "egg"), ("to_beasts", "level_up"),
+                        ("to_gear", "anvil")):
         icon(f"fight.{name}", motif, size=96)
 
 

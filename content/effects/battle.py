@@ -48,13 +48,15 @@ def victory():
         x, y, scale, turn = places[index]
         start = 0.55 + index * 0.22
         socket = Layer(STAR, 0.25, color="#4a4470", alpha=(0, 1, 1, 1, 1, 1, 1))
-        landing = [slam(STAR, 1.6 - start, start=start), delayed(start + 0.2, flash(GOLD, 150), shockwave(GOLD, 170, 0.35))]
+        landing = [slam(STAR, 1.6 - start, start=start),
+                   delayed(start + 0.2, flash(GOLD, 150), shockwave(GOLD, 170, 0.35))]
         return group(socket, landing if earned else [], x=x, y=y, scale=scale, turn=turn)
 
     wings = emblem("fight.victory_emblem", "gold", ("#ff6a62", "#b81c46"))
     opening = [
         Layer(y=-20, scale={0: 0, 0.2: 1.12, 0.3: 1}, **wings),
-        delayed(0.2, shockwave(GOLD, 640, 0.6), scatter("star", GOLD, 16, 300, 36, 0.8, 60, 240, glows=False)),
+        delayed(0.2, shockwave(GOLD, 640, 0.6),
+                scatter("star", GOLD, 16, 300, 36, 0.8, 60, 240, glows=False)),
     ]
     return Effect(
         404086, "胜利", Clip(1.2, opening, events={"next_effect": 0.35}),
@@ -78,7 +80,8 @@ def defeat():
 def dizzy_stars():
     for i in range(4):
         angle = lambda u, i=i: (u + i / 4) * math.tau
-        yield Layer("star", size=28, color=GOLD, turn=(0, 144), x=lambda u, angle=angle: 40 * math.cos(angle(u)),
+        yield Layer("star", size=28, color=GOLD, turn=(0, 144), x=lambda u,
+                    angle=angle: 40 * math.cos(angle(u)),
                     y=lambda u, angle=angle: 12 * math.sin(angle(u)))
 
 
@@ -86,30 +89,37 @@ def effects():
     yield from (victory(), defeat())
     yield Effect(404001, "受击", Clip(0.6, burst(AMBER, 150)), skeleton=70104001, **OVER_FIELD)
     soul = Layer("flame", 0.08, 0.6, y=ease_in(0, 130), size=(70, 44), alpha=FADE_IN_OUT, color="#d8f4ff")
-    collapse = Clip(0.7, scatter("smoke", "#5a4f8c", 9, 80, 96, 0.65, -20, 60, glows=False), flash(VIOLET, 200),
+    collapse = Clip(0.7, scatter("smoke", "#5a4f8c", 9, 80, 96, 0.65, -20, 60, glows=False),
+                    flash(VIOLET, 200),
                     scatter("shard", WHITE, 12, 130, 26, 0.55, 50, 300), soul)
     # Clip 1 is for the adventure's large monsters.
-    rout = group(flash(WHITE, 460, 0.4), shockwave(GOLD, 520, 0.6), scatter("smoke", WHITE, 12, 190, 120, 0.9, glows=False),
+    rout = group(flash(WHITE, 460, 0.4), shockwave(GOLD, 520, 0.6),
+                 scatter("smoke", WHITE, 12, 190, 120, 0.9, glows=False),
                  scatter("star", GOLD, 18, 280, 40, 1.0, 120, 300), x=20, y=80)
     yield Effect(404080, "倒下", collapse, Clip(1, rout), sound="fight_fall", **OVER_FIELD)
     yield Effect(404866, "复活", Clip(1, level_up(GOLD, 150), delayed(0.6, group(flash(WHITE, 240), y=70))),
                  layer=4, pos=1, sound="fight_heal")
     yield Effect(404081, "怒气点", Clip(0.15, light("spark", GOLD, size=(20, 54), alpha=FADE_OUT)))
-    yield Effect(404175, "暴击", Clip(0.6, burst(RED, 280), delayed(0.04, flash(GOLD, 260)), slash(GOLD, 260, 20)),
+    yield Effect(404175, "暴击", Clip(0.6, burst(RED, 280), delayed(0.04, flash(GOLD, 260)),
+                                    slash(GOLD, 260, 20)),
                  sound="fight_critical", **OVER_FIELD)
     shield = Layer(SHIELD, size={0: 60, 0.2: 150, 0.35: 130}, alpha={0.6: 1, 1: 0}, color="#8fdcff")
-    yield Effect(404176, "格挡", Clip(0.5, shield, shockwave(CYAN, 200), scatter("spark", WHITE, 8, 110, 26, 0.4)),
+    yield Effect(404176, "格挡", Clip(0.5, shield, shockwave(CYAN, 200),
+                                    scatter("spark", WHITE, 8, 110, 26, 0.4)),
                  sound="fight_block", **OVER_FIELD)
     yield Effect(404820, "怒气满", Loop(
         1.2, light("glow", AMBER, size=wave(200, 240), alpha=0.75),
         group(rising("flame", AMBER, 9, 130, 130, 56, 1.2, 0.8, glows=False), y=-50)))
     yield Effect(404181, "眩晕", Loop(1.2, dizzy_stars()), layer=1, pos=3)
-    yield Effect(404182, "中毒", Loop(1.4, rising("bubble", "#c05cff", 8, 100, 120, 32, 1.4, 1, glows=False)), layer=1, pos=1)
-    yield Effect(404183, "灼烧", Loop(0.9, rising("flame", "#ff5a1c", 8, 100, 90, 44, 0.9, 0.6, glows=False)), layer=1, pos=1)
+    yield Effect(404182, "中毒", Loop(1.4, rising("bubble", "#c05cff", 8, 100, 120, 32, 1.4, 1, glows=False)),
+                 layer=1, pos=1)
+    yield Effect(404183, "灼烧", Loop(0.9, rising("flame", "#ff5a1c", 8, 100, 90, 44, 0.9, 0.6, glows=False)),
+                 layer=1, pos=1)
     band = Layer("glow", size=1100, tall=0.22, color=INK, alpha=FADE_IN_OUT)
     words = group(banner(lettering("battle_start", "战斗开始", 96), 1.1), alpha={0.8: 1, 1: 0})
     yield Effect(404806, "开战", Clip(1.1, band, words))
-    yield Effect(404807, "翻牌", Clip(0.9, delayed(0.2, flash(GOLD, 280), scatter("star", GOLD, 14, 170, 30, 0.7, 40, 200))))
+    yield Effect(404807, "翻牌", Clip(0.9, delayed(0.2, flash(GOLD, 280),
+                                                 scatter("star", GOLD, 14, 170, 30, 0.7, 40, 200))))
 
 
 publish(effects())

@@ -4,7 +4,8 @@ from effects.templates import *
 from effects.timeline import *
 from world.skills import ELEMENTS, SKILLS
 
-FLIES, ON_ACTOR, ON_TARGETS, FLIES_THROUGH, UNSEEN = ({"effect_type": kind, "layer": 4} for kind in range(1, 6))
+FLIES, ON_ACTOR, ON_TARGETS, FLIES_THROUGH, UNSEEN = ({"effect_type": kind, "layer": 4}
+                                                      for kind in range(1, 6))
 FEET, MIDDLE = 1, 2
 HIT = 1
 
@@ -29,7 +30,8 @@ def invocation(skill):
     name = lettering(f"skill_{skill.effect()}", skill.name, 46, color)
     clip = Clip(
         0.95, on_ground(light("rune", color, size=ease_out(80, 300), turn=(0, 120), alpha=FADE_IN_OUT)),
-        beam(color, 110, 360, 0.8), group(gather(color, 20, 220, 0.6), delayed(0.5, shockwave(WHITE, 340)), y=70),
+        beam(color, 110, 360, 0.8),
+        group(gather(color, 20, 220, 0.6), delayed(0.5, shockwave(WHITE, 340)), y=70),
         rising(skill.element.debris, color, 10, 190, 220, 40, 0.3, 0.6, glows=False),
         group(slam(name, 0.95), y=24, alpha={0.85: 1, 1: 0}), events={"next_effect": 0.65},
     )
@@ -37,7 +39,8 @@ def invocation(skill):
 
 
 def claw(skill, color, _debris):
-    marks = (group(delayed(0.03 * i, slash(color, 210, -50)), x=26 * (i - 1), y=-20 * (i - 1)) for i in range(3))
+    marks = (group(delayed(0.03 * i, slash(color, 210, -50)), x=26 * (i - 1), y=-20 * (i - 1))
+             for i in range(3))
     columns = {"pos": MIDDLE, "player_pos": "pos_1", "action": [1003, 1013], "sound": "fight_swing"}
     yield [Clip(0.4, marks, events={"hurt_call": 0.08})], ON_TARGETS | columns
 
@@ -60,11 +63,13 @@ def volley(skill, color, debris):
 def orb(skill, color, debris):
     yield [charge(skill.element)], ON_ACTOR | {"pos": MIDDLE}
     ball = Loop(
-        0.5, light("glow", color, size=wave(170, 200)), Layer("dot", size=110, color=color), light("dot", WHITE, size=66),
+        0.5, light("glow", color, size=wave(170, 200)), Layer("dot", size=110, color=color),
+        light("dot", WHITE, size=66),
         light("rune", WHITE, size=120, turn=(0, 120)),
         group(scatter(debris, color, 7, 80, 30, 0.5, glows=False), turn=(0, 180)),
     )
-    yield [ball], FLIES | {"pos": MIDDLE, "action": [1002, 1013], "is_end": 1, "move_time": 0.38, "sound": "fight_shot"}
+    yield [ball], FLIES | {"pos": MIDDLE, "action": [1002, 1013], "is_end": 1, "move_time": 0.38,
+                           "sound": "fight_shot"}
     ring = light("rune", color, size=ease_out(80, 260), turn=(0, 60), alpha=FADE_OUT)
     yield [Clip(0.45, ring, events={"hurt_call": 0.02})], ON_TARGETS | {"pos": MIDDLE}
 
@@ -74,32 +79,37 @@ def pierce(skill, color, debris):
     wake = group(rising(debris, color, 10, 150, 200, 40, 0.4, 0.4, glows=False), turn=180)
     surge = Loop(0.4, light("glow", color, size=260), wake, crests, light("slash", WHITE, size=180))
     yield [surge], FLIES_THROUGH | {
-        "pos": MIDDLE, "player_pos": "pos_6", "action": [1002, 1013], "effect_end": "pos_8", "effect_trigger": 2.2,
+        "pos": MIDDLE, "player_pos": "pos_6", "action": [1002, 1013], "effect_end": "pos_8",
+        "effect_trigger": 2.2,
         "move_time": 0.5, "mirror": 1, "trigger_fun": HIT, "sound": "fight_shot",
     }
 
 
 def mend(skill, color, debris):
     yield invocation(skill)
-    shower = Clip(1, heal(), rising(debris, color, 6, 130, 170, 30, 0.3, 0.6, glows=False), events={"hurt_call": 0.3})
+    shower = Clip(1, heal(), rising(debris, color, 6, 130, 170, 30, 0.3, 0.6, glows=False),
+                  events={"hurt_call": 0.3})
     yield [shower], ON_TARGETS | {"pos": FEET, "action": 1002, "is_end": 1, "sound": "fight_heal"}
 
 
 def cleave(skill, color, debris):
     def cross(angle):
         cuts = [slash(color, 400, angle, 0.4), delayed(0.08, slash(color, 400, -angle, 0.4))]
-        spray = delayed(0.1, shockwave(color, 340), scatter(debris, color, 14, 190, 46, 0.55, 30, 200, glows=False))
+        spray = delayed(0.1, shockwave(color, 340),
+                        scatter(debris, color, 14, 190, 46, 0.55, 30, 200, glows=False))
         return Clip(0.7, cuts, spray, events={"hurt_call": 0.12})
 
     yield invocation(skill)
     yield [cross(-45), cross(45)], ON_TARGETS | {
-        "pos": MIDDLE, "player_pos": "pos_1", "action": 1023, "multi": 2, "play_index": 10, "sound": "fight_swing",
+        "pos": MIDDLE, "player_pos": "pos_1", "action": 1023, "multi": 2, "play_index": 10,
+        "sound": "fight_swing",
     }
 
 
 def meteors(skill, color, debris):
     fall = 0.28
-    meteor = group(projectile(color, debris, 120, fall), length=fall, x=ease_in(190, 0), y=ease_in(470, 50), turn=204)
+    meteor = group(projectile(color, debris, 120, fall), length=fall, x=ease_in(190, 0), y=ease_in(470, 50),
+                   turn=204)
     crater = delayed(fall, on_ground(shockwave(color, 300, 0.5)), group(burst(color, 240, debris), y=40))
     yield invocation(skill)
     yield [Clip(0.9, meteor, crater, events={"hurt_call": fall})], ON_TARGETS | {
@@ -114,10 +124,12 @@ def quake(skill, color, debris):
         for i in (-2, 2, -1, 1, 0)
     )
     ground = on_ground(shockwave(color, 320, 0.5), delayed(0.15, shockwave(WHITE, 260, 0.5)))
-    eruption = Clip(0.9, ground, beam(color, 120, 260, 0.7), spikes, rising(debris, color, 9, 170, 200, 34, 0.3, 0.55, glows=False),
+    eruption = Clip(0.9, ground, beam(color, 120, 260, 0.7), spikes,
+                    rising(debris, color, 9, 170, 200, 34, 0.3, 0.55, glows=False),
                     events={"hit_action_call": 0.02, "hit_action_end": 0.6})
     yield invocation(skill)
-    yield [eruption], ON_TARGETS | {"pos": FEET, "player_pos": "pos_11", "action": 1014, "sound": "fight_blast"}
+    yield [eruption], ON_TARGETS | {"pos": FEET, "player_pos": "pos_11", "action": 1014,
+                                    "sound": "fight_blast"}
 
 
 def pillars(skill, color, debris):
@@ -130,7 +142,8 @@ def pillars(skill, color, debris):
     }
 
 
-CHAINS = {move.__name__: move for move in (claw, flurry, ram, volley, orb, pierce, mend, cleave, meteors, quake, pillars)}
+CHAINS = {move.__name__: move for move in (claw, flurry, ram, volley, orb, pierce, mend, cleave, meteors,
+                                           quake, pillars)}
 
 
 def chain(skill):

@@ -4,7 +4,8 @@ from sound.synth import *
 
 # The pitch at which each body plan's cry starts and ends.
 CRIES = {
-    "beast": (260, 110), "bird": (900, 1500), "fish": (300, 620), "serpent": (420, 150), "insect": (1300, 800),
+    "beast": (260, 110), "bird": (900, 1500), "fish": (300, 620), "serpent": (420, 150),
+    "insect": (1300, 800),
     "golem": (130, 60),
 }
 
@@ -20,7 +21,8 @@ def cry(start, end):
 
 publish({f"cry_{body}": cry(*pitches) for body, pitches in CRIES.items()} | {
     "fight_hit": blow().add(noise, 2400, 500, 0.12).add(sweep, 220, 60, 0.16),
-    "fight_critical": blow(0.32).add(noise, 4200, 300, 0.28).add(sweep, 300, 40, 0.3).notes(ANVIL, "E6", gain=0.3),
+    "fight_critical": blow(0.32).add(noise, 4200, 300, 0.28).add(sweep, 300, 40, 0.3).notes(ANVIL, "E6",
+                                                                                            gain=0.3),
     "fight_block": blow().notes(ANVIL, "A5").add(noise, 3000, 1500, 0.06),
     "fight_swing": blow().add(noise, 700, 3800, 0.16, 0.6),
     "fight_shot": blow(0.16).add(sweep, 1100, 280, 0.2).add(noise, 3000, 900, 0.2, 0.2, gain=0.6),

@@ -119,4 +119,5 @@ SCRIPTED = [
     )
 ]
 _ROLES = ("fighter", "striker", "caster", "guard")
-SKILLS = [skill for element in ELEMENTS for role in _ROLES for skill in skills_of(element.key, role)] + SCRIPTED
+SKILLS = [skill for element in ELEMENTS for role in _ROLES
+          for skill in skills_of(element.key, role)] + SCRIPTED
