@@ -5,20 +5,28 @@ A step's `controls` are paths of node names ("#" starts a tag); the finger follo
 
 CITY_TAB, LINEUP_TAB, CAMPAIGN_TAB = (f"MainTopLayerView/Tab_{number}" for number in (1, 2, 3))
 CHAPTER = "CopyView/Chapter_1"
-STAGE = ("ChapterView/Stage_current/Button_stage",)
+STAGE = "Stage_current/Button_stage"
 VIP_GOODS = "MainView/Button_vip"
 ITEM_SHOP = "ShopView/Tab_2"
 BUY = "ShopBuyView/Button_buy"
-REWARD_OK = "Button_ok"
-EMPTY_EQUIPMENT = "FormationView/Equipment/Image_plus"
-WEAR = "Button_wear"
+REWARD_OK = "GetItemView/Button_sure"
+# The second card has room for a piece of a part that the first already wears.
+EMPTY_EQUIPMENT = ("FormationView/Equipment/Image_plus", "FormationView/Head_2")
+WORN_EQUIPMENT = "FormationView/Equipment/Cell"
+WEAR = "EquitmentListView/Button_wear"
+# What may stand between the player and a step's own control.
+WAYS_OUT = (
+    "LevelUpView/Backdrop",
+    REWARD_OK,
+    *(f"{view}/Button_close" for view in ("SpirteLvUpView", "PetDetailView", "StrengthenView", "EquipmentMessageView")),
+)
 
 WAITS, ENDS = {"pause": 1}, {"pause": 2}
 ONCE = {"no_multi": 1}
 
 
 def step(number, start, *controls, says=(), **columns):
-    return {"id": number, "start": start, "controls": controls, "dialogues": says} | columns
+    return {"id": number, "start": start, "controls": [*controls, *WAYS_OUT], "dialogues": says} | columns
 
 
 def goods(item):
@@ -28,25 +36,25 @@ def goods(item):
 def first_fights():
     yield step(1001, 1001, CAMPAIGN_TAB, says=[2006], rect=[2, 272, 66, 75, 75])
     yield step(1002, 1001, CHAPTER, rect=[1, 145, 338, 300, 300])
-    yield step(1003, 1001, *STAGE, rect=[2, 181, 357, 75, 80], **WAITS, **ONCE)
+    yield step(1003, 1001, STAGE, rect=[2, 181, 357, 75, 80], **WAITS, **ONCE)
     yield step(1004, 1005, CITY_TAB, says=[2007], rect=[2, 87, 51, 75, 65])
     yield step(1005, 1005, "MainView/Panel_choujiang", rect=[3, 511, 404, 75, 80])
     yield step(1006, 1005, "LuckyView/btn_chou_2", rect=[1, 322, 445, 200, 300])
     yield step(1007, 1008, REWARD_OK, rect=[1, 212, 690, 110, 65])
     yield step(1008, 1008, LINEUP_TAB, says=[2008], rect=[2, 170, 53, 75, 65])
     yield step(1009, 1008, "FormationView/Slot_empty", rect=[1, 280, 83, 75, 65])
-    yield step(1010, 1008, "Button_field", rect=[1, 539, 316, 85, 75])
+    yield step(1010, 1008, "BattleListView/Button_field", rect=[1, 539, 316, 85, 75])
     yield step(1011, 1011, CAMPAIGN_TAB, says=[2009], rect=[2, 272, 66, 75, 75])
     yield step(1012, 1011, CHAPTER, rect=[1, 145, 338, 300, 300])
-    yield step(1013, 1011, *STAGE, rect=[2, 462, 579, 90, 75], **WAITS, **ONCE)
-    yield step(1014, 1011, *STAGE, rect=[1, 190, 371, 75, 80], **WAITS)
+    yield step(1013, 1011, STAGE, rect=[2, 462, 579, 90, 75], **WAITS, **ONCE)
+    yield step(1014, 1011, STAGE, rect=[1, 190, 371, 75, 80], **WAITS)
 
 
 def two_fights(first, line):
     yield step(first, first, CAMPAIGN_TAB, says=[line])
     yield step(first + 1, first, CHAPTER)
-    yield step(first + 2, first, *STAGE, **WAITS, **ONCE)
-    yield step(first + 3, first, *STAGE, **WAITS)
+    yield step(first + 2, first, STAGE, **WAITS, **ONCE)
+    yield step(first + 3, first, STAGE, **WAITS)
 
 
 def levelling():
@@ -57,9 +65,9 @@ def levelling():
     yield step(1019, 1016, BUY)
     yield step(1020, 1020, LINEUP_TAB, says=[2011])
     yield step(1021, 1020, "FormationView/Panel_sprite")
-    yield step(1022, 1020, "Button_level")
-    yield step(1023, 1020, "Button_auto", says=[2012])
-    yield step(1024, 1020, "Button_upgrade")
+    yield step(1022, 1020, "PetDetailView/Button_level")
+    yield step(1023, 1020, "SpirteLvUpView/Button_auto", says=[2012])
+    yield step(1024, 1020, "SpirteLvUpView/Button_upgrade", "SpirteLvUpAutobuyView/Button_sure")
 
 
 def equipping():
@@ -70,30 +78,30 @@ def equipping():
     yield step(1033, 1030, BUY)
     yield step(1034, 1035, "ShopView/Button_close")
     yield step(1035, 1035, "MainView/Button_bag", says=[2015])
-    yield step(1036, 1035, "PackView/#221023006/Button_use")
+    yield step(1036, 1035, "PackView/#221023006/Button_Using")
     yield step(1037, 1038, REWARD_OK)
     yield step(1038, 1038, LINEUP_TAB, says=[2016])
-    yield step(1039, 1038, EMPTY_EQUIPMENT)
+    yield step(1039, 1038, *EMPTY_EQUIPMENT)
     yield step(1040, 1038, WEAR)
 
 
 def strengthening():
     yield step(1045, 1045, LINEUP_TAB, says=[2018])
-    yield step(1046, 1045, "FormationView/Equipment/Cell")
-    yield step(1047, 1045, "Button_strengthen")
-    yield step(1048, 1045, "Button_once")
+    yield step(1046, 1045, WORN_EQUIPMENT)
+    yield step(1047, 1045, "EquipmentMessageView/Button_strengthen")
+    yield step(1048, 1045, "StrengthenView/Button_once")
 
 
 def farewell():
     yield step(1053, 1054, CITY_TAB, says=[2020])
     yield step(1054, 1054, "MainView/Panel_shangdian")
-    yield step(1055, 1054, BUY, "ShopView/Button_buy")
+    yield step(1055, 1054, "ShopView/Shelves/#4/Button_buy")
     yield step(1056, 1056, LINEUP_TAB, says=[2021])
-    yield step(1057, 1056, EMPTY_EQUIPMENT)
+    yield step(1057, 1056, *EMPTY_EQUIPMENT)
     yield step(1058, 1056, WEAR)
     yield step(1059, 1059, CAMPAIGN_TAB, says=[2022, 2023])
     yield step(1060, 1059, CHAPTER)
-    yield step(1061, 1059, *STAGE, **ENDS)
+    yield step(1061, 1059, STAGE, **ENDS)
 
 
 def plot(number, *pages, **columns):

@@ -2,6 +2,9 @@
 #include "features/guide/guide_view.h"
 #include "features/guide/spotlight.h"
 #include "support/journey.h"
+#include "features/battle/fight_mgr.h"
+#include "cache/pack.h"
+#include "cache/equipment.h"
 
 namespace gb {
 namespace {
@@ -25,10 +28,38 @@ protected:
         settle();
     }
 
+    /// Does what a new player would: reads on, and taps where the finger is. Battles are cut short.
+    void followFor(double seconds) {
+        const auto* finger = dynamic_cast<Spotlight*>(find("Spotlight"));
+        if (find("GuideView/Panel_2")) {
+            tap("GuideView/Panel_2");
+        } else if (finger && finger->window()) {
+            if (std::exchange(pictured_, guide().guideId()) != guide().guideId()) saveShot(fmt::format("guide-{}", pictured_));
+            tapAt(finger->window()->center());
+        } else if (find("Text_hint")) {
+            tapAt({20, 60});
+        } else if (find("FightView")) {
+            mgr().Fight->jumpFight();
+        }
+        run(seconds);
+    }
+
+    void followTo(int step) {
+        constexpr int patience = 40;
+        while (guide().guideId() < step) {
+            const int current = guide().guideId();
+            for (int tries = 0; tries < patience && guide().guideId() == current; ++tries) followFor(0.6);
+            runUntil([&] { return guide().guideId() != current; }, fmt::format("step {} to be done", current), 0);
+        }
+    }
+
     static GuideMgr& guide() { return *mgr().Guide; }
     int reported() { return role().profile().guideId; }
 
     int plotsEnded = 0;
+
+private:
+    int pictured_ = 0;
 };
 
 TEST_F(Guide, AfterItsPagesAStepLetsOnlyItsTargetBeTapped) {
@@ -47,6 +78,15 @@ TEST_F(Guide, AfterItsPagesAStepLetsOnlyItsTargetBeTapped) {
     EXPECT_EQ(reported(), 0);
     tapAt(window.center());
     EXPECT_GE(reported(), 1002);
+}
+
+TEST_F(Guide, ANewPlayerReachesItsEndByTappingWhereItPoints) {
+    resumeAt(0);
+    guide().startGuide();
+    followTo(GuideMgr::finished);
+    EXPECT_EQ(reported(), GuideMgr::finished);
+    EXPECT_EQ(cache().Pack->getEquipCards().size(), 2u);
+    EXPECT_EQ(cache().Equipment->getEquitpmentDataInfo().size(), 2u);
 }
 
 TEST_F(Guide, ALoginResumesAtTheStartOfItsBlock) {

@@ -118,6 +118,7 @@ void PackPanle::fill() {
 }
 
 void PackPanle::reset(const ItemRow& row) {
+    row_.setTag(item_->mId);
     row_.timers().cancelAll();
     for (const char* part : {"Text_about", "Text_message", "Stats", "Image_mark", "Image_type",
                              "Button_Using", "Button_Using10"}) {

@@ -45,6 +45,7 @@ void buyOne(ShopKind shop, const GoodsInfo& good) {
 }
 
 void fillMysteryCell(Node& cell, const GoodsInfo& good) {
+    cell.setTag(good.index);
     fillShelfCell(cell, good);
     cell.child("Button_buy").onTap({&cell, [good] {
                                         if (good.get(price) == 0 ||
