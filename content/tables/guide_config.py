@@ -16,7 +16,7 @@ WORN_EQUIPMENT = "FormationView/Equipment/Cell"
 WEAR = "EquitmentListView/Button_wear"
 # What may stand between the player and a step's own control.
 WAYS_OUT = (
-    "LevelUpView/Backdrop",
+    "RoleLevelUpView/Backdrop",
     REWARD_OK,
     *(f"{view}/Button_close" for view in ("SpirteLvUpView", "PetDetailView", "StrengthenView", "EquipmentMessageView")),
 )

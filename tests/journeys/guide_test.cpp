@@ -36,7 +36,7 @@ protected:
         } else if (finger && finger->window()) {
             if (std::exchange(pictured_, guide().guideId()) != guide().guideId()) saveShot(fmt::format("guide-{}", pictured_));
             tapAt(finger->window()->center());
-        } else if (find("Text_hint")) {
+        } else if (find("Text_hint") || find("FightScene/Text_continue")) {
             tapAt({20, 60});
         } else if (find("FightView")) {
             mgr().Fight->jumpFight();
