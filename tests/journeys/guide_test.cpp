@@ -1,10 +1,10 @@
 #include "conf/guide/guide.h"
+#include "cache/equipment.h"
+#include "cache/pack.h"
+#include "features/battle/fight_mgr.h"
 #include "features/guide/guide_view.h"
 #include "features/guide/spotlight.h"
 #include "support/journey.h"
-#include "features/battle/fight_mgr.h"
-#include "cache/pack.h"
-#include "cache/equipment.h"
 
 namespace gb {
 namespace {
@@ -34,7 +34,8 @@ protected:
         if (find("GuideView/Panel_2")) {
             tap("GuideView/Panel_2");
         } else if (finger && finger->window()) {
-            if (std::exchange(pictured_, guide().guideId()) != guide().guideId()) saveShot(fmt::format("guide-{}", pictured_));
+            if (std::exchange(pictured_, guide().guideId()) != guide().guideId())
+                saveShot(fmt::format("guide-{}", pictured_));
             tapAt(finger->window()->center());
         } else if (find("Text_hint") || find("FightScene/Text_continue")) {
             tapAt({20, 60});
@@ -49,7 +50,8 @@ protected:
         while (guide().guideId() < step) {
             const int current = guide().guideId();
             for (int tries = 0; tries < patience && guide().guideId() == current; ++tries) followFor(0.6);
-            runUntil([&] { return guide().guideId() != current; }, fmt::format("step {} to be done", current), 0);
+            runUntil([&] { return guide().guideId() != current; }, fmt::format("step {} to be done", current),
+                     0);
         }
     }
 
