@@ -53,7 +53,8 @@ void showRestraintType(Node& holder, const ItemRecord& card) {
 
 void showCardFace(Node& face, const ItemRecord* card) {
     ItemCell& cell = face.child<ItemCell>("Cell");
-    card ? cell.setRecord(*card) : cell.clear();
+    cell.setVisible(card != nullptr);
+    if (card) cell.setRecord(*card);
 }
 
 void showFigure(Node& stand, const ItemRecord& card, float scale) {

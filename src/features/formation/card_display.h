@@ -16,7 +16,7 @@ void showItemName(Label& label, const ItemRecord& item);
 void showUltimateBadge(Node& holder, int mId);
 void showRestraintType(Node& holder, const ItemRecord& card);
 
-/// Fills the item cell within `face`; null empties it.
+/// Fills the item cell within `face`; null hides it.
 void showCardFace(Node& face, const ItemRecord* card);
 /// Puts the card's figure, alone, with its feet on `stand`.
 void showFigure(Node& stand, const ItemRecord& card, float scale);

@@ -35,6 +35,7 @@ void BattleHead::setData(const ItemPtr& card) const {
     const int lockLevel = conf().Open->getLockLv(seat_);
     const bool open = card || cache().Player->getLevel() >= lockLevel;
     showCardFace(cell_, card.get());
+    cell_.child<ItemCell>("Cell").setCorner({});
     cell_.setTouchable(open);
     cell_.child("Lock").setVisible(!open);
     cell_.child<Label>("Text_lock").setText(fmt::format("LV.{}{}", lockLevel, tr("DUI_DEC_05")));

@@ -1,0 +1,95 @@
+#include "features/tower/tower_dialogs.h"
+
+#include "cache/copy.h"
+#include "cache/fortune.h"
+#include "conf/buy_price.h"
+#include "conf/sys.h"
+#include "features/battle/copy_proxy.h"
+#include "features/common/screen.h"
+
+namespace gb {
+
+void InspireView::init() {
+    showtype = view_show_type::UI;
+    addSelfView();
+    const ConfValue& offers = conf().Sys->getValue("pata_guts_use");
+    for (int purchase = 1; purchase <= offers.size(); ++purchase) {
+        const ConfValue& offer = offers.at(purchase);
+        const int cost = offer.at(1).whole();
+        Node& panel = child(fmt::format("Offer_{}", purchase));
+        panel.child<Label>("Text_gain").setText(fmt::format("+{}%", offer.at(2).whole() + offer.at(3).whole()));
+        panel.child<Label>("Text_cost").setText(tr("CLIMB_DESC17", cost));
+        panel.child("Button_buy").onTap(bind([purchase, cost] {
+            if (cache().Copy->towerData.guts < cost) return G_TipsOfstr(tr("CLIMB_TIPS9"));
+            proxy().copy->tower.spendCourage(purchase);
+        }));
+    }
+    CheckBox& quiet = child<CheckBox>("CheckBox");
+    quiet.setSelected(cache().Copy->isPushInspire);
+    quiet.onChange({this, [](bool ticked) { cache().Copy->isPushInspire = ticked; }});
+    onTap("Button_continue", [this] { onCloseSelfView(); });
+    updateYQ();
+}
+
+void InspireView::updateYQ() {
+    label("Text_courage").setNumber(cache().Copy->towerData.guts);
+}
+
+void TowerAlert::init() {
+    showtype = view_show_type::UI;
+    ShowAll = true;
+    addSelfView();
+    label("Text_ranking").setText(tr("CLIMB_DESC21", tower::rankedPlaces));
+}
+
+void TowerPassView::init() {
+    showtype = view_show_type::UI;
+    addSelfView();
+    onTap("Button_reset", [this] {
+        offerTowerReset();
+        onCloseSelfView();
+    });
+}
+
+void TowerRest2View::init() {
+    showtype = view_show_type::UI;
+    ShowAll = true;
+    addSelfView();
+    onTap("Button_sure", [this] { confirm(); });
+}
+
+void TowerRest2View::setData(int money) {
+    price_ = money;
+    child("Panel_free").setVisible(money == 0);
+    child("Panel_paid").setVisible(money != 0);
+    label("Text_price").setNumber(money);
+}
+
+void TowerRest2View::confirm() {
+    if (price_ <= 0 || G_BuyAnything(money_type::diamonds, price_)) {
+        proxy().copy->tower.reset();
+        cache().Copy->resetFlag = true;
+    }
+    onCloseSelfView();
+}
+
+void TowerRestView::init() {
+    showtype = view_show_type::UI;
+    ShowAll = true;
+    addSelfView();
+    onTap("Button_recharge", [this] {
+        onCloseSelfView();
+        G_GoReCharge();
+    });
+}
+
+void offerTowerReset() {
+    const TowerReply& climb = cache().Copy->towerData;
+    if (climb.restCount > 0) {
+        mgr().ViewMgr->showView(_viewname::TOWER_REST_TIMES).setData(conf().buyprice->getTowerPrice(climb.buyCount + 1));
+    } else {
+        mgr().ViewMgr->showView(_viewname::TOWER_REST_VIP);
+    }
+}
+
+}  // namespace gb
