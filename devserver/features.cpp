@@ -27,6 +27,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installLineup);
     INSTALL(installBag);
     INSTALL(installProfile);
+    INSTALL(installTower);
     INSTALL(installActivity);
     INSTALL(installAdventure);
     INSTALL(installDungeon);

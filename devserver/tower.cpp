@@ -35,7 +35,8 @@ struct TowerClimb {
     int boxesBought = 0;
 };
 BOOST_DESCRIBE_STRUCT(TowerClimb, (),
-                      (difficulty, floor, stars, courage, attackPercent, hpPercent, lives, claimed, boxesBought))
+                      (difficulty, floor, stars, courage, attackPercent, hpPercent, lives, claimed,
+                       boxesBought))
 
 /// Both by difficulty.
 struct TowerRecords {
@@ -63,7 +64,8 @@ BOOST_DESCRIBE_STRUCT(TowerBoxRow, (), (items))
 
 TowerClimb& climbOf(Role& role) {
     TowerClimb& climb = role.state<TowerClimb>();
-    if (!climb.difficulty) climb.difficulty = conf().Copy->towerDifficultyFor(role.property(property_index::POWER));
+    if (!climb.difficulty)
+        climb.difficulty = conf().Copy->towerDifficultyFor(role.property(property_index::POWER));
     return climb;
 }
 
@@ -130,7 +132,8 @@ std::vector<RewardInfo> clearFloor(Role& role, const TowerStageRow& opponent) {
     climb.stars += opponent.start;
     climb.courage += opponent.guts;
     records.mostStars[climb.difficulty] = std::max(records.mostStars[climb.difficulty], climb.stars);
-    if (opponent.start == opponents) records.sweepFloor[climb.difficulty] = std::max(sweepFloorOf(role), climb.floor);
+    if (opponent.start == opponents)
+        records.sweepFloor[climb.difficulty] = std::max(sweepFloorOf(role), climb.floor);
     ++climb.floor;
 
     std::vector<Reward> drops;
@@ -144,7 +147,8 @@ TowerFightReply fightFloor(Role& role, const TowerFightRequest& request) {
     TowerClimb& climb = climbOf(role);
     const TowerStageRow& opponent = opponentAt(climb, request.fId);
     const BattleRules bonuses{.attackPercent = climb.attackPercent, .hpPercent = climb.hpPercent};
-    TowerFightReply reply{.fightReport = fight(role, monsters(opponent.army, opponent.power), bonuses), .fId = request.fId};
+    TowerFightReply reply{.fightReport = fight(role, monsters(opponent.army, opponent.power), bonuses),
+                          .fId = request.fId};
     if (reply.fightReport.won()) {
         reply.items = clearFloor(role, opponent);
         reply.guts = opponent.guts;
@@ -301,7 +305,8 @@ void installTower(Rules& rules) {
         for (int difficulty = 1; difficulty <= difficulties; ++difficulty)
             role.state<TowerRecords>().sweepFloor[difficulty] = veteranSweepFloor;
     });
-    rules.command("floor N", [](const Command& command) { climbOf(command.role()).floor = command.number(1); });
+    rules.command("floor N",
+                  [](const Command& command) { climbOf(command.role()).floor = command.number(1); });
 }
 
 }  // namespace gb::dev

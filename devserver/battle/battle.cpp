@@ -38,6 +38,14 @@ FightReport fightToOutcome(Army own, Army enemies, const BattleRules& rules, int
     return report;
 }
 
+Army withBonuses(Army army, const BattleRules& rules) {
+    for (Fighter& fighter : army) {
+        fighter.attack = capped(int64_t{fighter.attack} * (100 + rules.attackPercent) / 100);
+        fighter.maxHp = capped(int64_t{fighter.maxHp} * (100 + rules.hpPercent) / 100);
+    }
+    return army;
+}
+
 }  // namespace
 
 Army armyOf(Role& role) {
@@ -73,9 +81,10 @@ Army monsters(std::span<const int> cardIds, int64_t power) {
 
 FightReport fight(Role& role, const Army& enemies, const BattleRules& rules) {
     BattleState& state = role.state<BattleState>();
-    const FightReport report =
-        state.forced.empty() ? fightToOutcome(armyOf(role), enemies, rules, std::exchange(state.outcome, 0))
-                             : std::exchange(state.forced, {}).front();
+    const FightReport report = state.forced.empty()
+                                   ? fightToOutcome(withBonuses(armyOf(role), rules), enemies, rules,
+                                                    std::exchange(state.outcome, 0))
+                                   : std::exchange(state.forced, {}).front();
     const int id = int(lastRecordId(role).low) + 1;
     state.records[id] = report;
     if (state.records.size() > recordsKept) state.records.erase(state.records.begin());

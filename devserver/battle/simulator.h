@@ -23,6 +23,9 @@ struct BattleRules {
     /// The attacker has lost when the enemy still stands after these.
     int rounds = 20;
     bool enemyFirst = false;
+    /// What `fight` adds to the role's own cards.
+    int attackPercent = 0;
+    int hpPercent = 0;
 };
 
 /// Fights a whole battle. The same armies and the same state of `random` give the same record.

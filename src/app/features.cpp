@@ -14,6 +14,7 @@ void installCity(Game&);
 void installFormation(Game&);
 void installLeader(Game&);
 void installCard(Game&);
+void installTower(Game&);
 void installSettings(Game&);
 void installTask(Game&);
 void installShop(Game&);
@@ -44,6 +45,7 @@ void installFeatures(Game& game) {
     installFormation(game);
     installLeader(game);
     installCard(game);
+    installTower(game);
     installBattle(game);
     installCampaign(game);
     installSettings(game);

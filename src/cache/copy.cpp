@@ -8,6 +8,7 @@
 namespace gb {
 
 void CopyCache::init() {
+    static_cast<TowerFields&>(*this) = {};
     state_ = {};
     hasNew = hasFinish = false;
     curHardLevel = campaign::normal.id;

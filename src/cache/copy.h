@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cache/base_cache.h"
+#include "cache/tower.h"
 #include "conf/campaign/stage_id.h"
 #include "message/campaign.h"
 
@@ -9,7 +10,7 @@ namespace gb {
 using ChapterRecord = ChapterReply;
 
 /// The player's way through the campaign. A chapter is fetched once a login, then kept up to date here.
-class CopyCache : public BaseCache {
+class CopyCache : public BaseCache, public TowerFields {
 public:
     /// A stage has just been opened, and the chapter screen has not flown it in yet.
     bool hasNew = false;

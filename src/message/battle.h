@@ -103,9 +103,12 @@ struct TowerFightReply : Reply {
     int32_t guts = 0;
     int32_t thisStart = 0;
     std::vector<RewardInfo> items;
+    /// The index of a star award to be offered now, or -1.
+    int32_t startAward = -1;
 };
 BOOST_DESCRIBE_STRUCT(TowerFightReply, (),
-                      (fightReport, fId, totalGuts, lastCount, totalStart, guts, thisStart, items))
+                      (fightReport, fId, totalGuts, lastCount, totalStart, guts, thisStart, items,
+                       startAward))
 
 struct GuildFightRequest {
     static constexpr MsgId msgId = 102004;

@@ -40,7 +40,8 @@ struct TowerReply : Reply {
     int32_t startAward = noStarAward;
 };
 BOOST_DESCRIBE_STRUCT(TowerReply, (),
-                      (currPass, maxStart, start, guts, atk, hp, lastCount, restCount, buyCount, maxSaodanId, startAward))
+                      (currPass, maxStart, start, guts, atk, hp, lastCount, restCount, buyCount, maxSaodanId,
+                       startAward))
 
 struct TowerRankingRequest {
     static constexpr MsgId msgId = 115002;

@@ -1,6 +1,9 @@
 #include "cache/copy.h"
 #include "cache/fortune.h"
+#include "conf/activity/active.h"
+#include "features/battle/fight_mgr.h"
 #include "features/city/fuben_view.h"
+#include "features/shop/vip_view.h"
 #include "features/tower/award_dialogs.h"
 #include "features/tower/climb_tower_view.h"
 #include "features/tower/sweep_dialogs.h"
@@ -65,12 +68,26 @@ TEST_F(Tower, WinsBringCourageAStarAwardAndBoxes) {
     look("tower-boxes");
 }
 
+TEST_F(Tower, AReplayedBattleComesBackToTheNextFloor) {
+    loginAs("veteran");
+    enter();
+    fight(2, true);
+    runUntil([this] { return find("FightView"); }, "the battle");
+    mgr().Fight->jumpFight();
+    node("Text_hint");
+    tapAt({20, 60});
+    tap("InspireView/Button_continue");
+    EXPECT_EQ(text("ClimbTowerView/Text_floor"), tr("CLIMB_DESC2", 2));
+    EXPECT_EQ(text("ClimbTowerView/Text_stars"), "2");
+}
+
 TEST_F(Tower, ASweepCostsWhatItSaidAndClaimsItsAwards) {
     enterAsVeteran();
     fight(2, true);
     tap("InspireView/Button_continue");
     tap("Button_sweep");
-    for (const auto& [button, count] : {std::pair{"more_1", "1"}, {"more_10", "10"}, {"more_10", "20"}, {"fewer_10", "10"}}) {
+    for (const auto& [button, count] :
+         {std::pair{"more_1", "1"}, {"more_10", "10"}, {"more_10", "20"}, {"fewer_10", "10"}}) {
         tap(fmt::format("Button_{}", button));
         EXPECT_EQ(text("SweepTipsView/Text_count"), count);
     }
@@ -104,6 +121,7 @@ TEST_F(Tower, ASweepCostsWhatItSaidAndClaimsItsAwards) {
 TEST_F(Tower, AClimbEndsWithTheLivesOrAtTheTopAndIsReset) {
     enterAsVeteran();
     command("vip 0");
+    mgr().ViewMgr->closeView(_viewname::VIP_TIPS);
     loseEveryLife();
     tap("Opponent_1/Button_fight");
     EXPECT_EQ(takeToast(), tr("CLIMB_TIPS4", 0));

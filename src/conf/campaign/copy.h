@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conf/base_conf.h"
+#include "conf/tower/tower.h"
 
 namespace gb {
 
@@ -44,7 +45,7 @@ BOOST_DESCRIBE_STRUCT(SpeechRow, (), (speak))
 std::string mapPicture(std::string_view mapid);
 
 /// The campaign's chapters and stages. A missing row gives nothing, silently.
-class CopyConf : public BaseConf {
+class CopyConf : public BaseConf, public TowerTables {
 public:
     CopyConf();
 

@@ -10,7 +10,8 @@ TowerTables::TowerTables() : stages_("pata_fuben"), difficulties_("pata_config")
 
 std::vector<StarAward> TowerTables::getTowerStarAward(int difficulty) const {
     std::vector<StarAward> awards;
-    for (const auto& entry : columnOrEmpty(difficulties_.find(difficulty), &TowerDifficultyRow::start_awards)) {
+    for (const auto& entry :
+         columnOrEmpty(difficulties_.find(difficulty), &TowerDifficultyRow::start_awards)) {
         StarAward& award = awards.emplace_back(entry.empty() ? 0 : entry.front());
         for (size_t i = 2; i < entry.size(); i += 2) award.items.push_back({entry[i - 1], entry[i]});
     }

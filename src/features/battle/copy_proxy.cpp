@@ -11,6 +11,7 @@
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
+#include "features/tower/climb_tower_view.h"
 #include "frame/bone_load_mgr.h"
 #include "frame/loading.h"
 #include "frame/managers.h"
@@ -152,15 +153,17 @@ void CopyProxy::onRTowerFight(const TowerFightReply& reply) {
         if (reply.status == status::bagFull) releaseFlags();
         return tipIfBagFull(reply.status);
     }
-    // TODO(tower): the tower's guts become totalGuts
+    TowerReply& climb = cache().Copy->towerData;
+    climb.guts = reply.totalGuts;
     cache().Fight->setData(reply);
     if (skipsReplay) {
         G_Loading(false);
-        // TODO(tower): updateTower(reply.fightReport.won()) of the open tower screen
+        if (auto* view = mgr().ViewMgr->get(_viewname::CLIMB_TOWER))
+            view->updateTower(reply.fightReport.won());
     } else {
         preloadBattle();
     }
-    // TODO(tower): setTowerNumber(0) when lastCount <= 0 and the tower's buyCount > 0
+    if (reply.lastCount <= 0 && climb.buyCount > 0) cache().Player->setTowerNumber(0);
 }
 
 void CopyProxy::onRGuildFight(const GuildFightReply& reply) {

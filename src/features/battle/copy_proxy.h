@@ -2,6 +2,7 @@
 
 #include "cache/fight.h"
 #include "features/navigation/navigation.h"
+#include "features/tower/tower_proxy.h"
 #include "message/campaign.h"
 #include "net/base_proxy.h"
 
@@ -11,6 +12,8 @@ namespace gb {
 class CopyProxy : public BaseProxy {
 public:
     CopyProxy();
+
+    TowerProxy tower;
 
     /// Sends a request of message/battle.h. The overlay stays up until the battle is ready to play.
     template <class Request>

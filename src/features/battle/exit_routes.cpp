@@ -9,6 +9,7 @@
 #include "features/common/screen.h"
 #include "features/dungeon/day_fuben_view.h"
 #include "features/player/level_up_view.h"
+#include "features/tower/climb_tower_view.h"
 #include "frame/scene_mgr.h"
 
 namespace gb {
@@ -44,11 +45,12 @@ void reopenWorldBoss() {
     page ? page->setData() : G_mainView();
 }
 
-void reopenMode(FightType type, [[maybe_unused]] bool won) {
+void reopenMode(FightType type, bool won) {
     switch (type) {
         case FightType::tower:
             mainScene()->changePageView(MainScene::hubPage);
-            return reopen("CLIMB_TOWER");  // TODO(tower): updateTower(won)
+            if (auto* view = mainScene()->changeView(0, _viewname::CLIMB_TOWER)) view->updateTower(won);
+            return;
         case FightType::guildDungeon: return reopenGuildDungeon();
         // TODO(contest): setData, then CONTEST_VIDEO with the list that was watched
         case FightType::contestVideo: return reopen("CONTEST_MAIN");

@@ -3,6 +3,7 @@
 #include "cache/player.h"
 #include "cache/red_points.h"
 #include "conf/activity/active.h"
+#include "features/battle/copy_proxy.h"
 #include "features/boss/boss_proxy.h"
 #include "features/city/main_scene.h"
 #include "features/city/unlocks.h"
@@ -64,7 +65,7 @@ void enterHubMode(int mode) {
     switch (mode) {
         case hub_mode::dailyDungeons: return proxy().DayFuben->send121001();
         case hub_mode::worldBoss: return proxy().Boss->send_126005(BossProxy::Purpose::enter);
-        // TODO(tower): tower sends 115001 with isRest 0, without a wait
+        case hub_mode::tower: return proxy().copy->tower.askInfo();
         // TODO(arena): arena sends 114001, without a wait
         // TODO(contest): tournament sends 119001 and waits
         // TODO(camp): campBattle sends 120101 and waits

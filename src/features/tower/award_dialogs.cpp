@@ -41,7 +41,8 @@ void TowerBuyAlert::init() {
     showtype = view_show_type::UI;
     ShowAll = true;
     addSelfView();
-    for (const int count : {1, manyBoxes}) onTap(fmt::format("Buy_{}/Button_buy", count), [this, count] { buy(count); });
+    for (const int count : {1, manyBoxes})
+        onTap(fmt::format("Buy_{}/Button_buy", count), [this, count] { buy(count); });
     button("Buy_10/Button_buy").setTitle(tr("CLIMB_DESC26", manyBoxes));
 }
 
@@ -62,7 +63,8 @@ void TowerBuyAlert::nextAward(const TowerBoxReply& opened) {
 }
 
 void TowerBuyAlert::showPrices() {
-    child<RewardRow>("Rewards").setRewards(std::span(data_.items).first(std::min(data_.items.size(), itemFrames)));
+    child<RewardRow>("Rewards").setRewards(
+        std::span(data_.items).first(std::min(data_.items.size(), itemFrames)));
     const int64_t balance = cache().Fortune->getZs();
     label("Buy_1/Text_price").setText(fmt::format("{}/{}", data_.buyMoney, balance));
     label("Buy_10/Text_price").setText(fmt::format("{}/{}", data_.buyMoney10, balance));

@@ -29,7 +29,8 @@ private:
 };
 
 namespace _viewname {
-inline constexpr ViewName<TowerAwardAlert> TOWER_AWARD_ALERT{"TOWER_AWARD_ALERT", "climbtower.TowerAwardAlert"};
+inline constexpr ViewName<TowerAwardAlert> TOWER_AWARD_ALERT{"TOWER_AWARD_ALERT",
+                                                             "climbtower.TowerAwardAlert"};
 inline constexpr ViewName<TowerBuyAlert> TOWER_BUY_AWARD{"TOWER_BUY_AWARD", "climbtower.TowerBuyAlert"};
 }  // namespace _viewname
 

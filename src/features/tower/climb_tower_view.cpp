@@ -29,7 +29,8 @@ TowerReply& climb() {
 
 /// On the cleared tower, the top floor's.
 int shownPosition() {
-    return tower::position(cache().Copy->towerStarLvl(), std::min(getTowerGq(climb().currPass), tower::topFloor));
+    return tower::position(cache().Copy->towerStarLvl(),
+                           std::min(getTowerGq(climb().currPass), tower::topFloor));
 }
 
 std::string powerText(int power) {
@@ -44,7 +45,8 @@ void setStars(int stars) {
 }  // namespace
 
 std::string towerDifficultyName(int difficulty) {
-    constexpr std::array hardWords{"CLIMB_DESC37", "CLIMB_DESC38", "CLIMB_DESC39", "CLIMB_DESC40", "RES_RES_36"};
+    constexpr std::array hardWords{"CLIMB_DESC37", "CLIMB_DESC38", "CLIMB_DESC39", "CLIMB_DESC40",
+                                   "RES_RES_36"};
     return tr("CLIMB_DESC1", tr(hardWords[std::clamp(difficulty, 1, tower::difficulties) - 1]));
 }
 
@@ -96,7 +98,8 @@ void ClimbTowerView::showOpponents() {
         Node& panel = child(fmt::format("Opponent_{}", opponent));
         panel.child<Label>("Text_power").setText(powerText(row->power));
         panel.child<Sprite>("Image_head").setImage(fmt::format("res/head/{}.png", row->icon));
-        if (opponent == tower::opponents) sprite("Image_guardian").setImage(fmt::format("res/cards/{}.png", row->icon));
+        if (opponent == tower::opponents)
+            sprite("Image_guardian").setImage(fmt::format("res/cards/{}.png", row->icon));
     }
 }
 
@@ -161,7 +164,9 @@ void ClimbTowerView::sweepTapped() {
     if (record.maxSaodanId / 10 < shownPosition() / 10) return G_TipsOfstr(tr("CLIMB_TIPS1"));
     const TowerStageRow* hardest = conf().Copy->getTowerInfo(shownPosition() + tower::opponents);
     if (!hardest || cache().Player->getPower() < hardest->power) return G_TipsOfstr(tr("CLIMB_TIPS2"));
-    mgr().ViewMgr->showView(_viewname::SWEEP_TIPS_VIEW).setData(record.maxSaodanId, record.currPass, record.start);
+    mgr()
+        .ViewMgr->showView(_viewname::SWEEP_TIPS_VIEW)
+        .setData(record.maxSaodanId, record.currPass, record.start);
 }
 
 void ClimbTowerView::OpenBox(const TowerSweepReply& reply) {

@@ -17,7 +17,8 @@ void InspireView::init() {
         const ConfValue& offer = offers.at(purchase);
         const int cost = offer.at(1).whole();
         Node& panel = child(fmt::format("Offer_{}", purchase));
-        panel.child<Label>("Text_gain").setText(fmt::format("+{}%", offer.at(2).whole() + offer.at(3).whole()));
+        panel.child<Label>("Text_gain")
+            .setText(fmt::format("+{}%", offer.at(2).whole() + offer.at(3).whole()));
         panel.child<Label>("Text_cost").setText(tr("CLIMB_DESC17", cost));
         panel.child("Button_buy").onTap(bind([purchase, cost] {
             if (cache().Copy->towerData.guts < cost) return G_TipsOfstr(tr("CLIMB_TIPS9"));
@@ -86,7 +87,9 @@ void TowerRestView::init() {
 void offerTowerReset() {
     const TowerReply& climb = cache().Copy->towerData;
     if (climb.restCount > 0) {
-        mgr().ViewMgr->showView(_viewname::TOWER_REST_TIMES).setData(conf().buyprice->getTowerPrice(climb.buyCount + 1));
+        mgr()
+            .ViewMgr->showView(_viewname::TOWER_REST_TIMES)
+            .setData(conf().buyprice->getTowerPrice(climb.buyCount + 1));
     } else {
         mgr().ViewMgr->showView(_viewname::TOWER_REST_VIP);
     }

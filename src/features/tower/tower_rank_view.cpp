@@ -23,7 +23,8 @@ void fillRank(Node& row, int difficulty, int rank, const TowerRankInfo* entry) {
     row.child<Label>("Text_rank").setText(rank <= medals ? "" : std::to_string(rank));
     row.child<Label>("Text_name").setText(entry ? entry->uName : tr("CLIMB_DESC31"));
     row.child<Label>("Text_stars").setText(entry ? std::to_string(entry->totalStart) : none);
-    row.child<Label>("Text_award").setNumber(entry ? entry->moneyZs : conf().Copy->getTowerAward(difficulty, rank).value_or(0));
+    row.child<Label>("Text_award")
+        .setNumber(entry ? entry->moneyZs : conf().Copy->getTowerAward(difficulty, rank).value_or(0));
 }
 
 }  // namespace
@@ -70,10 +71,12 @@ void TowerRankView::rTowerAward(const TowerRankingReply& reply) {
 }
 
 void TowerRankView::drawRanking() {
-    const auto entries = rankData_.contains(starIndex_) ? rankData_[starIndex_] : std::vector<TowerRankInfo>();
+    const auto entries =
+        rankData_.contains(starIndex_) ? rankData_[starIndex_] : std::vector<TowerRankInfo>();
     ListView& list = child<ListView>("List_ranks");
     list.clear();
-    for (int rank = 1; rank <= tower::rankedPlaces; ++rank) fillRank(list.appendRow(), starIndex_, rank, entryAt(entries, rank));
+    for (int rank = 1; rank <= tower::rankedPlaces; ++rank)
+        fillRank(list.appendRow(), starIndex_, rank, entryAt(entries, rank));
     list.setOffset(0);
     drawOwnLine(entries);
 }
@@ -82,27 +85,34 @@ void TowerRankView::drawOwnLine(const std::vector<TowerRankInfo>& entries) {
     const auto own = std::ranges::find(entries, 1, &TowerRankInfo::isSelf);
     const bool isListed = own != entries.end();
     const bool isPlaced = isListed && own->index <= tower::rankedPlaces;
-    label("Text_own_rank").setText(isPlaced ? std::to_string(own->index) : isListed ? tr("CLIMB_DESC32") : none);
+    label("Text_own_rank")
+        .setText(isPlaced   ? std::to_string(own->index)
+                 : isListed ? tr("CLIMB_DESC32")
+                            : none);
     label("Text_own_stars").setText(isListed ? std::to_string(own->totalStart) : none);
     label("Text_own_award").setText(isPlaced ? std::to_string(own->moneyZs) : none);
 }
 
 bool TowerRankView::isClaimed(int index) const {
-    return awards_[index].stars <= cache().Copy->towerData.start && std::ranges::count(starAwardData_, index) == 0;
+    return awards_[index].stars <= cache().Copy->towerData.start &&
+           std::ranges::count(starAwardData_, index) == 0;
 }
 
 void TowerRankView::drawAwards() {
     tableList_.resize(awards_.size());
     std::iota(tableList_.begin(), tableList_.end(), 0);
     std::ranges::stable_sort(tableList_, {}, [this](int index) { return isClaimed(index); });
-    child<TableView>("List_awards").show(tableList_.size(), {this, [this](Node& row, size_t i) { fillAward(row, tableList_[i]); }});
+    child<TableView>("List_awards").show(tableList_.size(), {this, [this](Node& row, size_t i) {
+                                                                 fillAward(row, tableList_[i]);
+                                                             }});
 }
 
 void TowerRankView::fillAward(Node& row, int index) {
     const StarAward& award = awards_[index];
     const int stars = cache().Copy->towerData.start;
-    row.child<Label>("Text_progress").setRuns({{std::to_string(stars), stars >= award.stars ? reached : notReached},
-                                               {fmt::format("/{}", award.stars)}});
+    row.child<Label>("Text_progress")
+        .setRuns({{std::to_string(stars), stars >= award.stars ? reached : notReached},
+                  {fmt::format("/{}", award.stars)}});
     row.child<RewardRow>("Rewards").setRewards(award.items);
     Button& claim = row.child<Button>("Button_claim");
     claim.onTap(bind([index] { proxy().copy->tower.claimStarAward(index); }));
