@@ -3,9 +3,11 @@
 #include "cache/fortune.h"
 #include "cache/pack.h"
 #include "engine/ui/scroll_view.h"
+#include "features/bag/get_item_view.h"
+#include "features/card/tui_view.h"
+#include "features/city/head_view.h"
 #include "features/equipment/equipment_list_view.h"
 #include "features/equipment/equipment_message_view.h"
-#include "features/equipment/equipment_proxy.h"
 #include "features/equipment/strengthen_view.h"
 #include "features/formation/formation_view.h"
 #include "features/navigation/item_details.h"
@@ -147,10 +149,15 @@ TEST_F(EquipmentJourney, RefiningConsumesASpareAndRebirthGivesEverythingBack) {
     tap("StrengthenView/Button_refine");
     EXPECT_EQ(takeToast(), tr("PROMOTE_NOCARD"));
 
-    proxy().Equipment->reqTuihua(firstCrown, true);
-    settle();
+    tap("StrengthenView/Button_rebirth");
+    view(_viewname::TUIVIEW);
+    tap("TuiView/Button_all");
+    tapText(tr("SURE"));
+    view(_viewname::PACKGETITEM).closeSelfView();
+    tap("TuiView/Button_close");
+    EXPECT_TRUE(isOpen(_viewname::HEAD)) << "or the lineup shows through above the forge";
     EXPECT_EQ(text("Panel_refine/Current/Text_level"), "0");
-    EXPECT_EQ(find("Button_rebirth"), nullptr);
+    EXPECT_EQ(find("StrengthenView/Button_rebirth"), nullptr);
     EXPECT_EQ(role().count(crown), 2);
     EXPECT_EQ(cache().Fortune->getJb(), gold);
 }

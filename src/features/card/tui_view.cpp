@@ -53,7 +53,7 @@ void TuiView::init() {
 
 void TuiView::onCloseSelfView() {
     closeSelfView();
-    const bool overBarelessPage = isOpen("FORMATION") || (isOpen("PACK") && !isOpen("EQUIPMENT_QH"));
+    const bool overBarelessPage = (isOpen("FORMATION") || isOpen("PACK")) && !isOpen("EQUIPMENT_QH");
     if (isGene_ || (overBarelessPage && !isOpen("PROMOTE_LV"))) showHeadBar(false);
 }
 

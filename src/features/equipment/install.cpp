@@ -1,12 +1,13 @@
 #include "features/compose/compose_view.h"
 #include "features/equipment/equipment_proxy.h"
+#include "features/equipment/strengthen_view.h"
 #include "frame/game.h"
 
 namespace gb {
 
 void installEquipment(Game& game) {
     game.addProxy(proxy().Equipment);
-    game.addViews(_viewname::COMPOSE);
+    game.addViews(_viewname::EQUIPMENT_QH, _viewname::COMPOSE);
 }
 
 }  // namespace gb
