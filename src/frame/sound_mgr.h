@@ -44,7 +44,7 @@ public:
 
     // These take the place of the music until a screen asks for it again.
     void playFightSuccess() { playMusic("ui_guanqiashengli", false); }
-    void playFightFailure() { playMusic("ui_guanqiashibai", false); }
+    void playFightFailture() { playMusic("ui_guanqiashibai", false); }
     void playRoleLevelUp() { playMusic("ui_shengji", false); }
     void playLingWenShouJinHua() { playMusic("ui_lingwenjinhua", false); }
 

@@ -48,7 +48,7 @@ void FightOverView::init() {
     onTap("Shortcut_2", [] { onTsBtnClickHandler(false); });
     onTap("Shortcut_3", [] { onTsBtnClickHandler(false); });
     child("Shortcut_1").setVisible(!globals().banshu);
-    mgr().Sound->playFightFailure();
+    mgr().Sound->playFightFailture();
 }
 
 void FightOverView::setData(const BattleReply& reply) {

@@ -13,6 +13,7 @@
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
+#include "frame/effect_mgr.h"
 
 namespace gb {
 namespace {
@@ -179,7 +180,12 @@ void LevelUpPage::playLevelUp(int levelsGained, Callback<> onEnd) {
 
 void LevelUpPage::showLevelsGained(int levels) {
     if (levels <= 0) return;
-    Node& figure = root_.child("Button_target").adopt(layouts().make("SpirteLvUpView", "LevelsGained"));
+    // On the scene, so that the burst does not outshine it.
+    Node& figure = stage().scene()->add();
+    figure.setZOrder(EffectRequest::defaultDepth + 1);
+    figure.setPosition(root_.child("Pet").worldBounds().center());
+    figure.setScale(0);
+    figure.adopt(layouts().make("SpirteLvUpView", "LevelsGained"));
     figure.child<DigitLabel>("Digits").setText(std::to_string(levels));
     figure.run(
         act::sequence({act::backOut(act::scaleTo(0.4, 1)), act::moveBy(0.8, {0, 65}), act::removeSelf()}));
