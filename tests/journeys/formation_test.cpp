@@ -117,6 +117,24 @@ TEST_F(Lineup, APartnerLightsABond) {
     look("lineup-partner");
     tap("CardFriend/Button_close");
     EXPECT_NE(node<Label>("Text_bond_1").style().color, unlit);
+
+    tap("Button_r");
+    tap("Partner_1");
+    tap("Button_takeOff");
+    EXPECT_FALSE(find("PetDetailView"));
+    EXPECT_EQ(text("Text_total"), "0");
+    EXPECT_EQ(cache().Player->getPower(), power);
+}
+
+TEST_F(Lineup, EachCardKeepsItsOwnGeneMark) {
+    loginAs("veteran");
+    open();
+    ASSERT_TRUE(find("Image_gene"));
+    tap("Head_6");
+    EXPECT_FALSE(find("Image_gene"));
+    command("stall 103004");
+    tap("Head_1");
+    EXPECT_TRUE(find("Image_gene"));
 }
 
 TEST_F(Lineup, PagesRunesAndTheLeaderOfAVeteran) {

@@ -8,14 +8,15 @@ from pathlib import Path
 
 from baker.errors import ContentError
 
+FOLDER = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "glyphbeast"
+
 
 def digest(*parts):
     return hashlib.sha1(b"\0".join(p if isinstance(p, bytes) else str(p).encode() for p in parts)).hexdigest()
 
 
 def path_of(key):
-    cache = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache")
-    return cache / "glyphbeast" / key[:2] / key
+    return FOLDER / f"{key[:2]}/{key}"
 
 
 def put(key, make):
