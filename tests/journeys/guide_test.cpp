@@ -91,6 +91,20 @@ TEST_F(Guide, ANewPlayerReachesItsEndByTappingWhereItPoints) {
     EXPECT_EQ(cache().Equipment->getEquitpmentDataInfo().size(), 2u);
 }
 
+TEST_F(Guide, APlayerWhoQuitsInTheMiddleGoesOnAfterTheNextLogin) {
+    resumeAt(0);
+    guide().startGuide();
+    followTo(1010);
+    launch();
+    type("Edit_account", account);
+    g_var().server_bt = role().profile().account.serverId;
+    g_var().channel_id = role().profile().account.channelId;
+    tap("Button_start");
+    tapText("我知道了");
+    EXPECT_EQ(guide().guideId(), 1008);
+    followTo(1014);
+}
+
 TEST_F(Guide, ALoginResumesAtTheStartOfItsBlock) {
     for (const auto& [held, resumed] :
          {std::pair{0, 1001}, {1004, 1005}, {1007, 1008}, {1014, 1011}, {1500, 9999}, {1904, 9999}}) {

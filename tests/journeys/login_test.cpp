@@ -89,6 +89,8 @@ TEST_F(Login, ANewAccountNamesItsRoleAndChoosesAStarter) {
     EXPECT_TRUE(holdsCard(231005001));
     EXPECT_EQ(cache().Player->getName(), "小风");
     EXPECT_EQ(cache().Player->getRoleSex(), 2);
+    tapText("我知道了");
+    EXPECT_TRUE(shows("我是你的向导"));
 }
 
 TEST_F(Login, ARoleLeftWithoutAStarterIsLedBackToTheChoice) {
