@@ -80,8 +80,8 @@ def defeat():
 def dizzy_stars():
     for i in range(4):
         angle = lambda u, i=i: (u + i / 4) * math.tau
-        yield Layer("star", size=28, color=GOLD, turn=(0, 144), x=lambda u,
-                    angle=angle: 40 * math.cos(angle(u)),
+        yield Layer("star", size=28, color=GOLD, turn=(0, 144),
+                    x=lambda u, angle=angle: 40 * math.cos(angle(u)),
                     y=lambda u, angle=angle: 12 * math.sin(angle(u)))
 
 
