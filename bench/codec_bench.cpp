@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "message/login.h"
 #include "message/msg_packet.h"
+#include "limit.h"
 
 namespace gb {
 namespace {
@@ -17,7 +18,6 @@ std::string fullBagFrame() {
     return MsgPacket::createPacket(bag);
 }
 
-/// The target is 100 MB/s in whole reads, and at most twelve times the cost for ten times the frames.
 void splitBagReplies(benchmark::State& state) {
     std::string stream;
     for (int i = 0; i < state.range(0); ++i) stream += fullBagFrame();
@@ -32,6 +32,16 @@ void splitBagReplies(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * std::ssize(stream));
 }
 BENCHMARK(splitBagReplies)->ArgNames({"frames", "read"})->ArgsProduct({{1, 10}, {1 << 20, 1}});
+
+using bench::Limit;
+
+const Limit limits[] = {
+    {"splitBagReplies, MB/s", Limit::Bound::atLeast, 100, [](const bench::Figures& run) {
+         return double(fullBagFrame().size()) / 1000 / run.milliseconds("splitBagReplies/frames:1/read:1048576");
+     }},
+    Limit::ratio("splitBagReplies/frames:10/read:1048576", "splitBagReplies/frames:1/read:1048576", 12),
+    Limit::ratio("splitBagReplies/frames:10/read:1", "splitBagReplies/frames:1/read:1", 12),
+};
 
 }  // namespace
 }  // namespace gb

@@ -5,6 +5,7 @@
 #include "conf/item.h"
 #include "conf/registry.h"
 #include "engine/io/files.h"
+#include "limit.h"
 
 namespace gb {
 namespace {
@@ -40,10 +41,18 @@ void lookUpItem(benchmark::State& state) {
     const ConfRegistry tables;
     const std::vector<int64_t> ids = tables.Item->getall().keys();
     size_t next = 0;
+    const int64_t before = bench::allocations();
     for (auto _ : state)
         benchmark::DoNotOptimize(tables.Item->getItemQuality(static_cast<int>(ids[next++ % ids.size()])));
+    const int64_t made = bench::allocations() - before;
+    state.counters["allocations"] = double(made);
 }
 BENCHMARK(lookUpItem);
+
+const bench::Limit limits[] = {
+    bench::Limit::ratio("loadTables", "parseTables", 2),
+    bench::Limit::counter("lookUpItem", "allocations", 0),
+};
 
 }  // namespace
 }  // namespace gb

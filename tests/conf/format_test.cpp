@@ -1,0 +1,44 @@
+#include "conf/format.h"
+
+#include "conf/text.h"
+#include "support/driver.h"
+
+#include <gtest/gtest.h>
+
+namespace gb {
+namespace {
+
+class FormatTest : public testing::Test, public Driver {
+    Service<Texts> texts_;
+};
+
+TEST_F(FormatTest, AmountsAndDurationsTakeTheirShortForms) {
+    const std::pair<std::string, const char*> cases[] = {
+        {G_transFormMoney(123456789), "1.2亿"}, {G_transFormMoney(1234567), "123.4万"}, {G_transFormMoney(1200000), "120万"},
+        {G_transFormMoney(999999), "999999"}, {G_transFormMoney(-5), "0"}, {G_transFormMoney_w(15999), "1.5万"},
+        {G_transFormMoney_w(10500), "1万"}, {G_transFormMoney_w(205000000), "2亿"}, {G_FormatPower(19999), "2.0万"},
+        {formatNumberToTimeString(360000), "100:00:00"}, {G_getTimeStr(3600), "1小时0分0秒"},
+        {G_getTimeStr(90061), "1天1小时1分1秒"}, {G_SplitStr("ab c灵!é", ","), "a,b,c,灵"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST_F(FormatTest, TagsSplitATextAndAnythingElseStaysPlain) {
+    using Segments = std::vector<TextSegment>;
+    EXPECT_EQ(G_RenderStrKey("[p=1,t=Hero:]hi [12]!", 1), (Segments{{"Hero:", 1}, {"hi "}, {.name = "12"}, {"!"}}));
+    EXPECT_EQ(G_RenderStrKey("[p=9,t=a][p=,t=b][x]c[d", 1), (Segments{{"a"}, {"b"}, {"[x]"}, {"c[d"}}));
+    EXPECT_TRUE(G_RenderStrKey("", 1).empty());
+}
+
+TEST_F(FormatTest, PlaceholdersAreCheckedAndArgumentsAreNeverPatterns) {
+    EXPECT_EQ(fillPattern("%s %02d%% %.1f %s 5%", {"%d%n", 7, 2, 3.0}), "%d%n 07% 2.0 3 5%");
+    EXPECT_TRUE(logs.takeErrors().empty());
+    fillPattern("%d", {"text"});
+    fillPattern("%d %d", {1});
+    fillPattern("none", {1});
+    EXPECT_EQ(logs.takeErrors().size(), 3u);
+    EXPECT_EQ(tr("NO_SUCH_KEY"), "NO_SUCH_KEY");
+}
+
+}  // namespace
+}  // namespace gb

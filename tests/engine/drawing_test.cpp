@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio.h"
+#include "engine/io/files.h"
+#include "engine/io/key_value_store.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/controls.h"
+#include "support/driver.h"
+#include "support/inspection.h"
+
+namespace gb {
+namespace {
+
+class DrawingTest : public testing::Test, public Driver {
+protected:
+    DrawingTest() {
+        stage().replaceScene(makeNode());
+        frame();
+    }
+
+    template <class T, class... Args>
+    T& place(Vec2 position, Args&&... args) {
+        T& node = stage().scene()->add<T>(std::forward<Args>(args)...);
+        node.setAnchor({0, 0});
+        node.setPosition(position);
+        return node;
+    }
+
+    void writePicture(const std::string& name, Color color) {
+        writeFile(writable.path() + name, "");
+        Pixels(8, 8, color).save(writable.path() + name);
+    }
+
+    void expectColor(Vec2 point, Color expected) {
+        renderer().build(stage());
+        renderer().submit();
+        const Vec2 pixel = renderer().toPixel(point);
+        const Color drawn = renderer().capture().at(int(pixel.x), int(pixel.y));
+        for (const auto channel : {&Color::r, &Color::g, &Color::b}) EXPECT_NEAR(drawn.*channel, expected.*channel, 3) << point.x;
+    }
+
+    static std::vector<std::u32string> linesOf(const std::string& text, float width) {
+        const TextRun run{text};
+        const TextLayout layout({&run, 1}, {.size = 20, .wrapWidth = width});
+        std::vector<std::u32string> lines;
+        for (const TextLayout::Line& line : layout.lines) {
+            lines.emplace_back();
+            for (size_t i = line.firstCell; i < line.endCell; ++i) lines.back() += layout.cells[i].character;
+        }
+        return lines;
+    }
+};
+
+TEST_F(DrawingTest, BlendsFiltersAndClipsShareOneDrawCall) {
+    writePicture("red.png", {200, 0, 0});
+    Panel& floor = place<Panel>({0, 0});
+    floor.setSize({400, 100});
+    floor.setFill({0, 0, 100});
+    floor.setClips(true);
+    const auto red = [&](float x) -> Sprite& {
+        Sprite& sprite = floor.add<Sprite>("red.png");
+        sprite.setSize({60, 400});
+        sprite.setPosition({x, 50});
+        return sprite;
+    };
+    red(50).setOpacity(128);
+    red(150).setBlend(Blend::additive);
+    red(250).setGrey(true);
+    red(350).setRotation(10);
+
+    expectColor({50, 50}, {100, 0, 50});
+    expectColor({150, 50}, {200, 0, 100});
+    expectColor({250, 50}, {60, 60, 60});
+    expectColor({350, 90}, {200, 0, 0});
+    expectColor({360, 110}, colors::black);
+    EXPECT_EQ(renderer().build(stage()).batches().size(), 1u);
+
+    floor.setPosition({0, -500});
+    EXPECT_TRUE(renderer().build(stage()).vertices().empty());
+}
+
+TEST_F(DrawingTest, APictureInTheWritableFolderReplacesTheShippedOneAtItsSize) {
+    writePicture(images().get("btn.FRAME.1").path, {0, 255, 0});
+    EXPECT_EQ(place<Sprite>({0, 0}, "btn.FRAME.1").size(), Size(100, 100));
+    expectColor({90, 90}, {0, 255, 0});
+}
+
+TEST_F(DrawingTest, EachBrokenFileGivesOneLineAndNoCrash) {
+    for (const char* name : {"bad.png", "res/fonts/title.ttf", "preferences.json"}) writeFile(writable.path() + name, "rubbish");
+    for (const char* name : {"bad.png", "bad.png", "absent.png"}) place<Sprite>({50, 50}, name);
+    place<Label>({50, 50}, "标题", TextStyle{.font = Font{1}});
+    audio().playSound("absent.wav");
+    renderer().build(stage());
+    EXPECT_EQ(logs.takeErrors().size(), 4u);
+
+    KeyValueStore(writable.path() + "preferences.json").set("key\xff", "value");
+    EXPECT_EQ(KeyValueStore(writable.path() + "preferences.json").get("key\xff"), "value");
+}
+
+TEST_F(DrawingTest, ChineseWrapsByCharacterAndLatinByWord) {
+    using Lines = std::vector<std::u32string>;
+    EXPECT_EQ(linesOf("灵纹兽世界", 60), (Lines{U"灵纹兽", U"世界"}));
+    EXPECT_EQ(linesOf("灵纹兽，好", 60), (Lines{U"灵纹", U"兽，好"}));
+    EXPECT_EQ(linesOf("go north", 70), (Lines{U"go ", U"north"}));
+    EXPECT_EQ(linesOf("甲\n\n乙", 60), (Lines{U"甲\n", U"\n", U"乙"}));
+    EXPECT_EQ(linesOf("太宽", 5), (Lines{U"太", U"宽"}));
+}
+
+TEST_F(DrawingTest, EveryInspectionCanFail) {
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"lacks its picture", [&] { place<Sprite>({50, 50}, "absent.png"); }},
+        {"no font has", [&] { place<Label>({50, 50}, "\U0001F409"); }},
+        {"overflows", [&] { place<Label>({50, 50}, "放不下的文字").setWidth(40); }},
+        {"overlaps", [&] { place<Label>({50, 50}, "下面"), place<Label>({60, 55}, "上面"); }},
+        {"is off the screen", [&] { place<Label>({630, 50}, "出界"); }},
+        {"the control", [&] { place<CheckBox>({-20, 50}).setSize({56, 56}); }},
+    };
+    for (const auto& [complaint, build] : faults) {
+        stage().scene()->removeAllChildren();
+        place<Label>({50, 300}, "放得下的文字", TextStyle{.shrinks = true}).setWidth(80);
+        build();
+        const std::vector<std::string> found = inspect(*stage().scene());
+        ASSERT_EQ(found.size(), 1u) << complaint;
+        EXPECT_NE(found[0].find(complaint), std::string::npos) << found[0];
+    }
+    logs.takeErrors();
+}
+
+TEST_F(DrawingTest, TheDriverCannotTapWhatIsHiddenCoveredOrOffScreen) {
+    Button& button = place<Button>({50, 50});
+    button.setSize({100, 100});
+    EXPECT_NO_THROW(tap(button));
+    button.setVisible(false);
+    EXPECT_THROW(tap(button), std::runtime_error);
+    button.setVisible(true);
+    button.setPosition({-200, 50});
+    EXPECT_THROW(tap(button), std::runtime_error);
+    button.setPosition({50, 50});
+    place<Button>({0, 0}).setSize({300, 300});
+    EXPECT_THROW(tap(button), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace gb

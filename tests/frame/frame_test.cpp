@@ -1,0 +1,184 @@
+#include "cache/player.h"
+#include "cache/preferences.h"
+#include "cache/tick.h"
+#include "engine/io/files.h"
+#include "engine/io/key_value_store.h"
+#include "features/common/guize_view.h"
+#include "features/common/tips.h"
+#include "features/navigation/navigation.h"
+#include "frame/dialogs/noenought_view.h"
+#include "frame/dialogs/tips_view.h"
+#include "frame/loading.h"
+#include "frame/widgets/base_num.h"
+#include "frame/widgets/gui_button.h"
+#include "frame/widgets/scoll_layer.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+class Frame : public Journey {
+protected:
+    Frame() { loginAs("新人"); }
+
+    Callback<> note(std::string word) {
+        return {&mgr(), [this, word] { notes += word; }};
+    }
+
+    std::string notes;
+};
+
+TEST_F(Frame, ViewsAreMadeOnceAndCloseUnderTheirOwnNames) {
+    ViewMgr& views = *mgr().ViewMgr;
+    GuizeView& first = views.showView(_viewname::GUIZE);
+    EXPECT_EQ(&views.showView(_viewname::GUIZE), &first);
+    const Weak<BaseView> twin = views.showView(_viewname::GUIZE, 0, true);
+    twin->closeSelfView();
+    EXPECT_FALSE(twin);
+
+    first.setClose(view_close_type::HIDE);
+    first.closeSelfView();
+    frame();
+    EXPECT_FALSE(first.onStage());
+    EXPECT_TRUE(views.showView(_viewname::GUIZE).onStage());
+
+    const Weak<BaseView> closing = first;
+    first.setColseAction(act::fadeOut(1));
+    views.closeView(_viewname::GUIZE);
+    EXPECT_TRUE(closing && !isOpen(_viewname::GUIZE));
+    run(1.5);
+    EXPECT_FALSE(closing);
+    EXPECT_EQ(views.showView("nobody.Knows"), nullptr);
+}
+
+TEST_F(Frame, OnlyASavedViewOutlivesItsScene) {
+    const Weak<BaseView> saved = mgr().ViewMgr->showView(_viewname::GUIZE);
+    saved->viewSave = true;
+    tell(std::string("留不住"));
+    mgr().SceneMgr->LoadingScene(_scenename::ROLE, {.completeCallFun = note("entered")});
+    EXPECT_EQ(notes, "");
+    frame();
+    EXPECT_EQ(notes, "entered");
+    EXPECT_FALSE(isOpen(_viewname::TIPS));
+    EXPECT_EQ(&mgr().ViewMgr->showView(_viewname::GUIZE), saved.get());
+    EXPECT_TRUE(saved->onStage());
+}
+
+TEST_F(Frame, ADialogOpenedByAnothersConfirmButtonStays) {
+    const auto openSecond = [&] {
+        showTips({.richtext = {{"花费"}, {.image = "image.ZS"}, {"20", Color::hex(0xffc000)}},
+                  .checktext = tr("DONT_ASK_AGAIN"),
+                  .checked = {&mgr(), [&](bool ticked) { notes += ticked ? "ticked" : "not ticked"; }}});
+    };
+    ask(std::string("第一问"), {&mgr(), openSecond});
+    tap("TestTipsView/Button_sure");
+    EXPECT_FALSE(find("TestTipsView/Button_cancel"));
+    tap("TestTipsView/CheckBox_1");
+    tap("TestTipsView/Button_sure");
+    EXPECT_EQ(notes, "ticked");
+    EXPECT_FALSE(isOpen(_viewname::TIPS));
+
+    mgr().ViewMgr->showView(_viewname::CONFIRM).setData({.richtext = std::string("删除好友？"), .cancel = note(" kept")});
+    settle();
+    tap("ConfirmView/Button_cancel");
+    mgr().ViewMgr->showView(_viewname::NOENOUGHTVIEW).setData({.cancel = note(" left"), .vip = tr("ACTIVE_TEXT41"), .adv = "unused"});
+    settle();
+    EXPECT_FALSE(find("Noenoughtview/CheckBox"));
+    tap("Noenoughtview/Button_close");
+    EXPECT_EQ(notes, "ticked kept left");
+}
+
+TEST_F(Frame, PricesAndStatusesGetTheirToastOrDialog) {
+    command("money 1 100");
+    command("money 2 50");
+    const std::tuple<std::function<void()>, std::string, bool> cases[] = {
+        {[] { EXPECT_TRUE(G_BuyAnything(2, 25, 2)); }, "", false},
+        {[] { EXPECT_FALSE(G_BuyAnything(2, 51)); }, "", true},
+        {[] { EXPECT_FALSE(G_BuyAnything(4, 10)); }, "", true},
+        {[] { EXPECT_FALSE(G_BuyAnything(1, 100, 0)); }, tr("NO_ENOUGH_COUT"), false},
+        {[] { EXPECT_FALSE(G_BuyAnything(1, 101, 0)); }, tr("NO_ENOUGH_JB"), false},
+        {[] { G_TipsError(20010111); }, tr("SYS_OPNE_LV", 30), false},
+        {[] { G_TipsError(21030001); }, "", true},
+        {[] { G_TipsError(21700001); }, "", false},
+        {[] { G_TipsOfstr(tr("MAIL_NOMOREMESSAGE")); }, "", false},
+    };
+    for (const auto& [act, toast, dialog] : cases) {
+        act();
+        frame();
+        EXPECT_EQ(std::pair(takeToast(), isOpen(_viewname::TIPS)), std::pair(toast, dialog));
+        mgr().ViewMgr->closeView(_viewname::TIPS);
+    }
+}
+
+TEST_F(Frame, TheVeilHoldsAFollowUpForItsFirstSecondAndNeverLosesIt) {
+    G_Loading(true);
+    G_Loading(true);
+    G_Loading(false);
+    EXPECT_FALSE(isOpen(_viewname::LOADING_VIEW));
+
+    G_Loading(true);
+    run(0.3);
+    G_Loading(false, note("ready"));
+    G_Loading(false);
+    run(0.5);
+    EXPECT_EQ(notes, "");
+    run(0.3);
+    EXPECT_EQ(notes, "ready");
+    EXPECT_FALSE(isOpen(_viewname::LOADING_VIEW));
+}
+
+TEST_F(Frame, TheTickGainsOnePointAfterASleepAndNothingWhileTheClockRunsBack) {
+    PlayerCache& player = *cache().Player;
+    run(1);
+    player._setTli(0);
+    const int64_t time = player.getSeverTime();
+    clock.advance(100'000);
+    oneSecondTick().G_onesecond();
+    EXPECT_EQ(player.getTili(), 1);
+    EXPECT_NEAR(player.getSeverTime(), time + 100'000, 1);
+
+    const int64_t later = player.getSeverTime();
+    clock.advance(-60);
+    run(3);
+    EXPECT_EQ(player.getSeverTime(), later);
+
+    G_RestGame();
+    clock.advance(600);
+    run(2);
+    EXPECT_EQ(player.getSeverTime(), 0);
+}
+
+TEST_F(Frame, BadgesSwipesAndDigitsFollowTheirRules) {
+    Node& holder = stage().scene()->add();
+    for (const auto& [number, shown, visible] : {std::tuple(150, "99", true), {-1, "", true}, {3, "3", true}, {0, "", false}}) {
+        GUIButton(holder).setNumber(number);
+        EXPECT_EQ(holder.child("Badge").visible(), visible);
+        EXPECT_EQ(visible && holder.child("num").visible() ? holder.child<Label>("num").text() : "", shown);
+    }
+
+    ScollLayer& swipe = holder.add<ScollLayer>(40, true);
+    swipe.setSize({300, 300});
+    swipe.setMoveLeftCalllBack(note("left "));
+    swipe.setMoveRightCalllBack(note("right "));
+    for (const float travel : {-39.f, -40.f, 200.f}) drag({200, 200}, {200 + travel, 200});
+    EXPECT_EQ(notes, "left right ");
+
+    BaseNum& digits = holder.add<BaseNum>("numA", 2);
+    digits.setString(305);
+    EXPECT_EQ(digits.children().front()->position().x, -2);
+    EXPECT_EQ(digits.size().width, digits.children().back()->position().x + digits.children().back()->size().width);
+}
+
+TEST_F(Frame, PreferencesBelongToTheirAccountAndSettingsOverrideKeyByKey) {
+    g_var() = {.debug_accountId = "abc", .server_id = 12};
+    MyUserDefault::setIntegerForKey(user_default_keys::OPEN_MUSIC, 2);
+    writeFile(writable.path() + "settings.json", R"({"g_ios_state": 0, "server_bt": 7})");
+    launch();
+    EXPECT_EQ(deviceStore().get("abc12101open_music"), "2");
+    EXPECT_EQ(MyUserDefault::getIntegerForKey(user_default_keys::OPEN_MUSIC), 0);
+    EXPECT_EQ(std::pair(globals().g_ios_state, g_var().server_bt), std::pair(0, 7));
+    EXPECT_FALSE(g_var().flag.empty());
+}
+
+}  // namespace
+}  // namespace gb

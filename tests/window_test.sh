@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Plays the real program in a real window: a click must take effect, and closing must end it cleanly.
+# It needs a display; CI runs it under xvfb-run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/common.sh
+
+data=$(mktemp -d)
+log=$data/log
+SDL_AUDIODRIVER=dummy ./play --data "$data" --size 640x960 --verbose >"$log" 2>&1 &
+game=$!
+trap 'pkill -P "$game" || true; rm -rf "$data"' EXIT
+
+# until_logged TEXT [COMMAND...]: repeats the command until the game has logged the text.
+until_logged() {
+    local text=$1
+    shift
+    for _ in {1..120}; do
+        grep -qF "$text" "$log" && return
+        "${@:-true}"
+        sleep 0.5
+    done
+    cat "$log"
+    fail "The game never logged \"$text\"."
+}
+
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+log_in() {
+    click 360 "$account_y"
+    xdotool key --repeat 8 BackSpace type veteran
+    click 320 "$start_y"
+}
+
+account_y=0
+start_y=0
+until_logged "login.LoginView"
+window=$(xdotool search --sync --name Glyphbeast | head -n 1)
+xdotool windowfocus --sync "$window"
+until_logged "Scene:MainScene" log_in
+
+python3 -B tests/close_window.py "$window"
+wait "$game" || fail "The game ended with status $?."
+! pgrep -f -- "--data $data/stand-in" || fail "The stand-in outlived the game."
+echo "The real window logged in by clicks and closed cleanly."
