@@ -7,6 +7,7 @@
 #include "features/battle/fight_scene.h"
 #include "features/battle/fight_win_view.h"
 #include "frame/game.h"
+#include "limit.h"
 #include "support/battles.h"
 #include "support/driver.h"
 
@@ -31,6 +32,9 @@ void battleUpdateAndBuild(benchmark::State& state) {
     state.counters["draw calls"] = double(mostCalls);
 }
 BENCHMARK(battleUpdateAndBuild)->Iterations(6000);
+
+const bench::Limit limits[] = {bench::Limit::time("battleUpdateAndBuild", 1),
+                               bench::Limit::counter("battleUpdateAndBuild", "draw calls", 40)};
 
 }  // namespace
 }  // namespace gb

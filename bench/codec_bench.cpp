@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/base/log.h"
+#include "limit.h"
 #include "message/login.h"
 #include "message/msg_packet.h"
-#include "limit.h"
 
 namespace gb {
 namespace {
@@ -36,8 +36,10 @@ BENCHMARK(splitBagReplies)->ArgNames({"frames", "read"})->ArgsProduct({{1, 10}, 
 using bench::Limit;
 
 const Limit limits[] = {
-    {"splitBagReplies, MB/s", Limit::Bound::atLeast, 100, [](const bench::Figures& run) {
-         return double(fullBagFrame().size()) / 1000 / run.milliseconds("splitBagReplies/frames:1/read:1048576");
+    {"splitBagReplies, MB/s", Limit::Bound::atLeast, 100,
+     [](const bench::Figures& run) {
+         return double(fullBagFrame().size()) / 1000 /
+                run.milliseconds("splitBagReplies/frames:1/read:1048576");
      }},
     Limit::ratio("splitBagReplies/frames:10/read:1048576", "splitBagReplies/frames:1/read:1048576", 12),
     Limit::ratio("splitBagReplies/frames:10/read:1", "splitBagReplies/frames:1/read:1", 12),

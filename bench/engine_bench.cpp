@@ -33,7 +33,9 @@ void buildCrowd(Driver& driver) {
             sprite.setSize({24, 24});
             sprite.setPosition({j % 4 * 12, j / 4 * 12});
         }
-        for (int j = 0; j < 2; ++j) group.add<Label>(fmt::format("灵纹兽 {}", i * 37), TextStyle{.outline = 2}).setPosition({0, j * 24});
+        for (int j = 0; j < 2; ++j)
+            group.add<Label>(fmt::format("灵纹兽 {}", i * 37), TextStyle{.outline = 2})
+                .setPosition({0, j * 24});
     }
     driver.renderer().build(stage());
 }
@@ -83,7 +85,9 @@ void scrollTable(benchmark::State& state) {
     auto& table = enterEmptyScene(driver).add<TableView>();
     table.setSize(screenSize());
     table.setRowMaker([] { return layouts().make("honour_row", "Honour"); });
-    table.show(state.range(0), {&table, [](Node& row, size_t index) { row.child<Label>("Text_desc").setNumber(10'000 + int64_t(index)); }});
+    table.show(state.range(0), {&table, [](Node& row, size_t index) {
+                                    row.child<Label>("Text_desc").setNumber(10'000 + int64_t(index));
+                                }});
     // Both tables travel the same stretch, in the middle of their length.
     constexpr float stretch = 1200;
     const float start = (table.maxOffset() - stretch) / 2;

@@ -29,10 +29,14 @@ public:
     }
 
     double milliseconds(const std::string& name) const override { return timeOf(best_.at(name)); }
-    double counter(const std::string& name, const std::string& counter) const override { return best_.at(name).counters.at(counter); }
+    double counter(const std::string& name, const std::string& counter) const override {
+        return best_.at(name).counters.at(counter);
+    }
 
 private:
-    static std::string nameOf(const Run& run) { return run.run_name.function_name + (run.run_name.args.empty() ? "" : "/") + run.run_name.args; }
+    static std::string nameOf(const Run& run) {
+        return run.run_name.function_name + (run.run_name.args.empty() ? "" : "/") + run.run_name.args;
+    }
     static double timeOf(const Run& run) { return 1000 * run.real_accumulated_time / double(run.iterations); }
 
     std::map<std::string, Run> best_;
@@ -43,7 +47,8 @@ bool report(const Limit& limit, const Figures& figures) {
     try {
         const double figure = limit.figure(figures);
         const bool met = atMost ? figure <= limit.value : figure >= limit.value;
-        fmt::print("{:4}  {:9.3f}  {} {:<5}  {}\n", met ? "ok" : "MISS", figure, atMost ? "<=" : ">=", limit.value, limit.what);
+        fmt::print("{:4}  {:9.3f}  {} {:<5}  {}\n", met ? "ok" : "MISS", figure,
+                   atMost ? "<=" : ">=", limit.value, limit.what);
         return met;
     } catch (const std::out_of_range&) {
         fmt::print("MISS    not run            {}\n", limit.what);
@@ -59,7 +64,8 @@ Limit::Limit(std::string what, Bound bound, double value, std::function<double(c
 }
 
 Limit Limit::time(const std::string& benchmark, double milliseconds) {
-    return {benchmark + ", ms", Bound::atMost, milliseconds, [=](const Figures& run) { return run.milliseconds(benchmark); }};
+    return {benchmark + ", ms", Bound::atMost, milliseconds,
+            [=](const Figures& run) { return run.milliseconds(benchmark); }};
 }
 
 Limit Limit::ratio(const std::string& benchmark, const std::string& yardstick, double most) {
@@ -68,7 +74,8 @@ Limit Limit::ratio(const std::string& benchmark, const std::string& yardstick, d
 }
 
 Limit Limit::counter(const std::string& benchmark, const std::string& name, double most) {
-    return {benchmark + ", " + name, Bound::atMost, most, [=](const Figures& run) { return run.counter(benchmark, name); }};
+    return {benchmark + ", " + name, Bound::atMost, most,
+            [=](const Figures& run) { return run.counter(benchmark, name); }};
 }
 
 int64_t allocations() {
@@ -83,6 +90,11 @@ int64_t allocations() {
     throw std::bad_alloc();
 }
 
+[[gnu::noinline]] void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    ++gb::bench::allocationCount;
+    return std::malloc(size);
+}
+
 [[gnu::noinline]] void operator delete(void* memory) noexcept {
     std::free(memory);
 }
@@ -92,7 +104,8 @@ int64_t allocations() {
 }
 
 int main(int argc, char** argv) {
-    std::string defaults[] = {"--benchmark_repetitions=5", "--benchmark_min_time=0.2", "--benchmark_enable_random_interleaving=true"};
+    std::string defaults[] = {"--benchmark_repetitions=5", "--benchmark_min_time=0.2",
+                              "--benchmark_enable_random_interleaving=true"};
     std::vector<char*> arguments{argv[0]};
     for (std::string& option : defaults) arguments.push_back(option.data());
     arguments.insert(arguments.end(), argv + 1, argv + argc);

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view veteranAccount = "veteran";
 constexpr size_t longestName = 6;
 constexpr std::string_view welcome =
-    "欢迎来到灵纹兽的世界！#3#20|每日登录可领取丰厚奖励，祝各位训练师旅途愉快。#1#20";
+    "欢迎来到灵纹兽的世界！#3#20|每日登录可领取丰厚奖励，祝各位驯兽师旅途愉快。#1#20";
 
 Role* findRole(const std::function<bool(const Profile&)>& matches) {
     for (Role& role : world().roster.all()) {
@@ -44,7 +44,7 @@ const Profile& signIn(Session& session, Role& role) {
 }
 
 Role& createVeteran(const Account& account) {
-    Role& role = world().roster.create({.account = account, .name = "资深训练师", .career = 1});
+    Role& role = world().roster.create({.account = account, .name = "资深驯兽师", .career = 1});
     rules().onVeteran(role);
     return role;
 }

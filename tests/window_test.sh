@@ -29,13 +29,12 @@ click() {
 }
 
 log_in() {
-    click 360 "$account_y"
-    xdotool key --repeat 8 BackSpace type veteran
-    click 320 "$start_y"
+    click 450 664  # the account field
+    xdotool key --repeat 8 BackSpace
+    xdotool type veteran
+    click 320 844  # the start button
 }
 
-account_y=0
-start_y=0
 until_logged "login.LoginView"
 window=$(xdotool search --sync --name Glyphbeast | head -n 1)
 xdotool windowfocus --sync "$window"

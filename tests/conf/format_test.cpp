@@ -1,6 +1,7 @@
 #include "conf/format.h"
 
 #include "conf/text.h"
+#include "engine/base/current.h"
 #include "support/driver.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +15,27 @@ class FormatTest : public testing::Test, public Driver {
 
 TEST_F(FormatTest, AmountsAndDurationsTakeTheirShortForms) {
     const std::pair<std::string, const char*> cases[] = {
-        {G_transFormMoney(123456789), "1.2亿"}, {G_transFormMoney(1234567), "123.4万"}, {G_transFormMoney(1200000), "120万"},
-        {G_transFormMoney(999999), "999999"}, {G_transFormMoney(-5), "0"}, {G_transFormMoney_w(15999), "1.5万"},
-        {G_transFormMoney_w(10500), "1万"}, {G_transFormMoney_w(205000000), "2亿"}, {G_FormatPower(19999), "2.0万"},
-        {formatNumberToTimeString(360000), "100:00:00"}, {G_getTimeStr(3600), "1小时0分0秒"},
-        {G_getTimeStr(90061), "1天1小时1分1秒"}, {G_SplitStr("ab c灵!é", ","), "a,b,c,灵"},
+        {G_transFormMoney(123456789), "1.2亿"},
+        {G_transFormMoney(1234567), "123.4万"},
+        {G_transFormMoney(1200000), "120万"},
+        {G_transFormMoney(999999), "999999"},
+        {G_transFormMoney(-5), "0"},
+        {G_transFormMoney_w(15999), "1.5万"},
+        {G_transFormMoney_w(10500), "1万"},
+        {G_transFormMoney_w(205000000), "2亿"},
+        {G_FormatPower(19999), "2.0万"},
+        {formatNumberToTimeString(360000), "100:00:00"},
+        {G_getTimeStr(3600), "1小时0分0秒"},
+        {G_getTimeStr(90061), "1天1小时1分1秒"},
+        {G_SplitStr("ab c灵!é", ","), "a,b,c,灵"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
 TEST_F(FormatTest, TagsSplitATextAndAnythingElseStaysPlain) {
     using Segments = std::vector<TextSegment>;
-    EXPECT_EQ(G_RenderStrKey("[p=1,t=Hero:]hi [12]!", 1), (Segments{{"Hero:", 1}, {"hi "}, {.name = "12"}, {"!"}}));
+    EXPECT_EQ(G_RenderStrKey("[p=1,t=Hero:]hi [12]!", 1),
+              (Segments{{"Hero:", 1}, {"hi "}, {.name = "12"}, {"!"}}));
     EXPECT_EQ(G_RenderStrKey("[p=9,t=a][p=,t=b][x]c[d", 1), (Segments{{"a"}, {"b"}, {"[x]"}, {"c[d"}}));
     EXPECT_TRUE(G_RenderStrKey("", 1).empty());
 }

@@ -33,11 +33,11 @@ protected:
     }
 
     void expectColor(Vec2 point, Color expected) {
-        renderer().build(stage());
-        renderer().submit();
+        const Pixels picture = capture();
         const Vec2 pixel = renderer().toPixel(point);
-        const Color drawn = renderer().capture().at(int(pixel.x), int(pixel.y));
-        for (const auto channel : {&Color::r, &Color::g, &Color::b}) EXPECT_NEAR(drawn.*channel, expected.*channel, 3) << point.x;
+        const Color drawn = picture.at(int(pixel.x), int(pixel.y));
+        for (const auto channel : {&Color::r, &Color::g, &Color::b})
+            EXPECT_NEAR(drawn.*channel, expected.*channel, 3) << point.x;
     }
 
     static std::vector<std::u32string> linesOf(const std::string& text, float width) {
@@ -87,7 +87,8 @@ TEST_F(DrawingTest, APictureInTheWritableFolderReplacesTheShippedOneAtItsSize) {
 }
 
 TEST_F(DrawingTest, EachBrokenFileGivesOneLineAndNoCrash) {
-    for (const char* name : {"bad.png", "res/fonts/title.ttf", "preferences.json"}) writeFile(writable.path() + name, "rubbish");
+    for (const char* name : {"bad.png", "res/fonts/title.ttf", "preferences.json"})
+        writeFile(writable.path() + name, "rubbish");
     for (const char* name : {"bad.png", "bad.png", "absent.png"}) place<Sprite>({50, 50}, name);
     place<Label>({50, 50}, "标题", TextStyle{.font = Font{1}});
     audio().playSound("absent.wav");
@@ -109,12 +110,30 @@ TEST_F(DrawingTest, ChineseWrapsByCharacterAndLatinByWord) {
 
 TEST_F(DrawingTest, EveryInspectionCanFail) {
     const std::pair<const char*, std::function<void()>> faults[] = {
-        {"lacks its picture", [&] { place<Sprite>({50, 50}, "absent.png"); }},
-        {"no font has", [&] { place<Label>({50, 50}, "\U0001F409"); }},
-        {"overflows", [&] { place<Label>({50, 50}, "放不下的文字").setWidth(40); }},
-        {"overlaps", [&] { place<Label>({50, 50}, "下面"), place<Label>({60, 55}, "上面"); }},
-        {"is off the screen", [&] { place<Label>({630, 50}, "出界"); }},
-        {"the control", [&] { place<CheckBox>({-20, 50}).setSize({56, 56}); }},
+        {"lacks its picture",
+         [&] {
+             place<Sprite>({50, 50}, "absent.png");
+         }},
+        {"no font has",
+         [&] {
+             place<Label>({50, 50}, "\U0001F409");
+         }},
+        {"overflows",
+         [&] {
+             place<Label>({50, 50}, "放不下的文字").setWidth(40);
+         }},
+        {"overlaps",
+         [&] {
+             place<Label>({50, 50}, "下面"), place<Label>({60, 55}, "上面");
+         }},
+        {"is off the screen",
+         [&] {
+             place<Label>({630, 50}, "出界");
+         }},
+        {"the control",
+         [&] {
+             place<CheckBox>({-20, 50}).setSize({56, 56});
+         }},
     };
     for (const auto& [complaint, build] : faults) {
         stage().scene()->removeAllChildren();

@@ -106,15 +106,18 @@ TEST_F(SceneTest, TheTopmostShownUnclippedNodeGetsTheTouch) {
 
 TEST_F(SceneTest, EveryActionEndsExactlyAtItsTargetWhateverTheEasing) {
     using Ease = Action (*)(const Action&);
-    for (const Ease ease : {act::backIn, act::backOut, act::elasticOut, act::sineIn, act::sineOut, act::sineInOut}) {
+    for (const Ease ease :
+         {act::backIn, act::backOut, act::elasticOut, act::sineIn, act::sineOut, act::sineInOut}) {
         Node& node = scene.add();
-        node.run(ease(act::parallel({act::jumpTo(0.31, {10, 20}, 50, 2), act::scaleTo(0.2, 2, 3), act::fadeTo(0.31, 7),
-                                     act::sequence({act::rotateBy(0.1, 400), act::tintTo(0.1, {1, 2, 3})})})));
+        node.run(ease(
+            act::parallel({act::jumpTo(0.31, {10, 20}, 50, 2), act::scaleTo(0.2, 2, 3), act::fadeTo(0.31, 7),
+                           act::sequence({act::rotateBy(0.1, 400), act::tintTo(0.1, {1, 2, 3})})})));
         node.run(act::sequence({act::delay(0.5), act::repeat(act::moveBy(0.07, {1, 0}), 3), act::hide()}));
         run(1);
         expectNear(node.position(), {13, 20});
         expectNear({node.scaleX(), node.scaleY()}, {2, 3});
-        EXPECT_EQ(std::tuple(node.rotation(), node.opacity(), node.color().b, node.visible()), std::tuple(400, 7, 3, false));
+        EXPECT_EQ(std::tuple(node.rotation(), node.opacity(), node.color().b, node.visible()),
+                  std::tuple(400, 7, 3, false));
         EXPECT_FALSE(node.hasActions());
     }
 }
@@ -125,7 +128,8 @@ TEST_F(SceneTest, ACallbackMayStopOrReplaceTheActionThatCalledIt) {
         node.stopAllActions();
         node.run(act::call(note("new ")));
     };
-    node.run(act::forever(act::sequence({act::delay(0.01), act::call({&node, restart}), act::call(note("old "))})));
+    node.run(act::forever(
+        act::sequence({act::delay(0.01), act::call({&node, restart}), act::call(note("old "))})));
     scene.add().run(act::sequence({act::removeSelf(), act::call(note("removed "))}));
     run(1);
     EXPECT_EQ(notes, "new ");

@@ -78,10 +78,14 @@ TEST_F(Frame, ADialogOpenedByAnothersConfirmButtonStays) {
     EXPECT_EQ(notes, "ticked");
     EXPECT_FALSE(isOpen(_viewname::TIPS));
 
-    mgr().ViewMgr->showView(_viewname::CONFIRM).setData({.richtext = std::string("删除好友？"), .cancel = note(" kept")});
+    mgr()
+        .ViewMgr->showView(_viewname::CONFIRM)
+        .setData({.richtext = std::string("删除好友？"), .cancel = note(" kept")});
     settle();
     tap("ConfirmView/Button_cancel");
-    mgr().ViewMgr->showView(_viewname::NOENOUGHTVIEW).setData({.cancel = note(" left"), .vip = tr("ACTIVE_TEXT41"), .adv = "unused"});
+    mgr()
+        .ViewMgr->showView(_viewname::NOENOUGHTVIEW)
+        .setData({.cancel = note(" left"), .vip = tr("ACTIVE_TEXT41"), .adv = "unused"});
     settle();
     EXPECT_FALSE(find("Noenoughtview/CheckBox"));
     tap("Noenoughtview/Button_close");
@@ -150,7 +154,8 @@ TEST_F(Frame, TheTickGainsOnePointAfterASleepAndNothingWhileTheClockRunsBack) {
 
 TEST_F(Frame, BadgesSwipesAndDigitsFollowTheirRules) {
     Node& holder = stage().scene()->add();
-    for (const auto& [number, shown, visible] : {std::tuple(150, "99", true), {-1, "", true}, {3, "3", true}, {0, "", false}}) {
+    for (const auto& [number, shown, visible] :
+         {std::tuple(150, "99", true), {-1, "", true}, {3, "3", true}, {0, "", false}}) {
         GUIButton(holder).setNumber(number);
         EXPECT_EQ(holder.child("Badge").visible(), visible);
         EXPECT_EQ(visible && holder.child("num").visible() ? holder.child<Label>("num").text() : "", shown);
@@ -166,7 +171,8 @@ TEST_F(Frame, BadgesSwipesAndDigitsFollowTheirRules) {
     BaseNum& digits = holder.add<BaseNum>("numA", 2);
     digits.setString(305);
     EXPECT_EQ(digits.children().front()->position().x, -2);
-    EXPECT_EQ(digits.size().width, digits.children().back()->position().x + digits.children().back()->size().width);
+    EXPECT_EQ(digits.size().width,
+              digits.children().back()->position().x + digits.children().back()->size().width);
 }
 
 TEST_F(Frame, PreferencesBelongToTheirAccountAndSettingsOverrideKeyByKey) {

@@ -52,14 +52,14 @@ TEST_F(Login, AKnownAccountReachesTheCityAndItsNotices) {
     EXPECT_EQ(text("Text_version"), "1.0.1.199.53");
     EXPECT_EQ(text("Button_server/Text_name"), "灵纹圣殿");
     tap("Button_start");
-    EXPECT_EQ(takeToast(), "请输入账号");
+    EXPECT_EQ(takeToast(), tr("LOGIN_DEC_06"));
 
     type("Edit_account", "veteran");
     run(18);
     look("login-after-the-climb");
     tap("Button_start");
     view(_viewname::SYS_GONGGAO);
-    EXPECT_EQ(cache().Player->getName(), "资深训练师");
+    EXPECT_EQ(cache().Player->getName(), "资深驯兽师");
     EXPECT_FALSE(logs.logged(cache().Player->getLoginSign()));
 }
 
@@ -68,7 +68,7 @@ TEST_F(Login, ANewAccountNamesItsRoleAndChoosesAStarter) {
     view(_viewname::MAIN);
     startAs("newcomer");
     for (const auto& [name, refusal] :
-         {std::pair{"资深训练师", "LOGIN_ACCCOUNT_EXIT"}, {"小 风", "LOGIN_ACCCOUNT_EXIT_NO"}}) {
+         {std::pair{"资深驯兽师", "LOGIN_ACCCOUNT_EXIT"}, {"小 风", "LOGIN_ACCCOUNT_EXIT_NO"}}) {
         createRole(name);
         EXPECT_EQ(takeToast(), tr(refusal));
     }

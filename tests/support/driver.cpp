@@ -225,14 +225,18 @@ void Driver::look(std::string_view name) {
 void Driver::saveShot(std::string_view name) {
     const char* folder = std::getenv("GLYPHBEAST_SHOTS");
     if (!folder) return;
-    renderer().build(stage());
-    [[maybe_unused]] const GraphicsDriverCall call;
-    renderer().submit();
     // Tests run side by side, and several may show the same screen.
     const std::string path = fmt::format("{}/{}-{:.0f}.png", folder, name, screenSize().height);
     const std::string aside = fmt::format("{}.{}", path, getpid());
-    ASSERT_TRUE(renderer().capture().save(aside)) << "cannot write " << path;
+    ASSERT_TRUE(capture().save(aside)) << "cannot write " << path;
     std::filesystem::rename(aside, path);
+}
+
+Pixels Driver::capture() {
+    renderer().build(stage());
+    [[maybe_unused]] const GraphicsDriverCall call;
+    renderer().submit();
+    return renderer().capture();
 }
 
 Renderer& Driver::renderer() {

@@ -11,6 +11,7 @@
 namespace gb {
 
 class Renderer;
+struct Pixels;
 class Window;
 
 /// A folder of its own, deleted with all that it holds.
@@ -91,6 +92,8 @@ public:
     /// Inspects what is shown, and saves a screenshot when asked to.
     void look(std::string_view name);
     /// Opens an unseen window on first use.
+    /// Draws the stage.
+    Pixels capture();
     Renderer& renderer();
 
 protected:
