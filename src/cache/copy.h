@@ -3,6 +3,7 @@
 #include "cache/base_cache.h"
 #include "cache/tower.h"
 #include "conf/campaign/stage_id.h"
+#include "message/battle.h"
 #include "message/campaign.h"
 
 namespace gb {
@@ -50,7 +51,9 @@ public:
     /// Takes the outcome of a fight; a lost one has no stars.
     void updateData(int stageId, int stars, int tries);
 
-    // TODO(arena): setJJCData and getJJCData keep the ladder that was last laid out
+    /// The arena's ladder as it was last laid out.
+    const std::vector<ArenaRank>& getJJCData() const { return state_.jjcData; }
+    void setJJCData(std::vector<ArenaRank> ladder) { state_.jjcData = std::move(ladder); }
     /// On which side the arena's ladder begins: 1 or 2.
     int getJJCFlag() const { return state_.jjcFlag; }
     /// The player has taken the place at that position of the ladder.
@@ -61,6 +64,7 @@ private:
         std::map<int, ChapterRecord> chapterInfo;
         int id = 0;
         IntMap furthest;
+        std::vector<ArenaRank> jjcData;
         int jjcFlag = 1;
     };
 

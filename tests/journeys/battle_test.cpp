@@ -1,4 +1,5 @@
 #include "devserver/battle/battle.h"
+#include "cache/copy.h"
 #include "cache/player.h"
 #include "conf/battle/skill.h"
 #include "conf/card.h"
@@ -77,11 +78,16 @@ protected:
         const Player* unit = mgr().Fight->getPlayer(slot);
         return unit ? unit->hp() : 0;
     }
-    void challengeArena() {
+    void openFirstChapter() {
+        tap("MainTopLayerView/Tab_3");
+        run(1);
+        tap("CopyView/Chapter_1");
+    }
+    void challengeArena(int start = -2) {
         cache().Fight->curFightName = "云间旅人";
         cache().Fight->curFightPower = 128000;
         cache().Fight->curFightRank = 3;
-        edit([](dev::Role& role) { dev::forceRecord(role, duel(-2)); });
+        edit([&](dev::Role& role) { dev::forceRecord(role, duel(start)); });
         proxy().copy->onSFight(ArenaFightRequest{{.low = 3}});
         awaitBattle();
     }
@@ -129,6 +135,36 @@ TEST_F(Battle, ACampaignWinShowsItsRewardsAndThenTheHeldLevelUp) {
     view(_viewname::LEVEL_UP).onCloseSelfView();
     node("ChapterView");
     EXPECT_EQ(cache().Fight->fightLevelUp, 0);
+}
+
+TEST_F(Battle, AStageThatWasRefusedCanBeTappedAgainAndPlaysToItsRewards) {
+    loginAs("rookie");
+    command("stage 200102");
+    quit();
+    loginAs("rookie");
+    openFirstChapter();
+    for (const int code : {status::notEnoughGold, status::bagFull}) {
+        command(fmt::format("fail 102001 {}", code));
+        tap("Stage_1/Button_stage");
+        EXPECT_FALSE(isOpen(_viewname::LOADING_VIEW));
+        EXPECT_EQ(cache().Fight->fightState, fight_state::none);
+    }
+    EXPECT_TRUE(shows(tr("NO_ENOUGH_PACK")));
+    tap("TestTipsView/Button_cancel");
+
+    const int gold = role().balance(dev::Currency::gold);
+    command("battle win");
+    tap("Stage_1/Button_stage");
+    EXPECT_TRUE(cache().Fight->getData<StageFightReply>() && isOpen(_viewname::LOADING_VIEW))
+        << "the overlay outlasts the reply";
+    awaitBattle();
+    EXPECT_EQ(text("FightView/AtlasLabel_1"), "1");
+    awaitResult();
+    EXPECT_EQ(text("FightWinView/Row_gold"), std::to_string(role().balance(dev::Currency::gold) - gold));
+    node("Text_hint");
+    tapOutside();
+    if (isOpen(_viewname::LEVEL_UP)) view(_viewname::LEVEL_UP).onCloseSelfView();
+    node("ChapterView");
 }
 
 TEST_F(Battle, ADefeatWaitsForItsCaptionAndOffersTheLineup) {
@@ -254,7 +290,7 @@ TEST_F(Battle, ARecordFullOfUnknownThingsStillEnds) {
         {.atk = 11,
          .skillId = 7,
          .buffs = {{8, 1}, {clearBuffsKey + 11, fortify}},
-         .buffHurt = {{4000, 1}, {721, 9}},
+         .buffHurt = {{4000, 1}, {inspire, 1}, {721, 9}},
          .guide = {3},
          .targets = {{21, {{damage, 10}, {999, 1}}, {{6, 0}}}, {26, {{damage, 1}}}}},
         {.atk = 14, .skillId = claw, .targets = {{21, {{damage, 10}}}}},
@@ -341,9 +377,34 @@ TEST_F(Battle, AnArenaRetryRestartsInPlaceAndEndsInTheCardPick) {
     leaveResult();
 }
 
+TEST_F(Battle, AnArenaWinShowsTheClimbAndPicksTheMiddleCardForWhoWaits) {
+    loginAs("veteran");
+    cache().Copy->setJJCData({{cache().Player->getRoleId(), 8}});
+    cache().Fight->curFightIndex = 3;
+    challengeArena(3);
+    awaitResult();
+    EXPECT_EQ(text("Text_oldRank"), "8");
+    EXPECT_EQ(text("Text_newRank"), "3");
+    EXPECT_EQ(cache().Copy->getJJCFlag(), 2);
+    run(3);
+    tapOutside();
+    ASSERT_TRUE(isOpen(_viewname::FIGHT_WIN)) << "taps wait for the pick";
+    node("Card_2/Text_won");
+}
+
+TEST_F(Battle, ARetryNeedsATryLeft) {
+    loginAs("veteran");
+    play(ArenaFightReply{.fightReport = duel(0), .jjcCount = 0});
+    awaitResult();
+    tap("Button_again");
+    EXPECT_EQ(takeToast(), tr("COPY_TIPS2"));
+    leaveResult();
+}
+
 TEST_F(Battle, ARetryThatComesToNothingLeavesTheBattle) {
     loginAs("veteran");
-    for (const char* fault : {"fail 102002 21301001", "stall 102002", "drop 102002"}) {
+    for (const std::string_view fault :
+         {"fail 102002 21301001", "fail 102002 21030001", "stall 102002", "drop 102002"}) {
         SCOPED_TRACE(fault);
         challengeArena();
         awaitResult();
@@ -351,6 +412,7 @@ TEST_F(Battle, ARetryThatComesToNothingLeavesTheBattle) {
         command(fault);
         tap("Button_again");
         runUntil([&] { return inScene(_scenename::MAIN); }, "the main scene", 11);
+        if (fault.ends_with("21030001")) tap("TestTipsView/Button_cancel");
         command("resume");
     }
 }
@@ -380,7 +442,8 @@ TEST_F(Battle, EveryOtherModeShowsItsResultAndLeadsBack) {
         SCOPED_TRACE(reply.msgId);
         for (const int start : {1, -1}) {
             reply.fightReport = duel(start);
-            playBattle(reply);
+            // The boss's reply counts only while its screen is open.
+            reply.msgId == BossFightReply::msgId ? playBattle(reply) : play(reply);
             awaitBattle();
             mgr().Fight->jumpFight();
             awaitResult();
@@ -393,8 +456,11 @@ TEST_F(Battle, EveryOtherModeShowsItsResultAndLeadsBack) {
     playBoth(TowerFightReply{.guts = 35, .thisStart = 3, .items = items}, "35");
     playBoth(GuildFightReply{.hitStr = "12.8万", .guildPoint = 40}, "12.8万");
     playBoth(ContestVideoReply{}, "");
+    cache().Player->_setDigNumber(0);
     playBoth(IslandGuardFightReply{}, "");
+    EXPECT_EQ(cache().Player->getDigNumber(), 1);
     playBoth(IslandRaidReply{.gotCount = 777}, "777");
+    EXPECT_EQ(cache().Player->getDigNumber(), 0);
     playBoth(CampVideoReply{}, "");
     playBoth(DungeonFightReply{.moneyZs = 66, .items = items}, "66");
     playBoth(CrossFightReply{.shVal = 15, .dshu = 25}, "25");
@@ -414,6 +480,24 @@ TEST_F(Battle, ARefusalDropsTheOverlayAndFreesTheNextTap) {
         EXPECT_EQ(cache().Fight->fightState, 0);
     }
     EXPECT_TRUE(shows("背包"));
+}
+
+TEST_F(Battle, EachModeExplainsItsOwnRefusals) {
+    using namespace battle_status;
+    loginAs("veteran");
+    const auto expectTip = [&](auto reply, int code, std::string_view key) {
+        reply.status = code;
+        edit([&](dev::Role& role) { role.push(reply); });
+        EXPECT_EQ(takeToast(), tr(key)) << reply.msgId << " with " << code;
+    };
+    expectTip(GuildFightReply{}, guildStageOver, "GUILD_DEC59");
+    expectTip(GuildFightReply{}, status::illegal, "SYS_DEC9");
+    expectTip(ContestVideoReply{}, noSuchRecord, "CONTEST_DEC15");
+    expectTip(IslandRaidReply{}, islandPlundered, "DEC_ERR_22");
+    expectTip(CampVideoReply{}, campRecordGone, "DEC_ERR_60");
+    expectTip(DungeonFightReply{}, noDungeonTries, "DEC_NEW_33");
+    run(2);
+    EXPECT_TRUE(inScene(_scenename::MAIN));
 }
 
 /// With GLYPHBEAST_SHOTS, a strip of frames of each move.

@@ -172,7 +172,7 @@ void FightWinView::fill(const ArenaFightReply& reply) {
 }
 
 void FightWinView::showRanks(const ArenaFightReply& reply) {
-    const std::optional<int> oldRank = ownRank({});  // TODO(arena): in getJJCData of the campaign cache
+    const std::optional<int> oldRank = ownRank(cache().Copy->getJJCData());
     const std::optional<int> newRank = ownRank(reply.arenaList);
     label("Text_oldRank").setText(rankText(oldRank));
     label("Text_newRank").setText(rankText(newRank));
@@ -191,6 +191,7 @@ void FightWinView::_steps(int picked) {
         back.setScale(1);
         back.setTouchable(false);
     }
+    label("Text_pick").setText(tr("FIGHT_PICKED"));
     _setCardItems(picked);
     _rollCard(picked);
     mgr().effect->playOn(card(picked), battle_effect::cardTurn, 0, cardEffectDepth);

@@ -14,13 +14,18 @@ enum Digits { damageDigits = 1, healDigits = 2, criticalDigits = 3, blockDigits 
 constexpr float pictureScale = 0.5f;
 constexpr float digitSpacing = -27;
 constexpr float wordRise = 52 / pictureScale;
+/// One hit can bring a number, an anger change and a buff. The last two hang below, so that all can be read.
+constexpr float angerDrop = 54 / pictureScale;
+constexpr float buffDrop = 72 / pictureScale;
 
 std::string wordPath(std::string_view name) {
     return fmt::format("res/views/ui_res/imagefont/{}.png", name);
 }
 
-std::string buffWord(int showId) {
-    return fmt::format("buff{}", showId);
+/// Adds nothing for a show id without a picture: a record can name any.
+void addBuffWord(Node& pop, int showId, Vec2 position = {}) {
+    const std::string path = wordPath(fmt::format("buff{}", showId));
+    if (files().exists(path)) pop.add<Sprite>(path).setPosition(position);
 }
 
 Action hop(double seconds, float rise, float scale) {
@@ -45,11 +50,11 @@ FloatNum::FloatNum(const Data& data) {
             addNumber(gains ? healDigits : damageDigits, std::abs(int64_t{data.value}));
             break;
         case Kind::overTime:
-            if (data.showId) addWord(buffWord(*data.showId));
+            if (data.showId) addBuffWord(*this, *data.showId);
             addNumber(damageDigits, data.value);
             break;
     }
-    lineUp();
+    lineUp(data.type == Kind::anger ? -angerDrop : 0);
     pop(0.1f, 2, 1.5f);
 }
 
@@ -63,12 +68,12 @@ void FloatNum::addNumber(int font, int64_t number) {
     digits.setAnchor({0.5, 0.5});
 }
 
-void FloatNum::lineUp() {
+void FloatNum::lineUp(float y) {
     float x = 0;
     for (const Node* part : children()) x -= part->measure({}).width / 2;
     for (Node* part : children()) {
         const float width = part->measure({}).width;
-        part->setPosition({x + width / 2, 0});
+        part->setPosition({x + width / 2, y});
         x += width;
     }
 }
@@ -88,8 +93,7 @@ void FloatNum::pop(float start, float peak, float rest) {
 }
 
 BuffFloat::BuffFloat(int showId) {
-    // A record can name any show id.
-    if (const std::string path = wordPath(buffWord(showId)); files().exists(path)) add<Sprite>(path);
+    addBuffWord(*this, showId, {0, -buffDrop});
     setScale(0.1f * pictureScale);
     run(act::sequence({hop(0.08, 21, 1), hop(0.08, 8, 1.3f), hop(0.05, -8, 1.2f), hop(0.04, -8, 1.2f),
                        act::delay(0.2), act::parallel({act::moveBy(0.3, {0, 45}), act::fadeOut(0.3)}),

@@ -24,7 +24,7 @@ private:
     void addWord(std::string_view name);
     void addNumber(int font, int64_t number);
     /// Sets the parts side by side, centred as a whole.
-    void lineUp();
+    void lineUp(float y);
     void addWordOverNumber(std::string_view name, int font, int number);
     void pop(float start, float peak, float rest);
 };
