@@ -5,6 +5,7 @@
 #include "conf/formation/xqj.h"
 #include "conf/item.h"
 #include "conf/registry.h"
+#include "devserver/battle/battle.h"
 #include "devserver/lineup.h"
 #include "devserver/rules.h"
 
@@ -105,13 +106,17 @@ PropertyMap leaderBonuses(const LeaderState& state, int restraintType) {
         sums[percentOf(ATK)] += row->att_202;
         sums[percentOf(MAX_HP)] += row->att_205;
         sums[item_property::restraintBonus] += row->att_126;
+        sums[reviveChanceProperty] += row->att_128;
     }
     return sums;
 }
 
 void applyLeaderBonuses(Role& role) {
-    // The only one of these stats that the cards' own growth does not set afresh.
-    for (ItemRecord* item : role.items(slot_range::bag)) item->propertys.erase(item_property::restraintBonus);
+    // The only ones of these stats that the cards' own growth does not set afresh.
+    for (ItemRecord* item : role.items(slot_range::bag)) {
+        item->propertys.erase(item_property::restraintBonus);
+        item->propertys.erase(reviveChanceProperty);
+    }
     for (ItemRecord* card : role.lineup())
         addBonuses(*card,
                    leaderBonuses(role.state<LeaderState>(), conf().Item->getICardType(*card).value_or(0)));

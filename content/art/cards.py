@@ -7,7 +7,7 @@ from baker import alias, picture
 from scenery import vista
 
 SECTION_TITLES = {1: "属性克制", 4: "传承天赋", 5: "融合天赋", 6: "技能", 7: "基因觉醒"}
-TYPE_TITLES = (("火系", "orange"), ("水系", "blue"), ("木系", "green"))
+TYPE_TITLES = (("火系", "orange"), ("木系", "green"), ("水系", "blue"))
 GENES = (
     ("力量", "sword", "red"), ("狂怒", "flame", "orange"), ("生命", "heart", "green"), ("坚壁", "shield", "blue"),
     ("锐眼", "target", "teal"), ("迅影", "feather", "indigo"), ("致命", "fang", "purple"), ("始源", "gene", "gold"),

@@ -22,7 +22,7 @@ icon("icon.GONGXIANIOCN", "banner", "teal", 40)
 for money_type, key in enumerate(("GOLD", "ZS", "BADGE"), 1):
     alias(f"icon.MONEY_ICON.{money_type}", f"image.{key}")
 
-for restraint, (motif, colors) in enumerate((("flame", "red"), ("drop", "blue"), ("leaf", "green")), 1):
+for restraint, (motif, colors) in enumerate((("flame", "red"), ("leaf", "green"), ("drop", "blue")), 1):
     disc = Drawing(56, origin=(28, 28))
     disc.shape(ellipse(0, 0, 26), colors)
     disc.flat(ellipse(0, 0, 21), "#1b1433", 0.55)

@@ -6,7 +6,7 @@ from art.icons import draw_motif
 from art.svg import Drawing, ellipse
 from baker import picture, rows
 
-TYPES = {1: ("炎系", "orange"), 2: ("水系", "blue"), 3: ("木系", "green")}
+TYPES = {1: ("火系", "orange"), 2: ("木系", "green"), 3: ("水系", "blue")}
 FIRST_COSTS = (250, 350, 500, 700, 900, 1100, 1350, 1600, 1879, 2132, 2420)
 
 

@@ -84,8 +84,9 @@ KINDS_BY_QUALITY = {
     """,
 }
 
+# Each type restrains the next: fire burns wood, wood drinks water, and water quenches fire.
 RESTRAINT_TYPES = {
-    "fire": 1, "thunder": 1, "light": 1, "water": 2, "ice": 2, "shadow": 2, "wood": 3, "earth": 3, "wind": 3,
+    "fire": 1, "thunder": 1, "light": 1, "wood": 2, "earth": 2, "wind": 2, "water": 3, "ice": 3, "shadow": 3,
 }
 # How a role shares out its strength: attack, hit points.
 ROLE_SHARES = {"striker": (1.6, 0.4), "caster": (1.4, 0.6), "fighter": (1.2, 0.8), "guard": (0.4, 1.6)}

@@ -55,7 +55,9 @@ Army armyOf(Role& role) {
         army.push_back({.place = card->propertys.get(item_property::gridPosition),
                         .cardId = conf().Item->getCardId(card->mId, cardStage(*card) + 1).value_or(0),
                         .attack = card->propertys.get(property_index::ATK, capped(base.base_atk)),
-                        .maxHp = card->propertys.get(property_index::MAX_HP, capped(base.base_hp))});
+                        .maxHp = card->propertys.get(property_index::MAX_HP, capped(base.base_hp)),
+                        .restraintBonus = card->propertys.get(item_property::restraintBonus),
+                        .reviveChance = card->propertys.get(reviveChanceProperty)});
     }
     return army;
 }

@@ -5,6 +5,9 @@
 
 namespace gb::dev {
 
+/// The card property behind `Fighter::reviveChance`. No screen shows it.
+inline constexpr int reviveChanceProperty = 128;
+
 /// The role's fielded cards, each at its place on the grid.
 Army armyOf(Role& role);
 /// A card of that combat power, shared between attack and hit points as its row shares them.

@@ -2,6 +2,7 @@
 
 #include "conf/battle/skill.h"
 #include "conf/card.h"
+#include "conf/formation/role_xl.h"
 #include "conf/registry.h"
 
 namespace gb::dev {
@@ -12,7 +13,8 @@ constexpr double blockChance = 0.08;
 constexpr double criticalChance = 0.15;
 constexpr double criticalFactor = 1.5;
 constexpr double blockFactor = 0.5;
-constexpr double restraintBonus = 0.25;
+/// The unit of restraint bonuses and revive chances.
+constexpr double hundredthOfAPercent = 1e-4;
 /// Hit points are about eight times the attack; this keeps an even battle to four or five rounds.
 constexpr double damageFactor = 1.6;
 constexpr double ailmentShare = 0.3;
@@ -63,10 +65,19 @@ int wholePoints(double points) {
     return int(std::clamp(points, 1.0, 2e9));
 }
 
-/// Fire beats wood, wood beats water, and water beats fire.
+/// Each of the three types restrains the next.
 bool restrains(const Unit& attacker, const Unit& target) {
-    return conf().Card->getKzType(target.fighter.cardId) % 3 + 1 ==
-           conf().Card->getKzType(attacker.fighter.cardId);
+    return conf().Card->getKzType(attacker.fighter.cardId) % 3 + 1 ==
+           conf().Card->getKzType(target.fighter.cardId);
+}
+
+/// The share that restraint adds to a blow: the attacker's edge and the target's weakness, as a card's
+/// details state them.
+double restraintShare(const Unit& attacker) {
+    const RoleXlConf& training = *conf().RoleXl;
+    return hundredthOfAPercent *
+           (training.getValue(training_setting::baseRestraintBonus).real() + attacker.fighter.restraintBonus +
+            training.getValue(training_setting::baseRestraintRelief).real());
 }
 
 class Battle {
@@ -100,8 +111,12 @@ private:
                               .fighter = fighter,
                               .hp = record.startHp(),
                               .anger = fighter.anger,
-                              .canRise = fighter.cardId / 100 == risingKind});
+                              .canRise = fighter.cardId / 100 == risingKind || isSpared(fighter)});
         }
+    }
+
+    bool isSpared(const Fighter& fighter) {
+        return fighter.reviveChance > 0 && random_.chance(fighter.reviveChance * hundredthOfAPercent);
     }
 
     Units living(bool own) {
@@ -192,7 +207,7 @@ private:
                                                                   : std::pair(hurt_code::damage, 1.0);
         const double plain =
             force(actor, affect) * damageFactor * factor * (target.fortified ? fortifiedFactor : 1);
-        const int bonus = restrains(actor, target) ? wholePoints(plain * restraintBonus) : 0;
+        const int bonus = restrains(actor, target) ? wholePoints(plain * restraintShare(actor)) : 0;
         if (bonus > 0) entry.hurts[hurt_code::restraint] = bonus;
         entry.hurts[code] = wholePoints(plain + bonus);
         target.changeHp(-entry.hurts[code]);

@@ -15,6 +15,10 @@ struct Fighter {
     /// 0 is full.
     int currHp = 0;
     int anger = 2;
+    /// What training adds to its damage against the type that it restrains, in hundredths of a percent.
+    int restraintBonus = 0;
+    /// The chance, in the same unit, that it comes back once after it has fallen.
+    int reviveChance = 0;
 };
 
 using Army = std::vector<Fighter>;

@@ -36,7 +36,7 @@ TEST_F(Accessors, NamesFollowStageAndGrowth) {
     const PropertyMap grown{{item_property::stage, 3}};
     EXPECT_EQ(conf().Item->getSrc(starter), 631500101);
     EXPECT_EQ(conf().Item->getModel(starter, &grown), 631500104);
-    EXPECT_EQ(conf().Item->getICardType({.mId = starter, .propertys = {{item_property::stage, 9}}}), 2);
+    EXPECT_EQ(conf().Item->getICardType({.mId = starter, .propertys = {{item_property::stage, 9}}}), 3);
     EXPECT_EQ(conf().Item->getJieName(starter, 0), "初阶");
     EXPECT_EQ(conf().Item->getEquipmentQhId(crown, 12), 41012);
 }

@@ -140,12 +140,16 @@ TEST_F(Campaign, AWinShowsItsStarsAndFliesTheNextStageIn) {
     EXPECT_EQ(text(sweepButton(1)), tr("COPY_DESC2", 9));
 }
 
-TEST_F(Campaign, TheLastStageEndsInItsPlotTheChestAndTheNextChapter) {
-    loginAt(200110, 30);
-    edit([](dev::Role& role) {
-        for (ItemRecord* card : role.lineup()) card->propertys[property_index::LV] = 60;
-    });
+TEST_F(Campaign, TheStarterAloneWinsTheFirstChapterItsChestAndTheNextChapter) {
+    loginAs("novice");
     openChapter(1);
+    for (int position = 1; position < 10; ++position) {
+        tap(fmt::format("Stage_{}/Button_stage", position));
+        if (position == 1) listenToPlot();
+        finishBattle();
+        run(1);
+        ASSERT_EQ(text("ChapterView/Text_stars"), fmt::format("{}/30", 3 * position));
+    }
     look("campaign-boss");
     tap("Stage_10/Button_stage");
     finishBattle();
@@ -159,6 +163,25 @@ TEST_F(Campaign, TheLastStageEndsInItsPlotTheChestAndTheNextChapter) {
     EXPECT_EQ(text("ChapterView/Text_number"), "第2章");
     EXPECT_EQ(text("ChapterView/Text_stars"), "0/30");
     EXPECT_FALSE(find("Stage_2"));
+}
+
+TEST_F(Campaign, AStageWithoutTriesAsksNothingAndASecondTapIsIgnored) {
+    loginAt(200102, 60);
+    openChapter(1);
+    cache().Copy->setTries(200101, 0);
+    view(_viewname::COPY_CHAPTER).setData();
+    for (const std::string& control : {sweepButton(1), std::string("Stage_1/Button_stage")}) {
+        tap(control);
+        EXPECT_EQ(takeToast(), tr("COPY_TIPS1"));
+    }
+
+    const int stamina = cache().Player->getTili();
+    const Vec2 keeper = node("Stage_2/Button_stage").worldBounds().center();
+    tapAt(keeper);
+    tapAt(keeper);
+    finishBattle();
+    EXPECT_EQ(text(sweepButton(2)), tr("COPY_DESC2", 9));
+    EXPECT_EQ(cache().Player->getTili(), stamina - 1);
 }
 
 TEST_F(Campaign, ALateChapterReplyIsStoredUnderItsOwnChapter) {

@@ -1,9 +1,14 @@
+#include "message/formation.h"
+#include "cache/card_stats.h"
+#include "cache/fight.h"
 #include "cache/lineup.h"
 #include "cache/pack.h"
 #include "cache/player.h"
+#include "cache/worn.h"
 #include "conf/item.h"
 #include "devserver/bots.h"
 #include "engine/text/label.h"
+#include "features/battle/copy_proxy.h"
 #include "features/formation/battle_list_view.h"
 #include "features/formation/card_friend.h"
 #include "features/formation/change_formation_view.h"
@@ -97,6 +102,68 @@ TEST_F(Lineup, TheGridFollowsTheBagWhateverTheServerSays) {
     dragCard(3, 5);
     EXPECT_EQ(strip(3), second);
     EXPECT_TRUE(node("Figure_3").covers(node("Place_3").worldBounds().center()));
+
+    // A reply ahead of its push leaves no second figure behind.
+    edit([](dev::Role& role) { role.push(LineupReply()); });
+    edit([](dev::Role& role) { role.lineup().back()->propertys[item_property::gridPosition] = 6; });
+    EXPECT_EQ(std::pair(strip(3), strip(6)), std::pair(std::string(), second));
+    EXPECT_EQ(text("ChangeFormationView/Text_power"), std::to_string(cache().Player->getPower()));
+
+    proxy().copy->onSFight(StageFightRequest{200101});
+    runUntil([] { return cache().Fight->getData<StageFightReply>() != nullptr; }, "the battle");
+    std::set<int> slots;
+    for (const FightUnit& unit : cache().Fight->getData<StageFightReply>()->fightReport.selfArmy)
+        slots.insert(unit.index);
+    EXPECT_EQ(slots, (std::set{15, 16}));
+}
+
+TEST_F(Lineup, OneKeyDressesTheSeatAndKeepsTheSelection) {
+    constexpr int suitCrown = 112016001, suitClaw = 112026001, plainArmour = 112036004;
+    openAsNewcomer(1);
+    tap("Head_2");
+    pick("BattleListView", whale);
+    EXPECT_FALSE(find("Button_y/img_hong"));
+    for (const int piece : {suitCrown, suitClaw, plainArmour}) command(fmt::format("give {}", piece));
+    EXPECT_TRUE(find("Button_y/img_hong"));
+    EXPECT_TRUE(find("Equipment_1/Image_plus"));
+
+    tap("Button_y");
+    EXPECT_EQ(wornEquipment()[2].size(), 3);
+    EXPECT_EQ(text("Equipment_3/Text_name"), conf().Item->getName(plainArmour));
+    EXPECT_TRUE(find("Equipment_1/effofname_404803_0") && find("Equipment_2/effofname_404803_0"));
+    EXPECT_FALSE(find("Equipment_3/effofname_404803_0"));
+    EXPECT_FALSE(find("Button_y/img_hong"));
+    EXPECT_EQ(selectedName(), conf().Item->getName(whale));
+}
+
+TEST_F(Lineup, ACardThatHasGrownShowsAtOnce) {
+    loginAs("veteran");
+    open();
+    tap("Head_2");
+    run(0.5);
+    const int level = cardLevel(*battleCards()[1]);
+    const std::string power = text("FormationView/Text_power");
+    command(fmt::format("give {}", EXP_STONE_ID[4]));
+    tapAt(node("Panel_sprite").worldBounds().center());
+    tap("PetDetailView/Button_level");
+    tap("Button_auto");
+    tap("Button_upgrade");
+    run(3);
+    tap("SpirteLvUpView/Button_close");
+    EXPECT_GT(cardLevel(*battleCards()[1]), level);
+    EXPECT_EQ(text("FormationView/CardTitle/Text_level"), tr("LINEUP_LEVEL", cardLevel(*battleCards()[1])));
+    EXPECT_NE(text("FormationView/Text_power"), power);
+}
+
+TEST_F(Lineup, TheReducedModeHidesPartnersRunesAndFruit) {
+    loginAs("veteran");
+    globals().g_ios_state = 0;
+    open();
+    tap("Panel_clone_0");
+    tap("Head_1");
+    for (const char* hidden : {"Button_r", "Button_f", "Button_2"})
+        EXPECT_FALSE(find(fmt::format("FormationView/{}", hidden))) << hidden;
+    EXPECT_TRUE(find("FormationView/Button_y"));
 }
 
 TEST_F(Lineup, APartnerLightsABond) {

@@ -1,5 +1,6 @@
 #include "cache/fortune.h"
 #include "cache/player.h"
+#include "devserver/battle/battle.h"
 #include "features/leader/role_xl_main.h"
 #include "support/journey.h"
 
@@ -28,6 +29,11 @@ TEST_F(Journey, InheritingCostsBadgesAndRaisesPower) {
 TEST_F(Journey, TrainingUnlocksNodesAndAResetPaysBack) {
     loginAs("veteran");
     const Money before = cache().Fortune->getFortuneInfo();
+    const auto bonusOfFirstCard = [this] {
+        int bonus = 0;
+        edit([&bonus](dev::Role& role) { bonus = dev::armyOf(role).front().restraintBonus; });
+        return bonus;
+    };
     tap("MainTopLayerView/Tab_2");
     tap("Panel_clone_0");
     tap("Button_z");
@@ -47,6 +53,7 @@ TEST_F(Journey, TrainingUnlocksNodesAndAResetPaysBack) {
     EXPECT_EQ(text("Node_3/Text_level"), "0/100");
     EXPECT_TRUE(find("Node_4/Image_lock"));
     look("training-tree");
+    EXPECT_EQ(bonusOfFirstCard(), 500);
     tap("RoleXLMain/Tab_2");
     EXPECT_EQ(text("Node_1/Text_level"), "0/30");
     tap("RoleXLMain/Tab_1");
@@ -55,6 +62,7 @@ TEST_F(Journey, TrainingUnlocksNodesAndAResetPaysBack) {
     look("training-reset");
     tap("Button_sure");
     EXPECT_TRUE(find("Node_3/Image_lock"));
+    EXPECT_EQ(bonusOfFirstCard(), 0);
     EXPECT_EQ(cache().Fortune->getSjy(), before.moneySjy);
     EXPECT_EQ(cache().Fortune->getZs(), *before.moneyZs - 100);
     tap("RoleXLMain/Button_close");

@@ -55,10 +55,11 @@ struct TrainingLevelRow {
     /// The effect at this level, and at the next.
     std::string d_text, x_text;
     /// The whole bonus. Only the server reads it.
-    int att_102 = 0, att_105 = 0, att_126 = 0, att_202 = 0, att_205 = 0;
+    int att_102 = 0, att_105 = 0, att_126 = 0, att_128 = 0, att_202 = 0, att_205 = 0;
 };
 BOOST_DESCRIBE_STRUCT(TrainingLevelRow, (),
-                      (id, cost_sjy, cost_jb, d_text, x_text, att_102, att_105, att_126, att_202, att_205))
+                      (id, cost_sjy, cost_jb, d_text, x_text, att_102, att_105, att_126, att_128, att_202,
+                       att_205))
 
 constexpr int64_t trainingLevelKey(int64_t node, int level) {
     return node * 1000 + level;
