@@ -214,6 +214,8 @@ BossInspireReply inspire(Role& role, const BossInspireRequest& request) {
 BossRankReply sendRanking(Role& role, const BossRankRequest&) {
     const BossState& state = stateOf(role);
     BossRankReply reply{.rankingList = botDamage(state)};
+    if (hitPoints(state) == 0 && !reply.rankingList.empty())
+        reply.lastHitRankInfo = {reply.rankingList.front().playerName, reply.rankingList.front().damage};
     if (state.damage > 0) {
         reply.myRankInfo = {role.profile().name, int32_t(state.damage), rankOf(state)};
         reply.rankingList.insert(reply.rankingList.begin() + reply.myRankInfo.rank - 1,

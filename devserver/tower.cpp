@@ -281,6 +281,14 @@ TowerRankingReply rank(Role& role, const TowerRankingRequest& request) {
     return {.rankInfos = entries, .startInfos = unclaimedAwards(climbOf(role))};
 }
 
+/// Only the difficulty of the climb in hand pays.
+void payRanking(Role& role) {
+    if (!role.state<TowerClimb>().difficulty) return;
+    for (const TowerRankInfo& entry : rank(role, {climbOf(role).difficulty}).rankInfos) {
+        if (entry.isSelf) role.grant(Currency::diamonds, entry.moneyZs);
+    }
+}
+
 void updateRedPoint(Role& role) {
     const TowerClimb& climb = role.state<TowerClimb>();
     const bool canClimb = climb.lives > 0 && climb.floor <= topFloor;
@@ -299,6 +307,7 @@ void installTower(Rules& rules) {
     rules.on(sweepFloor);
     rules.on(sweep);
     rules.on(rank);
+    rules.onNewDay.add(payRanking);
     rules.onChange.add(updateRedPoint);
     rules.onVeteran.add([](Role& role) {
         constexpr int veteranSweepFloor = 30;

@@ -5,7 +5,7 @@ from art.svg import Drawing, darker, palette, rect
 from art.words import digit_strip, word_art
 from baker import picture
 from creatures import Look, Portrait
-from scenery import battleground
+from scenery import battleground, vista
 
 # tile, motif, colours, land
 DUNGEONS = (
@@ -21,11 +21,12 @@ ADVENTURE_BOSSES = {
     831600101: (Look("upright", "shadow", "purple", ears="wide", tail="whip", wings="bat", mouth="fangs"), 2),
     831400101: (Look("beetle", "earth", "teal", crest="fork", fierce=True), 3),
     831700101: (Look("golem", "fire", "red", build="round", crest="horns", mouth="fangs", fierce=True), 3),
-    831300101: (Look("dragon", "light", "gold", build="dragon", crest="ram", tail="thick", wings="bat", mouth="grin"), 4),
+    831300101: (Look("dragon", "light", "gold", build="dragon", crest="ram", tail="thick", wings="bat",
+                     mouth="grin"), 4),
 }
 WORLD_BOSSES = (
-    Look("dragon", "fire", "dark", build="dragon", ears="fin", crest="horns", tail="thick", wings="bat", belly="red",
-         mouth="fangs", fierce=True),
+    Look("dragon", "fire", "dark", build="dragon", ears="fin", crest="horns", tail="thick", wings="bat",
+         belly="red", mouth="fangs", fierce=True),
     Look("golem", "thunder", "dark", build="rock", crest="horns", belly="purple", mouth="visor", fierce=True),
 )
 
@@ -44,6 +45,7 @@ def dungeons():
         picture(f"res/views/ui_res/icon/icon_fuben_{name}01.png", tile(motif, None))
         picture(f"res/views/ui_res/icon/icon_fuben_{name}02.png", tile(motif, colors))
         picture(f"res/maps/pic_map_{number}.png", battleground(land, seed=7), density=1.25)
+        picture(f"res/views/ui_res/bg/lair_{6000 + number}.png", vista(land, seed=7), density=1.25)
     for level, (word, colors) in enumerate(LEVELS, 1):
         word_art(f"font.DAYFUBEN.{level}", word, 40, colors)
 
@@ -56,8 +58,8 @@ def adventure():
     digit_strip("font.FLOAT_NUM")
     word_art("font.REDUCE", "-", 40)
     d = Drawing(140, 84)
-    d.shape("M22 2H118a20 20 0 0 1 20 20V44a20 20 0 0 1 -20 20H74L44 82L50 64H22a20 20 0 0 1 -20 -20V22a20 20 0 0 1 20 -20Z",
-            "#fffaf0")
+    d.shape("M22 2H118a20 20 0 0 1 20 20V44a20 20 0 0 1 -20 20H74L44 82L50 64"
+            "H22a20 20 0 0 1 -20 -20V22a20 20 0 0 1 20 -20Z", "#fffaf0")
     picture("ui.taunt", d, slice=(80, 24, 24, 42))
 
 

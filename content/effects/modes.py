@@ -5,7 +5,8 @@ from effects.timeline import *
 
 
 def looming(number, color):
-    figure = Layer(f"image.WORLD_BOSS.{number}", y=-210, anchor=(0.5, 0), tall=wave(0.98, 1.03), wide=wave(1.01, 0.99))
+    figure = Layer(f"image.WORLD_BOSS.{number}", y=-210, anchor=(0.5, 0),
+                   tall=wave(0.98, 1.03), wide=wave(1.01, 0.99))
     return Loop(2.4, light("glow", color, size=wave(560, 680), alpha=0.6), figure,
                 group(rising("flame", color, 12, 420, 260, 44, 2.4, 1.4), y=-210))
 

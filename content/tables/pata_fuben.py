@@ -37,9 +37,11 @@ def opponent(difficulty, floor, choice):
     army = dict(zip(PLACES, models))
     return {
         "id": 400_000 + difficulty * 10_000 + floor * 10 + choice, "name": f"第{floor}关{name}",
-        "start": choice, "guts": courage, "lose_guts": 30, "power": int(hard_power(difficulty, floor) * share + 0.45),
+        "start": choice, "guts": courage, "lose_guts": 30,
+        "power": int(hard_power(difficulty, floor) * share + 0.45),
         "icon": models[0], "army": [army.get(place, 0) for place in range(6)],
-        "awards": [*([item, 1, chance] for item, chance in zip(MATERIALS, (2000, 1000, 500))), [DIAMONDS, 1, 10000]],
+        "awards": [*([item, 1, chance] for item, chance in zip(MATERIALS, (2000, 1000, 500))),
+                   [DIAMONDS, 1, 10000]],
     }
 
 
@@ -55,11 +57,13 @@ def box(difficulty, stars):
 
 
 for difficulty, (word, begin, end) in DIFFICULTIES.items():
-    rows("pata_fuben", [opponent(difficulty, floor, choice) for floor in range(1, FLOORS + 1) for choice in CHOICES])
+    rows("pata_fuben", [opponent(difficulty, floor, choice)
+                        for floor in range(1, FLOORS + 1) for choice in CHOICES])
     rows("pata_config", [{"id": difficulty, "name": f"{word}星难度", "power_begin": begin, "power_end": end,
                           "start": difficulty, "type": 1,
                           "start_awards": [star_award(difficulty, stars) for stars in THRESHOLDS]}])
     rows("pata_box", [box(difficulty, stars) for stars in THRESHOLDS])
-    rows("pata_award", [{"id": (difficulty - 1) * 10 + rank, "start_level": difficulty, "rank_begin": rank - 1,
-                         "rank_end": rank, "rank_awards": [[DIAMONDS, diamonds * difficulty]]}
+    rows("pata_award", [{"id": (difficulty - 1) * 10 + rank, "start_level": difficulty,
+                         "rank_begin": rank - 1, "rank_end": rank,
+                         "rank_awards": [[DIAMONDS, diamonds * difficulty]]}
                         for rank, diamonds in enumerate(RANK_DIAMONDS, 1)])

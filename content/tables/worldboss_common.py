@@ -37,4 +37,5 @@ SETTINGS = {
 
 
 def rows():
-    return [{"id": number, "name": name, "value": value} for number, (name, value) in enumerate(SETTINGS.items(), 1)]
+    return [{"id": number, "name": name, "value": value}
+            for number, (name, value) in enumerate(SETTINGS.items(), 1)]

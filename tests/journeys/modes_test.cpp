@@ -10,12 +10,14 @@
 #include "features/boss/boss_main_view.h"
 #include "features/boss/boss_proxy.h"
 #include "features/city/fuben_view.h"
+#include "features/city/main_view.h"
 #include "features/common/athletics_alert.h"
 #include "features/dungeon/day_fuben_view.h"
 #include "features/player/buy_tili_view.h"
 #include "features/shop/vip_view.h"
 #include "frame/dialogs/noenought_view.h"
 #include "frame/dialogs/tips_view.h"
+#include "message/adventure.h"
 #include "support/journey.h"
 
 namespace gb {
@@ -76,6 +78,9 @@ TEST_F(Modes, ADungeonListsItsLevelsAndTurnsOverAtMidnight) {
     look("dungeon-closed");
     runUntil([&] { return find("Text_tries"); }, "Thursday's dungeon");
     EXPECT_TRUE(cache().DayFuben->findOpen(6003));
+    tap("Button_challenge");
+    look("dungeon-three-rewards");
+    tap("DayFubenChooseView/Button_close");
     tap("DayFubenView/Button_close");
     view(_viewname::FUNBENVIEW);
 }
@@ -104,6 +109,29 @@ TEST_F(Modes, DungeonTriesPayTheirRewardRunOutAndAreBought) {
     tap("Button_buy");
     EXPECT_EQ(text("Text_tries"), "今日剩余次数:1");
     EXPECT_EQ(cache().Player->getDayFubenNumber(), 1);
+}
+
+TEST_F(Modes, EachModeCountsItsPurchasesOfAttemptsInItsOwnWay) {
+    struct Case {
+        void (AthleticsAlert::*setter)(const AthleticsAlert::Offer&);
+        int max, cur;
+        const char* ordinal;
+    };
+    constexpr Case cases[] = {
+        {&AthleticsAlert::setData, 25, 25, "1/5"},      {&AthleticsAlert::setData, 25, 5, "5/5"},
+        {&AthleticsAlert::setGuildFBData, 3, 1, "3/3"}, {&AthleticsAlert::setCrossData, 4, 1, "2/4"},
+        {&AthleticsAlert::setDsjData, 6, 0, "1/6"},
+    };
+    loginAs("hunter");
+    const int64_t diamonds = cache().Fortune->getZs();
+    for (const Case& test : cases) {
+        AthleticsAlert& dialog = mgr().ViewMgr->showTipsView(_viewname::ATHLETICS_ALERT);
+        (dialog.*test.setter)({test.max, test.cur, int(diamonds) + 1});
+        EXPECT_EQ(text("Text_ordinal"), test.ordinal);
+    }
+    tap("Button_buy");
+    EXPECT_FALSE(isOpen(_viewname::ATHLETICS_ALERT));
+    EXPECT_TRUE(shows(tr("NO_ENOUGH_ZS")));
 }
 
 TEST_F(Modes, AnAttackOnTheWorldBossReturnsToItsScreenWithAWait) {
@@ -135,6 +163,20 @@ TEST_F(Modes, AnAdventureBossIsTappedToItsDefeatAndTheNextFollows) {
     while (cache().Adventure->getbossId() == 10001) tap("Panel_boss");
     view(_viewname::PACKGETITEM);
     EXPECT_EQ(text("Text_hp"), "20/20");
+}
+
+TEST_F(Modes, AnAttackIsPlayedHitByHitAndItsLootIsSummedUp) {
+    openAdventure(12);
+    view(_viewname::ADVENTUREVIEW).sendcallback({.isCrits = {{1, 1}, {2, 4}, {3, 8}}, .exp = 10}, false);
+    run(0.2);
+    EXPECT_EQ(text("Text_hp"), "9/10");
+    run(1);
+    EXPECT_EQ(text("Text_hp"), "5/10");
+    look("adventure-critical");
+    // Each of the three hits carries a rounded third.
+    runUntil([&] { return shows("exp +9 "); }, "the loot");
+    run(1);
+    EXPECT_EQ(stage().scene()->position(), Vec2{});
 }
 
 TEST_F(Modes, ABurstSpendsTheTicketsThereAreAndMoreAreThenBought) {
@@ -195,6 +237,42 @@ TEST_F(Modes, ALateAnswerToThePollDoesNotReopenTheWorldBoss) {
     proxy().Boss->send_126005(BossProxy::Purpose::poll);
     tap("BossMainView/Button_close");
     EXPECT_FALSE(isOpen(_viewname::BOSS_MAIN));
+}
+
+TEST_F(Modes, TheCityTabLeadsBackFromTheWorldBossThatTheCityOpened) {
+    setTime(18, 40);
+    loginAs("veteran");
+    tap("MainView/boss");
+    view(_viewname::BOSS_MAIN);
+    tap("Tab_1");
+    EXPECT_TRUE(isOpen(_viewname::MAIN));
+}
+
+TEST_F(Modes, TheWorldBossScreenFollowsItsRecord) {
+    struct Case {
+        int boss, hp, remainTime;
+        const char* hpText;
+        const char* about;
+        bool fights;
+    };
+    constexpr Case cases[] = {
+        {0, 5, 90, "100%", "RES_GG_40", false},
+        {1, 105'000, 0, "10.5%", "RES_GG_45", true},
+        {2, 0, 0, "0%", "RES_GG_73", false},
+    };
+    loginAs("veteran");
+    enterFromHub("Tile_8");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.about);
+        cache().Boss->setData(
+            {.bossGroupIndex = test.boss, .curHpPercent = test.hp, .remainTime = test.remainTime});
+        view(_viewname::BOSS_MAIN).setData();
+        EXPECT_EQ(text("Text_hp"), test.hpText);
+        EXPECT_EQ(text("Text_about"), tr(test.about));
+        EXPECT_EQ(node("Button_fight").touchable(), test.fights);
+        EXPECT_EQ(find("Image_killed") != nullptr, test.hp == 0);
+    }
+    look("boss-killed");
 }
 
 TEST_F(Modes, AutomaticAttacksAreRefusedToALowPlayer) {

@@ -142,5 +142,30 @@ TEST_F(Tower, AClimbEndsWithTheLivesOrAtTheTopAndIsReset) {
     EXPECT_EQ(takeToast(), tr("CLIMB_TIPS3"));
 }
 
+TEST_F(Tower, AnUnclaimedStarAwardHoldsUpTheReset) {
+    enterAsVeteran();
+    for (int floor = 1; floor <= 5 + 3; ++floor) {
+        fight(3, floor <= 5);
+        mgr().ViewMgr->closeView(_viewname::TOWER_AWARD_ALERT);
+        tap("InspireView/Button_continue");
+    }
+    tap("Button_reset");
+    tap("TowerRest2View/Button_sure");
+    EXPECT_EQ(takeToast(), tr("CLIMB_DESC64"));
+    EXPECT_EQ(text("ClimbTowerView/Text_stars"), "15");
+}
+
+TEST_F(Tower, TheRankingPaysWhatItShowsAtTheEndOfTheDay) {
+    enterAsVeteran();
+    fight(3, true);
+    tap("InspireView/Button_continue");
+    tap("Button_ranking");
+    const int promised = std::stoi(text("Text_own_award"));
+    const int64_t diamonds = cache().Fortune->getZs();
+    clock.set(clock.now() + 24 * 3600);
+    command("floor 2");
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds + promised);
+}
+
 }  // namespace
 }  // namespace gb

@@ -19,6 +19,7 @@ std::vector<StarAward> TowerTables::getTowerStarAward(int difficulty) const {
 }
 
 std::optional<int> TowerTables::getTowerAward(int difficulty, int rank) const {
+    if (rank < 1 || rank > tower::rankedPlaces) return std::nullopt;
     const TowerRankRow* row = ranks_.find((difficulty - 1) * tower::rankedPlaces + rank);
     for (const Reward& reward : columnOrEmpty(row, &TowerRankRow::rank_awards)) {
         if (reward.id == diamondItemId) return reward.amount;

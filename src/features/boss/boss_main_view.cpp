@@ -35,6 +35,7 @@ void BossMainView::init() {
     showtype = view_show_type::UI;
     ShowAll = true;
     addSelfView();
+    lightHubTab();
     figure_ = &mgr().effect->playOn(child("Figure"), bossEffect);
     onTap("Button_rules", [] { showRules(rules); });
     onTap("Button_rank", [] { proxy().Boss->send_126003(); });

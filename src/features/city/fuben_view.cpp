@@ -56,9 +56,12 @@ void FubenView::onCloseSelfView() {
     G_mainView();
 }
 
+void lightHubTab() {
+    if (mainScene()) mainScene()->setOnlyPageIndex(MainScene::hubPage);
+}
+
 void returnToHub() {
-    constexpr int hubTab = 5;
-    mainScene()->changePageView(hubTab);
+    mainScene()->changePageView(MainScene::hubPage);
 }
 
 void enterHubMode(int mode) {

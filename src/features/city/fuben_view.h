@@ -26,6 +26,8 @@ inline constexpr ViewName<FubenView> FUNBENVIEW{"FUNBENVIEW", "fuben.FubenView"}
 
 /// Sends the entry request of a `hub_mode`, whose reply opens its screen. It checks no level.
 void enterHubMode(int mode);
+/// For a mode's screen, whichever way led to it: the tab that is lit takes no taps.
+void lightHubTab();
 /// Leaves a mode's screen for the hub.
 void returnToHub();
 

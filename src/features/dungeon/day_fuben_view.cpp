@@ -43,6 +43,7 @@ void DayFubenView::init() {
     showtype = view_show_type::UI;
     ShowAll = true;
     addSelfView();
+    lightHubTab();
     rows_ = conf().DayFuben->getListAll();
     constexpr int rules = 15;
     onTap("Button_rules", [] { showRules(rules); });
@@ -80,7 +81,7 @@ void DayFubenView::addDungeon(size_t page) {
     tile.setTouchable(open);
 
     Node& lair = child<PageView>("Pages").appendRow();
-    lair.child<Sprite>("Image_lair").setImage(fmt::format("res/maps/{}.png", row.mapid));
+    lair.child<Sprite>("Image_lair").setImage(fmt::format("res/views/ui_res/bg/lair_{}.png", row.id));
     lair.child<Sprite>("Image_boss").setImage(fmt::format("res/cards/{}.png", row.boss_id));
 }
 

@@ -6,7 +6,7 @@
 #include "cache/preferences.h"
 #include "conf/campaign/copy.h"
 #include "features/battle/copy_proxy.h"
-#include "features/city/main_scene.h"
+#include "features/city/fuben_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
 #include "features/tower/award_dialogs.h"
@@ -55,6 +55,7 @@ void ClimbTowerView::init() {
     ShowAll = true;
     viewSave = true;
     addSelfView();
+    lightHubTab();
     for (int opponent = 1; opponent <= tower::opponents; ++opponent)
         onTap(fmt::format("Opponent_{}/Button_fight", opponent), [this, opponent] { fight(opponent); });
     onTap("Button_rules", [] { showRules(rulesId); });
@@ -184,7 +185,7 @@ void ClimbTowerView::rTowerWipeUpdata(const FloorSweepReply& reply) {
 }
 
 void ClimbTowerView::onCloseSelfView() {
-    mainScene()->changeView(MainScene::hubPage);
+    returnToHub();
 }
 
 }  // namespace gb
