@@ -1,5 +1,4 @@
 #include "message/formation.h"
-#include "cache/card_stats.h"
 #include "cache/fight.h"
 #include "cache/lineup.h"
 #include "cache/pack.h"
@@ -8,6 +7,7 @@
 #include "conf/item.h"
 #include "devserver/bots.h"
 #include "engine/text/label.h"
+#include "features/bag/get_item_view.h"
 #include "features/battle/copy_proxy.h"
 #include "features/formation/battle_list_view.h"
 #include "features/formation/card_friend.h"
@@ -136,23 +136,34 @@ TEST_F(Lineup, OneKeyDressesTheSeatAndKeepsTheSelection) {
     EXPECT_EQ(selectedName(), conf().Item->getName(whale));
 }
 
-TEST_F(Lineup, ACardThatHasGrownShowsAtOnce) {
+TEST_F(Lineup, ALevelUpAnEvolutionAndARebirthShowAtOnce) {
     loginAs("veteran");
-    open();
-    tap("Head_2");
-    run(0.5);
-    const int level = cardLevel(*battleCards()[1]);
-    const std::string power = text("FormationView/Text_power");
     command(fmt::format("give {}", EXP_STONE_ID[4]));
-    tapAt(node("Panel_sprite").worldBounds().center());
-    tap("PetDetailView/Button_level");
-    tap("Button_auto");
-    tap("Button_upgrade");
-    run(3);
-    tap("SpirteLvUpView/Button_close");
-    EXPECT_GT(cardLevel(*battleCards()[1]), level);
-    EXPECT_EQ(text("FormationView/CardTitle/Text_level"), tr("LINEUP_LEVEL", cardLevel(*battleCards()[1])));
-    EXPECT_NE(text("FormationView/Text_power"), power);
+    open();
+    const auto change = [this](std::initializer_list<const char*> taps) {
+        tapAt(node("Panel_sprite").worldBounds().center());
+        for (const char* control : taps) tap(control);
+    };
+    const auto titleAfterwards = [this] {
+        run(3);
+        tap("SpirteLvUpView/Button_close");
+        return selectedName() + text("FormationView/CardTitle/Text_level");
+    };
+    const int mId = battleCards().front()->mId;
+    const std::string name = conf().Item->getName(mId);
+
+    change({"PetDetailView/Button_evolve", "Button_choose"});
+    tapInRow("DevourMaterialListView/List", name, "Button_choose");
+    for (const char* control : {"TestTipsView/Button_sure", "Evolution/Button_evolve"}) tap(control);
+    EXPECT_EQ(titleAfterwards(), name + "+10Lv.60");
+
+    change({"PetDetailView/Button_level", "Button_rebirth", "Button_once"});
+    view(_viewname::PACKGETITEM).closeSelfView();
+    tap("TuiView/Button_close");
+    EXPECT_EQ(titleAfterwards(), name + "+9Lv.60");
+
+    change({"PetDetailView/Button_level", "Button_auto", "Button_upgrade"});
+    EXPECT_NE(titleAfterwards(), name + "+9Lv.60");
 }
 
 TEST_F(Lineup, TheReducedModeHidesPartnersRunesAndFruit) {
