@@ -10,11 +10,15 @@ namespace {
 
 using namespace property_index;
 
+constexpr int diamondsAYuan = 10;
+
 struct RechargeHistory {
     /// The prices of the tiers that have been bought.
     std::vector<int> tiers;
+    /// The VIP levels whose gift has been claimed.
+    std::vector<int> gifts;
 };
-BOOST_DESCRIBE_STRUCT(RechargeHistory, (), (tiers))
+BOOST_DESCRIBE_STRUCT(RechargeHistory, (), (tiers, gifts))
 
 bool hasBought(Role& role, int yuan) {
     return std::ranges::count(role.state<RechargeHistory>().tiers, yuan) > 0;
@@ -35,7 +39,6 @@ void gainVipExperience(Role& role, int amount) {
 }
 
 void creditPayment(Role& role, int yuan) {
-    constexpr int diamondsAYuan = 10;
     const auto& tiers = conf().Recharge->getconf();
     const bool doubled = std::ranges::count(tiers, yuan, &RechargeRow::rmb) && !hasBought(role, yuan);
     if (doubled) role.state<RechargeHistory>().tiers.push_back(yuan);
@@ -43,6 +46,27 @@ void creditPayment(Role& role, int yuan) {
     gainVipExperience(role, yuan * diamondsAYuan);
     role.setProperty(FIRST_LEVEL, std::max<int>(role.property(FIRST_LEVEL), first_recharge::claimable));
     role.did(Event::recharge, yuan);
+}
+
+DirectRechargeReply rechargeDirectly(Role& role, const DirectRechargeRequest& request) {
+    require(std::ranges::count(conf().Recharge->getconf(), request.money_zs, &RechargeRow::money_price) > 0);
+    creditPayment(role, request.money_zs / diamondsAYuan);
+    return {};
+}
+
+VipGiftListReply sendGifts(Role& role, const VipGiftListRequest&) {
+    VipGiftListReply reply;
+    for (int level = 1; level <= role.vip(); ++level) {
+        if (!std::ranges::count(role.state<RechargeHistory>().gifts, level)) reply.gifts.push_back(level);
+    }
+    return reply;
+}
+
+VipGiftReply claimGift(Role& role, const VipGiftRequest& request) {
+    require(std::ranges::count(sendGifts(role, {}).gifts, request.vipLvl) > 0);
+    role.state<RechargeHistory>().gifts.push_back(request.vipLvl);
+    role.grant(required(conf().Recharge->getLevel(request.vipLvl)).reward);
+    return {};
 }
 
 void markClaimed(Role& role, Id stage) {
@@ -68,6 +92,9 @@ FirstRewardReply claimFirstReward(Role& role, const FirstRewardRequest&) {
 
 void installRecharge(Rules& rules) {
     rules.on(sendTiers);
+    rules.on(rechargeDirectly);
+    rules.on(sendGifts);
+    rules.on(claimGift);
     rules.on(claimShopReward);
     rules.on(claimFirstReward);
     rules.onPayment.add(creditPayment);

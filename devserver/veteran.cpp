@@ -1,5 +1,6 @@
 #include "conf/item.h"
 #include "conf/registry.h"
+#include "conf/shop/recharge.h"
 #include "devserver/lineup.h"
 #include "devserver/player.h"
 #include "devserver/rules.h"
@@ -35,6 +36,7 @@ void setUp(Role& role) {
     role.profile().guideId = guideFinished;
     role.setProperty(property_index::LV, veteranLevel);
     role.setProperty(property_index::VIPLV, veteranVip);
+    role.setProperty(property_index::VIPEXP, conf().Recharge->getNextExp(veteranVip).value_or(0));
     role.setProperty(property_index::CREATE_DAY, veteranLevel);
     enrich(role);
     fieldTeam(role, lineupSize, cardLevel);

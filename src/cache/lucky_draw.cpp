@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/base/clock.h"
-#include "message/draw.h"
 
 namespace gb {
 
 void LuckydrawCache::setDatainfo(const DrawReply& reply) {
-    state_ = {wallClock().now() + reply.lastTime, reply.bdCount};
+    state_.freeAt = wallClock().now() + reply.lastTime;
+    state_.bdCount = reply.bdCount;
 }
 
 int64_t LuckydrawCache::getlastTime() const {

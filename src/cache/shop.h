@@ -27,6 +27,11 @@ public:
     /// The largest first.
     const std::vector<RechargeTier>& getRechargeList() const { return state_.tiers; }
 
+    void keepgifts(std::vector<int32_t> levels) { state_.gifts = std::move(levels); }
+    void removekeepgifts(int level) { std::erase(state_.gifts, level); }
+    /// The VIP levels whose gift can be claimed.
+    const std::vector<int32_t>& getgifts() const { return state_.gifts; }
+
 private:
     struct State {
         std::map<ShopKind, GoodsList> pages;
@@ -34,6 +39,7 @@ private:
         std::optional<int64_t> refreshAt;
         int todayCount = 0;
         std::vector<RechargeTier> tiers;
+        std::vector<int32_t> gifts;
     };
 
     void addLocalMsg(GoodsList goods);

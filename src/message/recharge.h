@@ -39,6 +39,41 @@ struct FirstRewardReply : Reply {
 };
 BOOST_DESCRIBE_STRUCT(FirstRewardReply, (), ())
 
+/// A payment made without a channel's SDK.
+struct DirectRechargeRequest {
+    static constexpr MsgId msgId = 111001;
+    int32_t money_zs = 0;
+};
+BOOST_DESCRIBE_STRUCT(DirectRechargeRequest, (), (money_zs))
+
+struct DirectRechargeReply : Reply {
+    static constexpr MsgId msgId = 511001;
+};
+BOOST_DESCRIBE_STRUCT(DirectRechargeReply, (), ())
+
+struct VipGiftRequest {
+    static constexpr MsgId msgId = 111003;
+    int32_t vipLvl = 0;
+};
+BOOST_DESCRIBE_STRUCT(VipGiftRequest, (), (vipLvl))
+
+struct VipGiftReply : Reply {
+    static constexpr MsgId msgId = 511003;
+};
+BOOST_DESCRIBE_STRUCT(VipGiftReply, (), ())
+
+struct VipGiftListRequest {
+    static constexpr MsgId msgId = 111004;
+};
+BOOST_DESCRIBE_STRUCT(VipGiftListRequest, (), ())
+
+struct VipGiftListReply : Reply {
+    static constexpr MsgId msgId = 511004;
+    /// The VIP levels whose gift can be claimed.
+    std::vector<int32_t> gifts;
+};
+BOOST_DESCRIBE_STRUCT(VipGiftListReply, (), (gifts))
+
 struct FirstChargeClaimRequest {
     static constexpr MsgId msgId = 111007;
     /// The reward that the shop's recharge page offers.

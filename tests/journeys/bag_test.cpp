@@ -1,7 +1,9 @@
+#include "message/bag.h"
 #include "cache/fortune.h"
 #include "cache/material.h"
 #include "cache/pack.h"
 #include "cache/player.h"
+#include "conf/assets.h"
 #include "conf/item.h"
 #include "conf/props.h"
 #include "engine/ui/scroll_view.h"
@@ -11,7 +13,9 @@
 #include "features/bag/pack_house.h"
 #include "features/bag/pack_view.h"
 #include "features/bag/pro_message_view.h"
+#include "features/campaign/chapter_view.h"
 #include "features/city/main_scene.h"
+#include "features/city/open_func_view.h"
 #include "features/common/adv_get_item_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
@@ -128,6 +132,66 @@ TEST_F(BagJourney, MaterialsLoadOnceAndFollowPushesAsChanges) {
     look("mapView-cards");
 }
 
+TEST_F(BagJourney, AMaterialsOpenSourceLeadsToItsStageAndBackToTheBagOrTheAtlas) {
+    loginAs("新人");
+    command("stage 200102");
+    quit();
+    loginAs("新人");
+    const ItemRow& material = firstItem([](const ItemRow& row) { return row.type == pack_type::MATERIAL; });
+    const auto visitFirstSource = [&](std::string_view shot) {
+        tapText(material.jump_font.at(0));
+        view(_viewname::COPY_CHAPTER);
+        look(shot);
+        tap("ChapterView/Button_close");
+    };
+    give(material.id, 1);
+    openBag();
+    tap("PackView/Tab_5");
+    use(material.id, "Cell");
+    look("ProMessageView-locked");
+    tapText(material.jump_font.at(1));
+    EXPECT_EQ(takeToast(), tr("FRUIT_DESC16"));
+    visitFirstSource("ChapterView-from-bag");
+    EXPECT_TRUE(node<Button>("PackView/Tab_5").highlighted());
+
+    tap("PackView/Button_atlas");
+    tapInRow("mapView/List", material.name, "Cell");
+    visitFirstSource("ChapterView-from-atlas");
+    EXPECT_TRUE(node<Button>("mapView/Tab_5").highlighted());
+    tap("mapView/Button_close");
+    look("PackView-returned");
+}
+
+TEST_F(BagJourney, TwoQuickUsesAreEachToldWithTheirOwnProp) {
+    loginAs("新人");
+    const int map = PRO_USE_TM[0];
+    give(smallPotion, 1);
+    give(map, 1);
+    openBag();
+    command(fmt::format("fail {} {}", UseItemRequest::msgId, int(status::cannotUseItem)));
+    command("stall");
+    use(smallPotion);
+    use(map);
+    command("resume");
+    EXPECT_EQ(takeToast(), tr("PACK_USELADV", conf().Item->getExp(map)));
+    EXPECT_EQ(held(smallPotion), 1);
+    EXPECT_EQ(held(map), 0);
+}
+
+TEST_F(BagJourney, TheWarehouseOpensByLevelButHasNoRoomWithoutAVipLevel) {
+    loginAs("新人");
+    give(smallPotion, 1);
+    openBag();
+    tap("PackView/Button_house");
+    EXPECT_EQ(takeToast(), tr("SAVE_10", res::kai::house_vip));
+
+    cache().Player->updateAllProperty({{property_index::LV, res::kai::house_lv}});
+    tap("PackView/Button_house");
+    tap("PackHouse/Button_store");
+    tapInRow("PackHouseSave/List", nameOf(smallPotion), "Cell");
+    EXPECT_EQ(takeToast(), tr("SAVE_7"));
+}
+
 TEST_F(BagJourney, TheWarehouseTakesItemsAndGivesThemBack) {
     loginAs("veteran");
     const size_t props = cache().Pack->getTypePackInfo(pack_type::PRO).size();
@@ -175,7 +239,10 @@ TEST_F(BagJourney, ARenameCardRenamesAndOneThatHasRunOutKeepsTheName) {
     use(props::playerRenameCard);
     EXPECT_FALSE(isOpen(_viewname::CAHNGENAME));
     EXPECT_EQ(held(props::playerRenameCard), 0);
-    EXPECT_EQ(cache().Player->getName(), "云间旅人");
+    tap("PackView/Button_close");
+    EXPECT_EQ(text("HeadView/Text_name"), "云间旅人");
+    tap("HeadView/Button_Figure");
+    EXPECT_EQ(text("RoleView/Text_name"), "云间旅人");
 }
 
 TEST_F(BagJourney, StaminaComesFromAnItemThenFromDiamondsThenFromRecharge) {
@@ -210,13 +277,14 @@ TEST_F(BagJourney, StaminaComesFromAnItemThenFromDiamondsThenFromRecharge) {
 
 TEST_F(BagJourney, ALevelPushOpensOnePopUpThatClosesOnceTheNumberIsIn) {
     loginAs("新人");
-    command("level 9");
-    command("level 10");
+    command("level 11");
+    command("level 12");
     view(_viewname::LEVEL_UP);
     run(3);
     look("RoleLevelUpView");
     tap("RoleLevelUpView/Backdrop");
     EXPECT_FALSE(isOpen(_viewname::LEVEL_UP));
+    EXPECT_TRUE(isOpen(_viewname::OPEN_FUNC));
 }
 
 TEST_F(BagJourney, EveryRulesTextFitsAndTheRewardPopUpHoldsTwelve) {

@@ -6,7 +6,9 @@
 #include "conf/text.h"
 #include "engine/ui/scroll_view.h"
 #include "features/bag/get_item_view.h"
+#include "features/draw/lucky_proxy.h"
 #include "features/draw/lucky_view.h"
+#include "features/login/sdk_bridge.h"
 #include "features/navigation/navigation.h"
 #include "features/shop/shop_buy_view.h"
 #include "features/shop/shop_proxy.h"
@@ -50,15 +52,19 @@ TEST_F(ShopJourney, TheItemShopSellsAsManyAsThePlayerCanPayFor) {
     look("shop-items");
     const int held = role().count(stone);
     tapInRow("ShopView/List", "微光经验石", "Button_buy");
-    for (const auto& [step, count] :
-         {std::pair{"more10", "10"}, {"more10", "13"}, {"more", "13"}, {"less10", "3"}}) {
+    for (const auto& [step, count] : {std::pair{"more10", "10"},
+                                      {"more10", "13"},
+                                      {"more", "13"},
+                                      {"less10", "3"},
+                                      {"less10", "1"},
+                                      {"more10", "10"}}) {
         tap(fmt::format("ShopBuyView/Button_{}", step));
         EXPECT_EQ(text("ShopBuyView/Text_count"), count);
     }
     tap("ShopBuyView/Button_buy");
     EXPECT_FALSE(isOpen(SHOP_BUY));
-    EXPECT_EQ(role().count(stone), held + 3);
-    EXPECT_EQ(cache().Fortune->getJb(), 3000);
+    EXPECT_EQ(role().count(stone), held + 10);
+    EXPECT_EQ(cache().Fortune->getJb(), 900);
 }
 
 TEST_F(ShopJourney, APaymentRaisesTheVipLevelAndUnlocksItsGoods) {
@@ -141,12 +147,86 @@ TEST_F(ShopJourney, SigningInPaysOnceADay) {
     EXPECT_FALSE(find("SignInView/btn_login_get"));
     EXPECT_EQ(cache().Player->getQDnumber(), 0);
 
+    // The open page turns to the next day at midnight.
     clock.set(startTime + 12 * 3600 - 5);
-    quit();
-    loginAs("novice");
-    tap("MainView/Button_signin");
     tap(node("SignInView/btn_login_get"));
     EXPECT_EQ(role().count(231005007), 1);
+}
+
+TEST_F(ShopJourney, ASignInAnsweredAfterItsPageHasClosedStillClearsTheBadge) {
+    loginAs("novice");
+    tap("MainView/Button_signin");
+    command("stall");
+    tap("SignInView/btn_login_get");
+    tap("SignInView/Button_close");
+    ASSERT_TRUE(find("Button_signin/Badge"));
+    command("resume");
+    EXPECT_FALSE(isOpen(PACKGETITEM));
+    EXPECT_FALSE(find("Button_signin/Badge"));
+    tap("MainView/Button_signin");
+    EXPECT_TRUE(find("SignInView/btn_alreadyGot"));
+}
+
+TEST_F(ShopJourney, ARefreshIsFreeWhenItsTimeHasComeAndAShortageLeadsToTheRechargePage) {
+    loginAs("novice");
+    command("money 2 9");
+    tap("MainView/Panel_shangdian");
+    clock.advance(*cache().Shop->getlastTime());
+    runUntil([] { return cache().Shop->getlastTime() > 0; }, "the free refresh");
+    EXPECT_EQ(takeToast(), "");
+    EXPECT_EQ(text("ShopView/Text_count"), "0");
+
+    tap("ShopView/Button_refresh");
+    EXPECT_TRUE(shows(tr("NO_ENOUGH_ZS")));
+    tap("TestTipsView/Button_sure");
+    EXPECT_TRUE(find("ShopView/Tier_1000"));
+    EXPECT_EQ(cache().Fortune->getZs(), 9);
+}
+
+TEST_F(ShopJourney, TicketsDrawUpToTenAtOnceAndTheNextLoginRemembersNoDraw) {
+    loginAs("novice");
+    command(fmt::format("give {} {}", drawTicket, 11 - role().count(drawTicket)));
+    tap("MainView/Panel_choujiang");
+    EXPECT_EQ(text("LuckyView/btn_chou_0"), tr("RES_RES_55", 10));
+    tap("LuckyView/btn_chou_0");
+    for (const int left : {1, 0}) {
+        view(PACKGETITEM);
+        EXPECT_EQ(drawTicketsHeld(), left);
+        tap("GetItemView/Button_again");
+    }
+    EXPECT_EQ(takeToast(), tr("NO_ENOUGH_ITEM"));
+    EXPECT_FALSE(find("LuckyView/btn_chou_0"));
+
+    ASSERT_GT(globals().NEW_ITEM_APCK_AMOUNT[pack_type::SPRITE], 0);
+    mgr().sdk->logout();
+    EXPECT_EQ(globals().NEW_ITEM_APCK_AMOUNT[pack_type::SPRITE], 0);
+    EXPECT_EQ(proxy().lucky->getCurBuy_ctype(), DrawKind::none);
+}
+
+TEST_F(ShopJourney, EachVipLevelsGiftIsPaidOnce) {
+    loginAs("novice");
+    proxy().shop->sendRecharge(300);
+    proxy().shop->send111004();
+    settle();
+    EXPECT_EQ(cache().Shop->getgifts(), (std::vector{1, 2, 3}));
+    const int64_t gold = cache().Fortune->getJb();
+    for (const int level : {1, 1, 4}) proxy().shop->sengVipget(level);
+    settle();
+    EXPECT_EQ(cache().Shop->getgifts(), (std::vector{2, 3}));
+    EXPECT_EQ(cache().Fortune->getJb(), gold + 100'000);
+}
+
+TEST_F(ShopJourney, TheReducedModeHidesAllThatNeedsAVipLevel) {
+    loginAs("novice");
+    globals().g_ios_state = 0;
+    tap("MainView/Panel_shangdian");
+    EXPECT_FALSE(find("ShopView/Tab_3"));
+    tap("ShopView/Tab_4");
+    EXPECT_FALSE(find("ShopView/VipHeader"));
+    EXPECT_TRUE(find("ShopView/FirstReward"));
+    tap("ShopView/Button_close");
+    tap("MainView/Button_signin");
+    EXPECT_FALSE(find("SignInView/Double"));
 }
 
 TEST_F(ShopJourney, TheTablesAnswerAtTheirEdges) {

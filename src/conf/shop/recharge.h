@@ -53,8 +53,10 @@ struct VipRow {
     std::vector<std::string> dec;
     std::vector<VipPrivilege> dec_2;
     std::vector<VipLimitEntry> vip_affect;
+    /// The level's gift.
+    std::vector<Reward> reward;
 };
-BOOST_DESCRIBE_STRUCT(VipRow, (), (exp, dec, dec_2, vip_affect))
+BOOST_DESCRIBE_STRUCT(VipRow, (), (exp, dec, dec_2, vip_affect, reward))
 
 /// A player's way to the next VIP level, as the screens show it.
 struct VipProgress {

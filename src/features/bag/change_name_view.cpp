@@ -40,7 +40,7 @@ void Changename::showFor(bool guild, const std::string& oldName) {
     label("Text_old").setText(oldName);
     EditBox& input = child<EditBox>("Edit_name");
     input.setLimit(guild ? longestGuildName : longestPlayerName);
-    input.setPlaceholder(guild ? tr("GUILD_DEC2") : tr("LOGIN_DEC_06"));
+    input.setPlaceholder(guild ? tr("GUILD_DEC2") : tr("CHANGE_NAME_HINT"));
 }
 
 void Changename::send() {

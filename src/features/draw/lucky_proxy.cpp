@@ -49,9 +49,13 @@ void LuckyProxy::Returncompose(const ComposeReply& reply) {
     if (auto* workshop = mgr().ViewMgr->get(_viewname::COMPOSE)) workshop->updateData(reply.index);
 }
 
+DrawKind LuckyProxy::getCurBuy_ctype() const {
+    return cache().Lucky->getLastKind();
+}
+
 void LuckyProxy::sendMessage(DrawKind kind, bool confirm) {
     constexpr Color priceColor{255, 204, 0};
-    ctype_ = kind;
+    cache().Lucky->setLastKind(kind);
     if (kind == DrawKind::ten && confirm) {
         return ask({{tr("DEC_ERR_76")},
                     {.image = "image.ZS"},

@@ -14,15 +14,13 @@ public:
     /// Checks that the player can pay, and draws. With `confirm`, a ten-draw asks first.
     void sendMessage(DrawKind kind, bool confirm = false);
     /// What the reward pop-up's draw-again button repeats.
-    DrawKind getCurBuy_ctype() const { return ctype_; }
+    DrawKind getCurBuy_ctype() const;
     /// The workshop's five-item composing.
     void Composesend(const ComposeRequest& request) { sendAndWait(request); }
 
 private:
     void keepDataInfo(const DrawReply& reply, const DrawRequest& request);
     void Returncompose(const ComposeReply& reply);
-
-    DrawKind ctype_ = DrawKind::none;
 };
 
 /// The price in diamonds of the single draw or of the ten-draw.

@@ -44,6 +44,9 @@ ShopProxy::ShopProxy() {
     add(&ShopProxy::onTiers);
     add(&ShopProxy::onFirstReward);
     add(&ShopProxy::onFirstCharge);
+    add(&ShopProxy::onRecharged);
+    add(&ShopProxy::onGifts);
+    add(&ShopProxy::onGiftClaimed);
 }
 
 void ShopProxy::onGoods(const ShopReply& reply, const ShopRequest& request) {
@@ -111,6 +114,20 @@ void ShopProxy::onFirstCharge(const FirstChargeClaimReply& reply, const FirstCha
     if (request.reqType == FirstChargeClaimRequest::shopReward)
         cache().Player->_setFirstLevel(first_recharge::claimed);
     updateShopUI();
+}
+
+void ShopProxy::onRecharged(const DirectRechargeReply& reply) {
+    log::debug("{}", reply.status == status::ok ? "充值成功" : "充值失败");
+}
+
+void ShopProxy::onGifts(const VipGiftListReply& reply) {
+    if (reply.status != status::ok) return log::debug("请求vip可领取礼包返回失败");
+    cache().Shop->keepgifts(reply.gifts);
+}
+
+void ShopProxy::onGiftClaimed(const VipGiftReply& reply, const VipGiftRequest& request) {
+    if (reply.status != status::ok) return log::debug("领取失败");
+    cache().Shop->removekeepgifts(request.vipLvl);
 }
 
 }  // namespace gb

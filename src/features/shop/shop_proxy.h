@@ -26,6 +26,13 @@ public:
     /// Claims the reward that the recharge page offers.
     void claimFirstCharge() { sendAndWait(FirstChargeClaimRequest{FirstChargeClaimRequest::shopReward}); }
 
+    /// Pays without a channel's SDK.
+    void sendRecharge(int diamonds) { send(DirectRechargeRequest{diamonds}); }
+    /// Asks which VIP levels have a gift to claim.
+    void send111004() { send(VipGiftListRequest{}); }
+    /// Claims the gift of a VIP level.
+    void sengVipget(int level) { send(VipGiftRequest{level}); }
+
 private:
     void onGoods(const ShopReply& reply, const ShopRequest& request);
     void onBought(const PurchaseReply& reply, const PurchaseRequest& purchase);
@@ -33,6 +40,9 @@ private:
     void onTiers(const RechargeListReply& reply);
     void onFirstReward(const FirstRewardReply& reply);
     void onFirstCharge(const FirstChargeClaimReply& reply, const FirstChargeClaimRequest& request);
+    void onRecharged(const DirectRechargeReply& reply);
+    void onGifts(const VipGiftListReply& reply);
+    void onGiftClaimed(const VipGiftReply& reply, const VipGiftRequest& request);
 
     int64_t money_ = 0;
 };

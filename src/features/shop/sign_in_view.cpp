@@ -62,7 +62,7 @@ void SignInView::setAwardState(SignInState state) {
 void SignInView::getAwardSucc(const SignInReply& reply) {
     if (reply.items.empty()) return proxy().signIn->reqSignInfo();
     if (state_.awardState == SignInState::claimable && !mgr().ViewMgr->get(_viewname::PACKGETITEM))
-        showRewards(reply.items, true);
+        showRewards(reply.items).setSureBtnTile(tr("HSUI_DESC1"));
     setAwardState(SignInState::claimed);
 }
 

@@ -30,6 +30,10 @@ void fillVipHeader(Node& header) {
         .setText(fmt::format("{}/{}", progress.experience, progress.threshold));
     header.child("Next").setVisible(climbing);
     header.child("Text_top").setVisible(progress.atTop);
+    Sprite& nextBadge = header.child<Sprite>("Image_next_badge");
+    nextBadge.setVisible(!progress.atTop);
+    nextBadge.setImage(progress.atTop ? "" : assetAt("icon.VIP", progress.level + 1));
+    nextBadge.setGrey(true);
     if (!climbing) return;
     header.child<Label>("Text_missing").setText(tr("SHOP_RECHARGE", progress.missing()));
     header.child<Sprite>("Image_next").setImage(assetAt("font.VIP", progress.level + 1));
