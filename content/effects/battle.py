@@ -23,6 +23,13 @@ STAR = Sprite(
     f'stroke="{INK}" stroke-width="6"/>'
     '<path d="M0-36L-10-12L-32-8" fill="none" stroke="#fff" stroke-width="5"/>',
 )
+SPIRIT = Sprite(
+    "fallen_spirit",
+    '<path d="M-36 0Q-36-40 0-40Q36-40 36 0Q36 30 14 42Q4 48 12 58Q-36 50-36 0Z" fill="#eef8ff" '
+    f'stroke="{INK}" stroke-width="5"/>'
+    f'<path d="M-21-10l12 12m0-12l-12 12M9-10l12 12m0-12l-12 12M-5 16h10" stroke="{INK}" stroke-width="4"/>'
+    '<ellipse cy="-53" rx="22" ry="6" fill="none" stroke="#ffe889" stroke-width="5"/>',
+)
 
 
 def emblem(name, metal, cloth):
@@ -77,6 +84,16 @@ def defeat():
     return Effect(404087, "失败", Clip(0.9, dust, fall, events={"a1": 0.4}), Loop(2, drizzle))
 
 
+def collapse():
+    """The figure goes up in a cloud, and its spirit floats out of it."""
+    spirit = Layer(SPIRIT, 0.1, 0.7, x=(0, 10, -8, 6), y={0: -40, 0.5: -10, 1: 90}, size={0: 40, 0.25: 104, 1: 92},
+                   turn=(0, 8, -6, 4), alpha={0: 0, 0.15: 1, 0.7: 1, 1: 0})
+    cloud = [scatter("smoke", color, 9, reach, size, 0.7, -10, 40, glows=False)
+             for color, reach, size in (("#4a3f80", 100, 150), ("#ece6ff", 64, 120))]
+    return Clip(0.8, shockwave(VIOLET, 280, 0.45), cloud, flash(WHITE, 220, 0.2),
+                scatter("star", GOLD, 8, 140, 28, 0.6, 50, 300, glows=False), spirit)
+
+
 def dizzy_stars():
     for i in range(4):
         angle = lambda u, i=i: (u + i / 4) * math.tau
@@ -88,15 +105,11 @@ def dizzy_stars():
 def effects():
     yield from (victory(), defeat())
     yield Effect(404001, "受击", Clip(0.6, burst(AMBER, 150)), skeleton=70104001, **OVER_FIELD)
-    soul = Layer("flame", 0.08, 0.6, y=ease_in(0, 130), size=(70, 44), alpha=FADE_IN_OUT, color="#d8f4ff")
-    collapse = Clip(0.7, scatter("smoke", "#5a4f8c", 9, 80, 96, 0.65, -20, 60, glows=False),
-                    flash(VIOLET, 200),
-                    scatter("shard", WHITE, 12, 130, 26, 0.55, 50, 300), soul)
     # Clip 1 is for the adventure's large monsters.
     rout = group(flash(WHITE, 460, 0.4), shockwave(GOLD, 520, 0.6),
                  scatter("smoke", WHITE, 12, 190, 120, 0.9, glows=False),
                  scatter("star", GOLD, 18, 280, 40, 1.0, 120, 300), x=20, y=80)
-    yield Effect(404080, "倒下", collapse, Clip(1, rout), sound="fight_fall", **OVER_FIELD)
+    yield Effect(404080, "倒下", collapse(), Clip(1, rout), sound="fight_fall", **OVER_FIELD)
     yield Effect(404866, "复活", Clip(1, level_up(GOLD, 150), delayed(0.6, group(flash(WHITE, 240), y=70))),
                  layer=4, pos=1, sound="fight_heal")
     yield Effect(404081, "怒气点", Clip(0.15, light("spark", GOLD, size=(20, 54), alpha=FADE_OUT)))

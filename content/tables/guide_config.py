@@ -113,14 +113,13 @@ def unit(number, card, hit_points):
 
 
 def first_battle():
-    yield plot(1918, 2024, 2025)
-    yield plot(1904, 2026)
-    yield unit(1909, 631500601, 3600)
-    yield plot(1910, 2027)
+    # No skip button here: the battle would go on, and the player would lose the guide that follows it.
+    speeches = {1918: (2024, 2025), 1904: (2026,), 1910: (2027,), 1913: (2033,), 1914: (2034,),
+                1915: (2029, 2035)}
+    for number, pages in speeches.items():
+        yield plot(number, *pages, jump=1)
     yield plot(1912, 2028, 2030, 2031, 2032, effect=98, jump=1)
-    yield plot(1913, 2033)
-    yield plot(1914, 2034)
-    yield plot(1915, 2029, 2035)
+    yield unit(1909, 631500601, 3600)
     # Each starter enters, is beaten down to a sliver, evolves and enters again.
     starters = ((231005003, 631500301, 4200), (231005001, 631500101, 2900), (231005013, 631501301, 2750))
     for index, (item, card, hit_points) in enumerate(starters):

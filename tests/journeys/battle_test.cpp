@@ -101,7 +101,7 @@ TEST_F(Battle, TheScriptedFirstBattleEndsAtTheStarters) {
     std::map<int, int> lastSeen;
     for (int step = 0; inScene(_scenename::FIGHT); ++step) {
         ASSERT_LT(step, 400);
-        ASSERT_FALSE(hasResult());
+        ASSERT_FALSE(hasResult() || find("GuideView/Button_2"));
         for (const int slot : {11, 13, 15, 16, 21, 22, 23, 25}) lastSeen[slot] = hpAt(slot);
         if (step % 4 == 0) look(fmt::format("first-battle-{:03}", step));
         tapAt(screenSize().center());
@@ -526,6 +526,14 @@ TEST_F(Battle, AFullFieldStandsInspectionInMidStrike) {
             look(fmt::format("move-{}-{}", skill, shot));
             run(isAnger ? 0.27 : 0.13);
         }
+    }
+
+    report.bouts = {{.atk = 15, .bout = 2, .skillId = claw, .targets = {{22, {{damage, 99999}}}}}};
+    replay(report);
+    runUntil([&] { return !mgr().Fight->getPlayer(22); }, "the death");
+    for (int shot = 0; shot < 6; ++shot) {
+        run(0.07);
+        look(fmt::format("death-{}", shot));
     }
 }
 

@@ -129,7 +129,7 @@ TEST_F(Guide, AStageThatWasFoughtIsNotRepeatedAndOnlyNewStepsAreReported) {
 
 TEST_F(Guide, SkippingEndsItForGoodAndLetsAPlotsCallerGoOn) {
     resumeAt(0);
-    playPlot(1918);
+    playPlot(1801);
     tap("Button_2");
     EXPECT_EQ(plotsEnded, 1);
     EXPECT_EQ(reported(), GuideMgr::finished);
