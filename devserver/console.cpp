@@ -1,3 +1,5 @@
+#include "devserver/console.h"
+
 #include <algorithm>
 
 #include "conf/registry.h"
@@ -8,6 +10,11 @@
 
 namespace gb::dev {
 namespace {
+
+struct Authority {
+    int level = 0;
+};
+BOOST_DESCRIBE_STRUCT(Authority, (), (level))
 
 /// The command's own role, or everybody when it is about nobody.
 std::vector<Session*> audience(const Command& command) {
@@ -68,6 +75,8 @@ void addRoleCommands(Rules& rules) {
         line.role().item(line.number(1)).propertys[line.number(2)] = line.number(3);
     });
     rules.command("guide STEP", [](const Command& line) { line.role().profile().guideId = line.number(1); });
+    rules.command("auth LEVEL",
+                  [](const Command& line) { line.role().state<Authority>().level = line.number(1); });
     rules.command("pay YUAN",
                   [](const Command& line) { world().rules.onPayment(line.role(), line.number(1)); });
 }
@@ -93,9 +102,14 @@ void addTroubleCommands(Rules& rules) {
 
 }  // namespace
 
+int authorityOf(Role& role) {
+    return role.state<Authority>().level;
+}
+
 void installConsole(Rules& rules) {
+    rules.onVeteran.add([](Role& role) { role.state<Authority>().level = 1; });
     rules.on<CommandRequest>([](Role& role, const CommandRequest& request) {
-        world().run(Command(request.cmdStr, &role));
+        if (authorityOf(role) > 0) world().run(Command(request.cmdStr, &role));
         return CommandReply();
     });
     addRoleCommands(rules);

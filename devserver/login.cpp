@@ -2,6 +2,7 @@
 
 #include "conf/registry.h"
 #include "conf/sensitive_words.h"
+#include "devserver/console.h"
 #include "devserver/lineup.h"
 #include "devserver/world.h"
 #include "engine/base/random.h"
@@ -63,7 +64,8 @@ LoginReply logIn(Session& session, const LoginRequest& request) {
     return {.versionId = world().versionId,
             .career = profile.career,
             .loginSign = profile.loginSign,
-            .roleIdStr = profile.id.key()};
+            .roleIdStr = profile.id.key(),
+            .auth = authorityOf(*role)};
 }
 
 void resume(Session& session, const ResumeRequest& request) {

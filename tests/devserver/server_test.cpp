@@ -133,6 +133,7 @@ TEST_F(StandIn, APurchaseCostsIsPushedFirstAndIsLimitedByTheDay) {
     EXPECT_EQ(client->ask<BuyCountReply>(BuyCountRequest{TILI, unit}).status, 20010001);
     EXPECT_EQ(client->ids(), Ids{BuyCountReply::msgId});
 
+    server->command("ann", "auth 1");
     client->send(CommandRequest{"money 2 1000"});
     client->send(BuyCountRequest{TILI, unit});
     EXPECT_EQ(client->ids(), (Ids{MoneyPush::msgId, PropertyPush::msgId, BuyCountReply::msgId}));
@@ -216,6 +217,7 @@ TEST_F(StandIn, TheConsoleCausesTrouble) {
     client->settle();
     EXPECT_EQ(client->last<RoleInfoReply>().status, 0);
 
+    server->command("ann", "auth 1");
     client->send(CommandRequest{"clock +60"});
     EXPECT_EQ(valueIn(client->last<PropertyPush>().property, SEVER_TIME), Driver::startTime + 60);
     client->send(CommandRequest{"kick 21090001"});

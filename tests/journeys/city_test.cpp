@@ -1,7 +1,10 @@
 #include "cache/fortune.h"
 #include "cache/player.h"
+#include "conf/role.h"
 #include "conf/text.h"
 #include "features/bag/get_item_view.h"
+#include "features/battle/fight_mgr.h"
+#include "features/campaign/chapter_view.h"
 #include "features/city/fuben_view.h"
 #include "features/city/head_view.h"
 #include "features/city/main_scene.h"
@@ -9,17 +12,99 @@
 #include "features/city/main_view.h"
 #include "features/city/notices_view.h"
 #include "features/city/open_func_view.h"
+#include "features/login/login_view.h"
 #include "features/player/level_up_view.h"
+#include "features/profile/role_view.h"
 #include "features/settings/debug_view.h"
 #include "features/settings/settings_view.h"
+#include "frame/dialogs/net_rest_tips_view.h"
+#include "frame/loading.h"
 #include "frame/sound_mgr.h"
+#include "net/net_mgr.h"
 #include "support/journey.h"
 
 namespace gb {
 namespace {
 
-using CityJourney = Journey;
 using namespace _viewname;
+
+class CityJourney : public Journey {
+protected:
+    void openSettings() {
+        tap("HeadView/Button_Figure");
+        tap("RoleView/Button_settings");
+    }
+
+    void submit(std::string_view code) {
+        type("SettingsView/Edit_code", code);
+        tap("SettingsView/Button_code");
+    }
+
+    /// For a role that is at the second stage of the campaign.
+    void winAStage() {
+        tap("MainTopLayerView/Tab_3");
+        run(1);
+        tap("CopyView/Chapter_1");
+        tap("Stage_2/Button_stage");
+        node("FightView");
+        run(3);
+        mgr().Fight->jumpFight();
+        node("Text_hint");
+        tapAt({20, 60});
+    }
+
+    void loginAtSecondStage(int level) {
+        loginAs("novice");
+        command("stage 200102");
+        command(fmt::format("level {}", level));
+        quit();
+        loginAs("novice");
+    }
+};
+
+TEST_F(CityJourney, EveryEntryOpensItsPageAndLeadsBack) {
+    loginAs("veteran");
+    for (const auto& [entry, page] : {std::pair{"Tab_2", "FormationView"},
+                                      {"Tab_3", "CopyView"},
+                                      {"Tab_4", "AdventureView"},
+                                      {"Tab_5", "FubenView"},
+                                      {"Button_recharge", "ShopView"},
+                                      {"Button_vip", "ShopView"},
+                                      {"Button_signin", "SignInView"},
+                                      {"Button_task", "TaskView"},
+                                      {"Button_achievement", "AchievementView"},
+                                      {"Button_bag", "PackView"},
+                                      {"Panel_choujiang", "LuckyView"},
+                                      {"Panel_hecheng", "ComposeView"},
+                                      {"Panel_shangdian", "ShopView"}}) {
+        SCOPED_TRACE(entry);
+        tap(fmt::format("{}/{}", find(fmt::format("MainView/{}", entry)) ? "MainView" : "MainTopLayerView",
+                        entry));
+        node(page);
+        EXPECT_FALSE(find("Button_chat"));
+        // A first adventure insists on a blow.
+        if (find("Spotlight")) tap("Panel_boss");
+        tap(find("MainTopLayerView/Tab_1") ? "MainTopLayerView/Tab_1" : fmt::format("{}/Button_close", page));
+        view(MAIN);
+        EXPECT_TRUE(find("HeadView") && find("Button_chat"));
+        EXPECT_TRUE(node<Button>("MainTopLayerView/Tab_1").highlighted());
+    }
+}
+
+TEST_F(CityJourney, AnEntryThatIsNotOpenYetOnlySaysSo) {
+    loginAs("veteran");
+    for (const int event : {40721, 40724, 40749, 40760, 40764}) command(fmt::format("property {} 1", event));
+    for (const char* entry : {"MainTopLayerView/Tab_6", "Button_chat", "Button_friend", "Button_horn",
+                              "Button_activity", "Panel_youxiang", "Panel_gonghui", "Panel_xunshou", "img_cf",
+                              "haoLiBtn", "Every", "startServer1"}) {
+        SCOPED_TRACE(entry);
+        tap(entry);
+        EXPECT_EQ(takeToast(), tr("ROLE_GONGHUI"));
+        EXPECT_TRUE(isOpen(MAIN));
+        EXPECT_TRUE(node<Button>("MainTopLayerView/Tab_1").highlighted());
+        EXPECT_FALSE(mgr().NetMgr->isWaiting());
+    }
+}
 
 TEST_F(CityJourney, PushesChangeTheHeadBarTheBadgesAndTheEventButtons) {
     loginAs("veteran");
@@ -50,15 +135,19 @@ TEST_F(CityJourney, TheMarqueeShowsItsEntriesOnOneLine) {
 }
 
 TEST_F(CityJourney, TheChatButtonStaysWhereALongPressHasPutIt) {
-    loginAs("veteran");
+    loginAtSecondStage(5);
     const Vec2 place{300, 300};
     stage().press(node("Button_chat").worldBounds().center());
     run(1.2);
     stage().move(place);
     stage().move({1, 300});
     stage().release({1, 300});
+    winAStage();
+    tap("ChapterView/Button_close");
+    tap("MainTopLayerView/Tab_1");
+    EXPECT_EQ(node("Button_chat").worldBounds().center(), place);
     quit();
-    loginAs("veteran");
+    loginAs("novice");
     EXPECT_EQ(node("Button_chat").worldBounds().center(), place);
 }
 
@@ -81,18 +170,21 @@ TEST_F(CityJourney, TheDailyPopUpFollowsTheBoardSixTimesADay) {
     EXPECT_TRUE(closeBoard());
 }
 
-TEST_F(CityJourney, ALockedPageOpensOnceItsLevelHasBeenAnnounced) {
-    loginAs("novice");
-    EXPECT_FALSE(mainScene()->changeView(0, "adventure.AdventureView"));
-    settle();
+TEST_F(CityJourney, ALockedPageOpensOnceABattleHasBroughtItsLevel) {
+    loginAtSecondStage(11);
+    tap("MainTopLayerView/Tab_4");
     EXPECT_EQ(takeToast(), tr("SYS_OPNE_LV", 12));
     EXPECT_TRUE(isOpen(MAIN));
-    command("level 12");
-    view(LEVEL_UP).onCloseSelfView();
+
+    command(fmt::format("exp {}", conf().Role->getExp(11).value() - 1));
+    winAStage();
+    view(LEVEL_UP);
+    run(3);
+    tap("RoleLevelUpView/Backdrop");
     view(OPEN_FUNC);
     tap("OpenFuncView/Button_1");
     EXPECT_FALSE(isOpen(OPEN_FUNC));
-    EXPECT_FALSE(cache().Player->unOpenList.contains("adventure.AdventureView"));
+    EXPECT_TRUE(find("AdventureView"));
 }
 
 TEST_F(CityJourney, TheTimedItemIsUsedOnlyWhenItsTimeIsUp) {
@@ -129,9 +221,21 @@ TEST_F(CityJourney, TheHubLocksItsTilesByLevelAndWithholdsSomeInReview) {
     look("hub-open");
 }
 
+TEST_F(CityJourney, TheHubsTilesLeadToTheirModes) {
+    loginAs("veteran");
+    for (const auto& [tile, page] :
+         {std::pair{"Tile_2", "ClimbTowerView"}, {"Tile_7", "DayFubenView"}, {"Tile_8", "BossMainView"}}) {
+        tap("MainTopLayerView/Tab_5");
+        tap(tile);
+        node(page);
+        returnToHub();
+        tap("FubenView/Button_close");
+    }
+}
+
 TEST_F(CityJourney, MusicStaysOffAfterARestart) {
     loginAs("veteran");
-    mgr().ViewMgr->showView(SETTINGS);
+    openSettings();
     tap("SettingsView/Button_music");
     quit();
     loginAs("veteran");
@@ -140,13 +244,8 @@ TEST_F(CityJourney, MusicStaysOffAfterARestart) {
 }
 
 TEST_F(CityJourney, TheCodeBoxRedeemsAGiftOnceAndOpensTheConsole) {
-    settings["debug_panel_code"] = std::string("sesame");
     loginAs("veteran");
-    mgr().ViewMgr->showView(SETTINGS);
-    const auto submit = [&](std::string_view code) {
-        type("SettingsView/Edit_code", code);
-        tap("SettingsView/Button_code");
-    };
+    openSettings();
     const int64_t diamonds = cache().Fortune->getZs();
     submit("WELCOME");
     view(PACKGETITEM).closeSelfView();
@@ -154,11 +253,55 @@ TEST_F(CityJourney, TheCodeBoxRedeemsAGiftOnceAndOpensTheConsole) {
     EXPECT_EQ(takeToast(), tr("GIFT_CODE_TIPS2"));
     EXPECT_EQ(cache().Fortune->getZs(), diamonds + 200);
 
-    submit("  sesame ");
+    submit("  @zr ");
     tap("DebugView/Button_console");
     type("DebugTestView/Edit_command", "money 2 77");
     tap("DebugTestView/Button_send");
     EXPECT_EQ(cache().Fortune->getZs(), 77);
+}
+
+TEST_F(CityJourney, AnAccessCodeNeedsItsSettingAndTheSkipCodeAnAuthority) {
+    settings["debug_panel_code"] = std::string();
+    loginAs("novice");
+    openSettings();
+    submit(" ");
+    for (const char* code : {"@zr", "@zrk"}) {
+        submit(code);
+        EXPECT_EQ(takeToast(), tr("GIFT_CODE_TIPS1"));
+    }
+    EXPECT_FALSE(isOpen(DEBUG));
+    EXPECT_EQ(g_var().fight_skip_bt, 0);
+    mgr().NetMgr->testCommand("level 50");
+    settle();
+    EXPECT_EQ(role().level(), 1);
+
+    quit();
+    loginAs("veteran");
+    openSettings();
+    submit("@zrk");
+    EXPECT_EQ(g_var().fight_skip_bt, 1);
+}
+
+TEST_F(CityJourney, LeavingTheSettingsAndTheProfileBringsTheBarsBack) {
+    loginAs("veteran");
+    openSettings();
+    tap("SettingsView/Button_close");
+    tap("RoleView/Button_close");
+    EXPECT_TRUE(find("HeadView"));
+    EXPECT_TRUE(find("MainTopLayerView/Tab_2"));
+    EXPECT_TRUE(find("Button_chat"));
+}
+
+TEST_F(CityJourney, SwitchingAccountsLandsOnTheLoginScreenAndLetsAnotherIn) {
+    loginAs("veteran");
+    openSettings();
+    tap("SettingsView/Button_account");
+    view(LOGIN);
+    EXPECT_FALSE(isOpen(NET_REST_TIPS));
+    EXPECT_EQ(cache().Player->getName(), "");
+    type("Edit_account", "other");
+    tap("Button_start");
+    node("CreateRoleView");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "cache/fortune.h"
 #include "cache/pack.h"
 #include "cache/player.h"
+#include "cache/rune.h"
 #include "devserver/role.h"
 #include "features/login/login_proxy.h"
 #include "support/bare_client.h"
@@ -21,6 +22,15 @@ TEST_F(Journey, LoggingInFillsThePlayerModel) {
     EXPECT_EQ(cache().Player->getGongGao(), "今晚八点开放世界首领");
     command("error 21040004");
     EXPECT_EQ(takeToast(), tr("PROMOTE_LAST"));
+}
+
+TEST_F(Journey, ASecondBagReplyDoublesNoRune) {
+    loginAs("veteran");
+    const size_t runes = cache().Rune->getPackinfo().size();
+    ASSERT_GT(runes, 0u);
+    mgr().NetMgr->send(BagRequest{});
+    settle();
+    EXPECT_EQ(cache().Rune->getPackinfo().size(), runes);
 }
 
 TEST_F(Journey, ReconnectingFailsWhileTheServerIsDownAndThenResumesTheRole) {

@@ -84,6 +84,10 @@ TEST_F(Login, ANewAccountNamesItsRoleAndChoosesAStarter) {
     tap("Touch_1");
     EXPECT_TRUE(shows("青芽雀"));
     tap("Touch_3");
+    // The second confirmation must name the same starter as the first.
+    command("drop 101004");
+    tap("CreatePetView/Button_sure");
+    tapText(tr("NET_MGR_DESC2"));
     tap("CreatePetView/Button_sure");
     view(_viewname::MAIN);
     EXPECT_TRUE(holdsCard(231005001));

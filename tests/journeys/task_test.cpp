@@ -2,8 +2,10 @@
 #include "cache/player.h"
 #include "cache/taskinfo.h"
 #include "conf/text.h"
+#include "engine/render/sprite.h"
 #include "features/shop/sign_in_view.h"
 #include "features/task/achievement_view.h"
+#include "features/task/goal_row.h"
 #include "features/task/strategy_view.h"
 #include "features/task/task_proxy.h"
 #include "features/task/task_view.h"
@@ -43,6 +45,31 @@ TEST_F(TaskJourney, AClaimedTaskOpensAChestWhoseCoinsBuyInThePointShop) {
     EXPECT_EQ(text("TaskView/Text_refresh_price"), "6");
 }
 
+TEST_F(TaskJourney, ThePointShopRefreshesForFreeWhenItsTimeIsUp) {
+    loginAs("veteran");
+    tap("MainView/Button_task");
+    tap("TaskView/Tab_shop");
+    const int64_t coins = cache().Fortune->getMoneyHy();
+    const int64_t diamonds = cache().Fortune->getZs();
+    clock.advance(2 * 3600 - 6);
+    tap("TaskView/Tab_tasks");
+    tap("TaskView/Tab_shop");
+    runUntil([&] { return takeToast() == tr("SHOP_SUCCESS"); }, "the free refresh");
+    EXPECT_GT(text("TaskView/Text_countdown"), "01:59");
+    EXPECT_EQ(cache().Fortune->getMoneyHy(), coins);
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds);
+}
+
+TEST_F(TaskJourney, TheClaimToastShowsTheAwardsOwnIcon) {
+    constexpr int gold = 221051001;
+    loginAs("veteran");
+    edit([](dev::Role& role) { role.did(dev::Event::levelUpCard, 5); });
+    run(3);
+    tap("MainView/Button_achievement");
+    tapInRow("AchievementView/List", "升级灵纹兽5次", "Button_claim");
+    EXPECT_TRUE(node<Sprite>("AchievementView/Image_award").shows(awardIcon(gold)));
+}
+
 TEST_F(TaskJourney, AnAchievementIsAnnouncedAndThenPaysOnItsTab) {
     loginAs("veteran");
     edit([](dev::Role& role) { role.did(dev::Event::draw, 10); });
@@ -61,8 +88,10 @@ TEST_F(TaskJourney, AnAchievementIsAnnouncedAndThenPaysOnItsTab) {
     EXPECT_EQ(textInRow("AchievementView/List", "召唤50次", "Text_progress"), "10/50");
 }
 
-TEST_F(TaskJourney, TwoListsAskedForAtOnceAreKeptApart) {
+TEST_F(TaskJourney, ListsAskedForAtOnceAreKeptApartEvenAfterARefusal) {
     loginAs("novice");
+    command("fail 113001 1");
+    proxy().task->sendMessagetype(TaskKind::achievement);
     proxy().task->sendMessagetype(TaskKind::daily);
     proxy().task->sendMessagetype(TaskKind::achievement);
     settle();
@@ -83,7 +112,8 @@ TEST_F(TaskJourney, TheMembersOfAChainBelowTheOneSentCountAsClaimed) {
 
 TEST_F(TaskJourney, TheGuideBookLeadsFromATopicToItsSources) {
     loginAs("novice");
-    mgr().ViewMgr->showView(STRATEGY);
+    tap("HeadView/Button_Figure");
+    tap("RoleView/Button_strategy");
     run(1);
     tapInRow("StrategyView/ListView_2", "战斗属性", "Button_go");
     tap("StrategyIntroView/Button_close");

@@ -96,6 +96,10 @@ void MainScene::hideBars() {
     if (MainTopLayerView* top = topLayer()) top->setVisible(false);
 }
 
+void MainScene::restoreBars() {
+    page_ ? arrangeBars(*page_) : changePageView(1);
+}
+
 void MainScene::showChatButton(bool shown) {
     if (MainTopLayerView* top = topLayer()) top->btnChat().setVisible(shown);
 }
@@ -119,6 +123,7 @@ BaseView* MainScene::changeView(int page, std::string_view path) {
     closeAllTisView();
     BaseView* view = mgr().ViewMgr->createView(path, page);
     addView(*view);
+    page_ = *view;
     arrangeBars(*view);
     return view;
 }

@@ -35,8 +35,9 @@ public:
     /// Highlights a tab without opening anything.
     void setOnlyPageIndex(int index);
 
-    /// For a screen that covers the page. The next page brings them back.
+    /// For a screen that covers the page. The next page brings them back, and so does `restoreBars`.
     void hideBars();
+    void restoreBars();
     void showChatButton(bool shown);
     void addHeadView();
     void closeHeadView() override;
@@ -57,6 +58,7 @@ private:
     void arrangeBars(const BaseView& page);
 
     std::vector<Node*> layers_;
+    Weak<BaseView> page_;
 };
 
 /// Null while there is no main scene.

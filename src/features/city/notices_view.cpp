@@ -10,6 +10,7 @@
 #include "features/guide/guide_mgr.h"
 #include "features/login/login_proxy.h"
 #include "features/login/sdk_bridge.h"
+#include "features/profile/role_view.h"
 
 namespace gb {
 namespace {
@@ -78,7 +79,7 @@ void NoticesView::onCloseSelfView() {
     mgr().Guide->startGuide();
     mgr().sdk->extendInfoSubmit(RoleReport::entered);
     ViewMgr& views = *mgr().ViewMgr;
-    if (views.get(_viewname::MAIN) && !views.get(views.pathOf("ROLE"))) mainScene()->showChatButton(true);
+    if (views.get(_viewname::MAIN) && !views.get(_viewname::ROLE)) mainScene()->showChatButton(true);
     setFirstRachange();
     set_DAY_6();
     closeSelfView();

@@ -42,6 +42,13 @@ std::optional<Rect> windowOf(const GuideRow& step) {
     return std::nullopt;
 }
 
+/// The hand reaches down and to the right of its fingertip; near those edges it is mirrored to stay in sight.
+void pointAt(Node& finger, Vec2 target) {
+    constexpr float reach = 110;
+    finger.setPosition(finger.parent()->toLocal(target));
+    finger.setScale(target.x > screenSize().width - reach ? -1 : 1, target.y < reach ? -1 : 1);
+}
+
 }  // namespace
 
 Spotlight::Spotlight() : finger_(add()) {
@@ -61,7 +68,7 @@ void Spotlight::follow() {
     window_.reset();
     if (step_) window_ = windowOf(*step_);
     finger_.setVisible(window_.has_value());
-    if (window_) finger_.setPosition(toLocal(window_->center()));
+    if (window_) pointAt(finger_, window_->center());
 }
 
 Claim Spotlight::claim(const Touch& touch) {

@@ -16,6 +16,7 @@
 #include "features/player/radio_proxy.h"
 #include "features/profile/title_proxy.h"
 #include "features/settings/settings_view.h"
+#include "features/task/strategy_view.h"
 
 namespace gb {
 namespace {
@@ -141,10 +142,8 @@ void RoleView::openSettings() {
 }
 
 void RoleView::openGuideBook() {
-    if (!requireLevel(res::kai::strategy) || !mainScene()) return;
-    mainScene()->closeHeadView();
-    if (auto* tabs = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) tabs->setVisible(false);
-    mgr().ViewMgr->showView(mgr().ViewMgr->pathOf("STRATEGY"));
+    if (!requireLevel(res::kai::strategy)) return;
+    mgr().ViewMgr->showView(_viewname::STRATEGY);
     closeSelfView();
 }
 

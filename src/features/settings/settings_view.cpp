@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
+#include "features/fruit/fruit_page_view.h"
 #include "features/login/sdk_bridge.h"
 #include "features/profile/role_view.h"
 #include "features/settings/debug_view.h"
@@ -75,8 +76,7 @@ void submitCode(const std::string& code) {
 }
 
 void showFruitPage(bool shown) {
-    if (BaseView* page = mgr().ViewMgr->get(mgr().ViewMgr->pathOf("FRUIT_COMPOSE_PAGE")))
-        page->setVisible(shown);
+    if (BaseView* page = mgr().ViewMgr->get(_viewname::FRUIT_COMPOSE_PAGE)) page->setVisible(shown);
 }
 
 }  // namespace
@@ -124,6 +124,7 @@ void SettingsView::updateUi() {
 
 void SettingsView::onCloseSelfView() {
     closeSelfView();
+    mainScene()->restoreBars();
     showFruitPage(true);
     mgr().ViewMgr->showView(_viewname::ROLE);
 }

@@ -64,7 +64,6 @@ void AchievementView::setData() {
 
 void AchievementView::tips(int taskId) {
     constexpr Color titleColor = Color::hex(0xff6a62);
-    constexpr Color amountColor = Color::hex(0xffa500);
     const AchievementRow* row = conf().achieve->getAchievement(taskId);
     if (!row) return log::debug("没有这个成就ID = {}", taskId);
     if (toast_) toast_->removeFromParent();
@@ -73,11 +72,9 @@ void AchievementView::tips(int taskId) {
     toast_ = toast;
     const Reward award = row->award.value_or(Reward{});
     toast.child<Label>("Text_toast")
-        .setRuns({{tr("ACHI_DEC1")},
-                  {fmt::format("“{}”", row->des), titleColor},
-                  {tr("ACHI_DEC2")},
-                  {.image = awardIcon(award.id)},
-                  {std::to_string(award.amount), amountColor}});
+        .setRuns({{tr("ACHI_DEC1")}, {fmt::format("“{}”", row->des), titleColor}, {tr("ACHI_DEC2")}});
+    toast.child<Sprite>("Image_award").setImage(awardIcon(award.id));
+    toast.child<Label>("Text_award").setNumber(award.amount);
     toast.setOpacity(0);
     toast.run(act::sequence({act::parallel({act::fadeIn(0.5), act::moveTo(1.5, size().center())}),
                              act::delay(1.5), act::removeSelf()}));

@@ -3,6 +3,7 @@
 #include "cache/player.h"
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
+#include "features/fruit/fruit_page_view.h"
 #include "features/shop/sign_in_proxy.h"
 
 namespace gb {
@@ -60,7 +61,7 @@ void StrategyPage::setData(int parent) {
 }
 
 void StrategyView::init() {
-    mgr().ViewMgr->closeView(mgr().ViewMgr->pathOf("FRUIT_COMPOSE_PAGE"));
+    mgr().ViewMgr->closeView(_viewname::FRUIT_COMPOSE_PAGE);
     mainScene()->hideBars();
     StrategyPage::init();
     setData(0);

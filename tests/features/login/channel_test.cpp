@@ -70,6 +70,17 @@ TEST_F(Channel, Channel811SaysWhenTheVideoStartsAndOnIosATapEndsIt) {
     EXPECT_EQ(mgr().SceneMgr->checkCurScene(), _scenename::LOGIN);
 }
 
+TEST_F(Channel, ResultsShownForDebuggingLeaveTheSignatureOut) {
+    launch();
+    view(_viewname::LOGIN);
+    mgr().sdk->showResults();
+    phone.delegate(sdk_result::loggedIn, R"({"account":"veteran","flag":"s3cret"})");
+    settle();
+    const std::string toast = takeToast();
+    EXPECT_TRUE(toast.starts_with("code>>6")) << toast;
+    EXPECT_EQ(toast.find("s3cret"), std::string::npos);
+}
+
 TEST_F(Channel, AnOrderCarriesTheChannelsProductId) {
     launch();
     mgr().sdk->pay({.price = 98});
