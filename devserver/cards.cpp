@@ -117,6 +117,7 @@ CardRebirthReply rebirth(Role& role, const CardRebirthRequest& request) {
     ItemRecord& card = cardIn(role, request.index);
     const bool all = request.opType == 1;
     require(nextRebirthStep(card) != RebirthStep::nothing && secretsOf(role, card).eaten.kinds.empty());
+    require(!geneToRebirth(genesOf(role, card)));
     role.spend(Currency::diamonds, all ? fullRebirthPrice(card) : 1, notEnoughDiamonds);
     const ItemRecord before = std::exchange(card, rebornCard(card, all));
     role.grant(cardRefund(before, card));

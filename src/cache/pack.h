@@ -42,7 +42,7 @@ public:
     /// True when `extra` more records would not fit.
     bool isOverFlow(int extra) const;
 
-    /// A card's genes come with its details alone. Null until they have.
+    /// The bag's records carry no genes. Null until the server has been asked for them.
     const GeneList* genesOf(int index) const { return genes_.contains(index) ? &genes_.at(index) : nullptr; }
     void setGenes(int index, GeneList genes) { genes_[index] = std::move(genes); }
 

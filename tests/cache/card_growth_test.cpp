@@ -1,6 +1,7 @@
 #include "cache/card_rebirth.h"
 #include "cache/genes.h"
 #include "cache/pack.h"
+#include "conf/battle/skill.h"
 #include "support/model_test.h"
 
 namespace gb {
@@ -42,6 +43,13 @@ TEST_F(CardRules, AFullRebirthReturnsAllThatWasSpent) {
     const std::vector<Reward> refund{
         {221033001, 5612 + 8419}, {221033002, 13286}, {tiger, 23}, {goldItemId, 23 * 625'000 + 30003 - 543}};
     EXPECT_EQ(cardRefund(card, rebornCard(card, true)), refund);
+}
+
+TEST_F(CardRules, EveryBuffThatAGeneGivesExists) {
+    for (int level = 1; level <= geneTopLevel; ++level) {
+        for (const int buff : conf().geneConf->getGeneLevel(geneKey(1000, 2, level))->buff_id)
+            EXPECT_NE(conf().Skill->getBuffInfo(buff), nullptr) << buff;
+    }
 }
 
 TEST_F(CardRules, AFieldedCardLightsAGenesDotButDoesNotPay) {

@@ -1,13 +1,17 @@
 #include "conf/card.h"
 #include "cache/card_rebirth.h"
 #include "cache/fortune.h"
+#include "cache/globals.h"
 #include "cache/lineup.h"
 #include "cache/pack.h"
 #include "conf/item.h"
 #include "conf/text.h"
 #include "devserver/cards.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "features/bag/get_item_view.h"
+#include "features/bag/pack_proxy.h"
+#include "features/card/card_parts.h"
 #include "features/card/devour_material_view.h"
 #include "features/card/gene_awaken_view.h"
 #include "features/card/level_up_view.h"
@@ -33,7 +37,11 @@ protected:
 
     void openDetails(int number, const std::string& account = "veteran") {
         loginAs(account);
-        tap("MainTopLayerView/Tab_2");
+        showDetails(number);
+    }
+
+    void showDetails(int number) {
+        if (!find("FormationView")) tap("MainTopLayerView/Tab_2");
         settle();
         tapAt(node("FormationView/Panel_sprite").worldBounds().center());
         view(_viewname::PETDETAIL);
@@ -53,9 +61,51 @@ protected:
     }
 
     void confirm() { tap("TestTipsView/Button_sure"); }
-    void takeRewards() {
+
+    /// The gold and all that is in the bag, by item id.
+    static std::map<int, int64_t> belongings() {
+        std::map<int, int64_t> all{{goldItemId, gold()}};
+        for (const auto& [kind, items] : cache().Pack->getPackInfo()) {
+            for (const auto& [index, item] : items) all[item->mId] += item->amount;
+        }
+        return all;
+    }
+
+    /// Taps what starts a rebirth, and expects its pop-up to list exactly what the player has gained.
+    void rebirthBy(std::string_view button) {
+        std::map<int, int64_t> before = belongings();
+        tap(button);
         view(_viewname::PACKGETITEM);
+        std::multiset<std::string> gained;
+        for (const auto& [mId, amount] : belongings()) {
+            if (amount != before[mId])
+                gained.insert(fmt::format("{}x{}", conf().Item->getName(mId), amount - before[mId]));
+        }
+        std::multiset<std::string> listed;
+        for (Node* cell : node("GetItemView/Cells").children())
+            listed.insert(cell->child<Label>("Text_name").text());
+        EXPECT_EQ(listed, gained);
         mgr().ViewMgr->closeView(_viewname::PACKGETITEM);
+    }
+
+    void rebirthInFull() {
+        tap("Button_all");
+        rebirthBy("TestTipsView/Button_sure");
+    }
+
+    void setGeneLevels(int number, std::vector<int> levels) {
+        edit([&](dev::Role& role) {
+            dev::secretsOf(role, role.item(seat(number).index)).geneLevels = levels;
+        });
+    }
+
+    void tick(int mId) { tapInRow("DevourMaterialListView/List", conf().Item->getName(mId), "CheckBox"); }
+
+    /// Of the open details.
+    int64_t litTalents() {
+        return std::ranges::count_if(node("Talents/Entries").children(), [](Node* entry) {
+            return entry->child<Label>("Text_name").style().color == reachedColor;
+        });
     }
 };
 
@@ -89,6 +139,65 @@ TEST_F(CardGrowth, ABareCardAsksNothingAndIgnoresTheBag) {
     EXPECT_TRUE(proxy().card->isConnect());
 }
 
+TEST_F(CardGrowth, PartnersAndOtherPlayersCardsStayThroughABagPush) {
+    loginAs("veteran");
+    const ItemPtr card = battleCards().at(1);
+    const auto openIn = [&](void (PetDetailView::*mode)()) {
+        PetDetailView& details = mgr().ViewMgr->showView(_viewname::PETDETAIL);
+        details.setData({card});
+        (details.*mode)();
+        details.selectUpdate(1);
+        command("give 231001001");
+        tap("PetDetailView/Button_right");
+        EXPECT_EQ(text("PetDetailView/Name"), conf().Item->getName(*card));
+        EXPECT_EQ(find("Button_level"), nullptr);
+    };
+    openIn(&PetDetailView::setFrienddata);
+    EXPECT_NE(find("Button_gene"), nullptr);
+    tap("PetDetailView/Button_close");
+
+    // The other player's bag index is one that this player has too.
+    command("drop 103004");
+    command("drop 104011");
+    openIn(&PetDetailView::onCompareState);
+    EXPECT_EQ(find("Button_gene"), nullptr);
+    EXPECT_EQ(find("Button_takeOff"), nullptr);
+    EXPECT_TRUE(proxy().card->isConnect());
+}
+
+TEST_F(CardGrowth, ThePickerTakesFiveAndSendsARaisedCardToRebirth) {
+    openDetails(1);
+    const int raised = cache().Pack->getIteminfoByMid(pack_type::SPRITE, 231007017)->index;
+    command(fmt::format("item {} {} 2", raised, int{item_property::evolutionSteps}));
+    tap("Button_level");
+    tap("Button_auto");
+    tap("Button_target");
+    const std::string gain = text("Text_gain");
+    tick(231001001);
+    EXPECT_TRUE(shows(tr("DEVOUR_DEC4")));
+    EXPECT_EQ(text("Text_gain"), gain);
+    tap("DevourMaterialListView/Button_close");
+    EXPECT_EQ(text("Text_selected"), "0");
+
+    tap("Slot_1");
+    tapInRow("DevourMaterialListView/List", conf().Item->getName(231007017) + "+2", "CheckBox");
+    confirm();
+    EXPECT_FALSE(isOpen(_viewname::DEVOUR_MATERIAL));
+    rebirthBy("Button_once");
+    tap("TuiView/Button_close");
+    EXPECT_EQ(text("LevelUp/Name"), conf().Item->getName(seat(1)));
+    EXPECT_NE(find("HeadView"), nullptr);
+}
+
+TEST_F(CardGrowth, ExperienceKeptOverDoesNotBarAutoAdd) {
+    openDetails(1);
+    command(fmt::format("item {} {} 9000000", seat(1).index, int{property_index::EXP}));
+    tap("Button_level");
+    tap("Button_auto");
+    grow("Button_upgrade");
+    EXPECT_EQ(cardLevel(seat(1)), 100);
+}
+
 TEST_F(CardGrowth, PickedStonesAndCardsRaiseTheLevel) {
     openDetails(1);
     command(fmt::format("give {}", EXP_STONE_ID[4]));
@@ -98,9 +207,9 @@ TEST_F(CardGrowth, PickedStonesAndCardsRaiseTheLevel) {
     tap("Button_upgrade");
     EXPECT_EQ(takeToast(), tr("PROMOTE_NOCARD"));
     tap("Slot_1");
-    for (const int mId : {EXP_STONE_ID[4], 231001001}) {
-        tapInRow("DevourMaterialListView/List", conf().Item->getName(mId), "CheckBox");
-    }
+    tick(EXP_STONE_ID[4]);
+    tick(231001001);
+    look("card-level-picker");
     tap("DevourMaterialListView/Button_sure");
     const std::string promised = text("Gain_level");
     look("card-level-preview");
@@ -140,6 +249,7 @@ TEST_F(CardGrowth, WithoutStonesAutoAddBuysThemAndAsksOnceADay) {
 
 TEST_F(CardGrowth, TheTenthStepLeadsToABreakthrough) {
     openDetails(1);
+    EXPECT_EQ(litTalents(), 2);
     tap("PetDetailView/Button_evolve");
     look("card-evolution");
     tap("Button_choose");
@@ -156,6 +266,33 @@ TEST_F(CardGrowth, TheTenthStepLeadsToABreakthrough) {
     EXPECT_EQ(std::pair(cardStage(seat(1)), cardStep(seat(1))), std::pair(1, 0));
     tap("SpirteLvUpView/Tab_1");
     EXPECT_EQ(text("LevelUp/Name"), conf().Item->getName(seat(1)));
+    tap("SpirteLvUpView/Button_close");
+    showDetails(1);
+    EXPECT_EQ(litTalents(), 3);
+}
+
+TEST_F(CardGrowth, ACardWithASuccessorIsAskedAboutAndMissingStonesLeadToTheTower) {
+    openDetails(6);
+    const int tiger = seat(6).mId;
+    edit([tiger](dev::Role& role) {
+        ItemRecord& card = role.item(seat(6).index);
+        card = cardAt(card, 0, 8);
+        role.grant(tiger, 2);
+        role.spend(breakthroughStone, role.count(breakthroughStone));
+    });
+    tap("PetDetailView/Button_evolve");
+    tap("Evolution/Button_evolve");
+    look("card-evolution-warning");
+    tap("Noenoughtview/CheckBox");
+    grow("Noenoughtview/Button_sure");
+    grow("Evolution/Button_evolve");
+    EXPECT_EQ(cardStep(seat(6)), 10);
+
+    tap("Button_break");
+    EXPECT_TRUE(shows(conf().Item->getName(breakthroughStone) + tr("PROMOTE_DEC6")));
+    confirm();
+    look("card-way-to-stones");
+    EXPECT_FALSE(isOpen(_viewname::PROMOTE_LV));
 }
 
 TEST_F(CardGrowth, AFinalFormBecomesItsSuccessorAndIsRebornBack) {
@@ -167,7 +304,11 @@ TEST_F(CardGrowth, AFinalFormBecomesItsSuccessorAndIsRebornBack) {
     tap("Button_preview");
     EXPECT_EQ(text("PetDetailView/Name"), conf().Item->getName(ultimateTiger));
     tap("PetDetailView/Button_close");
+    globals().quor.platform = platform_type::iphone;
     grow("Button_start");
+    saveShot("card-film");
+    tap("video_player");
+    EXPECT_EQ(find("video_player"), nullptr);
     tapShowAway();
     look("card-ultimate-done");
     tap("Button_start");
@@ -195,9 +336,7 @@ TEST_F(CardGrowth, ComposingStopsAtItsCapAndARebirthReturnsEveryKind) {
     const int64_t cards = cardsOf(kinds[0]) + cardsOf(kinds[1]);
     const int64_t goldBefore = gold();
     tap("Button_rebirth");
-    tap("Button_all");
-    confirm();
-    takeRewards();
+    rebirthInFull();
     EXPECT_EQ(cardsOf(kinds[0]) + cardsOf(kinds[1]), cards + 10);
     EXPECT_EQ(gold(), goldBefore + 10 * 625'000);
 }
@@ -219,11 +358,44 @@ TEST_F(CardGrowth, AGeneIsActivatedUpgradedAndRestored) {
     tap("Gene_1");
     tap("Button_restore");
     look("card-gene-rebirth");
-    tap("Button_all");
-    confirm();
-    takeRewards();
+    rebirthBy("Button_once");
+    rebirthInFull();
     EXPECT_EQ(gold(), goldBefore);
     EXPECT_EQ(seat(1).propertys.get(property_index::ATK), attack);
+}
+
+TEST_F(CardGrowth, AGeneThatWaitsForAnotherCardAsksForItsGenes) {
+    loginAs("veteran");
+    setGeneLevels(1, {3});
+    edit([](dev::Role& role) { role.item(seat(6).index).mId = ultimateTiger; });
+    // As if the lineup had not shown the first seat yet.
+    showDetails(6);
+    cache().Pack->setGenes(seat(1).index, {});
+    tap("Button_gene");
+    look("card-gene-sealed");
+    EXPECT_TRUE(node<CheckBox>("Conditions/CheckBox").selected());
+    EXPECT_NE(find("Gene_1/Badge"), nullptr);
+    tap("Button_activate");
+    EXPECT_EQ(takeToast(), tr("GENE_JIHUO_SUCCESS"));
+
+    setGeneLevels(1, {2});
+    proxy().pack->reqDetailed(seat(6).index);
+    settle();
+    EXPECT_EQ(text("Text_warning"), "1." + tr("GENE_STR_LIMIT_ONE"));
+    look("card-gene-dormant");
+}
+
+TEST_F(CardGrowth, RebirthIgnoresTheGenesOfTheCardThatTheLineupAsksAbout) {
+    loginAs("veteran");
+    setGeneLevels(1, {2});
+    showDetails(2);
+    tap("Button_level");
+    tap("Button_rebirth");
+    rebirthBy("Button_once");
+    proxy().pack->reqDetailed(seat(1).index);
+    settle();
+    rebirthBy("Button_once");
+    EXPECT_EQ(cardStep(seat(2)), 9);
 }
 
 TEST_F(CardGrowth, RebirthGoesBackOneStepAndThenAllTheWay) {
@@ -234,17 +406,16 @@ TEST_F(CardGrowth, RebirthGoesBackOneStepAndThenAllTheWay) {
     const int64_t diamonds = cache().Fortune->getZs();
     tap("Button_level");
     tap("Button_rebirth");
-    tap("Button_once");
-    takeRewards();
+    rebirthBy("Button_once");
     EXPECT_EQ(cache().Pack->getItemAmountByMid(pack_type::PRO, breakthroughStone), stones + 6692);
     tap("Button_all");
     look("card-rebirth-question");
-    confirm();
-    takeRewards();
+    rebirthBy("TestTipsView/Button_sure");
     EXPECT_EQ(cardsOf(mId), cards + 10);
     EXPECT_EQ(cache().Fortune->getZs(), diamonds - 1 - 11);
     tap("Button_once");
     EXPECT_EQ(takeToast(), tr("TUIHUA_CARD"));
+    look("card-rebirth-nothing");
     tap("TuiView/Button_close");
     EXPECT_EQ(text("LevelUp/Text_level"), "1");
 }
@@ -262,9 +433,8 @@ TEST_F(CardGrowth, APieceOfEquipmentIsRebornForItsRefiningAndItsGold) {
     const int64_t pieces = cache().Pack->getItemAmountByMid(pack_type::EQUIPMENT, crown);
     openRebirth(*cache().Pack->getItemByIndex(index));
     look("piece-rebirth");
-    tap("Button_all");
-    confirm();
-    takeRewards();
+    rebirthBy("Button_once");
+    rebirthInFull();
     EXPECT_EQ(cache().Pack->getItemAmountByMid(pack_type::EQUIPMENT, crown), pieces + 2);
     EXPECT_EQ(text("Left/Text_level"), tr("TUIHUA_QIANGHUA", 0));
 }

@@ -26,18 +26,18 @@ void DevourMaterialListView::init() {
     onTap("Button_sure", [this] { finish(selection_); });
 }
 
-void DevourMaterialListView::onCloseHandler() {
+void DevourMaterialListView::leave() {
+    closeSelfView();
     showHeadBar(true);
-    BaseView::onCloseHandler();
 }
 
 void DevourMaterialListView::onCloseSelfView() {
-    single_ ? closeSelfView() : finish({});
+    single_ ? leave() : finish({});
 }
 
 void DevourMaterialListView::finish(const Materials& chosen) {
     chosen_(chosen);
-    closeSelfView();
+    leave();
 }
 
 void DevourMaterialListView::selectSeveral(int neededExp, Callback<const Materials&> chosen) {
@@ -116,7 +116,7 @@ void DevourMaterialListView::select(const Material& material) {
 }
 
 void DevourMaterialListView::confirmLoss(const ItemRecord& card, Callback<> sure) {
-    if (isRaisedCard(card)) return offerRebirth(card, true, bind([this] { closeSelfView(); }));
+    if (isRaisedCard(card)) return offerRebirth(card, true, bind([this] { leave(); }));
     ask({{tr("DEVOUR_DEC1")}, {tr("DEVOUR_DEC2"), COLOR_TEXT[7]}, {tr("DEVOUR_DEC3")}}, std::move(sure));
 }
 

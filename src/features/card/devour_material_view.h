@@ -20,7 +20,8 @@ public:
 
 private:
     void init() override;
-    void onCloseHandler() override;
+    /// Back to the growth screen, which has the head bar.
+    void leave();
     void fillRow(Node& row, const Material& material);
     bool isSelected(const Material& material) const;
     void showSelection();

@@ -47,10 +47,9 @@ public:
 
     /// A phone shows a film first; on iOS a touch skips it.
     void beginAfterVideo() {
-        constexpr int overAll = 1000;
         auto& video = stage().scene()->add<VideoPlayer>();
         video.setName("video_player");
-        video.setZOrder(overAll);
+        video.setZOrder(EffectRequest::defaultDepth + 1);
         const auto goOn = [this, &video] {
             video.removeFromParent();
             mgr().Sound->playLingWenShouJinHua();

@@ -107,12 +107,8 @@ void GeneAwakenView::updateSecond(const ItemDetail& detail) {
 void GeneAwakenView::select(int slot) {
     clickIndex_ = slot;
     showHead();
-    geneCheckRedPoint check;
-    check.getServerGeneAwaken(card_.propertys, genes_, itemRowOf(card_.mId).gene_pre.value_or(0));
-    for (int each = 1; each <= geneSlotCount; ++each) {
-        showSlot(each);
-        GUIButton(child(slotName(each))).setNumber(check.getRedPointList()[each - 1]);
-    }
+    for (int each = 1; each <= geneSlotCount; ++each) showSlot(each);
+    showRedPoints();
     showEffects();
 
     const int level = levelOf(slot);
@@ -152,6 +148,13 @@ void GeneAwakenView::showSlot(int slot) {
     cell.child<Label>("Text_level").setText(unlocked ? tr("ITEM_LEVEL", levelOf(slot)) : "");
 }
 
+void GeneAwakenView::showRedPoints() {
+    geneCheckRedPoint check;
+    check.getServerGeneAwaken(card_.propertys, genes_, itemRowOf(card_.mId).gene_pre.value_or(0));
+    for (int slot = 1; slot <= geneSlotCount; ++slot)
+        GUIButton(child(slotName(slot))).setNumber(check.getRedPointList()[slot - 1]);
+}
+
 void GeneAwakenView::showEffects() {
     const int level = levelOf(clickIndex_);
     const auto showLine = [this](std::string_view name, std::string_view caption, const GeneLevelRow* row) {
@@ -187,6 +190,7 @@ void GeneAwakenView::updateTaskinfo(int cardId, const GeneList& genes) {
         const int key = task->cons[1];
         showMet(*row, genesReach(genes, key) && entryAt(genes, geneSlotOf(key))->isVaild == 1);
     }
+    showRedPoints();
 }
 
 void GeneAwakenView::showCosts() {

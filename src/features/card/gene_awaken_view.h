@@ -30,6 +30,7 @@ private:
     void select(int slot);
     void showHead();
     void showSlot(int slot);
+    void showRedPoints();
     void showEffects();
     void showConditions();
     void showCosts();

@@ -1,5 +1,6 @@
 #include "features/card/growth_proxy.h"
 
+#include "cache/pack.h"
 #include "features/card/gene_awaken_view.h"
 #include "features/card/level_up_view.h"
 #include "features/card/pet_detail_view.h"
@@ -118,6 +119,9 @@ void GeneProxy::onReborn(const GeneRebirthReply& reply) {
 
 void GeneProxy::onLineupGenes(const LineupGenesReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
+    for (const ItemPtr& card : cache().Pack->getEquipCards()) {
+        if (card->mId == reply.cardId) cache().Pack->setGenes(card->index, reply.geneAwakeList);
+    }
     if (auto* genes = mgr().ViewMgr->get(GENEAEAK)) genes->updateTaskinfo(reply.cardId, reply.geneAwakeList);
 }
 

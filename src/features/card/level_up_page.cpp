@@ -76,6 +76,10 @@ bool LevelUpPage::Canlv(int64_t exp, bool strict) const {
     return !strict || levelReachedWith(card_, exp) < cache().Player->getLevel();
 }
 
+bool LevelUpPage::takesMore() const {
+    return selection_.empty() || Canlv(getAllExp(), true);
+}
+
 bool LevelUpPage::islimitLV() const {
     if (!G_CardisEqualToHero(card_)) return false;
     tell(tr(Canlv(0) ? "SPRITELV_UP_DEC1" : "SPRITELV_UP_DEC3"));
@@ -84,14 +88,14 @@ bool LevelUpPage::islimitLV() const {
 
 void LevelUpPage::selectSearch(Materials selection) {
     selection_ = std::move(selection);
-    const bool takesMore = selection_.empty() || Canlv(getAllExp(), true);
+    const bool open = takesMore();
     for (size_t i = 0; i < materialSlots; ++i) {
         const bool filled = i < selection_.size();
         ItemCell& cell = slot(i).child<ItemCell>("Cell");
         cell.setVisible(filled);
         if (filled) cell.setItem(selection_[i].item.mId, 0, &selection_[i].item.propertys);
-        slot(i).child("effofname").setVisible(!filled && takesMore);
-        slot(i).setTouchable(takesMore);
+        slot(i).child("effofname").setVisible(!filled && open);
+        slot(i).setTouchable(open);
     }
     showPreview();
 }
@@ -142,7 +146,7 @@ void LevelUpPage::openPicker() {
 void LevelUpPage::autoAdd() {
     if (islimitLV()) return;
     for (const Material& candidate : autoAddCandidates()) {
-        if (selection_.size() == materialSlots || !Canlv(getAllExp(), true)) break;
+        if (selection_.size() == materialSlots || !takesMore()) break;
         if (std::ranges::find(selection_, candidate) == selection_.end()) selection_.push_back(candidate);
     }
     selectSearch(selection_);

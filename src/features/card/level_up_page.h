@@ -22,6 +22,9 @@ private:
     int getNeedExp() const;
     /// Whether the card can take that much. A `strict` check also keeps it below the player's level.
     bool Canlv(int64_t exp, bool strict = false) const;
+    /// Whether the selection leaves room below the player's level. Experience kept over from an earlier
+    /// level-up never bars the first material.
+    bool takesMore() const;
     /// Whether the card can gain no level now; if so, says why.
     bool islimitLV() const;
 

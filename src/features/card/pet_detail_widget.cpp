@@ -17,6 +17,12 @@ std::string percentText(int hundredths) {
     return numberText(std::max(hundredths, 0) / 100.0) + "%";
 }
 
+void write(Node& parent, std::string_view name, const std::string& text, Color color) {
+    Label& label = parent.child<Label>(name);
+    label.setText(text);
+    label.setTextColor(color);
+}
+
 }  // namespace
 
 PetDetailWidget::PetDetailWidget(Layout& layout, std::string_view name)
@@ -31,9 +37,8 @@ void PetDetailWidget::setTitleData(std::string_view image) {
 void PetDetailWidget::addEntry(std::string_view name, std::string_view text, Color color,
                                std::optional<Color> textColor) {
     Node& entry = entries_.adopt(layout_.make("Entry"));
-    entry.child<Label>("Text_name")
-        .setRuns({{textColor ? std::string(name) : fmt::format("【{}】", name), color}});
-    entry.child<Label>("Text_text").setRuns({{std::string(text), textColor.value_or(color)}});
+    write(entry, "Text_name", textColor ? std::string(name) : fmt::format("【{}】", name), color);
+    write(entry, "Text_text", std::string(text), textColor.value_or(color));
 }
 
 void PetDetailWidget::addTalent(int id, bool inForce) {
@@ -110,10 +115,9 @@ void PetDetailWidget::showBonds(const ItemRecord& card) {
         const Color color =
             isFielded(card) && G_CheckFriend_qm(bond.partnerKind) ? reachedColor : unreachedColor;
         head.child<ItemCell>("Cell").setItem(bond.partnerKind);
-        head.child<Label>("Text_bond").setRuns({{bond.name, color}});
-        head.child<Label>("Text_partner")
-            .setRuns({{tr("PET_DEC_19", conf().Item->getName(bond.partnerKind)), color}});
-        head.child<Label>("Text_plus").setRuns({{bond.plus, color}});
+        write(head, "Text_bond", bond.name, color);
+        write(head, "Text_partner", tr("PET_DEC_19", conf().Item->getName(bond.partnerKind)), color);
+        write(head, "Text_plus", bond.plus, color);
     }
     panel_.child("Text_none").setVisible(entries_.children().empty());
 }

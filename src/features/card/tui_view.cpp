@@ -108,6 +108,7 @@ void TuiView::show() {
         showGeneCost(cell, cost);
         cell.setCorner(G_transFormMoney_w(cost.amount));
     }
+    child("Returns").setVisible(gene() || !preview.refund.empty());
 }
 
 void TuiView::showSide(Node& side, const ItemRecord& record, const DevourCounts& counts) const {
