@@ -1,5 +1,6 @@
 #include "message/science.h"
 
+#include "cache/card_stats.h"
 #include "conf/registry.h"
 #include "conf/science/science_core.h"
 #include "devserver/lineup.h"
@@ -104,6 +105,15 @@ void nearlyComplete(const Command& line) {
         line.role().state<ScienceState>().steps[cards[index]->id] = ScienceCardRow::claimedStep;
 }
 
+/// A copy for each slot of the second star's first card.
+void stockVeteran(Role& role) {
+    const ScienceCardRow& card = *conf().ScienceCore->cardsOf(2).front();
+    for (const int stage : card.cons) {
+        ItemRecord& copy = role.create(card.id);
+        copy = cardAt(copy, stage, 0);
+    }
+}
+
 }  // namespace
 
 void installScience(Rules& rules) {
@@ -113,6 +123,7 @@ void installScience(Rules& rules) {
     rules.on(claimCardBox);
     rules.on(claimStarBox);
     rules.onChange.add(applyBonuses);
+    rules.onVeteran.add(stockVeteran);
     rules.command("science STAR", nearlyComplete);
 }
 

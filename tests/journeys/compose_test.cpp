@@ -54,6 +54,18 @@ TEST_F(ComposeJourney, OneCardByHandAndFourByTheButtonMakeABetterOne) {
     EXPECT_EQ(cache().Fortune->getJb(), 1'000'000 - 500);
 }
 
+TEST_F(ComposeJourney, PreciousCardsAreAskedAboutAndARefusalKeepsTheSlots) {
+    openWith({{orangeCard, 5}});
+    tap("Button_cards");
+    command("money 1 0");
+    tap("Button_compose");
+    EXPECT_TRUE(shows(tr("COMPOSE_DEC6")));
+    tapText(tr("SURE"));
+    EXPECT_EQ(takeToast(), tr("NO_ENOUGH_JB"));
+    EXPECT_EQ(itemIn("Slot_5"), orangeCard);
+    EXPECT_EQ(role().count(orangeCard), 5);
+}
+
 TEST_F(ComposeJourney, StarDownNeedsAVipAndAnUntouchedItem) {
     openWith({{redCrown, 2}});
     edit([](dev::Role& role) {
@@ -75,6 +87,10 @@ TEST_F(ComposeJourney, StarDownNeedsAVipAndAnUntouchedItem) {
     tapText(tr("CANCEL"));
     command("vip 2");
     view(_viewname::VIP_TIPS).closeSelfView();
+    command("fail 108006 21030007");
+    tap("Button_compose");
+    tapText(tr("SURE"));
+    EXPECT_EQ(takeToast(), tr("DEC_ERR_83"));
     tap("Button_compose");
     tapText(tr("SURE"));
     view(_viewname::PACKGETITEM);

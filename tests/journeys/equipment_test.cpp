@@ -123,6 +123,30 @@ TEST_F(EquipmentJourney, BrowsingCutsAnAutomaticStrengtheningShort) {
     EXPECT_EQ(takeToast(), tr("NO_ENOUGH_JB"));
 }
 
+TEST_F(EquipmentJourney, AnEarlierReplyNeverOverwritesALaterOne) {
+    openForge("Button_strengthen");
+    tap("Button_once");
+    command(fmt::format("money 1 {}", strengthenPrice(worn())));
+    tap("Button_auto");
+    run(3);
+    EXPECT_EQ(cache().Fortune->getJb(), 0);
+    EXPECT_EQ(levelShown(), std::to_string(strengthenLevel(worn())));
+}
+
+TEST_F(EquipmentJourney, AReplyForAPieceSwipedAwayIsStoredAndLocksNothing) {
+    openForge("Button_strengthen");
+    command("stall 108002");
+    tap("Button_auto");
+    const Vec2 centre = node("StrengthenView/Swipe").worldBounds().center();
+    drag(centre, centre + Vec2{80, 0});
+    command("resume");
+    EXPECT_TRUE(node("StrengthenView/Show").children().empty());
+    tap("Button_once");
+    EXPECT_GT(strengthenLevel(worn(firstCrown + 1)), 0);
+    drag(centre, centre - Vec2{80, 0});
+    EXPECT_EQ(levelShown(), "100");
+}
+
 TEST_F(EquipmentJourney, RefiningConsumesASpareAndRebirthGivesEverythingBack) {
     const int crown = worn().mId;
     edit([crown](dev::Role& role) {

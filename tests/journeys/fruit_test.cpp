@@ -2,8 +2,8 @@
 #include "cache/material.h"
 #include "cache/player.h"
 #include "engine/ui/scroll_view.h"
+#include "features/campaign/chapter_view.h"
 #include "features/fruit/fruit_page_view.h"
-#include "features/navigation/navigation.h"
 #include "support/journey.h"
 
 namespace gb {
@@ -30,6 +30,11 @@ TEST_F(Fruit, ComposingSpendsTheRecipeAndOpensTheNextHole) {
     EXPECT_EQ(takeToast(), tr("FRUIT_DESC14"));
 
     command("give 710101002 3");
+    command("money 1 2148");
+    tap("Button_compose");
+    EXPECT_EQ(takeToast(), tr("FRUIT_DESC15"));
+
+    command("money 1 2149");
     const int64_t gold = cache().Fortune->getJb(), power = cache().Player->getPower();
     tap("Button_compose");
     EXPECT_EQ(cache().Fortune->getJb(), gold - 2149);
@@ -51,9 +56,13 @@ TEST_F(Fruit, TheWayBackFromAMaterialRestoresPageScrollAndRecipe) {
     const float offset = node<TableView>("FruitPageView/List").offset();
     look("fruit-recipe");
 
-    mgr().ViewMgr->closeView(_viewname::FRUIT_COMPOSE);
-    tap("MainTopLayerView/Tab_1");
-    G_BackToMaterial();
+    tap(*node("FruitComposeView/Materials").children().front());
+    tap(*node<ListView>("ProMessageView/Sources").content().children().front());
+    view(_viewname::COPY_CHAPTER);
+    look("fruit-source");
+    EXPECT_FALSE(isOpen(_viewname::FRUIT_COMPOSE_PAGE));
+    tapAt({20, 200});  // dismisses the finger that points at the stage
+    tap("ChapterView/Button_close");
     view(_viewname::FRUIT_COMPOSE);
     EXPECT_TRUE(shows("七阶生命果实"));
     EXPECT_EQ(node<TableView>("FruitPageView/List").offset(), offset);

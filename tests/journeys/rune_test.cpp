@@ -86,11 +86,34 @@ TEST_F(RuneJourney, FeedingReachesThePreviewedLevelForTheGoldShown) {
     const int64_t gold = cache().Fortune->getJb();
     const size_t inBag = cache().Rune->getPackinfo().size();
     tap("RunelvView/Button_feed");
-    run(3);
+    node("Target/Digits");
+    run(0.4);
+    look("rune-level-gained");
     EXPECT_EQ(text("RunelvView/Text_experience"), "109/230");
     EXPECT_EQ(wornRune(firstSlot)->propertys.get(property_index::ATK), 63);
     EXPECT_EQ(cache().Fortune->getJb(), gold - 1444);
     EXPECT_EQ(cache().Rune->getPackinfo().size(), inBag - 2);
+}
+
+TEST_F(RuneJourney, ABetterRuneIsFedOnlyAfterAQuestionAndTheTopLevelTakesNoMore) {
+    loginAs("veteran");
+    openRunePage();
+    wear(1, "萌芽攻击");
+    command(fmt::format("item {} {} 19", firstSlot, int(item_property::runeLevel)));
+    tap("FormationView/Image_1_1");
+    tap("RuneMsgView/Button_level");
+    tap("Target/Cell");
+    tapInRow("RuneDevourListView/List", "远古攻击", "Check");
+    tap("RuneDevourListView/Button_sure");
+    tap("RunelvView/Button_auto");
+    EXPECT_EQ(takeToast(), tr("DEC_NEW_38"));
+
+    tap("RunelvView/Button_feed");
+    EXPECT_TRUE(shows(tr("DUI_DEC_67")));
+    tapText(tr("SURE"));
+    tap("RunelvView/Button_auto");
+    EXPECT_EQ(takeToast(), tr("DEC_NEW_22"));
+    EXPECT_EQ(text("RunelvView/Text_level"), "20");
 }
 
 TEST_F(RuneJourney, ExperienceBuysLevelsUpToTheHighest) {

@@ -76,6 +76,32 @@ TEST_F(Science, TheLastCardOfAStarIsFedAndItsBoxesOpenTheNextStar) {
     look("science-four-slots");
 }
 
+TEST_F(Science, FourSlotsTakeOneCopyOfEachStageAndTheChooserHandsTheBarsBack) {
+    loginAs("veteran");
+    command("science 1");
+    tap("Tab_2");
+    tap("Button_2_0");
+    tap("Panel_core");
+    feed();
+    tap("DevourView/Button_box");
+    tap("Button_claim");
+    tap("Button_sure");
+    closeRewards();
+    tap("DevourView/Button_close");
+
+    tap("Panel_core");
+    for (int slot = 1; slot <= 4; ++slot) feed();
+    EXPECT_EQ(text("Bonuses/#102/Text_sum"), "+3200");
+    EXPECT_FALSE(find("Button_feed"));
+    EXPECT_TRUE(find("DevourView/Glow"));
+    EXPECT_FALSE(find("MainTopLayerView") || find("HeadView"));
+
+    tap("List/#231005002");
+    tap("Button_feed");
+    tap("MainTopLayerView/Tab_1");
+    EXPECT_TRUE(find("MainTopLayerView") && find("HeadView")) << "leaving by a tab keeps them";
+}
+
 TEST_F(Science, AStarOpensWithTheOneBeforeItAndALevel) {
     const ScienceCoreConf& core = *conf().ScienceCore;
     EXPECT_EQ(core.highestOpenStar({}, 100), 1);

@@ -1,5 +1,7 @@
 #include "conf/fruit/fruit.h"
 
+#include "engine/base/log.h"
+
 namespace gb {
 
 std::vector<FruitRow::Attribute> FruitRow::attributes() const {
@@ -22,6 +24,7 @@ std::vector<const FruitRow*> FruitConf::getDataByIdxPage(int page) const {
     for (const FruitRow& row : holes_) {
         if (row.page() == page && row.id == rowId(row.id)) rows.push_back(&row);
     }
+    if (rows.empty()) log::debug("没有这样的数据");
     return rows;
 }
 

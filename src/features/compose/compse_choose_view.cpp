@@ -12,14 +12,6 @@ namespace {
 
 enum Tab { cardsTab = 1, equipmentTab, crystalsTab };
 
-std::vector<int> statsShownFor(const ItemRecord& item) {
-    const std::span<const int> ofPart = statsOfPart(itemRowOf(item.mId).part.value_or(0));
-    std::vector<int> stats(ofPart.begin(), ofPart.end());
-    if (stats.empty()) stats = {property_index::ATK, property_index::MAX_HP};
-    std::erase_if(stats, [&item](int stat) { return item.propertys.get(stat) <= 0; });
-    return stats;
-}
-
 }  // namespace
 
 void CompseChooseView::init() {
@@ -47,13 +39,9 @@ void CompseChooseView::setData(Offer offer) {
 }
 
 void CompseChooseView::fillRow(Node& row, const ItemPtr& item) {
-    showPieceRow(row, *item, statsShownFor(*item));
+    showCandidateRow(row, *item);
     const int64_t left = item->amount - std::ranges::count(offer_.placed, item->index, &ItemRecord::index);
-    const std::optional<int> kind = itemRowOf(item->mId).type;
-    if (kind == pack_type::PRO) row.child<ItemCell>("Cell").setCorner(std::to_string(left));
-    auto& type = row.child<Sprite>("Image_type");
-    type.setVisible(kind == pack_type::SPRITE);
-    if (type.visible()) type.setImage(assetAt("icon.PET_TYPE", conf().Item->getICardType(*item).value_or(1)));
+    if (itemRowOf(item->mId).type == pack_type::PRO) row.child<ItemCell>("Cell").setCorner(std::to_string(left));
     auto& button = row.child<Button>("Button_choose");
     button.onTap(bind([this, item] { choose(item); }));
     button.setEnabled(left > 0);

@@ -16,9 +16,9 @@ using namespace equipment_status;
 
 constexpr int strengthenedGuideStep = 1048;
 
-/// The refusals of wearing, strengthening and refining get no tip.
-bool accepted(const Reply& reply) {
-    if (reply.status != status::ok) log::debug("返回：{}", reply.status);
+/// Logs `success`, or the refusal. It shows no tip.
+bool accepted(const Reply& reply, std::string_view success) {
+    reply.status == status::ok ? log::debug("{}", success) : log::debug("返回：{}", reply.status);
     return reply.status == status::ok;
 }
 
@@ -41,27 +41,27 @@ EquipmentPromoteProxy::EquipmentPromoteProxy() {
 }
 
 void EquipmentPromoteProxy::onWorn(const WearReply& reply) {
-    if (accepted(reply)) mgr().Guide->continueGuide__({1040, 1058});
+    if (accepted(reply, "佩戴装备！！！！")) mgr().Guide->continueGuide__({1040, 1058});
 }
 
-void EquipmentPromoteProxy::onStrengthened(const StrengthenReply& reply) {
+void EquipmentPromoteProxy::onStrengthened(const StrengthenReply& reply, const StrengthenRequest& request) {
     const ItemPtr piece = cache().Equipment->isKey(reply.index);
-    if (!accepted(reply) || !piece) return;
-    if (auto* view = mgr().ViewMgr->get(_viewname::EQUIPMENT_QH)) view->severCallBack(reply);
+    if (!accepted(reply, "强化成功！！！！") || !piece) return;
+    if (auto* view = mgr().ViewMgr->get(_viewname::EQUIPMENT_QH)) view->severCallBack(reply, request.flag == StrengthenRequest::automatic);
     showElsewhere(piece);
     mgr().Guide->continueGuide__({strengthenedGuideStep});
 }
 
 void EquipmentPromoteProxy::onRefined(const RefineReply& reply) {
     const ItemPtr piece = cache().Equipment->isKey(reply.index);
-    if (!accepted(reply) || !piece) return;
+    if (!accepted(reply, "进化成功！！！！") || !piece) return;
     if (auto* view = mgr().ViewMgr->get(_viewname::EQUIPMENT_QH)) view->JLseverCallBack(piece);
     showElsewhere(piece);
 }
 
 void EquipmentPromoteProxy::onReborn(const PieceRebirthReply& reply) {
     if (reply.status == tooFewDiamonds) return G_TipsOfstr(tr("NO_ENOUGH_ZS"));
-    if (!accepted(reply)) return G_TipsError(reply.status);
+    if (!accepted(reply, "退化成功")) return G_TipsError(reply.status);
     if (auto* rebirth = mgr().ViewMgr->get(_viewname::TUIVIEW))
         rebirth->onSeverCallBack(reply.index, reply.moneyJb);
     if (auto* workshop = mgr().ViewMgr->get(_viewname::COMPOSE)) workshop->setSeverData();

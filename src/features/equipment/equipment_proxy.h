@@ -19,7 +19,7 @@ public:
 
 private:
     void onWorn(const WearReply& reply);
-    void onStrengthened(const StrengthenReply& reply);
+    void onStrengthened(const StrengthenReply& reply, const StrengthenRequest& request);
     void onRefined(const RefineReply& reply);
     void onReborn(const PieceRebirthReply& reply);
     void onStarDown(const StarDownReply& reply);

@@ -37,6 +37,14 @@ void fillPerStat(Node& holder, std::span<const int> stats, const std::function<v
     }
 }
 
+std::vector<int> statsShownFor(const ItemRecord& item) {
+    const std::span<const int> ofPart = statsOfPart(itemRowOf(item.mId).part.value_or(0));
+    std::vector<int> stats(ofPart.begin(), ofPart.end());
+    if (stats.empty()) stats = {property_index::ATK, property_index::MAX_HP};
+    std::erase_if(stats, [&item](int stat) { return item.propertys.get(stat) <= 0; });
+    return stats;
+}
+
 TextRun inRed(std::string text) {
     std::erase(text, ' ');
     return {std::move(text), red};
@@ -74,6 +82,13 @@ void showPieceRow(Node& row, const ItemRecord& item, std::span<const int> stats)
         chip.child<Sprite>("Image_stat").setImage(assetAt("font.FW", stat));
         chip.child<Label>("Text_value").setNumber(item.propertys.get(stat));
     });
+}
+
+void showCandidateRow(Node& row, const ItemRecord& item) {
+    showPieceRow(row, item, statsShownFor(item));
+    auto& type = row.child<Sprite>("Image_type");
+    type.setVisible(itemRowOf(item.mId).type == pack_type::SPRITE);
+    if (type.visible()) type.setImage(assetAt("icon.PET_TYPE", conf().Item->getICardType(item).value_or(1)));
 }
 
 void offerRebirth(const ItemRecord& item, bool declinable, Callback<> leaving) {

@@ -20,6 +20,8 @@ std::vector<int> mainStatsOf(const PropertyMap& values);
 
 /// Fills a <PieceRow> with the item's cell and name, and with these stats of its record.
 void showPieceRow(Node& row, const ItemRecord& item, std::span<const int> stats);
+/// The same for any item that is offered as a material: with the stats that it has, and a card's type.
+void showCandidateRow(Node& row, const ItemRecord& item);
 
 /// Tells the player that a raised card or piece cannot be consumed, and offers its rebirth. `leaving` runs
 /// when the offer is taken; without `declinable` the dialog has no other button.

@@ -90,6 +90,7 @@ void StrengthenView::onCloseHandler() {
 }
 
 void StrengthenView::getCacheEquipment() {
+    cutShort();
     allEquipmentList_ = wornEquipment();
     for (auto& [seat, pieces] : allEquipmentList_)
         std::erase_if(pieces, [](const auto& worn) { return !canGrow(*worn.second); });
@@ -169,7 +170,6 @@ void StrengthenView::showStrengthening(const ItemRecord& piece) {
 
 void StrengthenView::strengthen(StrengthenRequest::Flag flag) {
     mgr().Sound->playQianghua();
-    autoQh_ = flag == StrengthenRequest::automatic;
     const ItemPtr piece = shown();
     if (locked_ || !piece) return log::debug("自动强化中");
     if (cache().Fortune->getJb() < strengthenPrice(*piece)) return G_TipsOfstr(tr("NO_ENOUGH_JB"));
@@ -177,16 +177,18 @@ void StrengthenView::strengthen(StrengthenRequest::Flag flag) {
     proxy().Equipment->reqQhEquipment(piece->index, flag);
 }
 
-void StrengthenView::severCallBack(const StrengthenReply& reply) {
+void StrengthenView::severCallBack(const StrengthenReply& reply, bool automatic) {
     const ItemPtr result = cache().Equipment->isKey(reply.index);
     if (!result) return;
+    // These steps would overtake an earlier reply's, which would then end by showing its older record.
+    if (reply.index == index_ && (automatic || reply.ups.empty())) cutShort();
     if (reply.index != index_ || page_ != strengthenPage || reply.ups.empty())
         return updateEquipmentListData(result);
 
     willdata_ = result;
-    locked_ = autoQh_;
-    if (!autoQh_ && !hitEffect_) hitEffect_ = &mgr().effect->playOn(child("Cell_piece"), hammerEffect);
-    Replay replay{.speed = autoQh_ ? automaticSpeed : 1, .result = result};
+    locked_ = automatic;
+    if (!automatic && !hitEffect_) hitEffect_ = &mgr().effect->playOn(child("Cell_piece"), hammerEffect);
+    Replay replay{.speed = automatic ? automaticSpeed : 1, .result = result};
     int64_t level = reply.lvl;
     for (const auto& [step, gain] : reply.ups) {
         replay.gains.push_back(gain);
@@ -303,6 +305,7 @@ void StrengthenView::refine() {
 void StrengthenView::JLseverCallBack(const ItemPtr& piece) {
     if (piece->index != index_ || page_ != refinePage) return updateEquipmentListData(piece);
     willdata_ = piece;
+    mgr().Sound->playQianghua();
     playAbsorb(std::array{&child("Cell_material")}, child("Cell_target"), {},
                bind([this, piece] { updateEquipmentListData(piece); }));
 }

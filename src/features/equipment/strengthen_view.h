@@ -16,12 +16,12 @@ public:
     void setShowPageView(int page);
 
     /// Plays a successful strengthening.
-    void severCallBack(const StrengthenReply& reply);
+    void severCallBack(const StrengthenReply& reply, bool automatic);
     /// Plays a successful refining.
     void JLseverCallBack(const ItemPtr& piece);
     /// Sets the refining's material, or clears it for null.
     void updateLiftFrame(ItemPtr material);
-    /// Reads the worn pieces again.
+    /// Reads the worn pieces again, and drops what is still being played of their past.
     void getCacheEquipment();
     /// Stores the piece, and if it is the one shown draws it and takes requests again.
     void updateEquipmentListData(const ItemPtr& piece);
@@ -64,7 +64,6 @@ private:
     int page_ = strengthenPage;
     PageButton tabs_;
     ItemPtr material_;
-    bool autoQh_ = false;
     /// While the steps of an automatic strengthening play.
     bool locked_ = false;
     /// What the last reply made of its piece, until that has been shown.

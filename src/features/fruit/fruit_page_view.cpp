@@ -5,6 +5,7 @@
 #include "features/city/main_scene.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/formation/card_display.h"
 #include "features/formation/formation_view.h"
 #include "features/fruit/fruit_proxy.h"
 
@@ -92,8 +93,7 @@ void FruitPageView::showStep(Node& row, int step) {
                                                 hole->color);
         view.child("Cell").setVisible(state != HoleState::locked);
         view.child("Locked").setVisible(state == HoleState::locked);
-        view.child("Image_mark").setVisible(state == HoleState::open);
-        view.child("Image_mark").run(act::forever(act::sequence({act::fadeOut(0.5), act::fadeIn(0.5)})));
+        setBlinking(view.child("Image_mark"), state == HoleState::open, 0.5);
         view.onTap(bind([this, hole] { goCompose(*hole); }));
     }
 }

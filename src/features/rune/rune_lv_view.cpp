@@ -119,7 +119,7 @@ void RunelvView::setServerCallBack(const RuneFeedReply& reply) {
 
 void RunelvView::floatGain(int levels) {
     Node& gain = child("Target/Cell").adopt(layout().make("Gain"));
-    gain.child<DigitLabel>("Digits").setText(fmt::format("+{}", levels));
+    gain.child<DigitLabel>("Digits").setText(std::to_string(levels));
     gain.setScale(0.8f);
     gain.run(act::sequence({act::scaleTo(0.4, 1), act::moveBy(0.8, {0, 65}), act::removeSelf()}));
 }

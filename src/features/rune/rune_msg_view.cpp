@@ -16,7 +16,6 @@ namespace {
 
 constexpr Color unlitColor{175, 172, 172};
 constexpr Color litColor{255, 104, 22};
-constexpr int totalledStats[] = {102, 105, 103, 116, 106, 108, 110, 109, 202, 205};
 
 bool isWorn(const ItemRecord& rune) {
     return rune.index > slot_range::wornRunes;
@@ -64,6 +63,7 @@ void RuneMsgView::updateinfo(const ItemRecord& rune, bool viewOnly) {
     fillRune(child("Header"), rune);
     child<Stars>("Stars").setCount(qualityOf(rune.mId));
     label("Text_about").setText(conf().Item->getItemDescribe(rune.mId));
+    label("Text_about").setTextColor(COLOR[qualityOf(rune.mId)]);
     label("Text_level").setText(fmt::format("{}/{}", levelOfRune(rune), conf().Item->getMaxQhLv(rune.mId)));
     fillRuneFigures(child("Figures"), G_CalculateRunePro(rune, levelOfRune(rune)));
 
@@ -137,12 +137,19 @@ void RuneListView::onHasEquitmentCallBack(int bagIndex) {
 void RuneProView::init() {
     showtype = view_show_type::TOP;
     addSelfView();
+    for (const std::string& rule : textList("DUI_DEC_66")) {
+        const size_t textStart = rule.find(':') + 1;
+        Node& line = child("Rules").adopt(layout().make("Rule"));
+        line.child<Label>("Text_label").setText(rule.substr(0, textStart));
+        line.child<Label>("Text_rule").setText(rule.substr(textStart));
+    }
 }
 
 void RuneProView::setData(const ItemsBySlot& runes) {
     Node& totals = child("Totals");
     totals.removeAllChildren();
-    for (const int id : totalledStats) {
+    for (const std::string& listed : textList("DUI_DEC_65")) {
+        const int id = std::stoi(listed);
         int sum = 0;
         for (const auto& [slot, rune] : runes) sum += rune->propertys.get(id);
         Node& entry = totals.adopt(layout().make("Total"));

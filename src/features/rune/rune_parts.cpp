@@ -38,11 +38,17 @@ void bindRuneSteps(Node& screen, const Callback<int>& step) {
     screen.child<ScollLayer>("Swipe").setMoveRightCalllBack(next);
 }
 
+std::vector<std::string> textList(std::string_view key) {
+    std::vector<std::string> entries;
+    while (const std::string* entry = texts().find(assetAt(key, std::ssize(entries) + 1)))
+        entries.push_back(*entry);
+    return entries;
+}
+
 std::vector<int> statsOfRune(const ItemRecord& rune, size_t most) {
     std::vector<int> ids;
-    for (int entry = 1; const std::string* listed = texts().find(fmt::format("DEC_NEW_04.{}", entry));
-         ++entry) {
-        const int id = std::stoi(*listed);
+    for (const std::string& listed : textList("DEC_NEW_04")) {
+        const int id = std::stoi(listed);
         if (ids.size() < most && rune.propertys.contains(id)) ids.push_back(id);
     }
     return ids;

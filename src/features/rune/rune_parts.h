@@ -18,6 +18,8 @@ ItemPtr neighbourRune(int index, int direction);
 /// Calls `step` with -1 or 1 for the layout's "Button_previous", "Button_next" and "Swipe".
 void bindRuneSteps(Node& screen, const Callback<int>& step);
 
+/// All the entries of a list in the text table.
+std::vector<std::string> textList(std::string_view key);
 /// The ids of the first `most` stats that a rune has.
 std::vector<int> statsOfRune(const ItemRecord& rune, size_t most);
 /// With "%" for a percentage.

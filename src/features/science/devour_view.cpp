@@ -5,9 +5,12 @@
 #include "cache/science.h"
 #include "conf/item.h"
 #include "conf/science/science_core.h"
+#include "features/city/main_scene.h"
 #include "features/common/item_cell.h"
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
+#include "features/equipment/piece_display.h"
+#include "features/formation/card_display.h"
 #include "features/science/science_core_proxy.h"
 #include "features/science/science_core_view.h"
 
@@ -101,7 +104,7 @@ void DevourView::showSlot(Node& view, const ScienceCardRow& card, int slot) {
     view.child<Label>("Text_prompt").setText(next ? tr("RES_GG_20", name) : "");
 
     view.child("Button_feed").setVisible(next);
-    view.child("Image_feed").run(act::forever(act::sequence({act::fadeOut(0.5), act::fadeIn(0.5)})));
+    setBlinking(view.child("Image_feed"), next, 0.5);
     view.child("Button_feed").onTap(bind([&card, slot] {
         mgr().ViewMgr->showView(_viewname::DEVOUR_CHOOSE).setData(copiesFor(card, slot));
     }));
@@ -135,6 +138,13 @@ void DevourView::checkCradList() {
 void DevourViewChoos::init() {
     showtype = view_show_type::UI;
     addSelfView();
+    mainScene()->addHeadView();
+    showTabBar(true);
+}
+
+void DevourViewChoos::onCloseSelfView() {
+    mainScene()->hideBars();
+    closeSelfView();
 }
 
 void DevourViewChoos::setData(ItemList cards) {
@@ -145,17 +155,10 @@ void DevourViewChoos::setData(ItemList cards) {
 }
 
 void DevourViewChoos::showCard(Node& row, const ItemPtr& card) {
-    row.child<ItemCell>("Cell").setRecord(*card);
-    row.child<Label>("Text_name").setText(conf().Item->getName(*card));
-    row.child<Label>("Text_name").setTextColor(COLOR[qualityOf(card->mId)]);
-    row.child<Stars>("Stars").setCount(qualityOf(card->mId));
-    row.child<Sprite>("Image_type")
-        .setImage(assetAt("icon.PET_TYPE", conf().Item->getICardType(*card).value_or(1)));
-    row.child<Label>("Text_attack").setNumber(card->propertys.get(property_index::ATK));
-    row.child<Label>("Text_life").setNumber(card->propertys.get(property_index::MAX_HP));
+    showCandidateRow(row, *card);
     row.child("Button_choose").onTap(bind([this, card] {
         proxy().ScienceCore->send_127002(card->mId, card->index);
-        closeSelfView();
+        onCloseSelfView();
     }));
 }
 

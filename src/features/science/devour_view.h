@@ -28,10 +28,11 @@ private:
     bool open_ = false;
 };
 
-/// Chooses the copy to feed.
+/// Chooses the copy to feed. It has the bars, which the core does without.
 class DevourViewChoos : public BaseView {
 public:
     void setData(ItemList cards);
+    void onCloseSelfView() override;
 
 private:
     void init() override;

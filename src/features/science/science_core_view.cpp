@@ -23,11 +23,11 @@ bool canClaim(const ScienceStarRow& star) {
     return progressOf(star) >= 100 && !cache().Science->boxIsClaimed(star.id);
 }
 
-void showTopLayer(bool shown) {
+}  // namespace
+
+void showTabBar(bool shown) {
     if (auto* bar = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) bar->setVisible(shown);
 }
-
-}  // namespace
 
 void showScienceBox(Node& box, int star, bool claimable, bool claimed) {
     box.child<Sprite>("Image_box").setImage(claimed ? assetAt("kjhx.BOX", star) : assetAt("kjhx.BOX1", star));
@@ -44,7 +44,7 @@ void ScienceCoreView::init() {
     constexpr int rules = 20;
     showtype = view_show_type::UI;
     addSelfView();
-    showTopLayer(false);
+    showTabBar(false);
     for (const ScienceStarRow& star : conf().ScienceCore->getAwardConfig()) {
         Node& entry = child("Stars").adopt(layout().make("Star"));
         entry.setTag(star.id);
@@ -102,7 +102,7 @@ void ScienceCoreView::setArmature(int star) {
 }
 
 void ScienceCoreView::onCloseHandler() {
-    showTopLayer(true);
+    showTabBar(true);
     BaseView::onCloseHandler();
 }
 

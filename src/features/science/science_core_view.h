@@ -39,6 +39,7 @@ inline constexpr ViewName<ScienceCoreView> SCIENCECORE{"SCIENCECORE", "science.S
 inline constexpr ViewName<DevourRewardView> DEVOURREWARD{"DEVOURREWARD", "science.DevourRewardView"};
 }  // namespace _viewname
 
+void showTabBar(bool shown);
 /// Draws a <ScienceBox> of that star.
 void showScienceBox(Node& box, int star, bool claimable, bool claimed);
 /// The name of the card as its slot, counted from 1, takes it.
