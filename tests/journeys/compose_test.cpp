@@ -99,6 +99,28 @@ TEST_F(ComposeJourney, StarDownNeedsAVipAndAnUntouchedItem) {
     EXPECT_EQ(cache().Fortune->getZs(), 0);
 }
 
+TEST_F(ComposeJourney, ARaisedPieceIsRebornFromTheListAndThenCompletesItsGroup) {
+    openWith({{redCrown, 5}});
+    edit([](dev::Role& role) {
+        role.items(slot_range::bag).back()->propertys[item_property::strengthenLevel] = 3;
+    });
+    tap("ComposeView/Tab_2");
+    tap("ComposeView/Tab_1");
+    tap("Button_equipment");
+    EXPECT_EQ(takeToast(), tr("COMPOSE_DEC1"));
+    tap("Slot_1");
+    tap("CompseChooseView/Tab_2");
+    node<TableView>("CompseChooseView/List").setOffset(1000);
+    tap(choice(4));
+    tapText(tr("COMPOSE_EQUIP_SURE"));
+    tap("TuiView/Button_all");
+    tapText(tr("SURE"));
+    mgr().ViewMgr->closeView(_viewname::PACKGETITEM);
+    tap("TuiView/Button_close");
+    tap("Button_equipment");
+    EXPECT_EQ(itemIn("Slot_5"), redCrown);
+}
+
 TEST_F(ComposeJourney, CastingTakesThreeCrystalsOfOneGrade) {
     openWith({{crystal, 5}});
     tap("ComposeView/Tab_3");

@@ -16,6 +16,7 @@
 #include "features/fruit/fruit_dialogs.h"
 #include "features/navigation/item_details.h"
 #include "features/rune/rune_lv_view.h"
+#include "features/rune/rune_parts.h"
 #include "frame/effect_mgr.h"
 
 namespace gb {
@@ -40,14 +41,6 @@ std::vector<int> statsOfPart(int part) {
         case 6: return {ATK, crit};
         default: return {ATK, MAX_HP};
     }
-}
-
-/// The property ids that a rune can carry, in the order in which they are shown.
-std::vector<int> runeStats() {
-    std::vector<int> ids;
-    while (const std::string* id = texts().find(assetAt("DEC_NEW_04", std::ssize(ids) + 1)))
-        ids.push_back(std::atoi(id->c_str()));
-    return ids;
 }
 
 /// Nothing for an item without a timer.
@@ -239,7 +232,7 @@ void PackPanle::fillCard(const ItemRow& row) {
 }
 
 void PackPanle::fillRune(const ItemRow& row) {
-    showStats(runeStats());
+    showStats(statsOfRune(*item_));
     if (item_->index < slot_range::wornRunes) return;
     showMark("bag.worn");
     const int level = item_->propertys.get(runeLevel);

@@ -21,7 +21,7 @@ void bindRuneSteps(Node& screen, const Callback<int>& step);
 /// All the entries of a list in the text table.
 std::vector<std::string> textList(std::string_view key);
 /// The ids of the first `most` stats that a rune has.
-std::vector<int> statsOfRune(const ItemRecord& rune, size_t most);
+std::vector<int> statsOfRune(const ItemRecord& rune, size_t most = SIZE_MAX);
 /// With "%" for a percentage.
 std::string runeStatText(int id, int value);
 
