@@ -181,8 +181,8 @@ TEST_F(StandIn, ItemPushesAreTotalsButChangesForMaterials) {
              role.grant(firstItemOf(pack_type::EQUIPMENT), 1);
          },
          "add 200002=0 200003=1"},
-        {[](Role& role) { role.move(200003, 401001); }, "add 200003=0 401001=1"},
-        {[](Role& role) { role.item(401001).propertys[item_property::refineLevel] = 1; }, "add 401001=1"},
+        {[](Role& role) { role.move(200003, 406001); }, "add 200003=0 406001=1"},
+        {[](Role& role) { role.item(406001).propertys[item_property::refineLevel] = 1; }, "add 406001=1"},
     };
     for (const auto& [step, expected] : steps) {
         edit(step);

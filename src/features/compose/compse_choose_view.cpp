@@ -41,7 +41,8 @@ void CompseChooseView::setData(Offer offer) {
 void CompseChooseView::fillRow(Node& row, const ItemPtr& item) {
     showCandidateRow(row, *item);
     const int64_t left = item->amount - std::ranges::count(offer_.placed, item->index, &ItemRecord::index);
-    if (itemRowOf(item->mId).type == pack_type::PRO) row.child<ItemCell>("Cell").setCorner(std::to_string(left));
+    if (itemRowOf(item->mId).type == pack_type::PRO)
+        row.child<ItemCell>("Cell").setCorner(std::to_string(left));
     auto& button = row.child<Button>("Button_choose");
     button.onTap(bind([this, item] { choose(item); }));
     button.setEnabled(left > 0);

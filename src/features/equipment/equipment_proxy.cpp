@@ -47,7 +47,8 @@ void EquipmentPromoteProxy::onWorn(const WearReply& reply) {
 void EquipmentPromoteProxy::onStrengthened(const StrengthenReply& reply, const StrengthenRequest& request) {
     const ItemPtr piece = cache().Equipment->isKey(reply.index);
     if (!accepted(reply, "强化成功！！！！") || !piece) return;
-    if (auto* view = mgr().ViewMgr->get(_viewname::EQUIPMENT_QH)) view->severCallBack(reply, request.flag == StrengthenRequest::automatic);
+    if (auto* view = mgr().ViewMgr->get(_viewname::EQUIPMENT_QH))
+        view->severCallBack(reply, request.flag == StrengthenRequest::automatic);
     showElsewhere(piece);
     mgr().Guide->continueGuide__({strengthenedGuideStep});
 }
