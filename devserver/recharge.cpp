@@ -1,8 +1,10 @@
 #include "message/recharge.h"
 
+#include "conf/props.h"
 #include "conf/registry.h"
 #include "conf/shop/recharge.h"
 #include "conf/sys.h"
+#include "devserver/bag.h"
 #include "devserver/rules.h"
 
 namespace gb::dev {
@@ -38,11 +40,17 @@ void gainVipExperience(Role& role, int amount) {
         role.addProperty(VIPLV, 1);
 }
 
+/// Uses up the best recharge card that is in force.
+int takeRechargeCard(Role& role) {
+    const int factor = takeDoubling(role, props::tripleRechargeCard);
+    return factor > 1 ? factor : takeDoubling(role, props::doubleRechargeCard);
+}
+
 void creditPayment(Role& role, int yuan) {
     const auto& tiers = conf().Recharge->getconf();
     const bool doubled = std::ranges::count(tiers, yuan, &RechargeRow::rmb) && !hasBought(role, yuan);
     if (doubled) role.state<RechargeHistory>().tiers.push_back(yuan);
-    role.grant(Currency::diamonds, int64_t{yuan} * diamondsAYuan * (doubled ? 2 : 1));
+    role.grant(Currency::diamonds, int64_t{yuan} * diamondsAYuan * (takeRechargeCard(role) + doubled));
     gainVipExperience(role, yuan * diamondsAYuan);
     role.setProperty(FIRST_LEVEL, std::max<int>(role.property(FIRST_LEVEL), first_recharge::claimable));
     role.did(Event::recharge, yuan);

@@ -9,7 +9,7 @@ FROM_DRAW = ["LUCKYDRAW"]
 FROM_SHOP = ["SHOP", 2]
 FROM_CAMPAIGN = ["COPY"]
 FROM_ADVENTURE = ["ADVENTUREVIEW"]
-FROM_DUNGEON = ["FUBEN_DAY", 7]
+FROM_DUNGEON = ["FUNBENVIEW", 0, [["FUBEN_DAY", 7]]]
 
 
 def item(item_id, name, quality, icon, describe, kind=PROP, marks=None, **columns):

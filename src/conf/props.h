@@ -11,6 +11,9 @@ inline constexpr int guildRenameCard = 221015012;
 /// Hatches a creature for a player who comes back to it.
 inline constexpr int timedEgg = 221015065;
 inline constexpr int timedEggSeconds = 10800;
+/// They multiply the diamonds of the next payment.
+inline constexpr int doubleRechargeCard = 221015033;
+inline constexpr int tripleRechargeCard = 221023347;
 /// What the celebration's shop charges.
 inline constexpr int celebrationTicket = 221023350;
 
@@ -28,7 +31,7 @@ constexpr bool isEventDoubleCard(int mId) {
 }
 
 constexpr bool isDoubleCard(int mId) {
-    return isEventDoubleCard(mId) || mId == 221015033 || mId == 221023347;
+    return isEventDoubleCard(mId) || mId == doubleRechargeCard || mId == tripleRechargeCard;
 }
 
 /// One that can be used once its countdown has run out.

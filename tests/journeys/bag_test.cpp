@@ -19,6 +19,7 @@
 #include "features/common/adv_get_item_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
+#include "features/navigation/item_details.h"
 #include "features/navigation/navigation.h"
 #include "features/player/buy_tili_view.h"
 #include "features/player/level_up_view.h"
@@ -160,6 +161,37 @@ TEST_F(BagJourney, AMaterialsOpenSourceLeadsToItsStageAndBackToTheBagOrTheAtlas)
     EXPECT_TRUE(node<Button>("mapView/Tab_5").highlighted());
     tap("mapView/Button_close");
     look("PackView-returned");
+}
+
+TEST_F(BagJourney, EverySourceThatAPropNamesLeadsToAScreen) {
+    loginAs("veteran");
+    std::set<std::string> visited;
+    for (const ItemRow& prop : conf().Item->getall()) {
+        for (size_t i = 0; prop.type == pack_type::PRO && i < prop.formView.size(); ++i) {
+            if (!visited.insert(prop.formView[i].at(1).text()).second) continue;
+            openBag();
+            G_openItem(prop.id);
+            tap(*node<ListView>("ProMessageView/Sources").content().children()[i]);
+            EXPECT_FALSE(isOpen(_viewname::PACK));
+            EXPECT_TRUE(find("ShopView") || find("AdventureView") || find("DayFubenView") ||
+                        find("CopyView") || find("LuckyView"))
+                << prop.name << ", source " << i;
+            // The adventure's first visit insists on one hit.
+            if (Node* boss = find("AdventureView/Panel_boss")) tap(*boss);
+            tap("MainTopLayerView/Tab_1");
+        }
+    }
+}
+
+TEST_F(BagJourney, ARechargeCardMultipliesOnlyTheNextPayment) {
+    loginAs("veteran");
+    give(props::tripleRechargeCard, 1);
+    openBag();
+    use(props::tripleRechargeCard);
+    EXPECT_EQ(takeToast(), tr("DOUBLE_DEC22", 3));
+    const int64_t diamonds = cache().Fortune->getZs();
+    for (int payment = 0; payment < 2; ++payment) command("pay 1");
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds + 30 + 10);
 }
 
 TEST_F(BagJourney, TwoQuickUsesAreEachToldWithTheirOwnProp) {

@@ -78,7 +78,8 @@ def double_cards():
              (221023347, "充值三倍卡", "red", "下一次充值获得的钻石", 3, None)]
     return [
         item(item_id, name, 3 + times, f"card {palette}", f"使用后，{gain}变为{times}倍。",
-             marks={"glyph": times}, args={"arg1": times}, use_time=use_time)
+             marks={"glyph": times}, args={"arg1": times}, use_time=use_time,
+             viewid=["ACTIVITY", 0] if use_time else None)
         for item_id, name, palette, gain, times, use_time in cards
     ]
 
@@ -90,7 +91,7 @@ def expedition_crystals():
         item(first + i, f"{grade}级{name}水晶", 2 + i, f"crystal {palette}",
              f"海岛探险时使用，可以产出{base * 3**i}{resource}。", args={"arg1": base * 3**i, "arg5": yields},
              marks={"glyph": i + 1}, buy_price=10 * 3**i, buy_type=2,
-             viewid=["FUNBENVIEW", 0, [["DIG_MIAN", 7]]])
+             viewid=["FUNBENVIEW", 0, [["DIG_MIAN", 4]]])
         for first, name, palette, yields, resource, base in families
         for i, grade in enumerate("一二三四五")
     ]
@@ -98,7 +99,7 @@ def expedition_crystals():
 
 def special_props():
     eggs = [
-        item(221015025 + i, f"{name}灵蛋", 4 + i, f"egg {palette}", "倒计时结束后即可使用，看看里面藏着什么。",
+        item(221015025 + i, f"{name}灵蛋", 4 + i, f"egg {palette}", "倒计时结束后即可打开。",
              drops=[[DIAMONDS, 50 * (i + 1), 1]])
         for i, (name, palette) in enumerate([("翠纹", "green"), ("紫纹", "purple"), ("金纹", "gold")])
     ]
