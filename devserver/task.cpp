@@ -11,7 +11,7 @@ namespace {
 using namespace property_index;
 
 /// What tasks count, by the `type` of their rows. Daily tasks and achievements share these.
-enum GoalType { levelReached = 101, diamondsGained = 102, goldGained = 103 };
+enum GoalType { diamondsGained = 102, goldGained = 103, levelReached = 125 };
 constexpr std::pair<Event, int> countedEvents[] = {
     {Event::winStage, 201},       {Event::levelUpCard, 202}, {Event::evolveCard, 203},
     {Event::strengthen, 204},     {Event::refine, 205},      {Event::adventure, 206},

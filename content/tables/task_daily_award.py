@@ -2,13 +2,14 @@
 
 from world.items import BADGES, DIAMONDS, GOLD
 
+EXP_STONE = 221061001
 TOP_LEVEL = 120
 LEVELS_PER_STEP = 20
 
 # By task number: the awards, and the experience as a share of the first task's.
 PAY = {
     1: ([[GOLD, 15750]], 1),
-    2: ([[GOLD, 5000]], 0.2),
+    2: ([[GOLD, 5000], [EXP_STONE, 2]], 0.2),
     3: ([[GOLD, 6000]], 0.2),
     4: ([[GOLD, 5000]], 0.2),
     5: ([[GOLD, 6000], [BADGES, 20]], 0.2),

@@ -25,7 +25,8 @@ def chain(first_id, kind, text, icon, targets, prize, amounts, is_sum=1, color=N
 
 def rows():
     chains = [
-        chain(410101, 101, "等级达到{}级", 310002, [10, 20, 30, 40, 60, 80], DIAMONDS,
+        # The banners of type 125 wait until the level-up screen has closed.
+        chain(410101, 125, "等级达到{}级", 310002, [10, 20, 30, 40, 60, 80], DIAMONDS,
               [20, 40, 60, 100, 200, 300], is_sum=0),
         chain(410201, 103, "获得{}金币", GOLD, [200000, 1000000, 5000000, 20000000], DIAMONDS, [10, 30, 80, 200]),
         chain(410301, 102, "获得{}钻石", DIAMONDS,

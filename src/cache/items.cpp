@@ -1,5 +1,6 @@
 #include "cache/items.h"
 
+#include "conf/constants.h"
 #include "conf/item.h"
 #include "conf/registry.h"
 
@@ -17,6 +18,11 @@ ItemPtr makeItem(const ItemInfo& info) {
                                                    .amount = info.amount,
                                                    .propertys = vector2table(info.propertys),
                                                    .sort = conf().Item->getSort(info.mId)});
+}
+
+bool G_isSui(int mId) {
+    const auto kind = conf().Item->getType(mId);
+    return kind == pack_type::RUNE || (kind == pack_type::PRO && conf().Item->getSp_type(mId) == 1);
 }
 
 ItemPtr itemAt(const ItemsBySlot& items, int index) {

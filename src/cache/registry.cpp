@@ -41,6 +41,7 @@ CacheRegistry::CacheRegistry() {
 
 void CacheRegistry::clear() {
     for (const Member& member : members()) member->init();
+    // TODO(chat): its cache's init sets the player's chat count to 0
 }
 
 CacheRegistry& cache() {

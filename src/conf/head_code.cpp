@@ -1,5 +1,7 @@
 #include "conf/head_code.h"
 
+#include <algorithm>
+
 #include "conf/assets.h"
 #include "engine/base/log.h"
 
@@ -24,6 +26,15 @@ HeadCode G_Split_Back(int code) {
 
 std::string G_GetHeadIcon(int code) {
     return G_Split_Back(code).icon_img;
+}
+
+std::string G_GetRoleFrameByPower(int64_t power) {
+    constexpr int64_t steps[] = {2'000, 10'000, 50'000, 100'000};
+    return assetAt("btn.ROLE_FRAME", 1 + (std::ranges::upper_bound(steps, power) - std::begin(steps)));
+}
+
+std::optional<std::string> G_getChatPlayerFrameIcon(std::optional<int64_t> power) {
+    return power ? std::optional(G_GetRoleFrameByPower(*power)) : std::nullopt;
 }
 
 }  // namespace gb

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace gb {
@@ -20,5 +22,10 @@ struct HeadCode {
 /// A code of fewer digits gives only a default portrait and the first frame.
 HeadCode G_Split_Back(int code);
 std::string G_GetHeadIcon(int code);
+
+/// The portrait frame that another player has earned with that combat power.
+std::string G_GetRoleFrameByPower(int64_t power);
+/// The same, for a record that may lack the power.
+std::optional<std::string> G_getChatPlayerFrameIcon(std::optional<int64_t> power);
 
 }  // namespace gb

@@ -6,17 +6,13 @@
 #include "conf/buy_price.h"
 #include "conf/item.h"
 #include "conf/props.h"
+#include "conf/shop/recharge.h"
 #include "features/bag/pack_proxy.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/player/radio_proxy.h"
 
 namespace gb {
-namespace {
-
-constexpr int highestVip = 17;
-
-}  // namespace
 
 void BuyTiliView::init() {
     showtype = view_show_type::GUIDE;
@@ -80,7 +76,7 @@ void BuyTiliView::offerRecharge() {
         label("Body_none").setText("主人，今日购买次数已达上限");
         button("Button_cancel").setTitle("确 定");
         child("Button_action").setVisible(false);
-    } else if (cache().Player->getVip() == highestVip) {
+    } else if (cache().Player->getVip() >= conf().Recharge->getVipcount()) {
         label("Body_none").setText(tr("ROLE_BUY_TILI_MAX_VIP"));
         child("Button_cancel").setVisible(false);
         setAction(tr("SURE"), [] {});

@@ -100,7 +100,6 @@ void G_DelayRoleUp() {
     showHeldLevelUp();
     cache().Fight->fightLevelUp = fight_state::none;
     cache().Fight->fightState = fight_state::none;
-    // fightState
 }
 
 }  // namespace gb

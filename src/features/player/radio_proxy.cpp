@@ -33,11 +33,16 @@ using namespace property_index;
 
 constexpr int headCode = 40202;
 
-/// A full bag gets its dialog; any other failure of a push only a debug line.
+/// A push that has failed gets only a debug line.
 bool succeeded(const Reply& push, std::string_view what) {
     log::debug("{}{}！！！！！！", what, push.status == status::ok ? "更新成功" : "更新失败");
-    if (push.status == status::bagFull) G_TipsOfstr(tr("NO_ENOUGH_PACK"));
     return push.status == status::ok;
+}
+
+/// The same for a push that brings items, where a full bag gets its dialog.
+bool delivered(const Reply& push, std::string_view what) {
+    if (push.status == status::bagFull) G_TipsOfstr(tr("NO_ENOUGH_PACK"));
+    return succeeded(push, what);
 }
 
 void refreshProfileAndHead() {
@@ -134,7 +139,7 @@ void RadioProxy::returnMoney(const MoneyPush& push) {
 }
 
 void RadioProxy::returnPack(const PackPush& push) {
-    if (!succeeded(push, "背包")) return;
+    if (!delivered(push, "背包")) return;
     const PackChangeSummary change = applyPackChange(push.packInfo);
     proxy().card->bagChanged(change.equipmentChanged || change.runesChanged);
     if (change.wornPieceChanged) mgr().ViewMgr->closeView(_viewname::EQUIPMENT_MESSAGE);
@@ -148,7 +153,7 @@ void RadioProxy::returnPack(const PackPush& push) {
 }
 
 void RadioProxy::returnChest(const ChestPush& push) {
-    if (!succeeded(push, "宝箱")) return;
+    if (!delivered(push, "宝箱")) return;
     if (!mgr().ViewMgr->get(_viewname::PACKGETITEM)) showRewards(push.itemInfo);
     mgr().Guide->continueGuide__({1036});
 }

@@ -1,0 +1,139 @@
+#include "features/navigation/navigation.h"
+
+#include "cache/player.h"
+#include "conf/item.h"
+#include "features/adventure/adventure_view.h"
+#include "features/bag/pro_message_view.h"
+#include "features/campaign/copy_view.h"
+#include "features/card/level_up_view.h"
+#include "features/card/pet_detail_view.h"
+#include "features/city/fuben_view.h"
+#include "features/city/main_view.h"
+#include "features/common/item_cell.h"
+#include "features/common/tips.h"
+#include "features/compose/compose_view.h"
+#include "features/draw/lucky_view.h"
+#include "features/equipment/equipment_message_view.h"
+#include "features/formation/formation_view.h"
+#include "features/player/buy_tili_view.h"
+#include "features/rune/rune_msg_view.h"
+#include "features/shop/shop_view.h"
+#include "features/task/task_view.h"
+#include "features/tower/climb_tower_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+using namespace _viewname;
+
+class Navigation : public Journey {
+protected:
+    bool isOnShopPage(int page) {
+        view(SHOP);
+        return node<Button>(fmt::format("ShopView/Tab_{}", page)).highlighted();
+    }
+
+    static int firstItemOf(int kind) {
+        for (const ItemRow& row : conf().Item->getall()) {
+            if (row.type == kind) return row.id;
+        }
+        return 0;
+    }
+};
+
+TEST_F(Navigation, EachTasksButtonEndsOnItsScreen) {
+    loginAs("veteran");
+    const std::tuple<const char*, AnyViewName, const char*> tasks[] = {
+        {"普通战役", COPY, "CopyView"},
+        {"升级1次", PROMOTE_LV, "SpirteLvUpView/Button_upgrade"},
+        {"进化1次", PROMOTE_LV, "SpirteLvUpView/Button_evolve"},
+        {"强化1次", EQUIPMENT_MESSAGE, "EquipmentMessageView/Button_strengthen"},
+        {"屠魔", ADVENTUREVIEW, "AdventureView"},
+        {"无尽深渊", CLIMB_TOWER, "ClimbTowerView"},
+        {"抽奖", LUCKYDRAW, "LuckyView"},
+    };
+    for (const auto& [task, screen, control] : tasks) {
+        SCOPED_TRACE(task);
+        tap("MainView/Button_task");
+        tapInRow("TaskView/List", task, "Button_go");
+        run(1);
+        look(fmt::format("jump-{}", task));
+        EXPECT_TRUE(isOpen(screen) && find(control));
+        EXPECT_FALSE(isOpen(TASK));
+        mgr().ViewMgr->closeView(screen.path);
+        G_mainView();
+    }
+}
+
+TEST_F(Navigation, AJumpChoosesItsPageAndStopsAtALockOrAStrangeKey) {
+    loginAs("新人");
+    G_GoToView({"NO_SUCH_VIEW", 1, {{"PETDETAIL", 0}, {"PROMOTE_LV", 2}}});
+    G_GoToView({"ADVENTUREVIEW"});
+    settle();
+    EXPECT_EQ(takeToast(), tr("SYS_OPNE_LV", 12));
+    EXPECT_TRUE(isOpen(MAIN));
+
+    G_GoToView({"SHOP", 2});
+    EXPECT_TRUE(isOnShopPage(2));
+    G_GoReCharge();
+    EXPECT_TRUE(isOnShopPage(ShopView::rechargePage));
+    tap("MainTopLayerView/Tab_1");
+    EXPECT_TRUE(isOpen(MAIN));
+}
+
+TEST_F(Navigation, StaminaThatCannotBePaidLeadsToTheRechargePage) {
+    loginAs("新人");
+    command("money 2 0");
+    command(fmt::format("property {} 0", int{property_index::TILI}));
+    tap("HeadView/Button_stamina");
+    tap("BuyTiliView/Button_action");
+    tap("TestTipsView/Button_sure");
+    EXPECT_TRUE(isOnShopPage(ShopView::rechargePage));
+    EXPECT_FALSE(isOpen(ROLE_BUY_TILI));
+    EXPECT_EQ(cache().Player->getTili(), 0);
+}
+
+TEST_F(Navigation, AFullBagLeadsToTheWorkshopAndAFullRuneBagToTheRunes) {
+    loginAs("veteran");
+    G_TipsError(21030001);
+    tap("TestTipsView/Button_sure");
+    view(COMPOSE);
+
+    G_TipsError(21400001);
+    tap("TestTipsView/Button_sure");
+    view(FORMATION);
+    look("jump-runes");
+    EXPECT_TRUE(find("FormationView/Image_10"));
+}
+
+TEST_F(Navigation, RewardsOfEveryKindOpenForLookingOnly) {
+    loginAs("新人");
+    const std::tuple<int, AnyViewName, const char*> kinds[] = {
+        {pack_type::SPRITE, PETDETAIL, "PetDetailView/Button_level"},
+        {pack_type::EQUIPMENT, EQUIPMENT_MESSAGE, "EquipmentMessageView/Button_strengthen"},
+        {pack_type::RUNE, RUNE_MSG, "RuneMsgView/Button_level"},
+        {pack_type::MATERIAL, PRO_TIPS, nullptr},
+    };
+    tap("MainView/Button_signin");
+    RewardRow& prizes = node<RewardRow>("SignInView/Today/Prizes");
+
+    for (const auto& [kind, screen, action] : kinds) {
+        SCOPED_TRACE(screen.path);
+        prizes.removeAllChildren();
+        ItemCell& cell = prizes.addReward(firstItemOf(kind), 1);
+        frame();
+        tap(cell);
+        run(1);
+        look(fmt::format("reward-{}", kind));
+        BaseView* details = mgr().ViewMgr->get(screen.path);
+        ASSERT_TRUE(details);
+        EXPECT_FALSE(action && find(action));
+        tap(details->child("Button_close"));
+        EXPECT_FALSE(isOpen(screen));
+        EXPECT_TRUE(find("SignInView") && find("HeadView") && find("MainTopLayerView"));
+    }
+}
+
+}  // namespace
+}  // namespace gb

@@ -1,0 +1,154 @@
+#include "cache/player.h"
+
+#include "cache/fortune.h"
+#include "cache/globals.h"
+#include "cache/material.h"
+#include "cache/pack.h"
+#include "conf/format.h"
+#include "conf/head_code.h"
+#include "conf/text.h"
+#include "engine/audio/audio.h"
+#include "features/city/main_view.h"
+#include "features/city/notices_view.h"
+#include "features/login/login_view.h"
+#include "features/player/buy_tili_view.h"
+#include "features/player/level_up_view.h"
+#include "features/shop/vip_view.h"
+#include "frame/sound_mgr.h"
+#include "support/bare_client.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+using namespace _viewname;
+using namespace property_index;
+
+class PlayerJourney : public Journey {
+protected:
+    /// Gives the account a role on the server that the login screen chooses.
+    void createRole(const std::string& name) {
+        BareClient(*server).enter(name);
+        server->edit(name, [](dev::Role& role) {
+            constexpr int guideFinished = 9999;
+            role.profile().guideId = guideFinished;
+            role.profile().account.channelId = g_var().channel_id;
+            role.profile().account.serverId = g_var().server_id;
+        });
+    }
+
+    void openSettings() {
+        tap("HeadView/Button_Figure");
+        tap("RoleView/Button_settings");
+    }
+
+    void enterFromLoginScreen(const std::string& name) {
+        account = name;
+        view(LOGIN);
+        type("Edit_account", name);
+        tap("Button_start");
+        view(SYS_GONGGAO).closeSelfView();
+        settle();
+    }
+};
+
+TEST_F(PlayerJourney, AClaimedTaskReachesTheHeadBarAndTheBadges) {
+    loginAs("新人");
+    command("task 202 1");
+    command("task 209 2");
+    EXPECT_EQ(text("MainView/Button_task/Badge"), "2");
+    EXPECT_FALSE(find("MainView/Button_bag/Badge"));
+    const int64_t gold = cache().Fortune->getJb();
+
+    tap("MainView/Button_task");
+    const Weak<Node> headBar = node("HeadView");
+    tapInRow("TaskView/List", "升级1次", "Button_claim");
+    EXPECT_TRUE(headBar);
+    EXPECT_EQ(text("HeadView/Text_gold"), G_transFormMoney(gold + 5000));
+    if (isOpen(LEVEL_UP)) view(LEVEL_UP).closeSelfView();
+
+    tap("MainTopLayerView/Tab_1");
+    EXPECT_EQ(text("MainView/Button_task/Badge"), "1");
+    tap("MainView/Button_bag/Badge");
+}
+
+TEST_F(PlayerJourney, ALevelUpShowsTheStaminaBeforeAndAfterAndThenItsAchievement) {
+    loginAs("新人");
+    command(fmt::format("property {} 7", int{TILI}));
+    edit([](dev::Role& role) {
+        while (role.level() < 10) role.addExp(100);
+    });
+    view(LEVEL_UP);
+    EXPECT_EQ(text("Row_stamina/Text_before"), "7");
+    EXPECT_EQ(text("Row_stamina/Text_after"), std::to_string(role().property(TILI)));
+
+    run(3);
+    look("level-up");
+    tap("RoleLevelUpView/Backdrop");
+    EXPECT_EQ(text("imgtaskinfo/Text_des"), "等级达到10级");
+}
+
+TEST_F(PlayerJourney, AnotherAccountFindsNothingOfTheFirstAndTheTickRunsOnce) {
+    launch();
+    enterFromLoginScreen("veteran");
+    createRole("新人");
+    tap("MainView/Button_bag");
+    tap("PackView/Tab_5");
+    tap("MainTopLayerView/Tab_1");
+    command("give 221061001 5");
+    command("property 40702 3");
+    ASSERT_TRUE(find("MainView/Button_bag/Badge"));
+    openSettings();
+    tap("SettingsView/Button_account");
+    enterFromLoginScreen("新人");
+
+    EXPECT_EQ(text("HeadView/Text_name"), role().profile().name);
+    EXPECT_EQ(text("HeadView/Text_gold"), G_transFormMoney(role().balance(dev::Currency::gold)));
+    EXPECT_EQ(cache().Pack->getItemAmountByMid(pack_type::PRO, 221061001), 0);
+    EXPECT_TRUE(cache().Material->getMaterialData().empty());
+    EXPECT_FALSE(find("MainView/Button_bag/Badge"));
+    EXPECT_EQ(cache().Player->getProperty(REAND_VIPLIBAO), role().property(REAND_VIPLIBAO));
+
+    const int64_t time = cache().Player->getSeverTime();
+    run(10);
+    EXPECT_NEAR(cache().Player->getSeverTime(), time + 10, 1);
+}
+
+TEST_F(PlayerJourney, MusicIsOffOnlyForTheAccountThatSwitchedItOff) {
+    launch();
+    enterFromLoginScreen("veteran");
+    createRole("新人");
+    openSettings();
+    tap("SettingsView/Button_music");
+
+    for (const auto& [name, music] : {std::pair{"veteran", false}, {"新人", true}}) {
+        launch();
+        enterFromLoginScreen(name);
+        EXPECT_EQ(mgr().Sound->isOpenMusic(), music) << name;
+        EXPECT_EQ(audio().music().empty(), !music) << name;
+    }
+}
+
+TEST_F(PlayerJourney, TheStaminaDialogOffersNoRechargeAtTheTopVipLevelOrInReview) {
+    loginAs("veteran");
+    cache().Pack->init();
+    cache().Player->_setTliBuy(0);
+    cache().Player->updateProperty(VIPLV, 17);
+    mgr().ViewMgr->showView(ROLE_BUY_TILI).chooseshow();
+    EXPECT_EQ(text("BuyTiliView/Body_none"), tr("ROLE_BUY_TILI_MAX_VIP"));
+    EXPECT_FALSE(find("BuyTiliView/Button_cancel"));
+
+    globals().banshu = true;
+    view(ROLE_BUY_TILI).chooseshow();
+    EXPECT_FALSE(find("BuyTiliView/Button_action"));
+    tap("BuyTiliView/Button_cancel");
+    EXPECT_FALSE(isOpen(ROLE_BUY_TILI));
+}
+
+TEST(HeadCode, FramesRiseWithPower) {
+    for (const auto& [power, frame] : {std::pair{-5, 1}, {1999, 1}, {2000, 2}, {99999, 4}, {100000, 5}})
+        EXPECT_EQ(G_GetRoleFrameByPower(power), fmt::format("btn.ROLE_FRAME.{}", frame));
+}
+
+}  // namespace
+}  // namespace gb
