@@ -4,16 +4,24 @@
 #include "cache/globals.h"
 #include "cache/material.h"
 #include "cache/pack.h"
+#include "conf/buy_price.h"
 #include "conf/format.h"
 #include "conf/head_code.h"
+#include "conf/role.h"
 #include "conf/text.h"
 #include "engine/audio/audio.h"
+#include "features/battle/fight_mgr.h"
+#include "features/campaign/chapter_view.h"
 #include "features/city/main_view.h"
 #include "features/city/notices_view.h"
 #include "features/login/login_view.h"
+#include "features/navigation/navigation.h"
 #include "features/player/buy_tili_view.h"
 #include "features/player/level_up_view.h"
+#include "features/shop/shop_view.h"
 #include "features/shop/vip_view.h"
+#include "frame/loading.h"
+#include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
 #include "support/bare_client.h"
 #include "support/journey.h"
@@ -65,11 +73,10 @@ TEST_F(PlayerJourney, AClaimedTaskReachesTheHeadBarAndTheBadges) {
     tapInRow("TaskView/List", "升级1次", "Button_claim");
     EXPECT_TRUE(headBar);
     EXPECT_EQ(text("HeadView/Text_gold"), G_transFormMoney(gold + 5000));
-    if (isOpen(LEVEL_UP)) view(LEVEL_UP).closeSelfView();
 
     tap("MainTopLayerView/Tab_1");
     EXPECT_EQ(text("MainView/Button_task/Badge"), "1");
-    tap("MainView/Button_bag/Badge");
+    EXPECT_EQ(text("MainView/Button_bag/Badge"), "2");
 }
 
 TEST_F(PlayerJourney, ALevelUpShowsTheStaminaBeforeAndAfterAndThenItsAchievement) {
@@ -86,6 +93,69 @@ TEST_F(PlayerJourney, ALevelUpShowsTheStaminaBeforeAndAfterAndThenItsAchievement
     look("level-up");
     tap("RoleLevelUpView/Backdrop");
     EXPECT_EQ(text("imgtaskinfo/Text_des"), "等级达到10级");
+}
+
+TEST_F(PlayerJourney, ALevelWonInBattleWaitsForTheResultAndLeadsBackToTheChapter) {
+    loginAs("新人");
+    command("stage 200102");
+    command(fmt::format("exp {}", conf().Role->getExp(1).value() - 1));
+    loginAs("新人");
+    G_GotoChapter({.chapter = 1, .level = 2, .index = 2});
+    view(COPY_CHAPTER);
+    tapAt({320, 400});
+    command("battle win");
+    tap("Stage_2/Button_stage");
+    EXPECT_TRUE(isOpen(LOADING_VIEW));
+    EXPECT_GT(cache().Player->getLevel(), 1);
+
+    runUntil([] { return mgr().SceneMgr->checkCurScene() == _scenename::FIGHT; }, "the battle");
+    run(3);
+    mgr().Fight->jumpFight();
+    node("Text_hint");
+    EXPECT_FALSE(isOpen(LEVEL_UP) || isOpen(LOADING_VIEW));
+    tapAt({20, 60});
+    view(LEVEL_UP);
+    run(3);
+    tap("RoleLevelUpView/Backdrop");
+    view(COPY_CHAPTER);
+}
+
+TEST_F(PlayerJourney, APaymentRedrawsTheOpenShopsHeader) {
+    loginAs("新人");
+    G_GoReCharge();
+    view(SHOP);
+    const std::string before = text("VipHeader/Text_experience");
+    command("pay 30");
+    view(VIP_TIPS).closeSelfView();
+    EXPECT_NE(text("VipHeader/Text_experience"), before);
+    EXPECT_TRUE(text("VipHeader/Text_experience").starts_with(fmt::format("{}/", role().property(VIPEXP))));
+}
+
+TEST_F(PlayerJourney, EachPurchaseOfTicketsCostsTheTablesNextPrice) {
+    loginAs("veteran");
+    tap("MainTopLayerView/Tab_4");
+    for (int ordinal = 1; ordinal <= 3; ++ordinal) {
+        const int price = conf().buyprice->getPriceADV(ordinal).value();
+        const int64_t diamonds = cache().Fortune->getZs();
+        edit([](dev::Role& role) { role.setProperty(ADVENT_COUNT, 0); });
+        for (const int ticket : PRO_USE_TM) {
+            if (const int64_t held = cache().Pack->getItemAmountByMid(pack_type::PRO, ticket))
+                command(fmt::format("take {} {}", ticket, held));
+        }
+        tap("AdventureView/Panel_boss");
+        EXPECT_NE(text("Noenoughtview/Text_body").find(std::to_string(price)), std::string::npos);
+        tap("Noenoughtview/Button_sure");
+        EXPECT_EQ(cache().Fortune->getZs(), diamonds - price);
+    }
+}
+
+TEST_F(PlayerJourney, ARulesButtonShowsNumberedLinesWithTheirColons) {
+    loginAs("veteran");
+    G_GoToView({"FUNBENVIEW", 8});
+    tap("BossMainView/Button_rules");
+    const std::string rules = text("GuizeView/Lines");
+    EXPECT_TRUE(rules.starts_with("1、")) << rules;
+    EXPECT_TRUE(shows("2、") && shows("12:30") && !shows("=")) << rules;
 }
 
 TEST_F(PlayerJourney, AnotherAccountFindsNothingOfTheFirstAndTheTickRunsOnce) {
