@@ -29,6 +29,7 @@ constexpr Setter ListProperty[]{
     {RANK_LEVEL, nullptr, true, {&Player::topRedPointsChanged}},
     {RANK_POWER, nullptr, true, {&Player::topRedPointsChanged}},
     {EVERY_SINGLE, nullptr, true, {&Player::mainRedPointsChanged}},
+    // TODO(activity): connect activityRedPointsChanged to setRedPoint of ACTIVITY
     {EXPANSION, nullptr, true, {&Player::topRedPointsChanged, &Player::activityRedPointsChanged}},
     {EVERY_SINGLE_OFF, nullptr, true, {&Player::mainRedPointsChanged}},
     {CASH_AWARD, nullptr, true, {&Player::giftEventsChanged}},
