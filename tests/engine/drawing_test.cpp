@@ -86,12 +86,23 @@ TEST_F(DrawingTest, APictureInTheWritableFolderReplacesTheShippedOneAtItsSize) {
     expectColor({90, 90}, {0, 255, 0});
 }
 
+TEST_F(DrawingTest, LargePicturesLongOutOfSightAreFreedWithinAScene) {
+    DrawList list = renderer().build(stage());
+    const auto uploadLarge = [&] { return list.atlas().upload(Pixels(2100, 1)); };
+    const Upload old = uploadLarge();
+    for (int i = 0; i < 40; ++i) {
+        uploadLarge();
+        renderer().build(stage());
+    }
+    EXPECT_FALSE(old.valid());
+}
+
 TEST_F(DrawingTest, EachBrokenFileGivesOneLineAndNoCrash) {
     for (const char* name : {"bad.png", "res/fonts/title.ttf", "preferences.json"})
         writeFile(writable.path() + name, "rubbish");
     for (const char* name : {"bad.png", "bad.png", "absent.png"}) place<Sprite>({50, 50}, name);
     place<Label>({50, 50}, "标题", TextStyle{.font = Font{1}});
-    audio().playSound("absent.wav");
+    for (int i = 0; i < 2; ++i) audio().playSound("absent.wav");
     renderer().build(stage());
     EXPECT_EQ(logs.takeErrors().size(), 4u);
 

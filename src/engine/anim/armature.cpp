@@ -181,7 +181,7 @@ void Skeletons::loadInBackground(const std::string& path, Callback<> done) {
 std::shared_ptr<const Skeleton> Skeletons::keep(const std::string& path,
                                                 std::shared_ptr<const Skeleton> skeleton) {
     if (!skeleton) {
-        log::debug("the animation {} is missing or corrupt", path);
+        log::info("the animation {} is missing or corrupt", path);
         failures_.push_back(path);
         skeleton = std::make_shared<Skeleton>();
     }

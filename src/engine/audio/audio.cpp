@@ -17,12 +17,6 @@ int mixerVolume(float volume) {
     return int(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
 
-std::optional<std::string> locate(const std::string& path) {
-    auto fullPath = files().fullPath(path);
-    if (!fullPath) log::error("the sound {} is missing", path);
-    return fullPath;
-}
-
 }  // namespace
 
 class Audio::Device {
@@ -79,6 +73,12 @@ Audio::Audio(bool useDevice) : device_(useDevice ? Device::open() : nullptr) {
 }
 
 Audio::~Audio() = default;
+
+std::optional<std::string> Audio::locate(const std::string& path) {
+    auto fullPath = files().fullPath(path);
+    if (!fullPath && missing_.insert(path).second) log::error("the sound {} is missing", path);
+    return fullPath;
+}
 
 void Audio::playMusic(const std::string& path, bool loop) {
     stopMusic();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "engine/base/callback.h"
@@ -41,8 +43,12 @@ public:
 private:
     class Device;
 
+    std::optional<std::string> locate(const std::string& path);
+
     std::unique_ptr<Device> device_;
     std::string music_;
+    /// The files whose absence has been logged.
+    std::set<std::string> missing_;
     Handle lastHandle_ = 0;
 };
 

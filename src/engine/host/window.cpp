@@ -51,6 +51,8 @@ Window::Window(const Options& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Without this, a long composition arrives in pieces that replace one another.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failWith("no display");
     if (!options.offscreen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
         throw std::runtime_error("no display");
@@ -127,6 +129,9 @@ void Window::handle(const SDL_Event& event) {
         case SDL_TEXTEDITING:
             if (focus) focus->setComposition(event.edit.text);
             return;
+        case SDL_TEXTEDITING_EXT:
+            if (focus) focus->setComposition(event.editExt.text);
+            return SDL_free(event.editExt.text);
     }
 }
 
@@ -145,10 +150,16 @@ void Window::handleKey(const SDL_Event& event) {
 
 void Window::handleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: return stage().foregroundChanged(false);
-        case SDL_WINDOWEVENT_RESTORED: return stage().foregroundChanged(true);
+        case SDL_WINDOWEVENT_MINIMIZED: return setForeground(false);
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: return setForeground(true);
         case SDL_WINDOWEVENT_FOCUS_LOST: return stage().cancelTouch();
     }
+}
+
+/// A window is also "restored" when it stops being maximised, without having been away.
+void Window::setForeground(bool foreground) {
+    if (std::exchange(foreground_, foreground) != foreground) stage().foregroundChanged(foreground);
 }
 
 /// The input method runs only while a box is typed into, and shows its candidates beside that box.

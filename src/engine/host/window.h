@@ -38,12 +38,14 @@ private:
     void handle(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
+    void setForeground(bool foreground);
     void followFocus();
     float pixelsPerPoint() const;
     Vec2 toDesign(int x, int y);
 
     SDL_Window* window_ = nullptr;
     Size screenSize_;
+    bool foreground_ = true;
     std::optional<Service<Renderer>> renderer_;
 };
 

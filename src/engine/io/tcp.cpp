@@ -4,6 +4,9 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
+#include <future>
+#include <thread>
+
 namespace gb {
 namespace {
 
@@ -14,11 +17,28 @@ using Error = boost::system::error_code;
 /// A peer that sends without pause must not hold up the frame.
 constexpr size_t mostBytesAPoll = 4 << 20;
 
+using Endpoints = tcp::resolver::results_type;
+
+/// Empty when the name is unknown.
+Endpoints resolve(const std::string& host, const std::string& port, tcp::resolver::flags flags) {
+    asio::io_context context;
+    Error ignored;
+    return tcp::resolver(context).resolve(host, port, flags, ignored);
+}
+
+/// A look-up cannot be interrupted, so it gets a thread that a closing socket need not wait for.
+std::future<Endpoints> resolveInBackground(const std::string& host, const std::string& port) {
+    std::packaged_task<Endpoints()> task([=] { return resolve(host, port, {}); });
+    std::future<Endpoints> endpoints = task.get_future();
+    std::thread(std::move(task)).detach();
+    return endpoints;
+}
+
 }  // namespace
 
 struct TcpSocket::Impl {
     asio::io_context context;
-    tcp::resolver resolver{context};
+    std::future<Endpoints> lookUp;
     tcp::socket socket{context};
     State state = State::connecting;
     std::string unsent;
@@ -27,9 +47,17 @@ struct TcpSocket::Impl {
     size_t sentCount = 0;
     size_t receivedCount = 0;
 
-    void connect(const tcp::resolver::results_type& endpoints) {
+    void connect(const Endpoints& endpoints) {
         asio::async_connect(socket, endpoints,
                             [this](Error error, const tcp::endpoint&) { connected(error); });
+    }
+
+    void carryOnConnecting() {
+        if (lookUp.valid()) {
+            if (lookUp.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+            connect(lookUp.get());
+        }
+        context.poll();
     }
 
     void connected(Error error) {
@@ -64,16 +92,13 @@ TcpSocket::TcpSocket(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 TcpSocket::TcpSocket(const std::string& host, const std::string& port) : impl_(std::make_unique<Impl>()) {
     // An address needs no look-up, and so no thread.
-    Error error;
-    const auto endpoints = impl_->resolver.resolve(
-        host, port, tcp::resolver::numeric_host | tcp::resolver::numeric_service, error);
-    if (!error) {
+    const Endpoints endpoints =
+        resolve(host, port, tcp::resolver::numeric_host | tcp::resolver::numeric_service);
+    if (endpoints.empty()) {
+        impl_->lookUp = resolveInBackground(host, port);
+    } else {
         impl_->connect(endpoints);
-        return;
     }
-    impl_->resolver.async_resolve(host, port, [impl = impl_.get()](Error error, const auto& found) {
-        error ? impl->connected(error) : impl->connect(found);
-    });
 }
 
 TcpSocket::~TcpSocket() = default;
@@ -83,7 +108,7 @@ TcpSocket::State TcpSocket::state() const {
 }
 
 std::string TcpSocket::poll() {
-    if (impl_->state == State::connecting) impl_->context.poll();
+    if (impl_->state == State::connecting) impl_->carryOnConnecting();
     impl_->flush();
     return impl_->state == State::open ? impl_->receive() : "";
 }

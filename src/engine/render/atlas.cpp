@@ -10,6 +10,12 @@ namespace {
 constexpr int whiteBlock = 4;
 /// Beyond this many, most of what the pages hold belongs to screens long closed.
 constexpr size_t pagesKept = 2;
+/// The same for the pictures that are too large for a page.
+constexpr size_t singlesKept = 32;
+
+void dropUndrawn(std::vector<std::shared_ptr<Texture>>& textures) {
+    std::erase_if(textures, [](const auto& texture) { return !texture->inLastFrame; });
+}
 
 void write(Texture& texture, int x, int y, const Pixels& pixels) {
     const SDL_Rect area{x, y, pixels.width, pixels.height};
@@ -100,11 +106,12 @@ Texture& Atlas::anyPage() {
 void Atlas::beginFrame() {
     // A long stay in one scene must not fill the card either.
     if (pages_.size() > 3 * pagesKept) freeUnused();
+    if (singles_.size() > singlesKept) dropUndrawn(singles_);
     for (const auto& texture : singles_) texture->inLastFrame = false;
 }
 
 void Atlas::freeUnused() {
-    std::erase_if(singles_, [](const auto& texture) { return !texture->inLastFrame; });
+    dropUndrawn(singles_);
     if (pages_.size() <= pagesKept) return;
     pages_.clear();
     shelves_.clear();

@@ -58,7 +58,10 @@ void Button::showFace() {
 void Button::showPressed(bool pressed) {
     if (std::exchange(pressed_, pressed) == pressed) return;
     if (pressed) restingScale_ = {scaleX(), scaleY()};
-    const Vec2 scale = restingScale_ * (pressed ? 1 + pressZoom_ : 1);
+    const Vec2 zoomed = restingScale_ * (1 + pressZoom_);
+    // A scale that something else has set during the press stands.
+    if (!pressed && Vec2{scaleX(), scaleY()} != zoomed) return;
+    const Vec2 scale = pressed ? zoomed : restingScale_;
     setScale(scale.x, scale.y);
 }
 

@@ -300,8 +300,9 @@ void PageView::scrollToPage(size_t page) {
 void PageView::released(float speed) {
     const float dragged = offset() / std::max(size().width, 1.f) - float(page_);
     if (dragged == 0) return;
+    // A flick decides by its direction, also when it has caught a turn half way.
     const bool turns =
-        std::abs(dragged) > pageTurnShare || speed * std::copysign(1.f, dragged) > pageFlickSpeed;
+        std::abs(speed) > pageFlickSpeed ? speed * dragged > 0 : std::abs(dragged) > pageTurnShare;
     const size_t next = dragged > 0 ? page_ + 1 : page_ - 1;
     scrollToPage(turns && next < pageCount() ? next : page_);
 }

@@ -28,6 +28,16 @@ TEST_F(WidgetTest, AButtonAnswersWhileItIsTouchableAndSpringsBack) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(WidgetTest, AButtonPressedWhileItPopsUpEndsAtItsFullSize) {
+    show(R"(<Button name="B" size="100" scale="0.5"/>)");
+    auto& button = node<Button>("B");
+    button.run(act::scaleTo(0.2, 1));
+    stage().press(middleOf("B"));
+    run(0.3);
+    stage().release(middleOf("B"));
+    EXPECT_EQ(button.scaleX(), 1);
+}
+
 TEST_F(WidgetTest, ACopiedCheckBoxTogglesItselfAlone) {
     Layout& layout = show(R"(<CheckBox name="C" box="" tick=""/>)");
     auto& original = node<CheckBox>("C");
@@ -120,6 +130,16 @@ TEST_F(WidgetTest, PagesTurnOnASidewaysDragThroughAListThatScrollsUpwards) {
     EXPECT_GT(node<ListView>("L").offset(), 0);
     EXPECT_EQ(turns, (std::vector<size_t>{0, 1, 1}));
     EXPECT_EQ(pages.offset(), 400);
+}
+
+TEST_F(WidgetTest, AFlickThatCatchesATurnDoesNotTurnBack) {
+    show(R"(<Pages name="P" size="400"><Panel/><Panel/></Pages>)");
+    auto& pages = node<PageView>("P");
+    pages.scrollToPage(1);
+    frame();
+    drag(middleOf("P"), middleOf("P") + Vec2{-90, 0}, 0.1);
+    run(1);
+    EXPECT_EQ(pages.page(), 1u);
 }
 
 }  // namespace
