@@ -84,6 +84,15 @@ class BakeTest(unittest.TestCase):
         self.assertFalse((self.build / "res/pictures/ui/old.png").exists())
         self.assertEqual(self.pixels(BOX), (40, 12))
 
+    def test_has_nothing_to_do_on_the_second_run_after_an_emptied_cache(self):
+        self.bake()
+        shutil.rmtree(self.root / "cache")
+        self.bake()
+        state = self.build / "baked.pickle"
+        written = state.stat().st_mtime_ns
+        self.bake()
+        self.assertEqual(state.stat().st_mtime_ns, written)
+
     def test_refusals_name_the_fault_and_its_files(self):
         cases = [
             ({"content/text/a.json": '{"K": "1"}', "content/text/b.json": '{"K": "2"}'}, "a.json and in"),

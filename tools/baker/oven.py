@@ -39,7 +39,8 @@ def read_sources(root, known):
     stale = [name for name in names if not is_fresh(name)]
     outputs = {name: read_source(root, name) for name in stale if not name.endswith(".py")}
     if recipes := [name for name in stale if name.endswith(".py")]:
-        with multiprocessing.get_context("fork").Pool(min(len(recipes), os.cpu_count()), maxtasksperchild=1) as pool:
+        workers = min(len(recipes), os.cpu_count())
+        with multiprocessing.get_context("fork").Pool(workers, maxtasksperchild=1) as pool:
             outputs.update(zip(recipes, pool.map(functools.partial(read_source, root), recipes, chunksize=1)))
     return {name: outputs.get(name) or known[name] for name in names}
 
@@ -113,8 +114,11 @@ def bake(root, build):
     unchanged = outputs.keys() == known.keys() and all(outputs[name] is known[name] for name in known)
     files = installed if unchanged and installed else merged_files(outputs)
 
-    changed = {path: key for path, key in files.items() if installed.get(path) != key or not (build / path).exists()}
-    draw(outputs, set(changed.values()))
+    changed = {
+        path: key for path, key in files.items() if installed.get(path) != key or not (build / path).exists()
+    }
+    # Also what is installed already: while the store lacks it, every run would start from nothing.
+    draw(outputs, set(files.values()))
     for path, key in changed.items():
         install(build, path, store.path_of(key))
     for path in installed.keys() - files.keys():
