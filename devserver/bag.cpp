@@ -86,6 +86,12 @@ void openChests(Role& role, const ItemRow& chest, int count) {
     role.push(push);
 }
 
+/// The client announces the egg at this level, so that is when it arrives.
+void giveTimedEgg(Role& role, Event event, int) {
+    constexpr int announcedAt = 16;
+    if (event == Event::gainLevel && role.level() == announcedAt) role.grant(props::timedEgg, 1);
+}
+
 UseItemReply useItem(Role& role, const UseItemRequest& request) {
     ItemRecord& item = role.item(request.index);
     const ItemRow& row = rowOf(item.mId);
@@ -204,6 +210,7 @@ void installBag(Rules& rules) {
     rules.on(store);
     rules.on(takeOut);
     rules.on(buyItem);
+    rules.onEvent.add(giveTimedEgg);
     rules.onNewItem.add(startProp);
     rules.onLogin.add(refreshProps);
 }

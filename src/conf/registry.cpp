@@ -23,6 +23,7 @@
 #include "conf/guize.h"
 #include "conf/item.h"
 #include "conf/login/waresid.h"
+#include "conf/lottery/cash.h"
 #include "conf/profile/honours.h"
 #include "conf/role.h"
 #include "conf/rune/rune.h"
@@ -44,6 +45,7 @@ ConfRegistry::ConfRegistry() {
     create(Sys);
     create(active);
     create(Gonggao);
+    create(CashConf);
     create(task);
     create(achieve);
     create(Shop);

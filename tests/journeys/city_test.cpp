@@ -128,6 +128,36 @@ TEST_F(CityJourney, PushesChangeTheHeadBarTheBadgesAndTheEventButtons) {
     look("city-events");
 }
 
+TEST_F(CityJourney, TheCashAwardCountsOnlyInsideItsHours) {
+    loginAs("veteran");
+    command("property 40724 1");
+    command("property 40780 1");
+    EXPECT_TRUE(find("haoLiBtn/Badge"));
+    command(fmt::format("clock {}", clock.toTime({2024, 6, 12, 19, 54, 50})));
+    run(2);
+    EXPECT_TRUE(find("haoLiBtn/Badge"));
+    run(10);
+    EXPECT_FALSE(find("haoLiBtn/Badge"));
+}
+
+TEST_F(CityJourney, TheReviewModeWithholdsEntriesAndTheGiftCode) {
+    settings["banshu"] = true;
+    loginAs("veteran");
+    for (const char* entry : {"Panel_choujiang", "Panel_gonghui", "Button_recharge", "Button_friend"})
+        EXPECT_FALSE(find(fmt::format("MainView/{}", entry))) << entry;
+    openSettings();
+    EXPECT_FALSE(find("Edit_code"));
+}
+
+TEST_F(CityJourney, Channel535LeadsBackToTheLoginFromTheSettings) {
+    loginAs("veteran");
+    g_var().channel_id = 535;
+    openSettings();
+    tap("SettingsView/Button_login");
+    view(LOGIN);
+    EXPECT_FALSE(isOpen(NET_REST_TIPS));
+}
+
 TEST_F(CityJourney, TheMarqueeShowsItsEntriesOnOneLine) {
     loginAs("veteran");
     command("marquee 甲|乙#2|丙#99#x");
@@ -187,10 +217,14 @@ TEST_F(CityJourney, ALockedPageOpensOnceABattleHasBroughtItsLevel) {
     EXPECT_TRUE(find("AdventureView"));
 }
 
-TEST_F(CityJourney, TheTimedItemIsUsedOnlyWhenItsTimeIsUp) {
+TEST_F(CityJourney, TheTimedItemComesWithItsNoticeAndIsUsedOnlyWhenItsTimeIsUp) {
     constexpr int egg = 221015065;
-    loginAs("novice");
-    command(fmt::format("give {}", egg));
+    loginAtSecondStage(15);
+    command(fmt::format("exp {}", conf().Role->getExp(15).value()));
+    view(LEVEL_UP).onCloseSelfView();
+    view(OPEN_FUNC);
+    tap("OpenFuncView/Button_1_3");
+    EXPECT_EQ(takeToast(), tr("MAILVIEW_DEC4"));
     tap("MainView/img_em");
     tap("OpenFuncView/Button_1_3");
     EXPECT_EQ(role().count(egg), 1);

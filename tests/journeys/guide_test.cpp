@@ -4,6 +4,7 @@
 #include "features/battle/fight_mgr.h"
 #include "features/guide/guide_view.h"
 #include "features/guide/spotlight.h"
+#include "support/bare_client.h"
 #include "support/journey.h"
 
 namespace gb {
@@ -104,6 +105,27 @@ TEST_F(Guide, APlayerWhoQuitsInTheMiddleGoesOnAfterTheNextLogin) {
     EXPECT_EQ(guide().guideId(), 1008);
     followTo(1014);
 }
+
+/// By career. Between them, the three players quit once at every step.
+class InterruptedGuide : public Guide, public testing::WithParamInterface<int> {};
+
+TEST_P(InterruptedGuide, CanBeFinishedWithAnyStarter) {
+    constexpr int careers = 3, lastStep = 1061;
+    BareClient(*server).enter("rookie", GetParam());
+    resumeAt(0);
+    guide().startGuide();
+    for (int step = GuideMgr::firstStep + GetParam(); step <= lastStep; step += careers) {
+        followTo(step);
+        settle();
+        const int held = reported();
+        loginAs("rookie");
+        resumeAt(held);
+        guide().startGuide();
+    }
+    followTo(GuideMgr::finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(Careers, InterruptedGuide, testing::Values(1, 2, 3));
 
 TEST_F(Guide, ALoginResumesAtTheStartOfItsBlock) {
     for (const auto& [held, resumed] :

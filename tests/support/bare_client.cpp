@@ -11,11 +11,11 @@ BareClient::BareClient(dev::Server& server)
     settle();
 }
 
-RoleDataReply BareClient::enter(const std::string& account) {
+RoleDataReply BareClient::enter(const std::string& account, int career) {
     if (ask<LoginReply>(LoginRequest{.accountId = account, .serverId = 1}).status != status::noRole)
         return ask<RoleDataReply>(RoleDataRequest{});
     send(CreateRoleRequest{.roleSex = 1, .roleName = account});
-    return ask<RoleDataReply>(ChooseStarterRequest{1});
+    return ask<RoleDataReply>(ChooseStarterRequest{career});
 }
 
 void BareClient::settle() {

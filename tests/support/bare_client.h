@@ -13,7 +13,7 @@ public:
     explicit BareClient(dev::Server& server);
 
     /// Logs in and loads the role, first creating it, with `account` as its name, when there is none.
-    RoleDataReply enter(const std::string& account);
+    RoleDataReply enter(const std::string& account, int career = 1);
 
     /// Sends, and lets all that follows arrive.
     template <class Request>

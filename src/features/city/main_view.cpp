@@ -6,6 +6,7 @@
 #include "cache/preferences.h"
 #include "cache/red_points.h"
 #include "conf/activity/active.h"
+#include "conf/lottery/cash.h"
 #include "conf/props.h"
 #include "engine/base/clock.h"
 #include "features/city/fuben_view.h"
@@ -93,13 +94,11 @@ void enterModeFromCity(hub_mode::Id mode) {
 }
 
 bool inCashWindow() {
-    // TODO(lottery): read the window from row 10 of getCashCommonConf
-    constexpr int startTime = 12 * 3600;
-    constexpr int endTime = 20 * 3600;
     constexpr int closesEarlyBy = 300;
+    const ConfValue& window = conf().CashConf->getCashCommonConf(cash_setting::time_conf);
     const Date now = wallClock().toDate(cache().Player->getSeverTime());
     const int timeOfDay = (now.hour * 60 + now.minute) * 60 + now.second;
-    return timeOfDay >= startTime && timeOfDay < endTime - closesEarlyBy;
+    return timeOfDay >= window.at(1).whole() && timeOfDay < window.at(2).whole() - closesEarlyBy;
 }
 
 int drawsWaiting() {

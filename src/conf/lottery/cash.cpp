@@ -1,0 +1,7 @@
+#include "conf/lottery/cash.h"
+
+namespace gb {
+
+CashConf::CashConf() : BaseConf("CashConf"), settings_("cash_common") {}
+
+}  // namespace gb
