@@ -91,9 +91,9 @@ public:
 
     /// Inspects what is shown, and saves a screenshot when asked to.
     void look(std::string_view name);
-    /// Opens an unseen window on first use.
     /// Draws the stage.
     Pixels capture();
+    /// Opens an unseen window on first use.
     Renderer& renderer();
 
 protected:

@@ -34,6 +34,8 @@ protected:
 
     /// Runs until nothing is under way between client and server and opening animations are over.
     void settle();
+    /// Lets all that is in flight arrive, without a frame passing.
+    void exchangeMessages();
     /// Waits for a screen to open.
     template <class View>
     View& view(const ViewName<View>& name) {
@@ -61,7 +63,6 @@ private:
     void TearDown() override;
 
     void buildClient();
-    void exchangeMessages();
     void inspectNewScreens();
 
     std::unique_ptr<Initializer> client_;

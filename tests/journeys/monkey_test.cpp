@@ -1,0 +1,119 @@
+#include <random>
+
+#include "cache/fortune.h"
+#include "cache/pack.h"
+#include "engine/scene/search.h"
+#include "features/login/login_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+int fromEnvironment(const char* name, int usual) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : usual;
+}
+
+/// Plays at random. GLYPHBEAST_MOVES and GLYPHBEAST_SEED make a longer or another run.
+class Monkey : public Journey {
+protected:
+    void playAs(const std::string& name) {
+        loginAs(name);
+        const int moves = fromEnvironment("GLYPHBEAST_MOVES", 300);
+        for (int move = 0; move < moves && !HasFailure(); ++move) {
+            // A player who has left the game comes back.
+            if (isOpen(_viewname::LOGIN)) loginAs(name);
+            makeMove();
+            for (const std::string& error : logs.takeErrors()) ADD_FAILURE() << error << "\nafter" << trail();
+        }
+        run(1);
+        exchangeMessages();
+        if (!isOpen(_viewname::LOGIN)) expectSameGoods();
+    }
+
+private:
+    // Screens are caught in mid-animation here, so they are not inspected.
+    void acted() override { exchangeMessages(); }
+    void TearDown() override {}
+
+    int below(size_t count) { return int(random_() % count); }
+    Vec2 anywhere() {
+        return {float(below(size_t(screenSize().width))), float(below(size_t(screenSize().height)))};
+    }
+
+    static std::vector<Node*> controlsInReach() {
+        std::vector<Node*> controls = shownNodes(*stage().scene());
+        std::erase_if(controls, [](Node* node) {
+            const Vec2 place = node->worldBounds().center();
+            return !node->touchable() || !Rect{{}, screenSize()}.contains(place) ||
+                   TouchDispatcher::target(*stage().scene(), place) != node;
+        });
+        return controls;
+    }
+
+    void makeMove() {
+        const std::vector<Node*> controls = controlsInReach();
+        const int roll = below(100);
+        if (stage().focus() && roll < 70) {
+            constexpr std::string_view texts[] = {"", " ", "阿明", "%d%s{}", "-1", "99999999999999999999"};
+            note("typing");
+            stage().focus()->insertText(texts[below(std::size(texts))]);
+            stage().focus()->pressKey(TextInput::Key::enter);
+        } else if (roll < 2) {
+            note("back");
+            back();
+        } else if (roll < 10) {
+            note("a drag");
+            const Vec2 from = anywhere();
+            drag(from, anywhere(), 0.1);
+        } else if (roll < 15 || controls.empty()) {
+            note("a stray tap");
+            tapAt(anywhere());
+        } else {
+            Node& control = *controls[below(controls.size())];
+            note(control.path());
+            tapAt(control.worldBounds().center());
+        }
+        // Now and then the next move comes before the reply.
+        run(below(5) == 0 ? frameSeconds : 0.4);
+    }
+
+    void note(std::string move) {
+        log::debug("monkey: {}", move);
+        moves_.push_back(std::move(move));
+    }
+
+    std::string trail() const {
+        constexpr size_t length = 8;
+        std::string text;
+        for (size_t i = moves_.size() - std::min(length, moves_.size()); i < moves_.size(); ++i)
+            text += "\n  " + moves_[i];
+        return text;
+    }
+
+    void expectSameGoods() {
+        EXPECT_EQ(cache().Fortune->getJb(), role().balance(dev::Currency::gold));
+        EXPECT_EQ(cache().Fortune->getZs(), role().balance(dev::Currency::diamonds));
+        for (const auto& [kind, items] : cache().Pack->getPackInfo()) {
+            for (const auto& [slot, item] : items) {
+                const ItemRecord* held = role().findItem(slot);
+                ASSERT_TRUE(held) << "slot " << slot << " is empty on the server";
+                EXPECT_EQ(std::pair(item->mId, item->amount), std::pair(held->mId, held->amount)) << slot;
+            }
+        }
+    }
+
+    std::mt19937 random_{unsigned(fromEnvironment("GLYPHBEAST_SEED", 1))};
+    std::vector<std::string> moves_;
+};
+
+TEST_F(Monkey, BreaksNothingAsAVeteran) {
+    playAs("veteran");
+}
+
+TEST_F(Monkey, BreaksNothingAsANewPlayer) {
+    playAs("newbie");
+}
+
+}  // namespace
+}  // namespace gb
