@@ -18,7 +18,6 @@ using namespace property_index;
 using namespace item_property;
 
 constexpr int energyFruit = 221011001;
-constexpr int crossTicket = 221011011;
 constexpr int countdownSeconds = 3600;
 constexpr size_t longestName = 5;
 constexpr size_t housePageSize = 20;
@@ -69,7 +68,7 @@ int counterOf(int mId) {
     if (props::isAmong(PRO_USE_TL, mId) || mId == energyFruit) return TILI;
     if (props::isAmong(PRO_USE_TM, mId)) return ADVENT_COUNT;
     if (props::isAmong(PRO_USE_ATHELETICS, mId)) return ATHLETICS_COUT;
-    return mId == crossTicket ? READND_CROSS_COUNT : 0;
+    return mId == props::crossTicket ? READND_CROSS_COUNT : 0;
 }
 
 void openChests(Role& role, const ItemRow& chest, int count) {

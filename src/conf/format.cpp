@@ -86,6 +86,11 @@ std::string G_getTimeStr(int64_t seconds) {
     return tr("HSUI_DESC4", seconds);
 }
 
+std::string trimmed(std::string text) {
+    constexpr const char* blanks = " \t\n\r";
+    return text.erase(text.find_last_not_of(blanks) + 1).erase(0, text.find_first_not_of(blanks));
+}
+
 std::string G_filterChar(std::string_view text) {
     return G_SplitStr(text, "");
 }

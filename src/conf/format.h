@@ -19,6 +19,8 @@ std::string formatNumberToTimeString(int64_t seconds);
 /// A duration in words, from its largest unit down to seconds.
 std::string G_getTimeStr(int64_t seconds);
 
+/// Without the blanks at its ends.
+std::string trimmed(std::string text);
 /// Keeps digits, letters and Chinese; drops blanks, most punctuation and other scripts.
 std::string G_filterChar(std::string_view text);
 /// What `G_filterChar` keeps, with `separator` between the characters.

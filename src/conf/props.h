@@ -14,6 +14,10 @@ inline constexpr int timedEggSeconds = 10800;
 /// They multiply the diamonds of the next payment.
 inline constexpr int doubleRechargeCard = 221015033;
 inline constexpr int tripleRechargeCard = 221023347;
+/// The quality in which the lucky star's doubling card is shown.
+inline constexpr int doubleCardQuality = 7;
+/// Buys fights in the cross-server war.
+inline constexpr int crossTicket = 221011011;
 /// What the celebration's shop charges.
 inline constexpr int celebrationTicket = 221023350;
 

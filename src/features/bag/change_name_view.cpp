@@ -1,6 +1,7 @@
 #include "features/bag/change_name_view.h"
 
 #include "cache/player.h"
+#include "conf/format.h"
 #include "conf/props.h"
 #include "features/bag/pack_proxy.h"
 #include "features/common/screen.h"
@@ -10,11 +11,6 @@ namespace {
 
 constexpr size_t longestPlayerName = 5;
 constexpr size_t longestGuildName = 7;
-
-std::string trimmed(std::string text) {
-    constexpr const char* blanks = " \t\n\r";
-    return text.erase(text.find_last_not_of(blanks) + 1).erase(0, text.find_first_not_of(blanks));
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "cache/items.h"
 #include "conf/item.h"
+#include "conf/props.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/draw/lucky_proxy.h"
@@ -16,7 +17,6 @@ constexpr size_t mostShown = 12;
 constexpr size_t columns = 4;
 /// The third row fills from its middle: these are its entries from left to right.
 constexpr size_t thirdRowOrder[] = {10, 8, 9, 11};
-constexpr int doubleCardQuality = 7;
 
 /// Fills one cell of the pop-up.
 class GetItemPanle {
@@ -26,8 +26,8 @@ public:
     void setData(const RewardEntry& entry, bool countInName) {
         if (entry._effid) mgr().effect->playOn(cell_.child("Effect"), entry._effid, entry._effidx);
         if (entry.isDoubleFlag == RewardEntry::Doubling::doubleCard) {
-            cell_.child<ItemCell>("Cell").setPicture("image.LUCKY_STAR_DOUBLE.1", doubleCardQuality);
-            return setName(tr("ACTIVE_LUCK_STAR_21"), doubleCardQuality);
+            cell_.child<ItemCell>("Cell").setPicture("image.LUCKY_STAR_DOUBLE.1", props::doubleCardQuality);
+            return setName(tr("ACTIVE_LUCK_STAR_21"), props::doubleCardQuality);
         }
         const int kind = conf().Item->getType(entry.mId).value_or(0);
         kind == pack_type::SPRITE ? showFigure(entry)

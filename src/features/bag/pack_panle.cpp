@@ -1,11 +1,15 @@
 #include "features/bag/pack_panle.h"
 
+#include <array>
+
 #include "cache/card_stats.h"
+#include "cache/equipment_stats.h"
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "conf/conf_mgr.h"
 #include "conf/item.h"
 #include "conf/props.h"
+#include "features/bag/pack_view.h"
 #include "features/bag/pro_message_view.h"
 #include "features/bag/prop_actions.h"
 #include "features/card/level_up_view.h"
@@ -31,17 +35,8 @@ constexpr int lowestGrowableQuality = 4;
 /// Properties above this are percentages.
 constexpr int lastPlainStat = 200;
 
-std::vector<int> statsOfPart(int part) {
-    switch (part) {
-        case 1:
-        case 4: return {ATK, MAX_HP, critDamage};
-        case 2: return {ATK, hit};
-        case 3: return {MAX_HP, critResistance};
-        case 5: return {MAX_HP, dodge};
-        case 6: return {ATK, crit};
-        default: return {ATK, MAX_HP};
-    }
-}
+/// What a card shows, and a piece of no known part.
+constexpr std::array<int, 2> basicStats{ATK, MAX_HP};
 
 /// Nothing for an item without a timer.
 std::optional<int64_t> secondsLeftOn(const ItemRecord& item) {
@@ -54,8 +49,7 @@ std::optional<int64_t> secondsLeftOn(const ItemRecord& item) {
 
 void openDetails(const ItemRecord& item) {
     if (conf().Item->getType(item.mId) == pack_type::MATERIAL) {
-        constexpr int materialsTab = 5;
-        cache().Player->saveMaterialJumpData({ReturnPoint::Screen::packView, materialsTab});
+        cache().Player->saveMaterialJumpData({ReturnPoint::Screen::packView, PackView::materialsTab});
     }
     showHeldItem(item);
 }
@@ -148,7 +142,7 @@ void PackPanle::showMark(std::string_view picture) {
     row_.child("Image_mark").setVisible(true);
 }
 
-void PackPanle::showStats(const std::vector<int>& ids) {
+void PackPanle::showStats(std::span<const int> ids) {
     Node& stats = row_.child("Stats");
     stats.setVisible(true);
     auto id = ids.begin();
@@ -200,7 +194,8 @@ void PackPanle::fillFragment(const ItemRow& row) {
 }
 
 void PackPanle::fillEquipment(const ItemRow& row) {
-    showStats(statsOfPart(row.part.value_or(0)));
+    const std::span<const int> stats = statsOfPart(row.part.value_or(0));
+    showStats(stats.empty() ? std::span<const int>(basicStats) : stats);
     if (item_->index <= slot_range::wornEquipment) {
         const bool grown =
             ConfMgr::getItemQhLV(item_->propertys) > 0 || ConfMgr::getItemJh(item_->propertys) > 0;
@@ -215,7 +210,7 @@ void PackPanle::fillEquipment(const ItemRow& row) {
 
 void PackPanle::fillCard(const ItemRow& row) {
     const PropertyMap& propertys = item_->propertys;
-    showStats({ATK, MAX_HP});
+    showStats(basicStats);
     row_.child<Sprite>("Image_type")
         .setImage(assetAt("icon.PET_TYPE", conf().Item->getICardType(*item_).value_or(1)));
     row_.child("Image_type").setVisible(true);

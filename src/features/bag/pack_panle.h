@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "conf/item_record.h"
 #include "engine/ui/controls.h"
 
@@ -25,7 +27,7 @@ private:
 
     void showDescription(const std::string& text);
     void showMessageLine(const ItemRow& row);
-    void showStats(const std::vector<int>& ids);
+    void showStats(std::span<const int> ids);
     void showMark(std::string_view picture);
     void offer(Button& button, const std::string& title, void (*action)(const ItemRecord&),
                bool enabled = true);

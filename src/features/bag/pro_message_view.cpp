@@ -13,8 +13,6 @@
 namespace gb {
 namespace {
 
-constexpr int doubleCardQuality = 7;
-
 bool isOpen(const ChapterJump& stage) {
     const int chapter = campaign::chapterId(stage.level, stage.chapter);
     return cache().Player->getLevel() >= campaign::difficultyOf(chapter).openLevel &&
@@ -46,7 +44,7 @@ void ProMessageView::setData(const ItemRecord& item, bool preview) {
     child<ListView>("Sources").clear();
     child("Column_sources").setVisible(false);
     if (item.mId == doubleCardId) {
-        return showHeading("image.LUCKY_STAR_DOUBLE.1", tr("ACTIVE_LUCK_STAR_23"), doubleCardQuality,
+        return showHeading("image.LUCKY_STAR_DOUBLE.1", tr("ACTIVE_LUCK_STAR_23"), props::doubleCardQuality,
                            tr("ACTIVE_LUCK_STAR_21"));
     }
     const ItemConf& items = *conf().Item;

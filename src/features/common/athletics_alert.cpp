@@ -2,6 +2,7 @@
 
 #include "cache/fortune.h"
 #include "conf/item.h"
+#include "conf/props.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
 #include "features/dungeon/day_fuben_proxy.h"
@@ -41,8 +42,7 @@ void AthleticsAlert::setDayFBData(const Offer& offer, int fbType) {
 }
 
 void AthleticsAlert::setCrossData(const Offer& offer) {
-    constexpr int crossTicket = 221011011;
-    show(offer.yb, offer.cur + 1, offer.max, conf().Item->getExp(crossTicket),
+    show(offer.yb, offer.cur + 1, offer.max, conf().Item->getExp(props::crossTicket),
          [] { proxy().Radio->send101005(property_index::READND_CROSS_COUNT, 0); });
 }
 

@@ -36,7 +36,8 @@ void CardProxy::takeOff(const ItemRecord& card) {
 void CardProxy::bagChanged(bool wornItemsChanged) {
     rebuildGrid();
     if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) {
-        const int seat = std::exchange(toinx_, noSeat);
+        const int seat = returnToindx();
+        setToindx(noSeat);
         formation->setData(wornItemsChanged ? noSeat : seat);
     }
 }

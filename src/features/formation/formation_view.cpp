@@ -30,7 +30,6 @@ namespace {
 
 constexpr int scienceLevel = 40;
 constexpr int inheritingLevel = 45;
-constexpr int suitGlow = 404803;
 constexpr int titleGlowClip = 1;
 
 }  // namespace

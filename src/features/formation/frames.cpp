@@ -13,7 +13,6 @@
 namespace gb {
 namespace {
 
-constexpr int suitGlow = 404803;
 constexpr int emptySeatHint = 404808;
 constexpr int selectionGlow = 404835;
 constexpr int runeFlash = 404856;

@@ -7,6 +7,9 @@
 
 namespace gb {
 
+/// The effect around a piece or a rune that is part of a worn suit.
+inline constexpr int suitGlow = 404803;
+
 /// One seat in the row of heads.
 class BattleHead {
 public:

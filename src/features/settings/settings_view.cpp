@@ -2,6 +2,7 @@
 
 #include "cache/player.h"
 #include "cache/preferences.h"
+#include "conf/format.h"
 #include "engine/base/clock.h"
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
@@ -54,12 +55,6 @@ void backToLogin() {
     mgr().NetMgr->close();
     G_RestGame();
     mgr().SceneMgr->LoginSceneWithUpdateCheck();
-}
-
-std::string trimmed(const std::string& text) {
-    constexpr const char* blanks = " \t\n\r";
-    const size_t first = text.find_first_not_of(blanks);
-    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(blanks) + 1 - first);
 }
 
 void submitCode(const std::string& code) {
