@@ -4,6 +4,9 @@
 #include "cache/pack.h"
 #include "engine/scene/search.h"
 #include "features/login/login_view.h"
+#include "message/activity.h"
+#include "message/protocol.h"
+#include "net/net_mgr.h"
 #include "support/journey.h"
 
 namespace gb {
@@ -17,18 +20,22 @@ int fromEnvironment(const char* name, int usual) {
 /// Plays at random. GLYPHBEAST_MOVES and GLYPHBEAST_SEED make a longer or another run.
 class Monkey : public Journey {
 protected:
-    void playAs(const std::string& name) {
+    enum class Line { sound, troubled };
+
+    void playAs(const std::string& name, Line line = Line::sound) {
         loginAs(name);
         const int moves = fromEnvironment("GLYPHBEAST_MOVES", 300);
         for (int move = 0; move < moves && !HasFailure(); ++move) {
             // A player who has left the game comes back.
             if (isOpen(_viewname::LOGIN)) loginAs(name);
+            if (line == Line::troubled) makeTrouble();
             makeMove();
             for (const std::string& error : logs.takeErrors()) ADD_FAILURE() << error << "\nafter" << trail();
         }
         run(1);
         exchangeMessages();
-        if (!isOpen(_viewname::LOGIN)) expectSameGoods();
+        if (isOpen(_viewname::LOGIN)) return;
+        line == Line::sound ? expectSameGoods() : expectPlayGoesOn();
     }
 
 private:
@@ -78,6 +85,33 @@ private:
         run(below(5) == 0 ? frameSeconds : 0.4);
     }
 
+    /// Spoils the next request of some kind. The login's are spared, so that the player can come back.
+    void makeTrouble() {
+        constexpr MsgId firstOfPlay = 102'000, lastOfPlay = 199'999;
+        const auto& messages = MsgDef().messages();
+        const auto first = messages.lower_bound(firstOfPlay);
+        const MsgId request =
+            std::next(first, below(std::distance(first, messages.upper_bound(lastOfPlay))))->first;
+        const int roll = below(10);
+        if (request != ActivitySwitchRequest::msgId) {
+            server->command(account, roll == 0 ? fmt::format("drop {}", request)
+                                     : roll == 1
+                                         ? fmt::format("stall {}", request)
+                                         : fmt::format("fail {} {}", request, status::notEnoughItems));
+        }
+        if (below(20) == 0) server->command(account, "resume");
+    }
+
+    void expectPlayGoesOn() {
+        runUntil(
+            [&] {
+                server->command(account, "resume");
+                if (shows(tr("NET_MGR_DESC1"))) tapText(tr("NET_MGR_DESC2"));
+                return mgr().NetMgr->isConnect() && !mgr().NetMgr->isWaiting();
+            },
+            "the connection to be back" + trail(), 60);
+    }
+
     void note(std::string move) {
         log::debug("monkey: {}", move);
         moves_.push_back(std::move(move));
@@ -109,6 +143,10 @@ private:
 
 TEST_F(Monkey, BreaksNothingAsAVeteran) {
     playAs("veteran");
+}
+
+TEST_F(Monkey, BreaksNothingOnATroubledLine) {
+    playAs("veteran", Line::troubled);
 }
 
 TEST_F(Monkey, BreaksNothingAsANewPlayer) {
