@@ -1,6 +1,7 @@
 #include "cache/material.h"
 
 #include "engine/base/log.h"
+#include "engine/base/saturate.h"
 
 namespace gb {
 
@@ -18,12 +19,13 @@ void MaterialCache::savaData(const std::vector<ItemInfo>& caliaoInfo) {
 void MaterialCache::addData(const ItemPtr& pushed) {
     ItemRecord* held = inSlot(pushed->index);
     if (!held) return data_.push_back(pushed);
-    held->amount += pushed->amount;
+    held->amount = saturatedSum(held->amount, pushed->amount);
     held->isNew = pushed->isNew;
 }
 
 void MaterialCache::reduceData(const ItemRecord& pushed) {
     ItemRecord* held = inSlot(pushed.index);
+    if (pushed.amount < 0) return log::debug("A material cannot be reduced by {}", pushed.amount);
     if (held && held->amount > pushed.amount)
         held->amount -= pushed.amount;
     else

@@ -3,6 +3,7 @@
 #include "conf/registry.h"
 #include "conf/task/task.h"
 #include "engine/base/log.h"
+#include "engine/base/saturate.h"
 
 namespace gb {
 namespace {
@@ -32,6 +33,10 @@ void TaskinfoCache::keepTask(const TaskListReply& reply) {
 
 void TaskinfoCache::updateTask(const TaskInfo& record) {
     replaceRecord(state_.task, record);
+}
+
+void TaskinfoCache::updateHy(int points) {
+    state_.hy = saturatedSum(state_.hy, points);
 }
 
 bool TaskinfoCache::chestClaimed(int chest) const {

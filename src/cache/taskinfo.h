@@ -15,7 +15,7 @@ public:
     void updateTask(const TaskInfo& record);
 
     int getHy() const { return state_.hy; }
-    void updateHy(int points) { state_.hy += points; }
+    void updateHy(int points);
     void sethySign(int flags) { state_.hySign = flags; }
     /// Chests count from 1.
     bool chestClaimed(int chest) const;

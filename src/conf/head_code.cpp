@@ -18,7 +18,8 @@ HeadCode G_Split_Back(int code) {
         head = {code / firstFullCode, code / 1'000'000 % 100, code / 10'000 % 100, code / 100 % 100,
                 code % 100};
     }
-    head.icon_img = fmt::format("res/head/{}{:02}.png", head.sex, head.icon);
+    head.icon_img = PathMgr::getImageHeadPath(fmt::format("{}{:02}", head.sex, head.icon))
+                        .value_or(fmt::format("res/head/{}00.png", std::clamp(head.sex, 1, 2)));
     head.frame_img = assetAt("btn.ROLE_FRAME", head.power >= 1 && head.power <= frameCount ? head.power : 1);
     // TODO(cross): add dw_str, the division's name
     return head;

@@ -1,5 +1,7 @@
 #include "conf/formation/role_xl.h"
 
+#include "engine/base/saturate.h"
+
 namespace gb {
 
 RoleXlConf::RoleXlConf()
@@ -30,7 +32,7 @@ const TrainingNodeRow* RoleXlConf::nodeAt(int type, int slot) const {
 }
 
 int RoleXlConf::resetPrice(int resetsMade) const {
-    return getValue(training_setting::resetPrices).atOrLast(resetsMade + 1).whole();
+    return getValue(training_setting::resetPrices).atOrLast(saturatedSum(resetsMade, 1)).whole();
 }
 
 bool RoleXlConf::allowsReset(int level, int vip) const {

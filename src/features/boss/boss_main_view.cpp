@@ -49,7 +49,9 @@ void BossMainView::setData() {
     const auto& boss = cache().Boss->getData();
     if (!boss) return;
     secondsSinceRecord_ = 0;
-    if (boss->bossGroupIndex > 0 && figure_->clip() != boss->bossGroupIndex - 1)
+    // A clip that the figure lacks would end at once, and take the figure with it.
+    const bool hasClip = boss->bossGroupIndex > 0 && boss->bossGroupIndex <= figure_->clipCount();
+    if (hasClip && figure_->clip() != boss->bossGroupIndex - 1)
         figure_->play(boss->bossGroupIndex - 1);
     for (size_t index = 0; boss->curHpPercent > 0 && index < boss->recentFightList.size(); ++index)
         playWenzi(boss->recentFightList[index], double(index + 1));

@@ -6,6 +6,7 @@
 #include "features/common/screen.h"
 #include "features/formation/card_display.h"
 #include "features/leader/leader_proxies.h"
+#include "engine/base/log.h"
 
 namespace gb {
 namespace {
@@ -43,11 +44,12 @@ void InheritingView::init() {
 }
 
 void InheritingView::setData(const InheritingReply& reply) {
+    const XqjTitleRow* device = conf().Xqj->getItemListbyId(reply.xqjType);
+    if (!device) return log::debug("There is no inheriting device {}", reply.xqjType);
     type_ = reply.xqjType;
     levels_ = reply.signMap;
-    std::erase_if(levels_, [](const auto& entry) { return entry.first <= 0; });
-    if (const XqjTitleRow* device = conf().Xqj->getItemListbyId(type_))
-        sprite("Image_title").setImage(fmt::format("res/views/ui_res/imagefont/{}.png", device->name));
+    std::erase_if(levels_, [device](const auto& entry) { return !device->lineOf(entry.first); });
+    sprite("Image_title").setImage(fmt::format("res/views/ui_res/imagefont/{}.png", device->name));
     child<ListView>("List").clear();
     for (const auto& [attribute, level] : levels_) addRow(attribute);
     fillRows();

@@ -10,6 +10,7 @@
 #include "features/formation/formation_view.h"
 #include "features/leader/leader_proxies.h"
 #include "features/leader/role_xl_tips.h"
+#include "engine/base/saturate.h"
 
 namespace gb {
 namespace {
@@ -28,7 +29,7 @@ DialogRecord::Text resetQuestion(int resetsMade) {
             {tr("RES_PPP_39") + tr("RES_PPP_53")},
             highlighted(tr("RES_PPP_54")),
             {tr("RES_PPP_55") + tr("RES_PPP_56")},
-            highlighted(std::to_string(resetsMade + 1)),
+            highlighted(std::to_string(saturatedSum(resetsMade, 1))),
             {tr("RES_PPP_57")}};
 }
 

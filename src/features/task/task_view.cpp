@@ -13,6 +13,7 @@
 #include "features/shop/shop_proxy.h"
 #include "features/task/goal_row.h"
 #include "features/task/task_proxy.h"
+#include "engine/base/saturate.h"
 
 namespace gb {
 namespace {
@@ -164,7 +165,7 @@ void TaskView::setData1(const PointShopReply& shop) {
     shop_ = shop;
     initAllPanle(shopTab);
     label("Text_refresh_price")
-        .setNumber(conf().Shop->getValue(shop_setting::hy_ref_cost).atOrLast(shop.todayCount + 1).whole());
+        .setNumber(conf().Shop->getValue(shop_setting::hy_ref_cost).atOrLast(saturatedSum(shop.todayCount, 1)).whole());
     label("Text_countdown").setText(formatNumberToTimeString(std::max(shop.lastTime, 0)));
     showGoods();
 }

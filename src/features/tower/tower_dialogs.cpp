@@ -6,6 +6,7 @@
 #include "conf/sys.h"
 #include "features/battle/copy_proxy.h"
 #include "features/common/screen.h"
+#include "engine/base/saturate.h"
 
 namespace gb {
 
@@ -89,7 +90,7 @@ void offerTowerReset() {
     if (climb.restCount > 0) {
         mgr()
             .ViewMgr->showView(_viewname::TOWER_REST_TIMES)
-            .setData(conf().buyprice->getTowerPrice(climb.buyCount + 1));
+            .setData(conf().buyprice->getTowerPrice(saturatedSum(climb.buyCount, 1)));
     } else {
         mgr().ViewMgr->showView(_viewname::TOWER_REST_VIP);
     }

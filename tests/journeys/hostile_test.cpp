@@ -1,0 +1,311 @@
+#include <random>
+#include <set>
+#include <unistd.h> //TMP
+#include <sys/wait.h> //TMP
+
+#include "engine/io/tcp.h"
+#include "engine/scene/search.h"
+#include "features/city/main_scene.h"
+#include "message/msg_packet.h"
+#include "net/net_mgr.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+using reflect::Kind;
+
+/// How a message is filled in.
+enum class Spoil {
+    /// Empty lists and texts, and zeros.
+    empty,
+    /// An id that no table has, in every number.
+    unknown,
+    highest,
+    lowest,
+    /// Each field its own way. Small numbers and real items let a message get past the first checks.
+    mixed
+};
+
+/// Makes frames that are sound on the wire and senseless to the game.
+class Forger {
+public:
+    explicit Forger(unsigned seed) : random_(seed) {}
+
+    MsgRecord forge(const Definition& definition, Spoil spoil) {
+        spoil_ = spoil;
+        MsgRecord record{definition.method, 0, &definition, {definition.create(0), definition.destroy}};
+        if (spoil != Spoil::empty) fill(*definition.type, record.message.get());
+        return record;
+    }
+
+private:
+    static constexpr int32_t unknownId = 987'654'321;
+
+    template <class T>
+    T anyOf(std::initializer_list<T> choices) {
+        return choices.begin()[random_() % choices.size()];
+    }
+
+    int32_t number() {
+        constexpr int32_t card = 231005001;
+        switch (spoil_) {
+            case Spoil::unknown: return unknownId;
+            case Spoil::highest: return INT32_MAX;
+            case Spoil::lowest: return INT32_MIN;
+            default: return anyOf({0, 1, 1, 2, 3, 11, 21, 304, -1, card, unknownId, INT32_MAX, INT32_MIN});
+        }
+    }
+
+    size_t length() { return spoil_ == Spoil::mixed ? anyOf({0, 1, 2, 7}) : 2; }
+
+    void fill(const reflect::Type& type, void* value) {
+        switch (type.kind) {
+            case Kind::text:
+                *static_cast<std::string*>(value) =
+                    anyOf<std::string>({"", "%s%d{}<", "\xff\xe7\x81", "-1", std::string(300, 'W')});
+                break;
+            case Kind::float64: *static_cast<double*>(value) = number() * anyOf({1.0, 1e290}); break;
+            case Kind::optional:
+            case Kind::list:
+                type.resize(value, type.kind == Kind::list ? length() : 1);
+                for (size_t i = 0; i < type.count(value); ++i) {
+                    fill(*type.element, type.at(value, i));
+                }
+                break;
+            case Kind::map:
+                for (size_t left = length(); left > 0; --left)
+                    fill(*type.element, type.insert(value, {.number = number()}));
+                break;
+            case Kind::record:
+                for (const reflect::Field& field : type.fields) fill(*field.type, field.in(value));
+                break;
+            default: reflect::setWhole(type.kind, value, number());
+        }
+    }
+
+    std::mt19937 random_;
+    Spoil spoil_ = Spoil::empty;
+};
+
+std::string frameOf(const MsgRecord& record) {
+    return MsgPacket::createPacket(*record.definition, record.message.get(), record.status);
+}
+
+/// GLYPHBEAST_SOAK=20 is the long run.
+int rounds() {
+    const char* soak = std::getenv("GLYPHBEAST_SOAK");
+    return soak ? std::atoi(soak) : 1;
+}
+
+/// Stands between the client and the server, and can speak in the server's name.
+class Relay {
+public:
+    explicit Relay(int serverPort) : server_("127.0.0.1", std::to_string(serverPort)) {}
+
+    int port() const { return listener_.port(); }
+    void tellClient(std::string_view frames) { client_->send(frames); }
+    /// From now on, the client gets what this makes of each of the server's messages.
+    void rewrite(std::function<void(MsgRecord&)> change) { change_ = std::move(change); }
+
+    /// Carries all that is under way to its end, so that a run does not depend on the system's timing.
+    void flush(dev::Server& server, NetEngine& client) {
+        while (client.isConnected() && server_.state() != TcpSocket::State::closed) {
+            if (!client_ && !(client_ = listener_.accept())) continue;
+            server_.send(client_->poll());
+            server.poll();
+            passOn(server_.poll());
+            client.poll();
+            if (client.isConnected() && client_->inStepWith(*client.tcp()) && server.inStepWith(server_)) return;
+        }
+    }
+
+private:
+    void passOn(std::string_view bytes) {
+        for (MsgRecord& record : splitter_.splitPacket(bytes)) {
+            if (change_) change_(record);
+            tellClient(frameOf(record));
+        }
+    }
+
+    MsgPacket splitter_;
+    std::function<void(MsgRecord&)> change_;
+    TcpListener listener_{0};
+    std::unique_ptr<TcpSocket> client_;
+    TcpSocket server_;
+};
+
+/// The pages that show the messages with ids from `first` to `last`.
+struct Audience {
+    MsgId first;
+    MsgId last;
+    std::vector<std::string_view> pages;
+};
+
+const Audience audiences[] = {
+    {501005, 501009, {"ROLE"}},
+    {501102, 501102, {"PACK", "FORMATION"}},
+    {501202, 501202, {"FORMATION"}},
+    {501301, 501304, {"ROLE"}},
+    {503002, 503012, {"PACK"}},
+    {503006, 503006, {"FRUIT_COMPOSE"}},
+    {504002, 504015, {"FORMATION"}},
+    {504009, 504010, {"COMPOSE"}},
+    {505001, 505004, {"SHOP"}},
+    {506001, 506001, {"LUCKYDRAW"}},
+    {507001, 507003, {"COPY"}},
+    {508001, 508007, {"FORMATION", "COMPOSE"}},
+    {511001, 511201, {"SHOP"}},
+    {512001, 512002, {"ADVENTUREVIEW"}},
+    {513001, 513004, {"TASK", "ACHIEVEMENTVIEW"}},
+    {515001, 515008, {"CLIMB_TOWER"}},
+    {520201, 520203, {"FORMATION"}},
+    {521001, 521002, {"FUBEN_DAY"}},
+    {525001, 525003, {"FRUIT_COMPOSE_PAGE", "FRUIT_COMPOSE"}},
+    {526002, 526005, {"BOSS_MAIN"}},
+    {527001, 527005, {"SCIENCECORE"}},
+    {529001, 529002, {"INHERITING"}},
+    {529101, 529103, {"ROLX_XL_MAIM"}},
+    {801001, 803002, {"PACK", "FORMATION", "ROLE"}},
+    {814001, 814001, {"TASK"}},
+};
+
+/// Gives the client every reply and push of the catalogue with senseless contents.
+class HostileServer : public Journey {
+protected:
+    /// In the city, and then on each page that shows the message.
+    void deliverEverywhere(const Definition& definition) {
+        deliverOn("MAIN", definition);
+        for (const auto& [first, last, pages] : audiences) {
+            if (definition.method < first || definition.method > last) continue;
+            for (const std::string_view page : pages) deliverOn(page, definition);
+        }
+    }
+
+    /// Taps about a page while the answers are forged: these reach its dialogs, and find their requests waiting.
+    void playOn(std::string_view page, unsigned seed) {
+        constexpr int taps = 25;
+        std::mt19937 random(seed);
+        Forger forger(seed);
+        std::string forged;
+        open(page);
+        relay_->rewrite([&](MsgRecord& record) {
+            if (random() % 3 == 0) return;
+            record = forger.forge(*record.definition, Spoil(random() % (int(Spoil::mixed) + 1)));
+            forged = trace(*record.definition, record.message.get());
+            if (getenv("FORK")) fprintf(stderr, "@@ %.200s\n", forged.c_str()); //TMP
+        });
+        for (int tap = 0; tap < taps && mainScene(); ++tap) {
+            if (!mgr().ViewMgr->get(mgr().ViewMgr->pathOf(page))) mainScene()->changeView(0, mgr().ViewMgr->pathOf(page));
+            const std::vector<Node*> controls = controlsInReach();
+            if (!controls.empty()) tapAt(controls[random() % controls.size()]->worldBounds().center());
+            play(0.3);
+            for (const std::string& error : logs.takeErrors()) ADD_FAILURE() << error << "\nafter " << forged;
+        }
+        relay_.reset();
+    }
+    void warm() { returnToGame(); relay_.reset(); mgr().NetMgr->closeNoView(); } //TMP
+    void rewire() { connectThroughRelay(); } //TMP
+
+private:
+    // Screens that show nonsense are not inspected.
+    void TearDown() override {}
+    void acted() override {}
+
+    /// The tab bar is left out, so that the taps stay on the page.
+    static std::vector<Node*> controlsInReach() {
+        std::vector<Node*> controls = shownNodes(*stage().scene());
+        const BaseView* tabs = mgr().ViewMgr->get(mgr().ViewMgr->pathOf("MAIN_TOP_LAYER"));
+        std::erase_if(controls, [&](Node* node) {
+            return !node->touchable() || (tabs && node->isWithin(*tabs)) ||
+                   TouchDispatcher::target(*stage().scene(), node->worldBounds().center()) != node;
+        });
+        return controls;
+    }
+
+    void deliverOn(std::string_view page, const Definition& definition) {
+        std::vector spoils{Spoil::empty, Spoil::unknown, Spoil::highest, Spoil::lowest};
+        spoils.insert(spoils.end(), rounds(), Spoil::mixed);
+        // A message without fields has only one form.
+        if (definition.type->fields.empty()) spoils.resize(1);
+
+        Forger forger(definition.method);
+        for (const Spoil spoil : spoils) {
+            open(page);
+            const MsgRecord record = forger.forge(definition, spoil);
+            const std::string what = fmt::format("{}: {}", page, trace(definition, record.message.get()));
+            SCOPED_TRACE(what);
+            if (getenv("FORK")) fprintf(stderr, "@@ %.200s\n", what.c_str()); //TMP
+            relay_->tellClient(frameOf(record));
+            play(rounds() > 1 ? 1.2 : 0.2);
+            for (const std::string& error : logs.takeErrors()) ADD_FAILURE() << error;
+        }
+    }
+
+    void open(std::string_view page) {
+        returnToGame();
+        const std::string_view path = mgr().ViewMgr->pathOf(page);
+        if (mgr().ViewMgr->get(path)) return;
+        // An earlier message may have taken the level that the page needs.
+        if (!mainScene()->changeView(0, path)) {
+            logIn();
+            ASSERT_TRUE(mainScene()->changeView(0, path)) << page;
+        }
+        play(0.2);
+    }
+
+    /// Some messages rightly start a battle or end the connection.
+    void returnToGame() {
+        if (!relay_ || !mainScene() || !mgr().NetMgr->isConnect()) logIn();
+    }
+
+    void logIn() {
+        relay_.reset();
+        loginAs("veteran");
+        connectThroughRelay();
+    }
+
+    void connectThroughRelay() {
+        mgr().NetMgr->closeNoView();
+        relay_ = std::make_unique<Relay>(server->port());
+        g_var().debug_port = std::to_string(relay_->port());
+        mgr().NetMgr->restConnect();
+        runUntil([] { return mgr().NetMgr->isConnect(); }, "the connection");
+        play(frameSeconds);
+    }
+
+    void play(double seconds) {
+        for (double played = 0; played < seconds; played += frameSeconds) {
+            relay_->flush(*server, mgr().NetMgr->netEngine());
+            frame();
+        }
+    }
+
+    std::unique_ptr<Relay> relay_;
+};
+
+TEST_F(HostileServer, NoReplyOrPushBreaksTheClient) {
+    if (const char* f = getenv("FORK")) { warm(); int n = 0; //TMP
+      for (const auto& [id, definition] : MsgDef().messages()) { //TMP
+        if (isRequest(id) || (atoi(f) > 99 ? !strstr(f, std::to_string(id).c_str()) : n++ % 4 != atoi(f))) continue; //TMP
+        fflush(stdout); if (!fork()) { alarm(25); try { rewire(); deliverEverywhere(*definition); } catch (std::exception& e) { fprintf(stderr, "THROWN %s\n", e.what()); } fflush(stdout); _exit(0); } //TMP
+        int st; ::wait(&st); fprintf(stderr, "## %d %d\n", id, st); } return; } //TMP
+    for (const auto& [id, definition] : MsgDef().messages()) {
+        if (!isRequest(id)) deliverEverywhere(*definition);
+    }
+}
+
+TEST_F(HostileServer, NoAnswerToATapBreaksTheClient) {
+    std::set<std::string_view> pages{"MAIN"};
+    for (const Audience& audience : audiences) pages.insert(audience.pages.begin(), audience.pages.end());
+    if (const char* f = getenv("FORK")) { warm(); //TMP
+      for (int round = atoi(f); round < atoi(f) + rounds(); ++round) for (auto page : pages) { //TMP
+        fflush(stdout); if (!fork()) { alarm(25); try { rewire(); playOn(page, round); } catch (std::exception& e) { fprintf(stderr, "THROWN %s\n", e.what()); } fflush(stdout); _exit(0); } //TMP
+        int st; ::wait(&st); fprintf(stderr, "## %s/%d %d\n", std::string(page).c_str(), round, st); } return; } //TMP
+    for (int round = 0; round < rounds(); ++round) {
+        for (const std::string_view page : pages) playOn(page, round);
+    }
+}
+
+}  // namespace
+}  // namespace gb
