@@ -1,14 +1,12 @@
 #include <random>
 #include <set>
-#include <unistd.h> //TMP
-#include <sys/wait.h> //TMP
 
 #include "engine/io/tcp.h"
-#include "engine/scene/search.h"
 #include "features/city/main_scene.h"
 #include "message/msg_packet.h"
 #include "net/net_mgr.h"
 #include "support/journey.h"
+#include "support/reach.h"
 
 namespace gb {
 namespace {
@@ -69,9 +67,7 @@ private:
             case Kind::optional:
             case Kind::list:
                 type.resize(value, type.kind == Kind::list ? length() : 1);
-                for (size_t i = 0; i < type.count(value); ++i) {
-                    fill(*type.element, type.at(value, i));
-                }
+                for (size_t i = 0; i < type.count(value); ++i) fill(*type.element, type.at(value, i));
                 break;
             case Kind::map:
                 for (size_t left = length(); left > 0; --left)
@@ -111,12 +107,14 @@ public:
     /// Carries all that is under way to its end, so that a run does not depend on the system's timing.
     void flush(dev::Server& server, NetEngine& client) {
         while (client.isConnected() && server_.state() != TcpSocket::State::closed) {
-            if (!client_ && !(client_ = listener_.accept())) continue;
+            if (auto caller = listener_.accept()) client_ = std::move(caller);
+            if (!client_) continue;
             server_.send(client_->poll());
             server.poll();
             passOn(server_.poll());
             client.poll();
-            if (client.isConnected() && client_->inStepWith(*client.tcp()) && server.inStepWith(server_)) return;
+            if (client.isConnected() && client_->inStepWith(*client.tcp()) && server.inStepWith(server_))
+                return;
         }
     }
 
@@ -182,30 +180,29 @@ protected:
         }
     }
 
-    /// Taps about a page while the answers are forged: these reach its dialogs, and find their requests waiting.
+    /// Taps about a page while the answers are forged: these reach its dialogs, and find their requests
+    /// waiting.
     void playOn(std::string_view page, unsigned seed) {
         constexpr int taps = 25;
         std::mt19937 random(seed);
         Forger forger(seed);
         std::string forged;
         open(page);
+        const std::string_view path = mgr().ViewMgr->pathOf(page);
         relay_->rewrite([&](MsgRecord& record) {
             if (random() % 3 == 0) return;
             record = forger.forge(*record.definition, Spoil(random() % (int(Spoil::mixed) + 1)));
             forged = trace(*record.definition, record.message.get());
-            if (getenv("FORK")) fprintf(stderr, "@@ %.200s\n", forged.c_str()); //TMP
         });
         for (int tap = 0; tap < taps && mainScene(); ++tap) {
-            if (!mgr().ViewMgr->get(mgr().ViewMgr->pathOf(page))) mainScene()->changeView(0, mgr().ViewMgr->pathOf(page));
-            const std::vector<Node*> controls = controlsInReach();
+            if (!mgr().ViewMgr->get(path)) mainScene()->changeView(0, path);
+            const std::vector<Node*> controls = pageControls();
             if (!controls.empty()) tapAt(controls[random() % controls.size()]->worldBounds().center());
             play(0.3);
             for (const std::string& error : logs.takeErrors()) ADD_FAILURE() << error << "\nafter " << forged;
         }
         relay_.reset();
     }
-    void warm() { returnToGame(); relay_.reset(); mgr().NetMgr->closeNoView(); } //TMP
-    void rewire() { connectThroughRelay(); } //TMP
 
 private:
     // Screens that show nonsense are not inspected.
@@ -213,13 +210,10 @@ private:
     void acted() override {}
 
     /// The tab bar is left out, so that the taps stay on the page.
-    static std::vector<Node*> controlsInReach() {
-        std::vector<Node*> controls = shownNodes(*stage().scene());
-        const BaseView* tabs = mgr().ViewMgr->get(mgr().ViewMgr->pathOf("MAIN_TOP_LAYER"));
-        std::erase_if(controls, [&](Node* node) {
-            return !node->touchable() || (tabs && node->isWithin(*tabs)) ||
-                   TouchDispatcher::target(*stage().scene(), node->worldBounds().center()) != node;
-        });
+    static std::vector<Node*> pageControls() {
+        std::vector<Node*> controls = controlsInReach();
+        if (const BaseView* tabs = mgr().ViewMgr->get(mgr().ViewMgr->pathOf("MAIN_TOP_LAYER")))
+            std::erase_if(controls, [tabs](Node* node) { return node->isWithin(*tabs); });
         return controls;
     }
 
@@ -235,7 +229,6 @@ private:
             const MsgRecord record = forger.forge(definition, spoil);
             const std::string what = fmt::format("{}: {}", page, trace(definition, record.message.get()));
             SCOPED_TRACE(what);
-            if (getenv("FORK")) fprintf(stderr, "@@ %.200s\n", what.c_str()); //TMP
             relay_->tellClient(frameOf(record));
             play(rounds() > 1 ? 1.2 : 0.2);
             for (const std::string& error : logs.takeErrors()) ADD_FAILURE() << error;
@@ -285,11 +278,6 @@ private:
 };
 
 TEST_F(HostileServer, NoReplyOrPushBreaksTheClient) {
-    if (const char* f = getenv("FORK")) { warm(); int n = 0; //TMP
-      for (const auto& [id, definition] : MsgDef().messages()) { //TMP
-        if (isRequest(id) || (atoi(f) > 99 ? !strstr(f, std::to_string(id).c_str()) : n++ % 4 != atoi(f))) continue; //TMP
-        fflush(stdout); if (!fork()) { alarm(25); try { rewire(); deliverEverywhere(*definition); } catch (std::exception& e) { fprintf(stderr, "THROWN %s\n", e.what()); } fflush(stdout); _exit(0); } //TMP
-        int st; ::wait(&st); fprintf(stderr, "## %d %d\n", id, st); } return; } //TMP
     for (const auto& [id, definition] : MsgDef().messages()) {
         if (!isRequest(id)) deliverEverywhere(*definition);
     }
@@ -298,10 +286,6 @@ TEST_F(HostileServer, NoReplyOrPushBreaksTheClient) {
 TEST_F(HostileServer, NoAnswerToATapBreaksTheClient) {
     std::set<std::string_view> pages{"MAIN"};
     for (const Audience& audience : audiences) pages.insert(audience.pages.begin(), audience.pages.end());
-    if (const char* f = getenv("FORK")) { warm(); //TMP
-      for (int round = atoi(f); round < atoi(f) + rounds(); ++round) for (auto page : pages) { //TMP
-        fflush(stdout); if (!fork()) { alarm(25); try { rewire(); playOn(page, round); } catch (std::exception& e) { fprintf(stderr, "THROWN %s\n", e.what()); } fflush(stdout); _exit(0); } //TMP
-        int st; ::wait(&st); fprintf(stderr, "## %s/%d %d\n", std::string(page).c_str(), round, st); } return; } //TMP
     for (int round = 0; round < rounds(); ++round) {
         for (const std::string_view page : pages) playOn(page, round);
     }

@@ -2,12 +2,12 @@
 
 #include "cache/fortune.h"
 #include "cache/pack.h"
-#include "engine/scene/search.h"
 #include "features/login/login_view.h"
 #include "message/activity.h"
 #include "message/protocol.h"
 #include "net/net_mgr.h"
 #include "support/journey.h"
+#include "support/reach.h"
 
 namespace gb {
 namespace {
@@ -46,16 +46,6 @@ private:
     int below(size_t count) { return int(random_() % count); }
     Vec2 anywhere() {
         return {float(below(size_t(screenSize().width))), float(below(size_t(screenSize().height)))};
-    }
-
-    static std::vector<Node*> controlsInReach() {
-        std::vector<Node*> controls = shownNodes(*stage().scene());
-        std::erase_if(controls, [](Node* node) {
-            const Vec2 place = node->worldBounds().center();
-            return !node->touchable() || !Rect{{}, screenSize()}.contains(place) ||
-                   TouchDispatcher::target(*stage().scene(), place) != node;
-        });
-        return controls;
     }
 
     void makeMove() {

@@ -51,8 +51,7 @@ void BossMainView::setData() {
     secondsSinceRecord_ = 0;
     // A clip that the figure lacks would end at once, and take the figure with it.
     const bool hasClip = boss->bossGroupIndex > 0 && boss->bossGroupIndex <= figure_->clipCount();
-    if (hasClip && figure_->clip() != boss->bossGroupIndex - 1)
-        figure_->play(boss->bossGroupIndex - 1);
+    if (hasClip && figure_->clip() != boss->bossGroupIndex - 1) figure_->play(boss->bossGroupIndex - 1);
     for (size_t index = 0; boss->curHpPercent > 0 && index < boss->recentFightList.size(); ++index)
         playWenzi(boss->recentFightList[index], double(index + 1));
     changeTimes();

@@ -3,10 +3,10 @@
 #include "cache/fortune.h"
 #include "cache/player.h"
 #include "conf/formation/xqj.h"
+#include "engine/base/log.h"
 #include "features/common/screen.h"
 #include "features/formation/card_display.h"
 #include "features/leader/leader_proxies.h"
-#include "engine/base/log.h"
 
 namespace gb {
 namespace {

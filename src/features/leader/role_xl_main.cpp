@@ -4,13 +4,13 @@
 #include "cache/player.h"
 #include "cache/role_xl.h"
 #include "conf/formation/role_xl.h"
+#include "engine/base/saturate.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
 #include "features/formation/card_display.h"
 #include "features/formation/formation_view.h"
 #include "features/leader/leader_proxies.h"
 #include "features/leader/role_xl_tips.h"
-#include "engine/base/saturate.h"
 
 namespace gb {
 namespace {

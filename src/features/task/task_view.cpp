@@ -6,6 +6,7 @@
 #include "conf/item.h"
 #include "conf/task/shop.h"
 #include "conf/task/task.h"
+#include "engine/base/saturate.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/navigation/item_details.h"
@@ -13,7 +14,6 @@
 #include "features/shop/shop_proxy.h"
 #include "features/task/goal_row.h"
 #include "features/task/task_proxy.h"
-#include "engine/base/saturate.h"
 
 namespace gb {
 namespace {
@@ -165,7 +165,10 @@ void TaskView::setData1(const PointShopReply& shop) {
     shop_ = shop;
     initAllPanle(shopTab);
     label("Text_refresh_price")
-        .setNumber(conf().Shop->getValue(shop_setting::hy_ref_cost).atOrLast(saturatedSum(shop.todayCount, 1)).whole());
+        .setNumber(conf()
+                       .Shop->getValue(shop_setting::hy_ref_cost)
+                       .atOrLast(saturatedSum(shop.todayCount, 1))
+                       .whole());
     label("Text_countdown").setText(formatNumberToTimeString(std::max(shop.lastTime, 0)));
     showGoods();
 }

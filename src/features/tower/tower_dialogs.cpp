@@ -4,9 +4,9 @@
 #include "cache/fortune.h"
 #include "conf/buy_price.h"
 #include "conf/sys.h"
+#include "engine/base/saturate.h"
 #include "features/battle/copy_proxy.h"
 #include "features/common/screen.h"
-#include "engine/base/saturate.h"
 
 namespace gb {
 
