@@ -2,6 +2,7 @@
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 include(GoogleTest)
 enable_testing()
 
@@ -24,4 +25,12 @@ gtest_discover_tests(glyphbeast-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 
 glob_sources(bench_sources bench)
 add_executable(glyphbeast-bench EXCLUDE_FROM_ALL ${bench_sources} bench/main.cpp)
 target_link_libraries(glyphbeast-bench PRIVATE test_support benchmark::benchmark PkgConfig::Media)
-add_dependencies(glyphbeast-bench content)
+
+# Start-up and memory are measured on processes of their own.
+add_executable(bench-bare_window EXCLUDE_FROM_ALL bench/bare_window/main.cpp)
+target_link_libraries(bench-bare_window PRIVATE PkgConfig::Sdl)
+add_executable(bench-first_frame EXCLUDE_FROM_ALL bench/first_frame/main.cpp)
+target_link_libraries(bench-first_frame PRIVATE app)
+add_executable(bench-tour EXCLUDE_FROM_ALL bench/tour/main.cpp bench/veteran.cpp)
+target_link_libraries(bench-tour PRIVATE test_support)
+add_dependencies(glyphbeast-bench content bench-bare_window bench-first_frame bench-tour)

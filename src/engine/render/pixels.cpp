@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <span>
 
 namespace gb {
 namespace {
@@ -11,7 +13,16 @@ namespace {
 /// The source pixels that make up one new pixel along an axis.
 struct Kernel {
     int first = 0;
-    std::vector<float> weights;
+    /// In 256ths.
+    std::vector<uint32_t> weights;
+    float total = 0;
+
+    /// The running total is what is rounded, so that shares that make a whole still do.
+    void add(float share) {
+        const long before = std::lround(total * 256);
+        total += share;
+        weights.push_back(uint32_t(std::lround(total * 256) - before));
+    }
 };
 
 std::vector<Kernel> areaKernels(int from, int to) {
@@ -22,7 +33,7 @@ std::vector<Kernel> areaKernels(int from, int to) {
         const float high = low + span;
         kernels[i].first = int(low);
         for (int j = kernels[i].first; j < from && float(j) < high; ++j) {
-            kernels[i].weights.push_back((std::min(high, float(j + 1)) - std::max(low, float(j))) / span);
+            kernels[i].add((std::min(high, float(j + 1)) - std::max(low, float(j))) / span);
         }
     }
     return kernels;
@@ -37,22 +48,23 @@ std::vector<Kernel> blurKernels(int count, float radius) {
     std::vector<Kernel> kernels(count);
     for (int i = 0; i < count; ++i) {
         kernels[i].first = std::max(0, i - reach);
-        for (int j = kernels[i].first; j < count && j <= i + reach; ++j)
-            kernels[i].weights.push_back(bell(j - i) / total);
+        for (int j = kernels[i].first; j < count && j <= i + reach; ++j) kernels[i].add(bell(j - i) / total);
     }
     return kernels;
 }
 
-Color weighted(const Color* source, size_t stride, const std::vector<float>& weights) {
-    float r = 0.5f, g = 0.5f, b = 0.5f, a = 0.5f;
-    for (const float weight : weights) {
-        r += weight * source->r;
-        g += weight * source->g;
-        b += weight * source->b;
-        a += weight * source->a;
+/// Each channel gets 16 bits of one word, so that one multiplication weighs all four.
+inline Color weighted(const Color* source, size_t stride, const std::vector<uint32_t>& weights) {
+    constexpr uint64_t lowBytes = 0x00ff'00ff'00ff'00ff;
+    constexpr uint64_t halves = 0x0080'0080'0080'0080;
+    uint64_t sum = halves;
+    for (const uint32_t weight : weights) {
+        const uint64_t channels = std::bit_cast<uint32_t>(*source);
+        sum += ((channels | channels << 24) & lowBytes) * weight;
         source += stride;
     }
-    return {uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a)};
+    sum = sum >> 8 & lowBytes;
+    return std::bit_cast<Color>(uint32_t(sum | sum >> 24));
 }
 
 Pixels filterRows(const Pixels& source, const std::vector<Kernel>& kernels) {
@@ -75,6 +87,14 @@ Pixels filterColumns(const Pixels& source, const std::vector<Kernel>& kernels) {
     return result;
 }
 
+/// Takes over the surface, and returns one whose bytes lie as those of `Color` do.
+SDL_Surface* inColorOrder(SDL_Surface* surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return rgba;
+}
+
 }  // namespace
 
 Pixels::Pixels(int width, int height, Color fill)
@@ -82,16 +102,19 @@ Pixels::Pixels(int width, int height, Color fill)
 
 std::optional<Pixels> Pixels::fromSurface(SDL_Surface* surface) {
     if (!surface) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
+    SDL_Surface* rgba = inColorOrder(surface);
     if (!rgba) return std::nullopt;
 
-    Pixels pixels(rgba->w, rgba->h);
-    Color* out = pixels.data.data();
+    Pixels pixels;
+    pixels.width = rgba->w;
+    pixels.height = rgba->h;
+    pixels.data.reserve(size_t(rgba->w) * rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Color*>(static_cast<const char*>(rgba->pixels) + y * rgba->pitch);
-        out = std::transform(row, row + rgba->w, out, premultiplied);
+        auto* row = reinterpret_cast<Color*>(static_cast<char*>(rgba->pixels) + y * rgba->pitch);
+        for (Color& color : std::span(row, rgba->w)) {
+            if (color.a != 255) color = color.a == 0 ? Color{0, 0, 0, 0} : premultiplied(color);
+        }
+        pixels.data.insert(pixels.data.end(), row, row + rgba->w);
     }
     SDL_FreeSurface(rgba);
     return pixels;

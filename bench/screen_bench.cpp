@@ -1,0 +1,92 @@
+#include <benchmark/benchmark.h>
+
+#include "conf/item.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/scroll_view.h"
+#include "limit.h"
+#include "veteran.h"
+
+namespace gb::bench {
+namespace {
+
+std::string openingOf(const Route& route, std::string_view visit) {
+    return fmt::format("{} opening of {}, ms", visit, route.screen);
+}
+
+/// Each iteration is a new client that makes the tour twice. A screen's best time counts.
+void openScreens(benchmark::State& state) {
+    for (auto _ : state) {
+        Veteran veteran;
+        for (const Route& route : tour()) {
+            for (const char* visit : {"first", "second"}) {
+                const double time = veteran.open(route);
+                double& best = state.counters.try_emplace(openingOf(route, visit), time).first->second.value;
+                best = std::min(best, time);
+                veteran.returnToCity();
+            }
+        }
+    }
+}
+BENCHMARK(openScreens)->Iterations(3)->Repetitions(1);
+
+void measureFrames(benchmark::State& state, Veteran& veteran, const std::function<void()>& move) {
+    size_t mostCalls = 0;
+    for (auto _ : state) {
+        move();
+        veteran.frame();
+        mostCalls = std::max(mostCalls, veteran.renderer().build(stage()).batches().size());
+    }
+    state.counters["draw calls"] = double(mostCalls);
+}
+
+void cityUpdateAndBuild(benchmark::State& state) {
+    Veteran veteran;
+    measureFrames(state, veteran, [] {});
+}
+BENCHMARK(cityUpdateAndBuild)->Iterations(1000);
+
+void fillWithCards(dev::Role& role) {
+    size_t room = dev::Role::bagLimit - role.items(slot_range::bag).size();
+    for (const ItemRow& row : conf().Item->getall()) {
+        if (row.type != pack_type::SPRITE || room == 0) continue;
+        role.grant(row.id, 1);
+        --room;
+    }
+}
+
+/// Flicks from one end of the cards to the other, and back.
+void bagUpdateAndBuild(benchmark::State& state) {
+    constexpr float stride = 24;
+    Veteran veteran;
+    veteran.edit(fillWithCards);
+    veteran.open({"PackView", {"MainView/Button_bag", "PackView/Tab_3"}});
+    auto& table = veteran.node<TableView>("PackView/ListView");
+    const float length = table.maxOffset();
+    float travelled = 0;
+    measureFrames(state, veteran, [&] {
+        travelled = std::fmod(travelled + stride, 2 * length);
+        table.setOffset(length - std::abs(travelled - length));
+    });
+}
+BENCHMARK(bagUpdateAndBuild)->Iterations(1500);
+
+std::vector<Limit> openingLimits() {
+    std::vector<Limit> limits;
+    for (const auto& [visit, most] : {std::pair{"first", 50}, {"second", 16}}) {
+        for (const Route& route : tour())
+            limits.push_back(Limit::counter("openScreens", openingOf(route, visit), most));
+    }
+    return limits;
+}
+
+const std::vector<Limit> openings = openingLimits();
+
+const Limit limits[] = {
+    Limit::time("cityUpdateAndBuild", 1),
+    Limit::counter("cityUpdateAndBuild", "draw calls", 40),
+    Limit::time("bagUpdateAndBuild", 1),
+    Limit::counter("bagUpdateAndBuild", "draw calls", 40),
+};
+
+}  // namespace
+}  // namespace gb::bench

@@ -1,0 +1,137 @@
+#include "veteran.h"
+
+#include <ctime>
+
+#include "engine/render/renderer.h"
+#include "engine/ui/scroll_view.h"
+#include "features/battle/fight_mgr.h"
+#include "features/navigation/navigation.h"
+#include "message/battle.h"
+#include "support/battles.h"
+
+namespace gb::bench {
+namespace {
+
+constexpr int openingFrames = 15;
+constexpr Vec2 besideEveryDialog{20, 60};
+
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double millisecondsOf(const std::function<void()>& work) {
+    const double start = threadMilliseconds();
+    work();
+    return threadMilliseconds() - start;
+}
+
+std::vector<Weak<BaseView>> openViews() {
+    std::vector<Weak<BaseView>> open;
+    for (BaseView* view : mgr().ViewMgr->views()) {
+        if (view->onStage()) open.emplace_back(view);
+    }
+    return open;
+}
+
+/// Scrolls a control into sight, and returns where to touch it.
+Vec2 reach(Node& control) {
+    for (Node* above = control.parent(); above; above = above->parent()) {
+        auto* list = dynamic_cast<ScrollView*>(above);
+        if (list && !dynamic_cast<PageView*>(list)) list->reveal(control);
+    }
+    return control.worldBounds().center();
+}
+
+}  // namespace
+
+std::span<const Route> tour() {
+    constexpr std::string_view lineup = "MainTopLayerView/Tab_2";
+    constexpr std::string_view campaign = "MainTopLayerView/Tab_3";
+    constexpr std::string_view hub = "MainTopLayerView/Tab_5";
+    constexpr std::string_view profile = "HeadView/Button_Figure";
+    static const Route routes[] = {
+        {"PackView", {"MainView/Button_bag"}},
+        {"mapView", {"MainView/Button_bag", "PackView/Button_atlas"}},
+        {"ShopView", {"MainView/Panel_shangdian"}},
+        {"SignInView", {"MainView/Button_signin"}},
+        {"TaskView", {"MainView/Button_task"}},
+        {"AchievementView", {"MainView/Button_achievement"}},
+        {"LuckyView", {"MainView/Panel_choujiang"}},
+        {"ComposeView", {"MainView/Panel_hecheng"}},
+        {"RoleView", {profile}},
+        {"SettingsView", {profile, "RoleView/Button_settings"}},
+        {"FormationView", {lineup}},
+        {"PetDetailView", {lineup, "FormationView/Panel_sprite"}},
+        {"EquipmentMessageView", {lineup, "Equipment_1"}},
+        {"StrengthenView", {lineup, "Equipment_1", "Button_strengthen"}},
+        {"FruitPageView", {lineup, "FormationView/Button_2"}},
+        {"CopyView", {campaign}},
+        {"ChapterView", {campaign, "CopyView/Chapter_51"}},
+        {"AdventureView", {"MainTopLayerView/Tab_4"}},
+        {"FubenView", {hub}},
+        {"DayFubenView", {hub, "Tile_7"}},
+        {"ClimbTowerView", {hub, "Tile_2"}},
+    };
+    return routes;
+}
+
+Veteran::Veteran() {
+    loginAs("veteran");
+    show();
+    for (const Weak<BaseView>& view : openViews()) cityScreens_.insert(view->name());
+}
+
+double Veteran::open(const Route& route) {
+    for (const std::string_view control : std::span(route.taps).first(route.taps.size() - 1)) {
+        tap(control);
+        run(1);
+        renderer().build(stage());
+    }
+    const Vec2 place = reach(node(route.taps.back()));
+    double spent = millisecondsOf([&] {
+        stage().press(place);
+        stage().release(place);
+    });
+    for (int i = 0; i < openingFrames; ++i) {
+        // The stand-in does its work here, off the clock.
+        server->poll();
+        spent += millisecondsOf([&] {
+            frame();
+            renderer().build(stage());
+        });
+    }
+    if (!find(route.screen)) throw std::runtime_error(fmt::format("{} has not opened", route.screen));
+    return spent;
+}
+
+void Veteran::returnToCity() {
+    G_mainView();
+    for (const Weak<BaseView>& view : openViews()) {
+        if (view && !cityScreens_.contains(view->name())) mgr().ViewMgr->closeView(view->getPathName());
+    }
+    run(1);
+    renderer().build(stage());
+}
+
+void Veteran::watchBattle(int seed) {
+    edit([&](dev::Role& role) { role.push(WorldVideoReply{.fightReport = seededBattle(seed, 6)}); });
+    node("FightView");
+    run(3);
+    show();
+    mgr().Fight->jumpFight();
+    node("Text_hint");
+    show();
+    tapAt(besideEveryDialog);
+    node("MainView");
+    show();
+}
+
+void Veteran::show() {
+    renderer().build(stage());
+    renderer().submit();
+    renderer().present();
+}
+
+}  // namespace gb::bench
