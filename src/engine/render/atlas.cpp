@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/render/pixels.h"
 
 namespace gb {
@@ -12,9 +15,29 @@ constexpr int whiteBlock = 4;
 constexpr size_t pagesKept = 2;
 /// The same for the pictures that are too large for a page.
 constexpr size_t singlesKept = 32;
+/// Large pictures that are off the screen may stay while they take no more room than this many pages.
+/// Decoding a backdrop again takes longer than a frame, and players go back and forth between screens.
+constexpr int sparePages = 2;
 
-void dropUndrawn(std::vector<std::shared_ptr<Texture>>& textures) {
-    std::erase_if(textures, [](const auto& texture) { return !texture->inLastFrame; });
+using Textures = std::vector<std::shared_ptr<Texture>>;
+
+bool isUndrawn(const std::shared_ptr<Texture>& texture) {
+    return !texture->inLastFrame;
+}
+
+/// Done in every frame, this keeps the textures in the order in which they were last drawn.
+void moveDrawnToBack(Textures& textures) {
+    if (!std::ranges::is_partitioned(textures, isUndrawn)) std::ranges::stable_partition(textures, isUndrawn);
+}
+
+/// Spares those drawn most recently, up to `sparePixels` in all.
+void dropUndrawn(Textures& textures, int64_t sparePixels) {
+    for (auto& texture : textures | std::views::reverse) {
+        if (!isUndrawn(texture)) continue;
+        sparePixels -= int64_t(texture->width) * texture->height;
+        if (sparePixels < 0) texture.reset();
+    }
+    std::erase(textures, nullptr);
 }
 
 void write(Texture& texture, int x, int y, const Pixels& pixels) {
@@ -104,14 +127,15 @@ Texture& Atlas::anyPage() {
 }
 
 void Atlas::beginFrame() {
+    moveDrawnToBack(singles_);
     // A long stay in one scene must not fill the card either.
     if (pages_.size() > 3 * pagesKept) freeUnused();
-    if (singles_.size() > singlesKept) dropUndrawn(singles_);
+    if (singles_.size() > singlesKept) dropUndrawn(singles_, 0);
     for (const auto& texture : singles_) texture->inLastFrame = false;
 }
 
 void Atlas::freeUnused() {
-    dropUndrawn(singles_);
+    dropUndrawn(singles_, sparePages * pageSize_ * pageSize_);
     if (pages_.size() <= pagesKept) return;
     pages_.clear();
     shelves_.clear();
