@@ -37,7 +37,11 @@ private:
     static std::string nameOf(const Run& run) {
         return run.run_name.function_name + (run.run_name.args.empty() ? "" : "/") + run.run_name.args;
     }
-    static double timeOf(const Run& run) { return 1000 * run.real_accumulated_time / double(run.iterations); }
+    /// Processor time, which a busy machine disturbs less, unless the benchmark asks for `UseRealTime`.
+    static double timeOf(const Run& run) {
+        const bool real = run.run_name.time_type == "real_time";
+        return 1000 * (real ? run.real_accumulated_time : run.cpu_accumulated_time) / double(run.iterations);
+    }
 
     std::map<std::string, Run> best_;
 };
