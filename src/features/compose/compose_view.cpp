@@ -179,7 +179,8 @@ void ComposeView::openCandidates() {
         std::erase_if(*offer.crystals,
                       [&first](const ItemPtr& stack) { return first && stack->mId != first->mId; });
     } else {
-        const auto quality = first ? std::optional(itemQualityOf(first->mId)) : std::nullopt;
+        std::optional<int> quality;
+        if (first) quality = itemQualityOf(first->mId);
         if (!first || kindOf(*first) == SPRITE) offer.cards = listOf(stocks_[SPRITE].candidates, quality);
         if (!first || kindOf(*first) == EQUIPMENT)
             offer.equipment = listOf(stocks_[EQUIPMENT].candidates, quality);
