@@ -29,9 +29,10 @@ def egg_cluster():
 for vip_level in range(1, TOP_LEVEL + 1):
     vip_badge(vip_level)
 for digit in range(10):
-    word_art(f"font.VIP_DIGIT.{digit}", str(digit), 110)
+    word_art(f"font.VIP_DIGIT.{digit or 10}", str(digit), 110)
 tag("icon.shop.double", "双倍")
 tag("icon.shop.discount", "折扣")
+tag("icon.shop.fragment", "碎片", "purple")
 tag("image.MONYH_CARD", "月卡", "purple")
 tag("image.MONYH_ALL_CARD", "终身卡", "purple")
 tag("res/views/ui_res/imagefont/font_lucky_9zhen2.png", "九折")

@@ -1,6 +1,7 @@
 #include "features/shop/shop_buy_view.h"
 
 #include "cache/fortune.h"
+#include "conf/item.h"
 #include "features/common/screen.h"
 #include "features/shop/goods_cell.h"
 #include "features/shop/shop_proxy.h"
@@ -14,6 +15,13 @@ constexpr int bigStep = 10;
 void showCount(const Node& dialog, int count, int64_t price) {
     dialog.child<Label>("Text_count").setNumber(count);
     dialog.child<Label>("Text_total").setNumber(count * price);
+}
+
+/// Fragments and runes wear the fragment mark in the picker.
+bool isFragmentLike(int mId) {
+    const ItemConf& items = *conf().Item;
+    const int kind = items.getType(mId).value_or(0);
+    return kind == pack_type::RUNE || (kind == pack_type::PRO && items.getSp_type(mId).value_or(0) == 1);
 }
 
 }  // namespace
@@ -65,6 +73,8 @@ void PluralItemTipsView::init() {
                                    {"Button_more", 1},
                                    {"Button_more10", bigStep}})
         onTap(name, [this, by = by] { step(by); });
+    label("Text_total_caption").setText(tr("SHOP_DEC_34"));
+    button("Button_cancel").setTitle(tr("CONTEST_TEXT28"));
     onTap("Button_cancel", [this] { closeSelfView(); });
     onTap("Button_buy", [this] {
         offer_.sure(count_);
@@ -76,8 +86,9 @@ void PluralItemTipsView::setData(Offer offer) {
     offer_ = std::move(offer);
     fillItem(*this, offer_.mId, offer_.amount);
     sprite("Image_currency").setImage(offer_.figure_icon);
-    label("Text_line").setText(offer_.text.empty() ? tr("SHOP_DEC_04") : offer_.text);
-    button("Button_buy").setTitle(offer_.surestr.empty() ? tr("BUY") : offer_.surestr);
+    label("Text_line").setText(offer_.text.empty() ? tr("SHOP_DEC_36") : offer_.text);
+    button("Button_buy").setTitle(offer_.surestr.empty() ? tr("CONTEST_TEXT27") : offer_.surestr);
+    child("Image_fragment").setVisible(isFragmentLike(offer_.mId));
     setCount(1);
 }
 

@@ -90,7 +90,7 @@ void VipTipsView::setData(int level) {
     Node& centre = child("Centre");
     centre.removeAllChildren();
     if (auto rays = mgr().BoneLoad->loadArmature(raysEffect, raysClip))
-        centre.adopt(std::move(rays)).setPosition({0, 200});
+        centre.adopt(std::move(rays)).setPosition({0, 20});
     auto crest = mgr().BoneLoad->loadArmature(crestEffect);
     if (!crest) return;
     crest->setPosition({0, 200});
@@ -104,7 +104,7 @@ void VipTipsView::setData(int level) {
 void VipTipsView::dropDigit(char digit, float x) {
     constexpr std::pair<double, float> bounces[] = {
         {0.08, 190}, {0.12, 260}, {0.05, 200}, {0.1, 230}, {0.05, 210}};
-    Sprite& picture = child("Centre").add<Sprite>(assetAt("font.VIP_DIGIT", digit - '0'));
+    Sprite& picture = child("Centre").add<Sprite>(assetAt("font.VIP_DIGIT", digit == '0' ? 10 : digit - '0'));
     picture.setPosition({x, 320});
     std::vector<Action> steps;
     for (const auto& [seconds, y] : bounces) steps.push_back(act::moveTo(seconds, {x, y}));
