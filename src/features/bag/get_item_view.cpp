@@ -121,7 +121,7 @@ void GetItemView::setTitleFont() {
 void GetItemView::confirm() {
     closeSelfView();
     mgr().Guide->continueGuide__({1007, 1037});
-    // TODO(ranking): with firstCharge_, send 111006
+    // TODO(activity): with firstCharge_, send 111006
 }
 
 void GetItemView::drawAgain() {

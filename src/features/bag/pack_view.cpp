@@ -86,7 +86,8 @@ void PackView::setData() {
         lists_[EQUIPMENT].push_back(piece);
     for (const ItemList* runes : {&cache().Rune->getPackinfo(), &cache().Rune->getUseinfo()})
         lists_[RUNE].insert(lists_[RUNE].end(), runes->begin(), runes->end());
-    newRunes_ = countNew(lists_[RUNE]);
+    // The rune tab counts the marks of the rune bag alone.
+    newRunes_ = countNew(cache().Rune->getPackinfo());
     for (const int kind : {PRO, EQUIPMENT, SPRITE, RUNE}) sortItems(lists_[kind], kind);
     initPageData();
 }
