@@ -73,6 +73,34 @@ TEST_F(Effects, WaitersShareOneLoadWhichOutlivesARelease) {
     EXPECT_EQ(order, "abc");
 }
 
+TEST_F(Effects, ABattleStartsOnceEveryEffectThatItsBoutsNameOrTriggerIsLoaded) {
+    constexpr int triggering = 405006;
+    constexpr int projectile = 405009;
+    constexpr int guildDungeon = 4;
+    const auto skeleton = [](int id) { return conf().Effect->getInfoById(id)->effect_id; };
+    const int triggered = *conf().Effect->getInfoById(triggering)->trigger_fun;
+    int started = 0;
+    const Callback<> start{this, [&] { ++started; }};
+
+    const BoutEffects bouts[] = {{.attack_effect = triggering},
+                                 {.attack_effect = projectile, .smitten_effect = triggering},
+                                 {.attack_effect = 1}};
+    mgr().BoneLoad->loadCache(bouts, 0, start);
+    EXPECT_EQ(started, 0);
+    run(1);
+    EXPECT_EQ(started, 1);
+    for (const int key : {skeleton(triggering), skeleton(triggered), skeleton(projectile), 70104001})
+        EXPECT_TRUE(mgr().BoneLoad->isLoaded(key)) << key;
+
+    std::vector<BoutEffects> long_(6);
+    long_.push_back({.attack_effect = projectile});
+    mgr().BoneLoad->loadCache(long_, guildDungeon, start);
+    run(1);
+    EXPECT_EQ(started, 2);
+    EXPECT_FALSE(mgr().BoneLoad->isLoaded(skeleton(projectile)));
+    EXPECT_TRUE(mgr().BoneLoad->isLoaded(70104001));
+}
+
 TEST_F(Effects, MusicThatIsOffIsRememberedAndTheSdkStoresNothing) {
     SoundMgr& sound = *mgr().Sound;
     sound.openMusic(false);

@@ -11,6 +11,7 @@
 #include "frame/loading.h"
 #include "frame/widgets/base_num.h"
 #include "frame/widgets/gui_button.h"
+#include "frame/widgets/page_button.h"
 #include "frame/widgets/scoll_layer.h"
 #include "support/journey.h"
 
@@ -173,6 +174,40 @@ TEST_F(Frame, BadgesSwipesAndDigitsFollowTheirRules) {
     EXPECT_EQ(digits.children().front()->position().x, -2);
     EXPECT_EQ(digits.size().width,
               digits.children().back()->position().x + digits.children().back()->size().width);
+}
+
+TEST_F(Frame, ATabGroupSelectsOnlyWhatItsCallbackAccepts) {
+    Node& strip = stage().scene()->add();
+    PageButton tabs;
+    for (int i = 0; i < 3; ++i) {
+        Button& button = strip.add<Button>();
+        button.setSize({80, 80});
+        button.setPosition({100.f + 100 * i, 400});
+        tabs.addButton(button);
+    }
+    std::string asked;
+    tabs.setBtnCallBack([&](int index, bool isInitial) {
+        asked += fmt::format("{}{} ", index, isInitial ? "!" : "");
+        return index != 2;
+    });
+    const auto highlighted = [&] {
+        std::string marks;
+        for (int i = 1; i <= 3; ++i) marks += tabs.getButton(i)->highlighted() ? 'x' : '-';
+        return marks;
+    };
+    EXPECT_EQ(tabs.getSelectedIndex(), -1);
+
+    tabs.initClick(1);
+    tap(*tabs.getButton(2));
+    EXPECT_EQ(std::pair(tabs.getSelectedIndex(), highlighted()), std::pair(1, std::string("x--")));
+    tabs.setSelectButton(3);
+    EXPECT_EQ(std::pair(tabs.getSelectedIndex(), highlighted()), std::pair(3, std::string("--x")));
+    EXPECT_FALSE(tabs.getButton(3)->touchable());
+    tap(*tabs.getButton(1));
+    tabs.initClick(1);
+    tabs.initClick(9);
+    EXPECT_EQ(std::pair(tabs.getSelectedIndex(), highlighted()), std::pair(1, std::string("x--")));
+    EXPECT_EQ(asked, "1! 2 1 1! ");
 }
 
 TEST_F(Frame, PreferencesBelongToTheirAccountAndSettingsOverrideKeyByKey) {

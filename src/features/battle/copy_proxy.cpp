@@ -61,10 +61,12 @@ void enterBattle() {
 void preloadBattle() {
     std::vector<BoutEffects> effects;
     for (const FightBout& bout : cache().Fight->getFightReport().bouts) {
+        // A bout whose skill is unknown keeps its place, since some battles preload only their first bouts.
+        BoutEffects& effect = effects.emplace_back();
         const SkillRow* skill = conf().Skill->getInfoById(bout.skillId);
         if (!skill) continue;
-        effects.push_back({.attack_effect = skill->attack_effect});
-        if (skill->smitten_effect) effects.back().smitten_effect = skill->smitten_effect->id;
+        effect.attack_effect = skill->attack_effect;
+        if (skill->smitten_effect) effect.smitten_effect = skill->smitten_effect->id;
     }
     mgr().BoneLoad->loadCache(effects, static_cast<int>(cache().Fight->getType()), {&mgr(), enterBattle});
 }

@@ -24,7 +24,8 @@ void enterHubTile(int mode) {
 
 void openTab(MainScene& scene, int tab, const JumpRecord& jump) {
     scene.changePageView(tab);
-    if (CopyView* map = mgr().ViewMgr->get(_viewname::COPY); map && jump.page) map->NextStep(*jump.page);
+    CopyView* map = jump.view == _viewname::COPY.key ? mgr().ViewMgr->get(_viewname::COPY) : nullptr;
+    if (map && jump.page) map->NextStep(*jump.page);
     if (tab == MainScene::hubPage) enterHubTile(jump.page.value_or(0));
 }
 
