@@ -123,6 +123,7 @@ TEST_F(Frame, TheVeilHoldsAFollowUpForItsFirstSecondAndNeverLosesIt) {
 
     G_Loading(true);
     run(0.3);
+    look("LoadingView");
     G_Loading(false, note("ready"));
     G_Loading(false);
     run(0.5);
