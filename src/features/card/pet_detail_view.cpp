@@ -88,6 +88,8 @@ void PetDetailView::setMode(Mode mode) {
     child("Growth").setVisible(false);
     child("Slot").setVisible(mode == Mode::partner);
     child("Paging").setVisible(mode != Mode::lookOnly);
+    // Its buttons would send another player's bag index as one of ours.
+    child("Button_gene").setVisible(mode != Mode::comparison);
 }
 
 void PetDetailView::setData(const ItemList& cards) {
