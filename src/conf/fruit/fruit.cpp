@@ -19,6 +19,12 @@ std::vector<FruitRow::Attribute> FruitRow::attributes() const {
 
 FruitConf::FruitConf() : BaseConf("FruitConf"), holes_("fruit_hc") {}
 
+const FruitRow* FruitConf::getItemData(int id) const {
+    const FruitRow* row = holes_.find(id);
+    if (!row) log::debug("合成果实配置没有这个id={}", id);
+    return row;
+}
+
 std::vector<const FruitRow*> FruitConf::getDataByIdxPage(int page) const {
     std::vector<const FruitRow*> rows;
     for (const FruitRow& row : holes_) {
@@ -31,6 +37,7 @@ std::vector<const FruitRow*> FruitConf::getDataByIdxPage(int page) const {
 std::vector<const FruitRow*> FruitConf::getDataByIdxPageStep(int page, int step) const {
     std::vector<const FruitRow*> rows = getDataByIdxPage(page);
     std::erase_if(rows, [step](const FruitRow* row) { return row->jie != step; });
+    if (rows.empty()) log::debug("读取配置错误出战位=00分类={}", page);
     return rows;
 }
 

@@ -45,7 +45,8 @@ public:
     /// The table's id for a hole of any seat.
     static constexpr int rowId(int holeId) { return holeId % 1'000'000 + 100'000'000; }
 
-    const FruitRow* getItemData(int id) const { return lookUp(holes_, id); }
+    /// Null after a debug line.
+    const FruitRow* getItemData(int id) const;
     // In ascending order.
     std::vector<const FruitRow*> getDataByIdxPage(int page) const;
     std::vector<const FruitRow*> getDataByIdxPageStep(int page, int step) const;
