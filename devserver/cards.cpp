@@ -24,11 +24,12 @@ struct CardBook {
 };
 BOOST_DESCRIBE_STRUCT(CardBook, (), (cards))
 
-/// Takes a spare card out of the bag.
+/// Takes a spare card out of the bag. One that has grown must be reborn first, or its growth would be lost.
 ItemRecord consume(Role& role, const ItemRecord& target, int index) {
     const ItemRecord& card = required(role.findItem(index), notEnoughMaterial);
     const bool isSpare = !isFielded(card) && !isPartner(card) && index != target.index;
     require(isSpare && itemRowOf(card.mId).type == pack_type::SPRITE, notEnoughMaterial);
+    require(!isRaisedCard(card) && card.propertys.get(item_property::composeCount) == 0, notEnoughMaterial);
     role.state<CardBook>().cards.erase(index);
     return role.remove(index);
 }

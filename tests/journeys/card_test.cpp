@@ -14,6 +14,7 @@
 #include "features/card/card_parts.h"
 #include "features/card/devour_material_view.h"
 #include "features/card/gene_awaken_view.h"
+#include "features/card/growth_proxy.h"
 #include "features/card/level_up_view.h"
 #include "features/card/pet_detail_view.h"
 #include "features/card/sprite_7s_view.h"
@@ -187,6 +188,13 @@ TEST_F(CardGrowth, ThePickerTakesFiveAndSendsARaisedCardToRebirth) {
     tap("TuiView/Button_close");
     EXPECT_EQ(text("LevelUp/Name"), conf().Item->getName(seat(1)));
     EXPECT_NE(find("HeadView"), nullptr);
+
+    // Asked directly, the server too refuses to feed a card that still has growth to give back.
+    ASSERT_GT(cardStep(*cache().Pack->getItemByIndex(raised)), 0);
+    proxy().cardGrowth->reqJINHUA({seat(1).index, raised});
+    run(1);
+    EXPECT_EQ(takeToast(), tr("NO_ENOUGH_ITEM"));
+    EXPECT_NE(cache().Pack->getItemByIndex(raised), nullptr);
 }
 
 TEST_F(CardGrowth, ExperienceKeptOverDoesNotBarAutoAdd) {
