@@ -1,14 +1,17 @@
 #include "cache/player.h"
 #include "cache/preferences.h"
+#include "cache/taskinfo.h"
 #include "cache/tick.h"
 #include "engine/io/files.h"
 #include "engine/io/key_value_store.h"
 #include "features/common/guize_view.h"
 #include "features/common/tips.h"
 #include "features/navigation/navigation.h"
+#include "features/task/task_banner.h"
 #include "frame/dialogs/noenought_view.h"
 #include "frame/dialogs/tips_view.h"
 #include "frame/loading.h"
+#include "frame/scene_mgr.h"
 #include "frame/widgets/base_num.h"
 #include "frame/widgets/gui_button.h"
 #include "frame/widgets/page_button.h"
@@ -113,6 +116,35 @@ TEST_F(Frame, PricesAndStatusesGetTheirToastOrDialog) {
         EXPECT_EQ(std::pair(takeToast(), isOpen(_viewname::TIPS)), std::pair(toast, dialog));
         mgr().ViewMgr->closeView(_viewname::TIPS);
     }
+}
+
+TEST_F(Frame, AchievementBannersStackAndALevelAchievementHoldsBackTheRestUntilForced) {
+    constexpr int levelReached = 410101;
+    constexpr int goldHeld[] = {410201, 410202, 410203};
+    const auto bannerHeights = [] {
+        std::vector<float> heights;
+        for (const Node* node : mgr().SceneMgr->getNowShowScene()->children()) {
+            if (node->name() == "imgtaskinfo" || node->name() == "old")
+                heights.push_back(node->position().y - screenSize().center().y);
+        }
+        return heights;
+    };
+    const auto waiting = [] { return cache().Taskinfo->getCurDoneAchi().size(); };
+    run(3);
+
+    cache().Taskinfo->setCurDoneAchi(
+        {{.taskId = goldHeld[0]}, {.taskId = goldHeld[1]}, {.taskId = goldHeld[2]}});
+    G_TaskShow();
+    EXPECT_EQ(bannerHeights(), (std::vector<float>{-120, 0, 120}));
+    EXPECT_EQ(waiting(), 0u);
+    run(2.4);
+    EXPECT_TRUE(bannerHeights().empty());
+
+    cache().Taskinfo->setCurDoneAchi({{.taskId = levelReached}, {.taskId = goldHeld[0]}});
+    G_TaskShow();
+    EXPECT_EQ(std::pair(bannerHeights().size(), waiting()), std::pair(size_t{0}, size_t{2}));
+    G_TaskShow(true);
+    EXPECT_EQ(std::pair(bannerHeights().size(), waiting()), std::pair(size_t{2}, size_t{0}));
 }
 
 TEST_F(Frame, TheVeilHoldsAFollowUpForItsFirstSecondAndNeverLosesIt) {
