@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "devserver/zip_writer.h"
 #include "engine/io/files.h"
 #include "support/driver.h"
@@ -50,6 +52,13 @@ TEST_F(PackageTest, ANameThatLeavesTheFolderRefusesTheWholeArchive) {
         EXPECT_NE(install(dev::zipOf({{"res/version", "new"}, {name, "x"}})), "") << name;
         EXPECT_EQ(read("res/version"), "old") << name;
     }
+}
+
+TEST_F(PackageTest, ALinkRefusesTheWholeArchive) {
+    const std::string linked = dev::zipOf({{"res/version", "new"}, {"res/a", "/etc/passwd"}}, {"res/a"});
+    EXPECT_NE(install(linked), "");
+    EXPECT_EQ(read("res/version"), "old");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.path() + "res/a"));
 }
 
 }  // namespace
