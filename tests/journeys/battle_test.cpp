@@ -64,7 +64,8 @@ protected:
     }
     /// Restarts the scene that is shown, without a preload.
     void replay(const FightReport& report) {
-        cache().Fight->setData(WorldVideoReply{.fightReport = report});
+        cache().Fight->setData(
+            WorldVideoReply{.fightReport = report, .atkRoleName = "云间旅人", .defRoleName = "星野"});
         scene().fight();
     }
     void tapOutside() { tapAt({20, 60}); }
@@ -193,6 +194,7 @@ TEST_F(Battle, EveryCodeOfARecordReachesThePlates) {
         .start = 1};
     report.bouts = {
         {.atk = 11,
+         .bout = 1,
          .skillId = volley,
          .buffs = {{inspire, 0}},
          .buffHurt = {{515, 50}, {623, -2}, {711, 101}, {811, 120}},
@@ -200,16 +202,18 @@ TEST_F(Battle, EveryCodeOfARecordReachesThePlates) {
                      {22, {{critical, 500}, {restraint, 40}}, {{stun, 0}}},
                      {23, {{dodge, 0}}}}},
         {.atk = 21,
+         .bout = 1,
          .skillId = flurry,
          .buffHurt = {{poison, 70}},
          .targets = {{11, {{402, 10}, {403, 10}, {404, 10}, {405, 10}}, {{burn, 0}, {daunt, 0}}},
                      {15, {{blocked, 5000}, {revive, 600}}}}},
-        {.atk = 22, .skillId = claw},
+        {.atk = 22, .bout = 2, .skillId = claw},
         {.atk = 15,
+         .bout = 2,
          .skillId = mend,
          .buffs = {{clearBuffsKey + 11, cleanse}, {mending, 30}},
          .targets = {{11, {{heal, 999}}}, {15, {{criticalHeal, 100}}}}},
-        {.atk = 21, .skillId = claw, .buffHurt = {{poison, 9999}}},
+        {.atk = 21, .bout = 3, .skillId = claw, .buffHurt = {{poison, 9999}}},
     };
     play(WorldVideoReply{.fightReport = report, .atkRoleName = "云间旅人", .defRoleName = "星野"});
     for (int shot = 0; shot < 8; ++shot) {
