@@ -7,6 +7,7 @@
 #include "conf/buy_price.h"
 #include "conf/format.h"
 #include "conf/head_code.h"
+#include "conf/item.h"
 #include "conf/role.h"
 #include "conf/text.h"
 #include "engine/audio/audio.h"
@@ -147,6 +148,28 @@ TEST_F(PlayerJourney, EachPurchaseOfTicketsCostsTheTablesNextPrice) {
         tap("Noenoughtview/Button_sure");
         EXPECT_EQ(cache().Fortune->getZs(), diamonds - price);
     }
+}
+
+TEST_F(PlayerJourney, AHeldTicketIsOfferedForUseBeforeAnyPurchase) {
+    loginAs("veteran");
+    edit([](dev::Role& role) { role.setProperty(ADVENT_COUNT, 0); });
+    command(fmt::format("give {} 1", PRO_USE_TM[1]));
+    const auto held = std::ranges::find_if(
+        PRO_USE_TM, [](int mId) { return cache().Pack->getItemAmountByMid(pack_type::PRO, mId) > 0; });
+    ASSERT_NE(held, std::end(PRO_USE_TM));
+    const int64_t before = cache().Pack->getItemAmountByMid(pack_type::PRO, *held);
+    tap("MainTopLayerView/Tab_4");
+    tap("AdventureView/Panel_boss");
+    view(ROLE_BUY_TILI);
+    look("BuyTiliView-ticket");
+    EXPECT_EQ(text("BuyTiliView/Text_use_1"), tr("BUY_DEC1") + conf().Item->getName(*held));
+    EXPECT_EQ(text("BuyTiliView/Text_use_2"), tr("BUY_DEC2"));
+    EXPECT_EQ(text("BuyTiliView/Text_gain"),
+              fmt::format("{}+{}", tr("BUY_DEC4"), conf().Item->getExp(*held)));
+    tap("BuyTiliView/Button_action");
+    EXPECT_FALSE(isOpen(ROLE_BUY_TILI));
+    EXPECT_EQ(cache().Pack->getItemAmountByMid(pack_type::PRO, *held), before - 1);
+    EXPECT_EQ(cache().Player->getProperty(ADVENT_COUNT), conf().Item->getExp(*held));
 }
 
 TEST_F(PlayerJourney, ARulesButtonShowsNumberedLinesWithTheirColons) {
