@@ -33,8 +33,9 @@ struct Stroller {
     Vec2 place;
     float walk = 0;
 };
-/// By pose, measured from the middle of the plaza.
-constexpr Stroller strollers[] = {{{-74, 96}}, {{76, 92}}, {{60, 52}, 120}, {{102, -46}, 205}};
+/// By pose, measured from the middle of the plaza. Two stand behind the fountain; the walkers keep to the
+/// front of its basin, so that none crosses the crystal.
+constexpr Stroller strollers[] = {{{-74, 96}}, {{76, 92}}, {{60, -14}, 120}, {{102, -46}, 205}};
 
 Action strollOf(Node& figure, float distance) {
     const auto leg = [&figure](float way) {

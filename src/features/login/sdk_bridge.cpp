@@ -68,9 +68,13 @@ void sendLogin() {
          .md5Flag = fields.flag});
 }
 
-/// Leaves out the text of a login, which holds its signature.
+/// Masks the signature of a login; a login that cannot be read is left out whole.
 std::string describeResult(int code, const std::string& text) {
-    return fmt::format("code>>{}>>json>>{}", code, code == sdk_result::loggedIn ? "***" : text);
+    if (code != sdk_result::loggedIn) return fmt::format("code>>{}>>json>>{}", code, text);
+    ChannelLogin login;
+    const bool readable = json::read(text, login);
+    login.flag = "***";
+    return fmt::format("code>>{}>>json>>{}", code, readable ? json::write(login) : login.flag);
 }
 
 void askToExit() {

@@ -79,6 +79,7 @@ TEST_F(Channel, ResultsShownForDebuggingLeaveTheSignatureOut) {
     const std::string toast = takeToast();
     EXPECT_TRUE(toast.starts_with("code>>6")) << toast;
     EXPECT_EQ(toast.find("s3cret"), std::string::npos);
+    EXPECT_NE(toast.find(R"("account":"veteran")"), std::string::npos) << toast;
 }
 
 TEST_F(Channel, AnOrderCarriesTheChannelsProductId) {
