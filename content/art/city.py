@@ -175,11 +175,34 @@ def post_box():
             d.shape(blob([(x - 18, 8), (x - 12, -18), (x + 12, -18), (x + 18, 8)]), "green", ink=2.5)
 
 
+def sky_island(d, x, y, scale, leaves="green"):
+    """A rock that floats in the sky, with a tree and a thread of water falling from its edge."""
+    with d.at(x, y, scale):
+        d.shape("M-72 0Q-62 38 -30 62Q-6 96 2 122Q14 86 34 60Q64 34 72 0Q0 14 -72 0Z", ("#b8a6e0", "#5d4f96"))
+        d.shine("M-60 6Q-44 34 -20 50Q-30 30 -34 8Z", 0.3)
+        d.line("M-8 14L6 52L-2 84M30 16L22 44", "#3f3578", 2.5, 0.45)
+        for px, py, size in ((-46, 70, 9), (48, 92, 6)):
+            d.shape(f"M{px - size} {py}L{px} {py - size * 0.7}L{px + size} {py}L{px} {py + size * 1.2}Z",
+                    ("#b8a6e0", "#5d4f96"), ink=2)
+        d.shape(ellipse(0, -2, 74, 17), ("#b6f07a", "#4fb25a"))
+        d.shine(ellipse(-20, -8, 30, 6), 0.4)
+        for cx in (-44, 20):
+            d.flat(star(cx, -4, 5, 3), "#ffe889")
+        waterfall = "M58 8Q70 14 71 36V128"
+        d.line(waterfall, "#5fc8f5", 10, 0.7)
+        d.line(waterfall, "#ffffff", 3.5, 0.85)
+        d.flat(ellipse(71, 128, 9, 4), "#ffffff", 0.6)
+    tree(d, x - 14 * scale, y - 6 * scale, 0.62 * scale, leaves)
+
+
 def sky(d):
     d.flat(rect(0, 0, WIDTH, 720), ("#2f7fe8", "#5fb2f7", "#bfeaff", "#ffeccb"))
     d.glow(470, 430, 250, "#fff7d0", 0.9)
     for place in ((110, 150, 1.1), (520, 250, 0.8), (330, 330, 0.6), (120, 510, 0.7), (520, 520, 0.85)):
         cloud(d, *place)
+    # Tall screens see these; lower ones keep them behind the head bar and the entries.
+    sky_island(d, 500, 392, 0.5, "pink")
+    sky_island(d, 164, 296, 0.75)
     for x, top, half in ((40, 540, 150), (190, 572, 130), (600, 556, 150), (460, 530, 150)):
         d.flat(f"M{x - half} 700L{x - 12} {top + 8}Q{x} {top - 4} {x + 12} {top + 8}L{x + half} 700Z", ("#8fa0e8", "#cfe0f7"))
         d.shine(f"M{x - 12} {top + 8}Q{x} {top - 4} {x + 12} {top + 8}l24 28l-20 -6l-14 12l-14 -12l-22 6Z", 0.85)
