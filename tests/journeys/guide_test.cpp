@@ -2,8 +2,12 @@
 #include "cache/equipment.h"
 #include "cache/pack.h"
 #include "features/battle/fight_mgr.h"
+#include "features/city/notices_view.h"
 #include "features/guide/guide_view.h"
 #include "features/guide/spotlight.h"
+#include "features/login/create_pet_view.h"
+#include "features/login/create_role_view.h"
+#include "features/login/login_view.h"
 #include "support/bare_client.h"
 #include "support/journey.h"
 
@@ -17,6 +21,31 @@ protected:
         if (account.empty()) loginAs("rookie");
         command(fmt::format("guide {}", step));
         guide().initGuideId(step);
+    }
+
+    /// Names a role on the login screen, watches the scripted first battle, takes the first starter, and
+    /// closes the notices in the city.
+    void arriveAsNewAccount(const std::string& name) {
+        account = name;
+        launch();
+        view(_viewname::LOGIN);
+        type("Edit_account", name);
+        tap("Button_start");
+        view(_viewname::CREATE_ROLE);
+        type("Edit_name", "小铃");
+        tap("Button_next");
+        const auto watchBattle = [&] {
+            if (find("GuideView/Panel_2"))
+                tap("GuideView/Panel_2");
+            else if (find("FightView"))
+                tapAt(screenSize().center());
+            return isOpen(_viewname::CREATE_ROLE_PET);
+        };
+        runUntil(watchBattle, "the starters", 120);
+        settle();
+        tap("CreatePetView/Button_sure");
+        view(_viewname::SYS_GONGGAO);
+        tapText("我知道了");
     }
 
     void complete(int step) {
@@ -84,8 +113,8 @@ TEST_F(Guide, AfterItsPagesAStepLetsOnlyItsTargetBeTapped) {
 }
 
 TEST_F(Guide, ANewPlayerReachesItsEndByTappingWhereItPoints) {
-    resumeAt(0);
-    guide().startGuide();
+    arriveAsNewAccount("newcomer");
+    EXPECT_EQ(guide().guideId(), GuideMgr::firstStep);
     followTo(GuideMgr::finished);
     EXPECT_EQ(reported(), GuideMgr::finished);
     EXPECT_EQ(cache().Pack->getEquipCards().size(), 2u);
