@@ -7,7 +7,6 @@
 #include "features/guide/spotlight.h"
 #include "features/login/create_pet_view.h"
 #include "features/login/create_role_view.h"
-#include "features/login/login_view.h"
 #include "support/bare_client.h"
 #include "support/journey.h"
 
@@ -26,11 +25,7 @@ protected:
     /// Names a role on the login screen, watches the scripted first battle, takes the first starter, and
     /// closes the notices in the city.
     void arriveAsNewAccount(const std::string& name) {
-        account = name;
-        launch();
-        view(_viewname::LOGIN);
-        type("Edit_account", name);
-        tap("Button_start");
+        startAs(name);
         view(_viewname::CREATE_ROLE);
         type("Edit_name", "小铃");
         tap("Button_next");

@@ -17,14 +17,6 @@ namespace {
 
 class Login : public Journey {
 protected:
-    void startAs(const std::string& name) {
-        account = name;
-        launch();
-        view(_viewname::LOGIN);
-        type("Edit_account", name);
-        tap("Button_start");
-    }
-
     void createRole(std::string_view name) {
         view(_viewname::CREATE_ROLE);
         type("Edit_name", name);

@@ -6,6 +6,7 @@
 #include "engine/io/json.h"
 #include "engine/io/tcp.h"
 #include "features/city/main_scene.h"
+#include "features/login/login_view.h"
 #include "net/net_mgr.h"
 #include "support/bare_client.h"
 #include "support/inspection.h"
@@ -61,6 +62,14 @@ void Journey::launch() {
     buildClient();
     client_->run();
     frame();
+}
+
+void Journey::startAs(const std::string& name) {
+    account = name;
+    launch();
+    view(_viewname::LOGIN);
+    type("Edit_account", name);
+    tap("Button_start");
 }
 
 void Journey::loginAs(const std::string& name) {

@@ -25,6 +25,8 @@ protected:
     /// Starts the program in the city, logged in, with the notice board closed and no guide. "veteran" has
     /// everything; any other account, of six characters at most, gets a new role with its starter.
     void loginAs(const std::string& name);
+    /// Starts the program and asks the login screen to enter as that account.
+    void startAs(const std::string& name);
 
     /// Runs a line of the stand-in's console on the logged-in role, and lets its pushes arrive.
     void command(std::string_view line);
