@@ -1,9 +1,12 @@
+#include <numbers>
+
 #include "cache/preferences.h"
 #include "conf/effect.h"
 #include "engine/audio/audio.h"
 #include "engine/text/label.h"
 #include "engine/ui/panel.h"
 #include "frame/bone_load_mgr.h"
+#include "frame/effect_field.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
 #include "support/journey.h"
@@ -99,6 +102,80 @@ TEST_F(Effects, ABattleStartsOnceEveryEffectThatItsBoutsNameOrTriggerIsLoaded) {
     EXPECT_EQ(started, 2);
     EXPECT_FALSE(mgr().BoneLoad->isLoaded(skeleton(projectile)));
     EXPECT_TRUE(mgr().BoneLoad->isLoaded(70104001));
+}
+
+/// A figure whose middle stands 50 above its feet.
+class Figure : public EffectFigure {
+public:
+    Figure() : top_(add()), bottom_(add()) {}
+    Node& getTopLayer() override { return top_; }
+    Node& getBottomLayer() override { return bottom_; }
+    float getCenterH() const override { return 50; }
+
+private:
+    Node& top_;
+    Node& bottom_;
+};
+
+/// A battle field whose seats have every named point at (seat × 10, 600).
+class Field : public Panel, public EffectField {
+public:
+    Field() : players_(add()), top_(add()), bottom_(add()) {}
+    Node& getPlayerLayer() override { return players_; }
+    Node& getTopLayer() override { return top_; }
+    Node& getBottomLayer() override { return bottom_; }
+    Vec2 getFightPos(int seat, std::string_view) const override { return {float(seat) * 10, 600}; }
+
+private:
+    Node& players_;
+    Node& top_;
+    Node& bottom_;
+};
+
+TEST_F(Effects, ProjectilesFaceTheirFlightUnlessTimedAndFlipOnlyTowardsTheOwnSide) {
+    constexpr int aimed = 405007;
+    constexpr int timedMirrored = 405009;
+    Owned<Field> owned = makeNode<Field>();
+    Field& field = *owned;
+    stage().replaceScene(std::move(owned));
+    frame();
+    Figure& attacker = field.getPlayerLayer().add<Figure>();
+    attacker.setPosition({100, 100});
+    Figure& target = field.getPlayerLayer().add<Figure>();
+    target.setPosition({300, 700});
+    std::string events;
+    const auto shoot = [&](int id, int seat, const char* name) {
+        mgr().effect->playEffect({.id = id,
+                                  .addName = name,
+                                  .from = attacker,
+                                  .to = {{.tar = seat, .player = target}},
+                                  .triggerFun = {this, [&events, name](const std::string& event) {
+                                                     events += fmt::format("{} {} ", name, event);
+                                                 }}});
+    };
+    shoot(aimed, 21, "aimed");
+    shoot(timedMirrored, 12, "own");
+    shoot(timedMirrored, 22, "foe");
+    run(0.05);
+
+    // From the attacker's middle (100, 150) towards the target's (300, 750), in a third of a second.
+    const Node& aimedShot = field.child("aimed");
+    EXPECT_NEAR(aimedShot.rotation(), 90 - std::atan2(600.f, 200.f) * 180 / std::numbers::pi_v<float>, 0.01);
+    EXPECT_GT(aimedShot.position().x, 100);
+    EXPECT_NEAR(aimedShot.position().y - 150, 3 * (aimedShot.position().x - 100), 0.5);
+    EXPECT_EQ(field.child("own").rotation(), 0);
+    EXPECT_LT(field.child("own").scaleY(), 0);
+    EXPECT_GT(field.child("foe").scaleY(), 0);
+
+    // The timed ones strike at 0.5 s / 2.2 and land at 0.5 s.
+    run(0.22);
+    EXPECT_EQ(events, "own hurt_call foe hurt_call ");
+    run(0.13);
+    EXPECT_EQ(events, "own hurt_call foe hurt_call aimed hurt_call ");
+    EXPECT_FALSE(field.find("aimed"));
+    EXPECT_TRUE(field.find("own"));
+    run(0.2);
+    EXPECT_FALSE(field.find("own") || field.find("foe"));
 }
 
 TEST_F(Effects, MusicThatIsOffIsRememberedAndTheSdkStoresNothing) {
