@@ -15,7 +15,6 @@ constexpr float restingSpeed = 12;
 constexpr float catchingSpeed = 200;
 constexpr float wheelStep = 90;
 
-constexpr double pageTurnSeconds = 0.25;
 constexpr float pageFlickSpeed = 300;
 /// The share of a page by which it must be dragged to turn.
 constexpr float pageTurnShare = 0.2f;
@@ -290,11 +289,11 @@ void PageView::jumpToPage(size_t page) {
     setOffset(float(page) * size().width);
 }
 
-void PageView::scrollToPage(size_t page) {
+void PageView::scrollToPage(size_t page, double seconds) {
     if (page >= pageCount()) return;
     settle();
     page_ = page;
-    glideTo(float(page) * size().width, pageTurnSeconds, {this, [this] { turned_(page_); }});
+    glideTo(float(page) * size().width, seconds, {this, [this] { turned_(page_); }});
 }
 
 void PageView::released(float speed) {

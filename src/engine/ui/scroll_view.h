@@ -145,13 +145,15 @@ private:
 /// Pages as large as the view, side by side. Pages count from 0.
 class PageView : public ListView {
 public:
+    static constexpr double pageTurnSeconds = 0.25;
+
     PageView() : ListView(Axis::horizontal) {}
 
     size_t page() const { return page_; }
     size_t pageCount() const { return content().children().size(); }
     /// Does not call back.
     void jumpToPage(size_t page);
-    void scrollToPage(size_t page);
+    void scrollToPage(size_t page, double seconds = pageTurnSeconds);
     /// Called whenever a scroll to a page ends, also on the page that it started from.
     void onPageTurn(Callback<size_t> callback) { turned_ = std::move(callback); }
 

@@ -71,7 +71,8 @@ void VipView::addPage(int level) {
 
 void VipView::turnPage(int by) {
     auto& pages = child<PageView>("Pages");
-    if (by > 0 || pages.page() > 0) pages.scrollToPage(pages.page() + by);
+    constexpr double slideSeconds = 0.5;
+    if (by > 0 || pages.page() > 0) pages.scrollToPage(pages.page() + by, slideSeconds);
 }
 
 void VipView::onBtnReflahCallBack() {
