@@ -80,6 +80,7 @@ void fillGoodsRow(Node& row, ShopKind shop, const GoodsInfo& good) {
         row.child(mark).setVisible(vipRow);
     if (vipRow) {
         row.child<Label>("Text_former").setNumber(vipRow->old_price);
+        row.child<Sprite>("Image_former_currency").setImage(priceIcon(good.get(moneyType)));
         row.child<Sprite>("Image_vip").setImage(assetAt("font.VIP", vipRow->vip));
     }
     row.child("Stock").setVisible(shop == ShopKind::items);
