@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
@@ -155,6 +156,26 @@ TEST_F(DrawingTest, EveryInspectionCanFail) {
         EXPECT_NE(found[0].find(complaint), std::string::npos) << found[0];
     }
     logs.takeErrors();
+}
+
+TEST_F(DrawingTest, ALoggedErrorFailsTheTestAndSoDoesAHandlerThatThrows) {
+    Button& button = place<Button>({50, 50});
+    button.setSize({100, 100});
+    button.onTap({&button, [&] { button.child("Text_absent"); }});
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"logged: the picture absent.png is missing",
+         [] { log::error("the picture absent.png is missing"); }},
+        {"Text_absent", [&] { tap(button); }},
+    };
+    for (const auto& [complaint, fault] : faults) {
+        // A watch reports what it has collected when it ends.
+        EXPECT_NONFATAL_FAILURE(
+            {
+                LogWatch watch;
+                fault();
+            },
+            complaint);
+    }
 }
 
 TEST_F(DrawingTest, TheDriverCannotTapWhatIsHiddenCoveredOrOffScreen) {
