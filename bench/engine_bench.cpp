@@ -57,6 +57,9 @@ void crowdUpdateAndBuild(benchmark::State& state) {
 }
 BENCHMARK(crowdUpdateAndBuild);
 
+/// Drawing is timed on the clock, which a busy machine disturbs; the fastest of more tries is steadier.
+constexpr int drawingRepetitions = 15;
+
 void crowdWholeFrame(benchmark::State& state) {
     Driver driver;
     buildCrowd(driver);
@@ -67,7 +70,7 @@ void crowdWholeFrame(benchmark::State& state) {
         finishDrawing(driver.renderer());
     }
 }
-BENCHMARK(crowdWholeFrame)->UseRealTime();
+BENCHMARK(crowdWholeFrame)->UseRealTime()->Repetitions(drawingRepetitions);
 
 /// `submit` does nothing but hand finished vertices to SDL.
 void crowdVerticesAlone(benchmark::State& state) {
@@ -78,7 +81,7 @@ void crowdVerticesAlone(benchmark::State& state) {
         finishDrawing(driver.renderer());
     }
 }
-BENCHMARK(crowdVerticesAlone)->UseRealTime();
+BENCHMARK(crowdVerticesAlone)->UseRealTime()->Repetitions(drawingRepetitions);
 
 void scrollTable(benchmark::State& state) {
     Driver driver;

@@ -7,6 +7,7 @@ source tools/common.sh
 
 data=$(mktemp -d)
 log=$data/log
+: >"$log"
 SDL_AUDIODRIVER=dummy ./play --data "$data" --size 640x960 --verbose >"$log" 2>&1 &
 game=$!
 trap 'pkill -P "$game" || true; rm -rf "$data"' EXIT
