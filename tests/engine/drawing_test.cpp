@@ -120,6 +120,30 @@ TEST_F(DrawingTest, ChineseWrapsByCharacterAndLatinByWord) {
     EXPECT_EQ(linesOf("太宽", 5), (Lines{U"太", U"宽"}));
 }
 
+TEST_F(DrawingTest, TextsStandUpCarryPicturesAndShrinkIntoTheirBox) {
+    const TextRun word{"灵纹兽"};
+    EXPECT_EQ(TextLayout({&word, 1}, {.size = 20, .vertical = true}).lines.size(), 3u);
+
+    const TextRun runs[] = {
+        {.text = "得到"}, {.image = "image.STAR"}, {.text = "x3", .color = colors::black}};
+    const TextLayout rich(runs, {.size = 20});
+    ASSERT_EQ(rich.cells.size(), 5u);
+    EXPECT_TRUE(rich.cells[2].image);
+    EXPECT_EQ(rich.cells[4].run, 2u);
+    EXPECT_GT(rich.cells[3].x, rich.cells[1].x + rich.cells[1].advance);
+
+    // Below two fifths of its size a text would be unreadable, and overflows instead.
+    for (const auto& [text, overflows] :
+         {std::pair{"一行放不下的文字", false}, {"一行放不下的很长很长的文字", true}}) {
+        Label& label = place<Label>({50, 50}, text, TextStyle{.shrinks = true});
+        label.setWidth(80);
+        label.settle();
+        EXPECT_EQ(label.overflows(), overflows) << text;
+        EXPECT_EQ(label.textBox().size.width > 80.5f, overflows) << text;
+        label.removeFromParent();
+    }
+}
+
 TEST_F(DrawingTest, EveryInspectionCanFail) {
     const std::pair<const char*, std::function<void()>> faults[] = {
         {"lacks its picture",
