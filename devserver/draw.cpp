@@ -22,6 +22,11 @@ int setting(std::string_view name) {
     return conf().Sys->getValue(name).whole();
 }
 
+/// Single draws in one round towards a sure prize.
+int roundOfSingles() {
+    return std::max(setting("lucky_one_bd_count"), 1);
+}
+
 Reward cardOfAtLeast(int quality) {
     const int roll = rng().between(1, 100);
     return {anyItem(pack_type::SPRITE, quality + (roll <= 20) + (roll <= 3)), 1};
@@ -42,7 +47,7 @@ std::vector<Reward> drawSingle(Role& role) {
         role.spend(Currency::diamonds, setting("lucky_zs1_money"), tooPoorToDraw);
     }
     if (++state.singles == 1) return {{setting("lucky_zs1_one_piece"), 1}};
-    return state.singles % setting("lucky_one_bd_count") ? cards(1) : std::vector{cardOfAtLeast(sureQuality)};
+    return state.singles % roundOfSingles() ? cards(1) : std::vector{cardOfAtLeast(sureQuality)};
 }
 
 std::vector<Reward> drawTen(Role& role) {
@@ -73,7 +78,7 @@ DrawReply draw(Role& role, const DrawRequest& request) {
     const std::vector<Reward> drawn = payAndDraw(role, request.ctype);
     if (!drawn.empty()) role.did(Event::draw, int(drawn.size()));
     const DrawState& state = role.state<DrawState>();
-    const int cycle = setting("lucky_one_bd_count");
+    const int cycle = roundOfSingles();
     return {.lastTime = int(std::max<int64_t>(state.freeAt - wallClock().now(), 0)),
             .bdCount = cycle - state.singles % cycle,
             .items = role.grant(drawn)};
