@@ -50,7 +50,7 @@ void PlayerCache::setShowRedBag(std::string_view hiddenAt) {
     if (std::from_chars(hiddenAt.data(), hiddenAt.data() + hiddenAt.size(), time).ec != std::errc()) return;
     const Date then = wallClock().toDate(time);
     const Date today = wallClock().toDate(wallClock().now());
-    showRedBag_ = then.month != today.month || then.day != today.day;
+    showRedBag_ = then.year != today.year || then.month != today.month || then.day != today.day;
 }
 
 }  // namespace gb

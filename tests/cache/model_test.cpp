@@ -51,9 +51,14 @@ TEST_F(Model, SettersStoreFirstAndThenTellTheirScreens) {
 }
 
 TEST_F(Model, RedPacketsStayHiddenOnlyForTheDay) {
+    constexpr int64_t day = 86400;
+    const Date today = clock_.toDate(clock_.now());
+    int64_t sameDayLastYear = clock_.now() - 365 * day;
+    if (clock_.toDate(sameDayLastYear).day != today.day) sameDayLastYear -= day;
     const std::pair<std::string, bool> cases[]{{std::to_string(clock_.now() - 3600), false},
                                                {"", true},
-                                               {std::to_string(clock_.now() - 86400), true},
+                                               {std::to_string(clock_.now() - day), true},
+                                               {std::to_string(sameDayLastYear), true},
                                                {"x", true}};
     for (const auto& [hiddenAt, shown] : cases) {
         cache().Player->setShowRedBag(hiddenAt);
