@@ -3,6 +3,9 @@
 #include "cache/fortune.h"
 #include "cache/pack.h"
 #include "features/login/login_view.h"
+#include "frame/base_view.h"
+#include "frame/scene_mgr.h"
+#include "frame/view_mgr.h"
 #include "message/activity.h"
 #include "message/protocol.h"
 #include "net/net_mgr.h"
@@ -36,6 +39,7 @@ protected:
         exchangeMessages();
         if (isOpen(_viewname::LOGIN)) return;
         line == Line::sound ? expectSameGoods() : expectPlayGoesOn();
+        expectWayHome();
     }
 
 private:
@@ -100,6 +104,45 @@ private:
                 return mgr().NetMgr->isConnect() && !mgr().NetMgr->isWaiting();
             },
             "the connection to be back" + trail(), 60);
+    }
+
+    /// The city with nothing over it but its own bars and, for a new player, the guide.
+    static bool atHome() {
+        if (mgr().SceneMgr->checkCurScene() != _scenename::MAIN) return false;
+        static const std::set<std::string> city = {"MainView", "HeadView", "MainTopLayerView", "GuideView"};
+        bool main = false;
+        for (BaseView* view : mgr().ViewMgr->views()) {
+            if (!view->onStage() || !view->visible()) continue;
+            if (!city.contains(view->getClassName())) return false;
+            main = main || view->getClassName() == "MainView";
+        }
+        return main;
+    }
+
+    /// Whatever the moves left open, a player who closes, confirms, goes back or taps the city's tab gets
+    /// home.
+    void expectWayHome() {
+        constexpr std::string_view ways[] = {"Button_close", "Button_sure", "Button_ok", "CloseButton",
+                                             "Tab_1"};
+        for (int attempt = 0; attempt < 60 && !atHome(); ++attempt) {
+            Node* way = nullptr;
+            for (Node* control : controlsInReach()) {
+                if (std::ranges::find(ways, control->name()) != std::end(ways)) way = control;
+            }
+            if (way && attempt % 3 != 2) {
+                note("home by " + way->path());
+                tapAt(way->worldBounds().center());
+            } else if (attempt % 3 == 2) {
+                note("home by a tap that goes on");
+                tapAt({screenSize().width / 2, screenSize().height / 4});
+            } else {
+                note("home by the back key");
+                back();
+            }
+            run(1);
+            exchangeMessages();
+        }
+        EXPECT_TRUE(atHome()) << "no way back to the city" << trail();
     }
 
     void note(std::string move) {
