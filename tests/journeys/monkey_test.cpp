@@ -34,6 +34,8 @@ protected:
             if (line == Line::troubled) makeTrouble();
             makeMove();
             for (const std::string& error : logs.takeErrors()) ADD_FAILURE() << error << "\nafter" << trail();
+            // On a long run, the way home is tried now and then, from wherever play has led.
+            if (move % 1000 == 999 && line == Line::sound) expectWayHome();
         }
         run(1);
         exchangeMessages();
