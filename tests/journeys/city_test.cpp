@@ -19,6 +19,7 @@
 #include "features/settings/settings_view.h"
 #include "frame/dialogs/net_rest_tips_view.h"
 #include "frame/loading.h"
+#include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
 #include "net/net_mgr.h"
 #include "support/journey.h"
@@ -89,6 +90,34 @@ TEST_F(CityJourney, EveryEntryOpensItsPageAndLeadsBack) {
         EXPECT_TRUE(find("HeadView") && find("Button_chat"));
         EXPECT_TRUE(node<Button>("MainTopLayerView/Tab_1").highlighted());
     }
+}
+
+TEST_F(CityJourney, ViewsLieOnTheLayerOfTheirKindAndAReturnMayComeWithoutAPage) {
+    loginAs("novice");
+    for (const auto& [asked, layer] : {std::pair{0, 4}, {5, 4}, {8, 7}, {1000, 7}}) {
+        Just_LiuPoView& view = mgr().ViewMgr->createView(JUST_6);
+        mainScene()->addView(view, asked);
+        EXPECT_EQ(view.parent(), mainScene()->getLayer(layer)) << asked;
+        mgr().ViewMgr->closeView(JUST_6);
+        settle();
+    }
+    EXPECT_EQ(mainScene()->getLayer(8), nullptr);
+
+    globals().fight_test = true;
+    mgr().SceneMgr->LoadingScene(_scenename::FIGHT);
+    node("FightView");
+    bool pageOnEntry = true;
+    const auto entered = [&] {
+        pageOnEntry = isOpen(MAIN);
+        mainScene()->changePageView(3);
+    };
+    mgr().SceneMgr->LoadingScene(_scenename::MAIN,
+                                 {.loadMainView = false, .completeCallFun = {&mgr(), entered}});
+    node("CopyView");
+    EXPECT_FALSE(pageOnEntry);
+    EXPECT_FALSE(node<Button>("MainTopLayerView/Tab_1").highlighted());
+    EXPECT_TRUE(node<Button>("MainTopLayerView/Tab_3").highlighted());
+    EXPECT_FALSE(isOpen(SYS_GONGGAO));
 }
 
 TEST_F(CityJourney, AnEntryThatIsNotOpenYetOnlySaysSo) {
