@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <fstream>
 #include <span>
+
+#include "engine/render/png.h"
 
 namespace gb {
 namespace {
@@ -121,6 +124,10 @@ std::optional<Pixels> Pixels::fromSurface(SDL_Surface* surface) {
 }
 
 std::optional<Pixels> Pixels::load(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::vector<uint8_t> bytes(file ? size_t(file.tellg()) : 0);
+    file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (auto pixels = file ? readPng(bytes) : std::nullopt) return pixels;
     return fromSurface(IMG_Load(path.c_str()));
 }
 
