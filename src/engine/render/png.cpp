@@ -2,6 +2,10 @@
 
 #include <libdeflate.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -43,6 +47,40 @@ uint8_t paeth(int left, int up, int upLeft) {
     return uint8_t(std::abs(left + up - 2 * upLeft) < best ? upLeft : chosen);
 }
 
+#if defined(__SSE2__)
+/// The same for a whole row of pixels of three or four bytes, each pixel in one register.
+template <size_t step>
+void paethRow(uint8_t* line, const uint8_t* prior, size_t stride) {
+    const __m128i zero = _mm_setzero_si128();
+    const auto load = [&](const uint8_t* bytes) {
+        uint32_t word = 0;
+        std::memcpy(&word, bytes, step);
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(word)), zero);
+    };
+    const auto size = [&](__m128i difference) {
+        return _mm_max_epi16(difference, _mm_sub_epi16(zero, difference));
+    };
+    const auto choose = [](__m128i mask, __m128i chosen, __m128i other) {
+        return _mm_or_si128(_mm_and_si128(mask, chosen), _mm_andnot_si128(mask, other));
+    };
+    // Left of the first pixel, everything is zero.
+    __m128i left = zero, upLeft = zero;
+    for (size_t i = 0; i < stride; i += step) {
+        const __m128i up = load(prior + i);
+        const __m128i toLeftRaw = _mm_sub_epi16(up, upLeft), toUpRaw = _mm_sub_epi16(left, upLeft);
+        const __m128i toLeft = size(toLeftRaw), toUp = size(toUpRaw);
+        const __m128i toUpLeft = size(_mm_add_epi16(toLeftRaw, toUpRaw));
+        const __m128i least = _mm_min_epi16(toUpLeft, _mm_min_epi16(toLeft, toUp));
+        const __m128i guess =
+            choose(_mm_cmpeq_epi16(least, toLeft), left, choose(_mm_cmpeq_epi16(least, toUp), up, upLeft));
+        left = _mm_and_si128(_mm_add_epi16(load(line + i), guess), _mm_set1_epi16(0xff));
+        const uint32_t word = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(left, left)));
+        std::memcpy(line + i, &word, step);
+        upLeft = up;
+    }
+}
+#endif
+
 /// Undoes the filter of one row. The channels of a pixel are independent, and go side by side.
 template <size_t step>
 bool unfilterRow(uint8_t filter, uint8_t* line, const uint8_t* prior, size_t stride) {
@@ -61,6 +99,12 @@ bool unfilterRow(uint8_t filter, uint8_t* line, const uint8_t* prior, size_t str
             }
             return true;
         case 4:
+#if defined(__SSE2__)
+            if constexpr (step >= 3) {
+                paethRow<step>(line, prior, stride);
+                return true;
+            }
+#endif
             for (size_t i = 0; i < step; ++i) line[i] += prior[i];
             for (size_t i = step; i < stride; i += step) {
                 for (size_t c = i; c < i + step; ++c)
