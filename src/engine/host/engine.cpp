@@ -1,5 +1,9 @@
 #include "engine/host/engine.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/anim/armature.h"
 #include "engine/audio/audio.h"
 #include "engine/base/current.h"
@@ -14,6 +18,17 @@
 #include "engine/ui/layout.h"
 
 namespace gb {
+namespace {
+
+/// The allocator keeps what has been freed for the next requests, but what a scene leaves behind is spread
+/// among what stays, and would never be reused as a whole: long play would grow with every change of scene.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 struct Engine::Services {
     Services(Engine& self, const Options& options, const Clock& time)
@@ -48,10 +63,12 @@ Engine::~Engine() {
 }
 
 void Engine::step(double seconds) {
+    const Node* scene = stage().scene();
     stage().enterPendingScene();
     http().poll();
     stage().advance(scheduler().step(seconds));
     Node::destroyRetired();
+    if (stage().scene() != scene) returnFreedMemory();
 }
 
 void Engine::reloadResources() {
