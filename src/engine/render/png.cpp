@@ -48,42 +48,82 @@ uint8_t paeth(int left, int up, int upLeft) {
 }
 
 #if defined(__SSE2__)
-/// The same for a whole row of pixels of three or four bytes, each pixel in one register.
-template <size_t step>
-void paethRow(uint8_t* line, const uint8_t* prior, size_t stride) {
+/// Undoes a filter that guesses each pixel from those left of it and above, for pixels of three or four
+/// bytes: each pixel is held in one register, its channels side by side.
+template <size_t step, class Guess>
+void eachPixel(uint8_t* line, const uint8_t* prior, size_t stride, Guess guess) {
     const __m128i zero = _mm_setzero_si128();
     const auto load = [&](const uint8_t* bytes) {
         uint32_t word = 0;
         std::memcpy(&word, bytes, step);
         return _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(word)), zero);
     };
+    // Left of the first pixel, everything is zero.
+    __m128i left = zero, upLeft = zero;
+    for (size_t i = 0; i < stride; i += step) {
+        const __m128i up = load(prior + i);
+        left = _mm_and_si128(_mm_add_epi16(load(line + i), guess(left, up, upLeft)), _mm_set1_epi16(0xff));
+        const auto word = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(left, left)));
+        std::memcpy(line + i, &word, step);
+        upLeft = up;
+    }
+}
+
+inline __m128i paethGuess(__m128i left, __m128i up, __m128i upLeft) {
+    const __m128i zero = _mm_setzero_si128();
     const auto size = [&](__m128i difference) {
         return _mm_max_epi16(difference, _mm_sub_epi16(zero, difference));
     };
     const auto choose = [](__m128i mask, __m128i chosen, __m128i other) {
         return _mm_or_si128(_mm_and_si128(mask, chosen), _mm_andnot_si128(mask, other));
     };
-    // Left of the first pixel, everything is zero.
-    __m128i left = zero, upLeft = zero;
-    for (size_t i = 0; i < stride; i += step) {
-        const __m128i up = load(prior + i);
-        const __m128i toLeftRaw = _mm_sub_epi16(up, upLeft), toUpRaw = _mm_sub_epi16(left, upLeft);
-        const __m128i toLeft = size(toLeftRaw), toUp = size(toUpRaw);
-        const __m128i toUpLeft = size(_mm_add_epi16(toLeftRaw, toUpRaw));
-        const __m128i least = _mm_min_epi16(toUpLeft, _mm_min_epi16(toLeft, toUp));
-        const __m128i guess =
-            choose(_mm_cmpeq_epi16(least, toLeft), left, choose(_mm_cmpeq_epi16(least, toUp), up, upLeft));
-        left = _mm_and_si128(_mm_add_epi16(load(line + i), guess), _mm_set1_epi16(0xff));
-        const uint32_t word = uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(left, left)));
-        std::memcpy(line + i, &word, step);
-        upLeft = up;
+    const __m128i toLeftRaw = _mm_sub_epi16(up, upLeft), toUpRaw = _mm_sub_epi16(left, upLeft);
+    const __m128i toLeft = size(toLeftRaw), toUp = size(toUpRaw);
+    const __m128i toUpLeft = size(_mm_add_epi16(toLeftRaw, toUpRaw));
+    const __m128i least = _mm_min_epi16(toUpLeft, _mm_min_epi16(toLeft, toUp));
+    return choose(_mm_cmpeq_epi16(least, toLeft), left, choose(_mm_cmpeq_epi16(least, toUp), up, upLeft));
+}
+
+/// Returns false where the row is left to the plain loops.
+template <size_t step>
+bool unfilterInRegisters(uint8_t filter, uint8_t* line, const uint8_t* prior, size_t stride) {
+    if (filter == 2) {
+        size_t i = 0;
+        for (; i + 16 <= stride; i += 16) {
+            const __m128i sum = _mm_add_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i)),
+                                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(prior + i)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(line + i), sum);
+        }
+        for (; i < stride; ++i) line[i] += prior[i];
+        return true;
     }
+    if constexpr (step >= 3) {
+        switch (filter) {
+            case 1:
+                eachPixel<step>(line, prior, stride, [](__m128i left, __m128i, __m128i) { return left; });
+                return true;
+            case 3:
+                eachPixel<step>(line, prior, stride, [](__m128i left, __m128i up, __m128i) {
+                    return _mm_srli_epi16(_mm_add_epi16(left, up), 1);
+                });
+                return true;
+            case 4:
+                eachPixel<step>(line, prior, stride, [](__m128i left, __m128i up, __m128i upLeft) {
+                    return paethGuess(left, up, upLeft);
+                });
+                return true;
+        }
+    }
+    return false;
 }
 #endif
 
 /// Undoes the filter of one row. The channels of a pixel are independent, and go side by side.
 template <size_t step>
 bool unfilterRow(uint8_t filter, uint8_t* line, const uint8_t* prior, size_t stride) {
+#if defined(__SSE2__)
+    if (unfilterInRegisters<step>(filter, line, prior, stride)) return true;
+#endif
     switch (filter) {
         case 0: return true;
         case 1:
@@ -99,12 +139,6 @@ bool unfilterRow(uint8_t filter, uint8_t* line, const uint8_t* prior, size_t str
             }
             return true;
         case 4:
-#if defined(__SSE2__)
-            if constexpr (step >= 3) {
-                paethRow<step>(line, prior, stride);
-                return true;
-            }
-#endif
             for (size_t i = 0; i < step; ++i) line[i] += prior[i];
             for (size_t i = step; i < stride; i += step) {
                 for (size_t c = i; c < i + step; ++c)
@@ -138,7 +172,7 @@ bool unfilter(uint8_t* rows, size_t height, size_t stride, size_t step) {
 }
 
 /// As the general reader gives it: colours multiplied by their alpha, and nothing under a clear pixel.
-Color stored(Color color) {
+inline Color stored(Color color) {
     if (color.a == 255) return color;
     return color.a == 0 ? colors::clear : premultiplied(color);
 }
@@ -204,40 +238,49 @@ std::optional<Pixels> readPng(std::span<const uint8_t> file) {
     const size_t channels = channelsOf(header->type);
     const size_t stride = header->width * channels;
     if (size_t(header->height) * (stride + 1) > compressed.size() * mostInflation) return std::nullopt;
-    std::vector<uint8_t> rows(header->height * (stride + 1));
+    // Every byte is written by the inflater, so none is cleared first.
+    const size_t size = header->height * (stride + 1);
+    const std::unique_ptr<uint8_t[]> rows(new uint8_t[size]);
     const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     if (!inflater || libdeflate_zlib_decompress(inflater.get(), compressed.data(), compressed.size(),
-                                                rows.data(), rows.size(), nullptr) != LIBDEFLATE_SUCCESS)
+                                                rows.get(), size, nullptr) != LIBDEFLATE_SUCCESS)
         return std::nullopt;
-    if (!unfilter(rows.data(), header->height, stride, channels)) return std::nullopt;
+    if (!unfilter(rows.get(), header->height, stride, channels)) return std::nullopt;
 
     for (Color& color : colors) color = stored(color);
     Pixels pixels;
     pixels.width = int(header->width);
     pixels.height = int(header->height);
-    pixels.data.resize(size_t(header->width) * header->height);
-    Color* out = pixels.data.data();
+    std::vector<Color>& out = pixels.data;
+    out.reserve(size_t(header->width) * header->height);
     for (size_t y = 0; y < header->height; ++y) {
         const uint8_t* in = &rows[y * (stride + 1) + 1];
         const uint8_t* const end = in + stride;
         switch (header->type) {
             case grey:
-                for (; in != end; in += 1) *out++ = {in[0], in[0], in[0]};
+                for (; in != end; in += 1) out.push_back({in[0], in[0], in[0]});
                 break;
             case greyAlpha:
-                for (; in != end; in += 2) *out++ = stored({in[0], in[0], in[0], in[1]});
+                for (; in != end; in += 2) out.push_back(stored({in[0], in[0], in[0], in[1]}));
                 break;
             case rgb:
-                for (; in != end; in += 3) *out++ = {in[0], in[1], in[2]};
+                for (; in != end; in += 3) out.push_back({in[0], in[1], in[2]});
                 break;
-            case rgba:
-                for (; in != end; in += 4) *out++ = stored({in[0], in[1], in[2], in[3]});
+            case rgba: {
+                // The bytes lie as those of `Color` do, and most pixels are opaque.
+                const auto first = std::ptrdiff_t(out.size());
+                out.insert(out.end(), reinterpret_cast<const Color*>(in),
+                           reinterpret_cast<const Color*>(end));
+                for (auto pixel = out.begin() + first; pixel != out.end(); ++pixel) {
+                    if (pixel->a != 255) *pixel = stored(*pixel);
+                }
                 break;
+            }
             case palette:
                 for (; in != end; in += 1) {
                     if (*in >= colors.size()) return std::nullopt;
-                    *out++ = colors[*in];
+                    out.push_back(colors[*in]);
                 }
                 break;
         }
