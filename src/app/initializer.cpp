@@ -2,6 +2,7 @@
 
 #include "app/features.h"
 #include "app/game_net_host.h"
+#include "conf/table.h"
 #include "engine/host/engine.h"
 #include "features/update/update_checker.h"
 #include "frame/game.h"
@@ -28,6 +29,7 @@ void Initializer::run() {
 void Initializer::step(double seconds) {
     engine().step(seconds);
     if (!game_->reloadWanted()) return;
+    const KeptTables unchanged;
     game_.reset();
     engine().reloadResources();
     buildGame();

@@ -33,12 +33,20 @@ std::string TableBase::Rows::read(std::string_view text, const reflect::Type& ro
     return fault;
 }
 
-TableBase::TableBase(std::string_view name, const reflect::Type& rowType, RowPtr (*createRow)()) {
-    // Rows are shared by the file's contents and not by its name, since an update replaces files.
-    static std::map<std::pair<const reflect::Type*, size_t>, std::weak_ptr<const Rows>> loaded;
+namespace {
 
+/// Rows are shared by the file's contents and not by its name, since an update replaces files.
+template <class Rows>
+std::map<std::pair<const reflect::Type*, size_t>, std::weak_ptr<const Rows>>& loaded() {
+    static std::map<std::pair<const reflect::Type*, size_t>, std::weak_ptr<const Rows>> all;
+    return all;
+}
+
+}  // namespace
+
+TableBase::TableBase(std::string_view name, const reflect::Type& rowType, RowPtr (*createRow)()) {
     const std::optional<std::string> text = files().read(tablePath(name));
-    auto& shared = loaded[{&rowType, std::hash<std::optional<std::string>>()(text)}];
+    auto& shared = loaded<Rows>()[{&rowType, std::hash<std::optional<std::string>>()(text)}];
     rows_ = shared.lock();
     if (rows_) return;
 
@@ -49,6 +57,12 @@ TableBase::TableBase(std::string_view name, const reflect::Type& rowType, RowPtr
         shared = rows;
     else
         log::error("Cannot load the table {}: {}", name, fault);
+}
+
+KeptTables::KeptTables() {
+    auto& all = loaded<TableBase::Rows>();
+    std::erase_if(all, [](const auto& entry) { return entry.second.expired(); });
+    for (const auto& [key, rows] : all) kept_.push_back(rows.lock());
 }
 
 std::vector<int64_t> TableBase::keys() const {

@@ -75,9 +75,20 @@ protected:
     std::span<const Entry> entries() const;
 
 private:
+    friend class KeptTables;
     struct Rows;
 
     std::shared_ptr<const Rows> rows_;
+};
+
+/// While one lives, the tables that have been read stay in memory, so that a game built anew after an
+/// update reads again only the files that the update has changed.
+class KeptTables {
+public:
+    KeptTables();
+
+private:
+    std::vector<std::shared_ptr<const TableBase::Rows>> kept_;
 };
 
 /// The rows of res/conf/<name>.json as described structs, found by key or walked in the order of their

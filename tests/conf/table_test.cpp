@@ -58,5 +58,20 @@ TEST_F(Tables, ReadersShareRowsUntilAnUpdateReplacesTheFile) {
     EXPECT_EQ(ConfRegistry().Item->getName(gold), "新金币");
 }
 
+TEST_F(Tables, KeptRowsOutliveTheirReadersAndOnlyAChangedFileIsReadAgain) {
+    deliver("sample", R"({"1": {"price": 5}})");
+    deliver("other", R"({"1": {"price": 6}})");
+    const SampleRow* sample = nullptr;
+    std::optional<KeptTables> kept;
+    {
+        const Table<SampleRow> first("sample"), second("other");
+        sample = first.find(1);
+        kept.emplace();
+    }
+    deliver("other", R"({"1": {"price": 7}})");
+    EXPECT_EQ(Table<SampleRow>("sample").find(1), sample);
+    EXPECT_EQ(Table<SampleRow>("other").find(1)->price, 7);
+}
+
 }  // namespace
 }  // namespace gb
