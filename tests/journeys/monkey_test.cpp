@@ -35,13 +35,13 @@ protected:
             makeMove();
             for (const std::string& error : logs.takeErrors()) ADD_FAILURE() << error << "\nafter" << trail();
             // On a long run, the way home is tried now and then, from wherever play has led.
-            if (move % 1000 == 999 && line == Line::sound) expectWayHome();
+            if (move % 1000 == 999 && line == Line::sound) expectWayHome(name);
         }
         run(1);
         exchangeMessages();
         if (isOpen(_viewname::LOGIN)) return;
         line == Line::sound ? expectSameGoods() : expectPlayGoesOn();
-        expectWayHome();
+        expectWayHome(name);
     }
 
 private:
@@ -121,15 +121,25 @@ private:
         return main;
     }
 
-    /// Whatever the moves left open, a player who closes, confirms, goes back or taps the city's tab gets
-    /// home.
-    void expectWayHome() {
-        constexpr std::string_view ways[] = {"Button_close", "Button_sure", "Button_ok", "CloseButton",
-                                             "Tab_1"};
+    /// Whatever the moves left open, a player who closes, cancels, goes back, taps the city's tab or logs in
+    /// again gets home. Each way is tried in this order of preference.
+    void expectWayHome(const std::string& name) {
+        constexpr std::string_view ways[] = {"Button_close", "Button_cancel", "CloseButton", "Button_sure",
+                                             "Button_ok",    "btn_in",        "Tab_1"};
         for (int attempt = 0; attempt < 60 && !atHome(); ++attempt) {
+            if (isOpen(_viewname::LOGIN)) {
+                note("home by logging in again");
+                loginAs(name);
+                continue;
+            }
+            const std::vector<Node*> controls = controlsInReach();
             Node* way = nullptr;
-            for (Node* control : controlsInReach()) {
-                if (std::ranges::find(ways, control->name()) != std::end(ways)) way = control;
+            for (const std::string_view wanted : ways) {
+                const auto found = std::ranges::find(controls, wanted, &Node::name);
+                if (found != controls.end()) {
+                    way = *found;
+                    break;
+                }
             }
             if (way && attempt % 3 != 2) {
                 note("home by " + way->path());
@@ -144,7 +154,17 @@ private:
             run(1);
             exchangeMessages();
         }
-        EXPECT_TRUE(atHome()) << "no way back to the city" << trail();
+        if (atHome()) return;
+        ADD_FAILURE() << "no way back to the city from " << openScreens() << trail();
+        look("monkey-stuck");
+    }
+
+    static std::string openScreens() {
+        std::string names = std::string(mgr().SceneMgr->checkCurScene()) + ":";
+        for (BaseView* view : mgr().ViewMgr->views()) {
+            if (view->onStage() && view->visible()) names += " " + view->getClassName();
+        }
+        return names;
     }
 
     void note(std::string move) {
