@@ -10,9 +10,8 @@ void Rules::command(std::string usage, std::function<void(const Command&)> run) 
         log::error("The command {} is given twice", name);
 }
 
-void Rules::add(MsgId request, Route route) {
-    if (!routes_.try_emplace(request, std::move(route)).second)
-        log::error("Request {} has two handlers", request);
+void Rules::add(MsgId request, const Route& route) {
+    if (!routes_.try_emplace(request, route).second) log::error("Request {} has two handlers", request);
 }
 
 const Rules::Route* Rules::route(MsgId request) const {

@@ -96,7 +96,7 @@ public:
 
 private:
     static Role& roleOf(Session& session);
-    void add(MsgId request, Route route);
+    void add(MsgId request, const Route& route);
 
     std::map<MsgId, Route> routes_;
     std::map<std::string, ConsoleEntry> commands_;

@@ -109,7 +109,7 @@ void BoneLoadMgr::addIgnore() {
     ignoreList_.insert(exemptKey);
 }
 
-void BoneLoadMgr::loadCache(std::span<const BoutEffects> bouts, int fightType, Callback<> start) {
+void BoneLoadMgr::loadCache(std::span<const BoutEffects> bouts, int fightType, const Callback<>& start) {
     removeAllArmature();
     preloading_.cutTies();
     G_Loading(true);

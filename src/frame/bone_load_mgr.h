@@ -35,7 +35,7 @@ public:
     void addIgnore();
 
     /// Loads all that a battle will play, behind the loading overlay, and then runs `start`.
-    void loadCache(std::span<const BoutEffects> bouts, int fightType, Callback<> start);
+    void loadCache(std::span<const BoutEffects> bouts, int fightType, const Callback<>& start);
 
     /// The row, or null after a debug line.
     static const EffectRow* findEffect(int effectId);

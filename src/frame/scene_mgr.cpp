@@ -14,7 +14,7 @@ std::string_view SceneMgr::checkCurScene() const {
     return current_ ? std::string_view(current_->name()) : "";
 }
 
-void SceneMgr::LoadingScene(std::string_view name, SceneChange change) {
+void SceneMgr::LoadingScene(std::string_view name, const SceneChange& change) {
     if (checkCurScene() == name || entering_) return;
     changing(name);
     BaseScene* scene = createScene(name);

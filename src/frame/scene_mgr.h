@@ -43,7 +43,7 @@ public:
 
     /// The new scene is the current one at once, and takes the stage on the next frame. A change to
     /// the current scene, or during another change, is dropped.
-    void LoadingScene(std::string_view name, SceneChange change = {});
+    void LoadingScene(std::string_view name, const SceneChange& change = {});
     void joinPreScene() { LoadingScene(_scenename::PRE); }
     void LoginSceneWithUpdateCheck(Callback<> callback = {});
     /// After the reload of an update: the login scene, without another check.

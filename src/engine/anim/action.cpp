@@ -105,11 +105,11 @@ private:
     Curve curve_;
 };
 
-Action instant(std::function<void(Node&)> step) {
+Action instant(const std::function<void(Node&)>& step) {
     return {0, [step](Node& node) { return std::make_unique<InstantRun>(node, step); }};
 }
 
-Action steps(std::vector<Action> actions, double count, double duration) {
+Action steps(const std::vector<Action>& actions, double count, double duration) {
     return {duration, [=](Node& node) { return std::make_unique<SequenceRun>(node, actions, count); }};
 }
 
@@ -123,7 +123,7 @@ double backInCurve(double t) {
 }
 
 /// Moves along `path`, which gives the offset from the start. Several movements of one node add up.
-std::function<void(float)> follow(Node& node, std::function<Vec2(float)> path) {
+std::function<void(float)> follow(Node& node, const std::function<Vec2(float)>& path) {
     return [&node, path, start = node.position(), last = node.position()](float t) mutable {
         start += node.position() - last;
         last = start + path(t);
@@ -167,7 +167,7 @@ std::unique_ptr<Action::Run> Action::start(Node& node) const {
 
 namespace act {
 
-Action animate(double duration, std::function<std::function<void(float)>(Node&)> prepare) {
+Action animate(double duration, const std::function<std::function<void(float)>(Node&)>& prepare) {
     return {duration, [=](Node& node) { return std::make_unique<TweenRun>(duration, prepare(node)); }};
 }
 
@@ -248,7 +248,7 @@ Action turn(double duration, float fromAngle, float byAngle) {
         duration, [=](Node& node) { return [=, &node](float t) { node.setTurn(fromAngle + byAngle * t); }; });
 }
 
-Action tween(double duration, Callback<float> apply) {
+Action tween(double duration, const Callback<float>& apply) {
     return animate(duration, [=](Node&) { return apply; });
 }
 
@@ -256,7 +256,7 @@ Action delay(double duration) {
     return animate(duration, [](Node&) { return [](float) {}; });
 }
 
-Action call(Callback<> callback) {
+Action call(const Callback<>& callback) {
     return instant([callback](Node&) { callback(); });
 }
 

@@ -60,10 +60,10 @@ Action bezierTo(double duration, Vec2 control1, Vec2 control2, Vec2 position);
 /// Turns the node about its vertical axis, like a card; at 90 degrees it is edge-on.
 Action turn(double duration, float fromAngle, float byAngle);
 /// Calls back every frame with the share of `duration` that has passed.
-Action tween(double duration, Callback<float> apply);
+Action tween(double duration, const Callback<float>& apply);
 
 Action delay(double duration);
-Action call(Callback<> callback);
+Action call(const Callback<>& callback);
 Action show();
 Action hide();
 Action removeSelf();
@@ -83,7 +83,7 @@ Action sineInOut(const Action& action);
 
 /// For building new actions: `prepare` looks at the node when the action starts, and returns what
 /// applies a share of it, normally from 0 to 1.
-Action animate(double duration, std::function<std::function<void(float)>(Node&)> prepare);
+Action animate(double duration, const std::function<std::function<void(float)>(Node&)>& prepare);
 
 }  // namespace act
 

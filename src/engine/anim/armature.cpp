@@ -170,7 +170,7 @@ std::shared_ptr<const Skeleton> Skeletons::load(const std::string& path) {
     return known != loaded_.end() ? known->second : keep(path, readSkeleton(files().fullPath(path)));
 }
 
-void Skeletons::loadInBackground(const std::string& path, Callback<> done) {
+void Skeletons::loadInBackground(const std::string& path, const Callback<>& done) {
     const auto reading = std::async(std::launch::async, readSkeleton, files().fullPath(path)).share();
     scheduler().realTime().nextFrame({this, [this, path, reading, done] {
                                           keep(path, reading.get());

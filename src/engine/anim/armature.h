@@ -55,7 +55,7 @@ class Skeletons : public Owner {
 public:
     std::shared_ptr<const Skeleton> load(const std::string& path);
     /// Reads the file on another thread, and calls back on the next frame.
-    void loadInBackground(const std::string& path, Callback<> done);
+    void loadInBackground(const std::string& path, const Callback<>& done);
     /// Armatures that play it keep it until they go.
     void release(const std::string& path) { loaded_.erase(path); }
     void releaseAll() { loaded_.clear(); }

@@ -133,7 +133,7 @@ void HitShow::collectLoot() {
     bar_.run(act::sequence({act::show(), act::moveBy(1, rise), act::hide(), act::moveBy(0, rise * -1)}));
 }
 
-void HitShow::defeat(Callback<> done) {
+void HitShow::defeat(const Callback<>& done) {
     setTouchable(true);
     picture_.setVisible(false);
     const auto gone = [this, done] {

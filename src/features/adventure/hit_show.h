@@ -20,7 +20,7 @@ public:
     void feint();
     void dropLoot(int exp, int gold);
     /// Swallows all touches until the boss has gone.
-    void defeat(Callback<> done);
+    void defeat(const Callback<>& done);
 
 private:
     struct Blow {

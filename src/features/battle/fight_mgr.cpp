@@ -29,7 +29,7 @@ const SkillRow unknownSkill{.skill_num = 6};
 
 }  // namespace
 
-Callback<> afterAll(const Owner* owner, size_t count, Callback<> then) {
+Callback<> afterAll(const Owner* owner, size_t count, const Callback<>& then) {
     if (count == 0) then();
     return {owner, [left = std::make_shared<size_t>(count), then] {
                 if (--*left == 0) then();

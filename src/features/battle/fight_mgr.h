@@ -144,6 +144,6 @@ private:
 };
 
 /// A callback that runs `then` on the last of `count` calls, or at once when `count` is 0.
-Callback<> afterAll(const Owner* owner, size_t count, Callback<> then);
+Callback<> afterAll(const Owner* owner, size_t count, const Callback<>& then);
 
 }  // namespace gb

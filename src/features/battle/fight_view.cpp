@@ -126,7 +126,7 @@ void FightView::onJumpClick() {
     if (type == FightType::campaign) G_TipsOfstr(tr("FIGHT_TIPS1"));
 }
 
-void FightView::fightBeganDh(Callback<> endCallFunc) {
+void FightView::fightBeganDh(const Callback<>& endCallFunc) {
     const Callback<> begin = bind([this, endCallFunc] {
         setSchedulerScale(globals().fight_speed);
         endCallFunc();

@@ -11,7 +11,7 @@ public:
     void initFightUI();
     void updateHuiHe(int round);
     /// Plays the mode's intro. At its end the battle starts, at the chosen speed.
-    void fightBeganDh(Callback<> endCallFunc);
+    void fightBeganDh(const Callback<>& endCallFunc);
     /// Breaks the intro off.
     void jumpDh();
     /// Shows what restraint has added to a strike group's damage.

@@ -18,7 +18,7 @@ constexpr int red = 6;
 
 }  // namespace
 
-void showCardName(Node& plate, const ItemRecord& item, std::optional<std::string> name) {
+void showCardName(Node& plate, const ItemRecord& item, const std::optional<std::string>& name) {
     Label& text = plate.child<Label>("Text_name");
     text.setText(name.value_or(conf().Item->getName(item)));
     text.setTextColor(COLOR[qualityOf(item.mId)]);

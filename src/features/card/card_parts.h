@@ -16,7 +16,7 @@ inline constexpr Color reachedColor{255, 104, 22};
 inline constexpr Color unreachedColor{175, 172, 172};
 
 /// Fills a <CardName>. `name` is by default the item's own.
-void showCardName(Node& plate, const ItemRecord& item, std::optional<std::string> name = {});
+void showCardName(Node& plate, const ItemRecord& item, const std::optional<std::string>& name = {});
 /// Fills a <CardStats>.
 void showCardStats(Node& box, const StatSum& stats);
 /// Fills a <Need>'s count: "3/10", green when it is enough.

@@ -57,7 +57,7 @@ void goToTower() {
 
 }  // namespace
 
-SpirteColorUpView::SpirteColorUpView(Node& root, Callback<> closeHost) : root_(root) {
+SpirteColorUpView::SpirteColorUpView(Node& root, const Callback<>& closeHost) : root_(root) {
     root_.child("Button_rules").onTap({this, [] { showRules(evolutionRules); }});
     root_.child("Button_choose").onTap({this, [this] { openPicker(); }});
     root_.child("Button_evolve").onTap({this, [this] { onbtnJinghuasendCallBack(); }});

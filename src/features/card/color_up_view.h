@@ -9,7 +9,7 @@ namespace gb {
 class SpirteColorUpView : public Owner {
 public:
     /// `closeHost` closes the screen that holds `root`.
-    SpirteColorUpView(Node& root, Callback<> closeHost);
+    SpirteColorUpView(Node& root, const Callback<>& closeHost);
 
     void setData(const ItemRecord& card, bool compose);
     /// What the card has consumed so far, which the compose page waits for.

@@ -201,7 +201,7 @@ void SpirteLvUpAutobuyView::init() {
     onTap("Button_cancel", [this] { closeSelfView(); });
 }
 
-void SpirteLvUpAutobuyView::setData(int mId, int amount, Callback<bool> sure) {
+void SpirteLvUpAutobuyView::setData(int mId, int amount, const Callback<bool>& sure) {
     int64_t price = 0;
     for (const ConfValue& offer : conf().Sys->getValue("card_jinjie_tuihui_exp_items").list()) {
         if (offer.at(1).whole() == mId) price = offer.at(3).whole();

@@ -47,7 +47,7 @@ private:
 class SpirteLvUpAutobuyView : public BaseView {
 public:
     /// `sure` is told whether to stop asking today, and closes the dialog.
-    void setData(int mId, int amount, Callback<bool> sure);
+    void setData(int mId, int amount, const Callback<bool>& sure);
 
 private:
     void init() override;

@@ -29,7 +29,8 @@ Action sparkFlight(float drift, Vec2 target) {
 
 }  // namespace
 
-void playAbsorb(std::span<Node* const> sources, Node& target, Callback<> onBurst, Callback<> onEnd) {
+void playAbsorb(std::span<Node* const> sources, Node& target, const Callback<>& onBurst,
+                const Callback<>& onEnd) {
     constexpr double flightTime = 0.7;
     constexpr float driftStep = 5;
     Node& layer = stage().scene()->add();

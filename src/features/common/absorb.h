@@ -7,6 +7,7 @@
 namespace gb {
 
 /// The `sources` turn into sparks, which burst on the `target`; the screen takes no touches until `onEnd`.
-void playAbsorb(std::span<Node* const> sources, Node& target, Callback<> onBurst, Callback<> onEnd);
+void playAbsorb(std::span<Node* const> sources, Node& target, const Callback<>& onBurst,
+                const Callback<>& onEnd);
 
 }  // namespace gb

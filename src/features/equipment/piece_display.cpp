@@ -91,7 +91,7 @@ void showCandidateRow(Node& row, const ItemRecord& item) {
     if (type.visible()) type.setImage(assetAt("icon.PET_TYPE", conf().Item->getICardType(item).value_or(1)));
 }
 
-void offerRebirth(const ItemRecord& item, bool declinable, Callback<> leaving) {
+void offerRebirth(const ItemRecord& item, bool declinable, const Callback<>& leaving) {
     const bool isCard = itemRowOf(item.mId).type == pack_type::SPRITE;
     DialogRecord dialog{.richtext = {{tr("PROMOTEN_DEC1")},
                                      inRed(isCard ? tr("PROMOTEN_DEC2") : tr("PACK_STRENG")),

@@ -25,6 +25,6 @@ void showCandidateRow(Node& row, const ItemRecord& item);
 
 /// Tells the player that a raised card or piece cannot be consumed, and offers its rebirth. `leaving` runs
 /// when the offer is taken; without `declinable` the dialog has no other button.
-void offerRebirth(const ItemRecord& item, bool declinable, Callback<> leaving = {});
+void offerRebirth(const ItemRecord& item, bool declinable, const Callback<>& leaving = {});
 
 }  // namespace gb

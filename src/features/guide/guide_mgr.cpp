@@ -87,7 +87,7 @@ void GuideMgr::pauseGuide() {
     mgr().ViewMgr->closeView(_viewname::GUIDE_VIEW);
 }
 
-void GuideMgr::startFightPlot(GuideEntry entry) {
+void GuideMgr::startFightPlot(const GuideEntry& entry) {
     BaseScene* scene = mgr().SceneMgr->getNowShowScene();
     if (!scene) return entry.endPlotCall();
     GuideView& overlay = addGuideView(*scene);

@@ -37,7 +37,7 @@ public:
     void pauseGuide();
 
     /// Plays a dialogue over the scene that is shown, whatever the state of the guide.
-    void startFightPlot(GuideEntry entry);
+    void startFightPlot(const GuideEntry& entry);
 
 private:
     bool isRunning() const;

@@ -91,7 +91,7 @@ void GuideView::skip() {
     std::exchange(endPlotCall_, {})();
 }
 
-void GuideView::playDeviceEffect(Callback<> done) {
+void GuideView::playDeviceEffect(const Callback<>& done) {
     constexpr Vec2 from{500, 400}, bend{500, 500}, to{150, 700};
     auto& device = add<Sprite>("image.BG_XINGQIJI");
     device.setPosition(from);

@@ -27,7 +27,7 @@ private:
     void showNextPage();
     void showPage(const DialogueRow* page);
     void goToTarget();
-    void playDeviceEffect(Callback<> done);
+    void playDeviceEffect(const Callback<>& done);
     void skip();
     /// Closes first, since what follows a plot may be another.
     void closeAndEndPlot();

@@ -33,7 +33,7 @@ void BuyTiliView::showGain(int mId, const std::string& what) {
     label("Text_gain").setText(fmt::format("{}+{}", what, conf().Item->getExp(mId)));
 }
 
-void BuyTiliView::setAction(const std::string& caption, Callback<>::Function action) {
+void BuyTiliView::setAction(const std::string& caption, const Callback<>::Function& action) {
     button("Button_action").setTitle(caption);
     onTap("Button_action", [this, action] {
         closeSelfView();

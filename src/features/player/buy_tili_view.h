@@ -16,7 +16,7 @@ private:
     void init() override;
     void showBody(std::string_view name);
     void showGain(int mId, const std::string& what);
-    void setAction(const std::string& caption, Callback<>::Function action);
+    void setAction(const std::string& caption, const Callback<>::Function& action);
     void offerUse(const ItemRecord& item, const std::string& caption);
     void offerPurchase();
     void offerRecharge();

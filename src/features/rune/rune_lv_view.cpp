@@ -53,7 +53,7 @@ void RunelvView::setSelectIndex(int index) {
     if (const ItemPtr rune = wornRune(index)) showRune(*rune);
 }
 
-void RunelvView::showRune(ItemRecord rune) {
+void RunelvView::showRune(const ItemRecord& rune) {
     feed_.target = G_CalculateRunePro(rune, levelOfRune(rune));
     fillRune(child("Target"), rune);
     label("Text_level").setNumber(levelOfRune(rune));

@@ -18,7 +18,7 @@ public:
 
 private:
     void init() override;
-    void showRune(ItemRecord rune);
+    void showRune(const ItemRecord& rune);
     void showPreview();
     void levelUp();
     void send();

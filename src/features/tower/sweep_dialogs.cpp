@@ -68,7 +68,7 @@ void STipsView::init() {
     addSelfView();
 }
 
-void STipsView::setData(int times, int64_t money, Callback<> sure) {
+void STipsView::setData(int times, int64_t money, const Callback<>& sure) {
     label("Text_count").setNumber(times);
     label("Text_price").setNumber(money);
     onTap("Button_sure", [this, sure] {

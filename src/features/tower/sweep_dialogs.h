@@ -27,7 +27,7 @@ private:
 /// Confirms the diamonds that a sweep's boxes cost.
 class STipsView : public BaseTipsView {
 public:
-    void setData(int times, int64_t money, Callback<> sure);
+    void setData(int times, int64_t money, const Callback<>& sure);
 
 private:
     void init() override;
