@@ -2,7 +2,9 @@
 #include "cache/equipment.h"
 #include "cache/pack.h"
 #include "features/battle/fight_mgr.h"
+#include "features/city/main_scene.h"
 #include "features/city/notices_view.h"
+#include "features/formation/formation_view.h"
 #include "features/guide/guide_view.h"
 #include "features/guide/spotlight.h"
 #include "features/login/create_pet_view.h"
@@ -181,6 +183,24 @@ TEST_F(Guide, SkippingEndsItForGoodAndLetsAPlotsCallerGoOn) {
     EXPECT_EQ(reported(), GuideMgr::finished);
     guide().startGuide();
     EXPECT_FALSE(isOpen(_viewname::GUIDE_VIEW));
+}
+
+TEST_F(Guide, ItsSkipButtonCoversNoneOfWhatThePlayerNeedsOnAnyScreen) {
+    resumeAt(0);
+    guide().startGuide();
+    view(_viewname::GUIDE_VIEW);
+    const auto expectClearOf = [&](std::initializer_list<std::string_view> paths) {
+        settle();
+        const Rect skip = node("GuideView/Button_2").worldBounds();
+        for (std::string_view path : paths)
+            EXPECT_TRUE(skip.intersection(node(path).worldBounds()).empty()) << path;
+    };
+    expectClearOf({"HeadView/Button_Figure", "HeadView/Text_name", "HeadView/Button_stamina",
+                   "HeadView/Button_recharge"});
+    mainScene()->changeView(MainScene::lineupPage);
+    view(_viewname::FORMATION);
+    expectClearOf({"FormationView/Panel_clone_0", "FormationView/Button_l", "FormationView/Features",
+                   "FormationView/CardFigures"});
 }
 
 TEST_F(Guide, APlotEndsOnceHoweverItEnds) {
