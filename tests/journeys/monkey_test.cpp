@@ -40,7 +40,9 @@ protected:
         run(1);
         exchangeMessages();
         if (isOpen(_viewname::LOGIN)) return;
-        line == Line::sound ? expectSameGoods() : expectPlayGoesOn();
+        if (line == Line::troubled) return expectPlayGoesOn();
+        expectSameGoods();
+        // On a troubled line the refusals go on, so only a sound line promises the way home.
         expectWayHome(name);
     }
 
