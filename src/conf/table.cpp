@@ -1,7 +1,6 @@
 #include "conf/table.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/base/log.h"
 #include "engine/io/files.h"
@@ -13,8 +12,8 @@ struct TableBase::Rows {
     std::string read(std::string_view text, const reflect::Type& rowType);
 
     RowPtr (*createRow)();
+    /// Sorted by key, and found by halving.
     std::vector<Entry> entries;
-    std::unordered_map<int64_t, const void*> byKey;
 };
 
 std::string TableBase::Rows::read(std::string_view text, const reflect::Type& rowType) {
@@ -28,8 +27,6 @@ std::string TableBase::Rows::read(std::string_view text, const reflect::Type& ro
     if (!fault.empty()) entries.clear();
 
     if (!std::ranges::is_sorted(entries, {}, &Entry::key)) std::ranges::sort(entries, {}, &Entry::key);
-    byKey.reserve(entries.size());
-    for (const Entry& entry : entries) byKey.emplace(entry.key, entry.row.get());
     return fault;
 }
 
@@ -72,8 +69,8 @@ std::vector<int64_t> TableBase::keys() const {
 }
 
 const void* TableBase::findRow(int64_t key) const {
-    const auto found = rows_->byKey.find(key);
-    return found == rows_->byKey.end() ? nullptr : found->second;
+    const auto found = std::ranges::lower_bound(rows_->entries, key, {}, &Entry::key);
+    return found == rows_->entries.end() || found->key != key ? nullptr : found->row.get();
 }
 
 std::span<const TableBase::Entry> TableBase::entries() const {
