@@ -31,5 +31,5 @@ build() {
     shift
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
     [[ -e compile_commands.json ]] || ln -sf "build/$preset/compile_commands.json" .
-    ninja -C "build/$preset" -j "$(nproc)" "$@"
+    ninja -C "build/$preset" -j "${JOBS:-$(nproc)}" "$@"
 }
