@@ -229,11 +229,25 @@ std::string MsgPacket::createPacket(const Definition& definition, const void* me
 }
 
 std::vector<MsgRecord> MsgPacket::splitPacket(std::string_view bytes) {
+    append(bytes);
     std::vector<MsgRecord> records;
-    if (broken_) return records;
+    while (std::optional<MsgRecord> record = next()) records.push_back(std::move(*record));
+    return records;
+}
+
+void MsgPacket::append(std::string_view bytes) {
+    if (broken_) return;
+    // What has been taken goes once it outweighs what is left, so that a long backlog is copied rarely.
+    if (readFrom_ > unread_.size() / 2) {
+        unread_.erase(0, readFrom_);
+        readFrom_ = 0;
+    }
     unread_ += bytes;
-    std::string_view rest = unread_;
-    while (rest.size() >= wordSize) {
+}
+
+std::optional<MsgRecord> MsgPacket::next() {
+    while (!broken_ && unreadSize() >= wordSize) {
+        const std::string_view rest = std::string_view(unread_).substr(readFrom_);
         const size_t length = bigEndian(rest.data(), wordSize);
         broken_ = length < headSize || length > longestFrame;
         if (broken_) {
@@ -245,18 +259,21 @@ std::vector<MsgRecord> MsgPacket::splitPacket(std::string_view bytes) {
                        "剩余消息需要黏包!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
             break;
         }
-        decode(rest.substr(wordSize, length), records);
-        rest.remove_prefix(wordSize + length);
+        readFrom_ += wordSize + length;
+        if (std::optional<MsgRecord> record = decode(rest.substr(wordSize, length))) return record;
     }
-    unread_.erase(0, unread_.size() - rest.size());
-    return records;
+    if (readFrom_ == unread_.size()) {
+        unread_.clear();
+        readFrom_ = 0;
+    }
+    return std::nullopt;
 }
 
-void MsgPacket::decode(std::string_view frame, std::vector<MsgRecord>& records) const {
+std::optional<MsgRecord> MsgPacket::decode(std::string_view frame) const {
     const auto id = static_cast<MsgId>(bigEndian(frame.data(), wordSize));
     const auto status = static_cast<int32_t>(bigEndian(frame.data() + wordSize, wordSize));
     const Definition* definition = side_ == Side::client ? protocol_->getReceive(id) : protocol_->getSend(id);
-    if (!definition) return;
+    if (!definition) return std::nullopt;
 
     MsgRecord record{id, status, definition, {definition->create(status), definition->destroy}};
     if (!readMsg(record.message.get(), frame.substr(headSize), *definition)) {
@@ -265,7 +282,7 @@ void MsgPacket::decode(std::string_view frame, std::vector<MsgRecord>& records) 
         record.message.reset(isRefusal ? definition->create(status) : nullptr);
         if (!isRefusal) log::debug("The body of message {} is cut short", id);
     }
-    records.push_back(std::move(record));
+    return record;
 }
 
 }  // namespace gb

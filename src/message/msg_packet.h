@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "message/protocol.h"
 
@@ -51,18 +52,27 @@ public:
     /// Takes the bytes of one read and returns the frames that they complete. Unknown ids are skipped.
     std::vector<MsgRecord> splitPacket(std::string_view bytes);
 
+    /// Keeps bytes for `next`, which cuts them one frame at a time.
+    void append(std::string_view bytes);
+    /// The oldest complete frame of a known id; none until more bytes arrive.
+    std::optional<MsgRecord> next();
+    /// Bytes kept that no frame has taken yet.
+    size_t unreadSize() const { return unread_.size() - readFrom_; }
+
     /// The stream gave an impossible length, and nothing after it can be trusted.
     bool broken() const { return broken_; }
 
 private:
     static constexpr int32_t requestFlag = 1;
 
-    void decode(std::string_view frame, std::vector<MsgRecord>& records) const;
+    std::optional<MsgRecord> decode(std::string_view frame) const;
 
     Side side_;
     const Protocol* protocol_;
     /// The start of the frame in progress, from its length word on.
     std::string unread_;
+    /// Where in `unread_` the frame in progress starts; what lies before it has been taken.
+    size_t readFrom_ = 0;
     bool broken_ = false;
 };
 

@@ -54,10 +54,10 @@ void NetEngine::_onConnected(std::string_view firstBytes) {
 }
 
 void NetEngine::poll() {
-    if (!isConnected_) return;
+    if (!isConnected_ || held_) return;
     const std::string bytes = tcp_->poll();
     if (!bytes.empty()) callbacks_.onData(bytes);
-    if (isConnected_ && tcp_->state() == TcpSocket::State::closed) _onDisconnect();
+    if (isConnected_ && !held_ && tcp_->state() == TcpSocket::State::closed) _onDisconnect();
 }
 
 void NetEngine::send(std::string_view bytes) {
@@ -67,6 +67,7 @@ void NetEngine::send(std::string_view bytes) {
 
 void NetEngine::_disconnect() {
     isConnected_ = false;
+    held_ = false;
     tcp_.reset();
     connectTimeTickScheduler_.cancel();
     tickScheduler_.cancel();

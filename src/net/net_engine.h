@@ -35,6 +35,10 @@ public:
 
     /// Reads now, without waiting for the timer.
     void poll();
+    /// While held, nothing is read and a closed connection goes unnoticed, so that a reader that has
+    /// fallen behind lets the bytes wait in the system, and hears of the end after all that came before.
+    void holdReading(bool held) { held_ = held; }
+    bool readingHeld() const { return held_; }
     bool isConnected() const { return isConnected_; }
     /// Null when there is no connection and none is being made.
     const TcpSocket* tcp() const { return tcp_.get(); }
@@ -54,6 +58,7 @@ private:
     Timer tickScheduler_;
     double waitConnect_ = 0;
     bool isConnected_ = false;
+    bool held_ = false;
 };
 
 }  // namespace gb

@@ -1,6 +1,7 @@
 #include "net/net_mgr.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "cache/globals.h"
 #include "conf/text.h"
@@ -18,6 +19,10 @@ constexpr int CONST_HEART_SEND_TIME = 10;
 constexpr int CONST_HEART_CHECK_TIME = 15;
 constexpr int CONST_HEART_TIMEOUT = 180;
 constexpr int waitLimit = 10;
+
+/// What one frame may spend on arrivals, so that a server that never pauses cannot stop the screen.
+constexpr auto deliveryBudget = std::chrono::milliseconds(4);
+constexpr int mostDeliveriesAFrame = 2000;
 
 constexpr MsgId MSG_ID_REQ_HEART = HeartbeatRequest::msgId;
 
@@ -106,13 +111,31 @@ void NetMgr::send(const Definition& definition, const void* request, std::any co
 
 void NetMgr::_onData(std::string_view bytes) {
     resetSilence();
+    buf_->append(bytes);
+    if (!isBehind()) deliver();
+}
+
+void NetMgr::deliver() {
+    if (!buf_) return;
     const std::shared_ptr<MsgPacket> splitter = buf_;
-    for (const MsgRecord& record : splitter->splitPacket(bytes)) {
-        dispatch(record);
+    const auto deadline = std::chrono::steady_clock::now() + deliveryBudget;
+    for (int delivered = 0; delivered < mostDeliveriesAFrame; ++delivered) {
+        std::optional<MsgRecord> record = splitter->next();
+        if (!record) {
+            deliveryScheduler_.cancel();
+            netEngine_.holdReading(false);
+            if (splitter->broken()) close();
+            return;
+        }
+        dispatch(*record);
         // A handler has ended the connection, and what is left belongs to a game that is over.
         if (buf_ != splitter) return;
+        if (std::chrono::steady_clock::now() >= deadline) break;
     }
-    if (splitter->broken()) close();
+    // The rest waits for the next frame, and the socket keeps what comes meanwhile.
+    netEngine_.holdReading(true);
+    if (!isBehind())
+        deliveryScheduler_ = scheduler().realTime().everyFrame({this, [this](float) { deliver(); }});
 }
 
 std::any NetMgr::takeContext(MsgId replyId) {
@@ -201,6 +224,7 @@ void NetMgr::forgetConnection() {
     isReConnect_ = false;
     heartbeatScheduler_.cancel();
     timeCheckScheduler_.cancel();
+    deliveryScheduler_.cancel();
     for (auto& [msgId, route] : msgs_) route.contexts.clear();
     endWait();
 }

@@ -88,6 +88,11 @@ public:
     void testCommand(const std::string& cmdStr);
     /// Counts the server's silence from now, as when the app returns from the background.
     void resetSilence();
+    /// Hands what has arrived to its handlers, in order, for as long as one frame may spend on it. Runs every
+    /// frame while anything is left.
+    void deliver();
+    /// Whether frames have arrived that their handlers have not had yet.
+    bool isBehind() const { return deliveryScheduler_.active(); }
 
     bool isConnect() const { return isConnect_; }
     bool isWaiting() const { return handlerforwait_.active(); }
@@ -135,6 +140,7 @@ private:
     int64_t lastHeartbeatTime_ = 0;
     Timer heartbeatScheduler_;
     Timer timeCheckScheduler_;
+    Timer deliveryScheduler_;
 
     MsgId wait_msgId_ = 0;
     bool ignoreLoad_ = false;

@@ -105,15 +105,18 @@ public:
     void rewrite(std::function<void(MsgRecord&)> change) { change_ = std::move(change); }
 
     /// Carries all that is under way to its end, so that a run does not depend on the system's timing.
-    void flush(dev::Server& server, NetEngine& client) {
+    void flush(dev::Server& server, NetMgr& net) {
+        const NetEngine& client = net.netEngine();
         while (client.isConnected() && server_.state() != TcpSocket::State::closed) {
             if (auto caller = listener_.accept()) client_ = std::move(caller);
             if (!client_) continue;
             server_.send(client_->poll());
             server.poll();
             passOn(server_.poll());
-            client.poll();
-            if (client.isConnected() && client_->inStepWith(*client.tcp()) && server.inStepWith(server_))
+            net.deliver();
+            net.netEngine().poll();
+            if (client.isConnected() && !net.isBehind() && client_->inStepWith(*client.tcp()) &&
+                server.inStepWith(server_))
                 return;
         }
     }
@@ -269,7 +272,7 @@ private:
 
     void play(double seconds) {
         for (double played = 0; played < seconds; played += frameSeconds) {
-            relay_->flush(*server, mgr().NetMgr->netEngine());
+            relay_->flush(*server, *mgr().NetMgr);
             frame();
         }
     }

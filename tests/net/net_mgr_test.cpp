@@ -73,6 +73,8 @@ protected:
             if (auto caller = listener ? listener->accept() : nullptr) peer = std::move(caller);
             for (const MsgRecord& request : splitter.splitPacket(peer ? peer->poll() : ""))
                 requests.push_back(request.msgId);
+            // What the client is still working through waits for the frames to come.
+            if (net.isBehind()) break;
             net.netEngine().poll();
         }
     }
@@ -113,6 +115,46 @@ TEST_F(Connection, RepliesMeetTheirRequestsInOrderUntilTheLineDrops) {
     frame();
     reply(PurchasesReply{.count = 40});
     EXPECT_EQ(counts.answers, (IntMap{{1, 10}, {2, 20}, {4, 40}}));
+}
+
+TEST_F(Connection, AServerThatNeverPausesIsHeardAFrameAtATimeAndInFull) {
+    connect();
+    frame();
+    const Owner test;
+    std::vector<int32_t> heard;
+    net.add(HeartbeatReply::msgId,
+            {&test, [&](const void* reply, const std::any&) {
+                 heard.push_back(static_cast<const HeartbeatReply*>(reply)->serverTime);
+             }});
+    int ticks = 0;
+    scheduler().realTime().everyFrame({&test, [&](float) { ++ticks; }});
+
+    constexpr int flood = 40000;
+    std::string frames;
+    for (int i = 0; i < flood; ++i) frames += MsgPacket::createPacket(HeartbeatReply{.serverTime = i});
+    peer->send(frames);
+    std::vector<size_t> heardAFrame;
+    for (int played = 0; heard.size() < flood && played < 1000; ++played) {
+        const size_t before = heard.size();
+        if (peer) peer->poll();
+        frame();
+        heardAFrame.push_back(heard.size() - before);
+        // Hanging up in the middle: what was sent before still arrives, and the end comes after it.
+        if (peer && peer->inStepWith(*net.netEngine().tcp())) {
+            ASSERT_TRUE(net.isBehind());
+            peer.reset();
+        }
+        ASSERT_EQ(net.isConnect(), heard.size() < flood);
+    }
+    EXPECT_EQ(ticks, std::ssize(heardAFrame));
+    EXPECT_GT(heardAFrame.size(), 10u);
+    EXPECT_LE(std::ranges::max(heardAFrame), 2000u);
+    ASSERT_EQ(heard.size(), size_t(flood));
+    for (int i = 0; i < flood; ++i) ASSERT_EQ(heard[i], i);
+
+    frame();
+    frame();
+    EXPECT_EQ(net.netState(), net_state::break_line);
 }
 
 TEST_F(Connection, AWaitCountsFromItsStartAndOnlyTheLastIdEndsIt) {

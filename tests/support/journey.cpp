@@ -112,9 +112,11 @@ void Journey::step() {
 
 void Journey::exchangeMessages() {
     if (!client_ || !server) return;
-    NetEngine& connection = mgr().NetMgr->netEngine();
-    while (connection.isConnected() && !server->inStepWith(*connection.tcp())) {
+    NetMgr& net = *mgr().NetMgr;
+    NetEngine& connection = net.netEngine();
+    while (connection.isConnected() && (net.isBehind() || !server->inStepWith(*connection.tcp()))) {
         server->poll();
+        net.deliver();
         connection.poll();
     }
 }
