@@ -144,8 +144,8 @@ BossFightReply attack(Role& role, const BossFightRequest&) {
     require(bossStands(state), boss_status::noBoss);
     require(secondsToRevive(state) == 0, boss_status::reviving);
 
-    constexpr int rounds = 5;
-    BossFightReply reply{.fightReport = fight(role, bossArmy(role, state), {.rounds = rounds})};
+    BossFightReply reply{
+        .fightReport = fight(role, bossArmy(role, state), {.rounds = mostRounds(FightType::worldBoss)})};
     const int64_t left = hitPoints(state);
     reply.hurt = int32_t(std::min(damageDealt(reply.fightReport) * (100 + state.inspirePercent) / 100, left));
     state.damage += reply.hurt;

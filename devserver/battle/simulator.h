@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cache/fight.h"
 #include "engine/base/random.h"
 #include "message/fight_report.h"
 
@@ -25,7 +26,7 @@ using Army = std::vector<Fighter>;
 
 struct BattleRules {
     /// The attacker has lost when the enemy still stands after these.
-    int rounds = 20;
+    int rounds = mostRounds(FightType::campaign);
     bool enemyFirst = false;
     /// What `fight` adds to the role's own cards.
     int attackPercent = 0;

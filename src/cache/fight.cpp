@@ -1,5 +1,7 @@
 #include "cache/fight.h"
 
+#include <algorithm>
+
 namespace gb {
 namespace {
 
@@ -89,6 +91,14 @@ void FightCache::init() {
 
 void FightCache::setData(BattleReply reply) {
     fightData_ = std::move(reply);
+}
+
+bool isPlayable(const FightReport& report, FightType type) {
+    // Six stand on each side at most, however many a damaged record lists.
+    constexpr size_t mostOnASide = 6;
+    const size_t units =
+        std::min(report.selfArmy.size(), mostOnASide) + std::min(report.targetArmy.size(), mostOnASide);
+    return report.bouts.size() <= units * mostRounds(type);
 }
 
 const FightReport& FightCache::getFightReport() const {

@@ -33,6 +33,16 @@ using BattleReply =
                  ContestVideoReply, IslandGuardFightReply, IslandRaidReply, CampVideoReply, DungeonFightReply,
                  CrossFightReply, CrossVideoReply, BossFightReply, CrossFinalVideoReply, WorldVideoReply>;
 
+/// The rounds that the rules let a battle of that type last. In a round each unit on the field acts once at
+/// most, and a battle ends when its rounds are over.
+constexpr int mostRounds(FightType type) {
+    return type == FightType::worldBoss ? 5 : 20;
+}
+
+/// False for a record with more bouts than its type's rounds allow: it cannot come from a battle, and playing
+/// it would never end.
+bool isPlayable(const FightReport& report, FightType type);
+
 /// The values of `fightState` and `fightLevelUp`.
 namespace fight_state {
 enum State : int { none = 0, campaign = 1, arena = 2 };

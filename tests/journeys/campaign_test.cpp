@@ -2,6 +2,7 @@
 #include "cache/fight.h"
 #include "cache/player.h"
 #include "conf/campaign/copy.h"
+#include "devserver/battle/battle.h"
 #include "engine/ui/scroll_view.h"
 #include "features/bag/pack_view.h"
 #include "features/battle/copy_proxy.h"
@@ -13,6 +14,7 @@
 #include "features/player/level_up_view.h"
 #include "features/shop/vip_view.h"
 #include "frame/scene_mgr.h"
+#include "support/battles.h"
 #include "support/journey.h"
 
 namespace gb {
@@ -181,6 +183,27 @@ TEST_F(Campaign, AStageWithoutTriesAsksNothingAndASecondTapIsIgnored) {
     tapAt(keeper);
     finishBattle();
     EXPECT_EQ(text(sweepButton(2)), tr("COPY_DESC2", 9));
+    EXPECT_EQ(cache().Player->getTili(), stamina - 1);
+}
+
+TEST_F(Campaign, ARecordLongerThanItsRoundsAllowIsRefusedAndTheStageCanBeFoughtAgain) {
+    loginAt(200102, 60);
+    openChapter(1);
+    const int stamina = cache().Player->getTili();
+    FightReport endless = seededBattle(1, 6);
+    const auto bouts = endless.bouts;
+    while (endless.bouts.size() < 32767) endless.bouts.push_back(bouts[endless.bouts.size() % bouts.size()]);
+    endless.start = -1;
+    edit([&](dev::Role& role) { dev::forceRecord(role, endless); });
+
+    tap("Stage_1/Button_stage");
+    EXPECT_EQ(takeToast(), tr("SYS_DEC9"));
+    run(1);
+    EXPECT_NE(mgr().SceneMgr->checkCurScene(), _scenename::FIGHT);
+    EXPECT_FALSE(mgr().NetMgr->isWaiting());
+    EXPECT_EQ(cache().Player->getTili(), stamina);
+    tap("Stage_1/Button_stage");
+    finishBattle();
     EXPECT_EQ(cache().Player->getTili(), stamina - 1);
 }
 

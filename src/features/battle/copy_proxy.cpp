@@ -59,6 +59,14 @@ void enterBattle() {
 }  // namespace
 
 void preloadBattle() {
+    const FightType type = cache().Fight->getType();
+    if (type != FightType::tutorial && !isPlayable(cache().Fight->getFightReport(), type)) {
+        // A damaged record is treated as a battle that failed to start: the player stays where it began.
+        log::info("a record of {} bouts is refused", cache().Fight->getFightReport().bouts.size());
+        releaseFlags();
+        G_Loading(false);
+        return G_TipsOfstr(tr("SYS_DEC9"));
+    }
     std::vector<BoutEffects> effects;
     for (const FightBout& bout : cache().Fight->getFightReport().bouts) {
         // A bout whose skill is unknown keeps its place, since some battles preload only their first bouts.
