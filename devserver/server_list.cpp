@@ -44,10 +44,17 @@ boost::json::object record(int id, const std::string& address) {
 
 }  // namespace
 
-std::string serverListPage(int page, const std::vector<int>& lastServers, const std::string& address) {
+std::string serverListPage(int page, const std::vector<int>& lastServers, const std::string& address,
+                           const ServerPages& pages) {
     boost::json::array list;
-    for (int id = serverCount; id >= 1; --id) {
-        if ((serverCount - id) / pageSize + 1 == page) list.push_back(record(id, address));
+    if (pages.empty()) {
+        for (int id = serverCount; id >= 1; --id) {
+            if ((serverCount - id) / pageSize + 1 == page) list.push_back(record(id, address));
+        }
+    } else if (page >= 1 && page <= std::ssize(pages)) {
+        for (const int id : pages[page - 1]) {
+            if (id >= 1 && id <= serverCount) list.push_back(record(id, address));
+        }
     }
     boost::json::array lastList;
     for (const int id : lastServers) {
@@ -56,7 +63,8 @@ std::string serverListPage(int page, const std::vector<int>& lastServers, const 
         entry["date"] = 0;
         lastList.push_back(std::move(entry));
     }
-    boost::json::object message{{"list", std::move(list)}, {"pageTotal", pageCount}};
+    const int total = pages.empty() ? pageCount : int(pages.size());
+    boost::json::object message{{"list", std::move(list)}, {"pageTotal", total}};
     if (!lastList.empty()) message["last_list"] = std::move(lastList);
     return boost::json::serialize(boost::json::object{{"msg", std::move(message)}});
 }

@@ -88,10 +88,11 @@ public:
     }
 
     int port = 0;
-    /// Guards the four below.
+    /// Guards the five below.
     std::mutex mutex;
     std::map<int, Release> releases{{shippedVersion, {remoteRecord(shippedVersion, 0, false)}}};
     std::vector<std::string> failures;
+    ServerPages serverPages;
     std::set<std::string> payers;
     std::vector<Payment> payments;
 
@@ -112,8 +113,9 @@ private:
         for (const char* key : {"s1", "s2", "s3"})
             lastServers.push_back(numberIn(request.get_param_value(key)));
         const std::string address = fmt::format("{}:{}", loopback, gamePort_);
-        response.set_content(serverListPage(numberIn(request.get_param_value("p")), lastServers, address),
-                             "application/json");
+        response.set_content(
+            serverListPage(numberIn(request.get_param_value("p")), lastServers, address, serverPages),
+            "application/json");
     }
 
     void sendRelease(const Request& request, Response& response) {
@@ -156,6 +158,11 @@ void Web::offerPackage(Package package) {
     std::string archive = zipOf(package.files);
     const size_t kilobytes = package.kilobytes > 0 ? package.kilobytes : archive.size() / 1024 + 1;
     impl_->releases[version] = {remoteRecord(version, kilobytes, package.restart), std::move(archive)};
+}
+
+void Web::listServers(std::vector<std::vector<int>> pages) {
+    const std::lock_guard lock(impl_->mutex);
+    impl_->serverPages = std::move(pages);
 }
 
 void Web::failNext(std::string part) {

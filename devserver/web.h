@@ -34,6 +34,8 @@ public:
     std::string updateRoot() const { return origin() + "/android_pkg/"; }
 
     void offerPackage(Package package);
+    /// From now on the server list gives these pages of server ids in place of its own.
+    void listServers(std::vector<std::vector<int>> pages);
     /// The next request whose path holds `part` fails with status 503.
     void failNext(std::string part);
 

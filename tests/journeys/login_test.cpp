@@ -140,6 +140,27 @@ TEST_F(Login, AServerChosenFromTheLastPageLeadsTheListAfterARestart) {
     EXPECT_EQ(node<EditBox>("Edit_account").text(), "veteran");
 }
 
+TEST_F(Login, EachPageOfServersIsPairedOnItsOwn) {
+    server->web().listServers({{1, 2, 3}, {3, 4, 5}});
+    launch();
+    view(_viewname::LOGIN);
+    tap("Button_server");
+    auto& all = node<TableView>("List_all");
+    all.scrollToPercent(100);
+    settle();
+    std::vector<std::vector<std::string>> rows(all.count() / 2);
+    for (size_t cell = 0; cell < all.count(); ++cell) {
+        const Node* button = all.row(cell);
+        ASSERT_TRUE(button);
+        if (button->visible()) rows[cell / 2].push_back(button->child<Label>("Text_name").text());
+    }
+    using Names = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(rows, (Names{{"初心之森", "晨曦海岸"}, {"风语草原"}, {"赤焰山谷", "星落湖畔"}}));
+    look("login-odd-pages");
+    tap(row("List_all", "风语草原"));
+    EXPECT_EQ(text("Button_server/Text_name"), "风语草原");
+}
+
 TEST_F(Login, AFailedServerListIsAskedForAgain) {
     server->web().failNext("servernew2");
     launch();

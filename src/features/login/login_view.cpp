@@ -110,13 +110,22 @@ void LoginView::setData(int page, const ServerPage& reply) {
     page_ = page;
     pageTotal_ = reply.pageTotal;
     if (page == 1) {
-        servers_.clear();
+        rows_.clear();
         loginList_ = lastLoginList(reply, history_);
     }
+    const auto isListed = [this](const ServerRecord& server) {
+        return std::ranges::any_of(rows_, [&](const ServerRecords& row) {
+            return std::ranges::count(row, server.server_id, &ServerRecord::server_id) > 0;
+        });
+    };
+    // Each page is paired on its own, so a page's odd last server stands alone in its row.
+    ServerRecords fresh;
     for (const ServerRecord& server : reply.list) {
-        if (std::ranges::count(servers_, server.server_id, &ServerRecord::server_id) == 0)
-            servers_.push_back(server);
+        if (!isListed(server) && std::ranges::count(fresh, server.server_id, &ServerRecord::server_id) == 0)
+            fresh.push_back(server);
     }
+    for (size_t first = 0; first < fresh.size(); first += 2)
+        rows_.emplace_back(fresh.begin() + first, fresh.begin() + std::min(first + 2, fresh.size()));
     showLists();
     if (page == 1 && !loginList_.empty()) choosscall(loginList_.front());
 }
@@ -126,12 +135,15 @@ void LoginView::showLists() {
     recent.removeAllChildren();
     for (const ServerRecord& server : loginList_) showServer(recent.adopt(layout().make("Server")), server);
 
+    // Two cells a row; the second of a row with one server stays empty.
     const auto fill = [this](Node& button, size_t index) {
-        showServer(button, servers_[index]);
-        const bool atEnd = index + 1 == servers_.size();
+        const ServerRecords& row = rows_[index / 2];
+        button.setVisible(index % 2 < row.size());
+        if (button.visible()) showServer(button, row[index % 2]);
+        const bool atEnd = index / 2 + 1 == rows_.size();
         if (atEnd && httpConnect_ == HttpState::received && page_ < pageTotal_) xmlHttpRequest(page_ + 1);
     };
-    child<TableView>("List_all").show(servers_.size(), {this, fill});
+    child<TableView>("List_all").show(rows_.size() * 2, {this, fill});
 }
 
 void LoginView::showServer(Node& button, const ServerRecord& server) {

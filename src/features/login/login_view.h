@@ -32,7 +32,8 @@ private:
     /// What the device remembered when the screen opened.
     ServerRecords history_;
     ServerRecords loginList_;
-    ServerRecords servers_;
+    /// The rows of the table of all servers, of two each but for a page's odd last one.
+    std::vector<ServerRecords> rows_;
     std::optional<ServerRecord> chosen_;
     HttpState httpConnect_ = HttpState::waiting;
     /// The page that came last; 0 before the first.
