@@ -1,5 +1,6 @@
 #include "cache/fortune.h"
 #include "cache/player.h"
+#include "conf/assets.h"
 #include "conf/role.h"
 #include "conf/text.h"
 #include "features/bag/get_item_view.h"
@@ -244,6 +245,16 @@ TEST_F(CityJourney, ALockedPageOpensOnceABattleHasBroughtItsLevel) {
     tap("OpenFuncView/Button_1");
     EXPECT_FALSE(isOpen(OPEN_FUNC));
     EXPECT_TRUE(find("AdventureView"));
+}
+
+TEST_F(CityJourney, AchievementsBelowTheirLevelLeaveNoTabLit) {
+    loginAs("novice");
+    ASSERT_TRUE(node<Button>("MainTopLayerView/Tab_1").highlighted());
+    tap("MainView/Button_achievement");
+    EXPECT_EQ(takeToast(), tr("SYS_OPNE_LV", res::kai::achi));
+    EXPECT_TRUE(isOpen(MAIN));
+    for (int tab = 1; tab <= 6; ++tab)
+        EXPECT_FALSE(node<Button>(fmt::format("MainTopLayerView/Tab_{}", tab)).highlighted()) << tab;
 }
 
 TEST_F(CityJourney, TheTimedItemComesWithItsNoticeAndIsUsedOnlyWhenItsTimeIsUp) {

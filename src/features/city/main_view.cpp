@@ -58,6 +58,8 @@ void openWithCue(std::string_view key, void (SoundMgr::*cue)(), int page = 0) {
 }
 
 void openAchievements() {
+    // The tabs let go first, so that no tab stays lit over the toast of a level not reached yet.
+    G_setMaintopinit();
     if (!requireLevel(res::kai::achi)) return;
     openWithCue("ACHIEVEMENTVIEW", &SoundMgr::playViewChengjiu);
     AchievementView* page = mgr().ViewMgr->get(_viewname::ACHIEVEMENTVIEW);
