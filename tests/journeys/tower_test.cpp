@@ -104,6 +104,16 @@ TEST_F(Tower, ASweepCostsWhatItSaidAndClaimsItsAwards) {
     EXPECT_EQ(text("ClimbTowerView/Text_stars"), "89");
     tap("Button_sweep");
     EXPECT_EQ(takeToast(), tr("CLIMB_TIPS1"));
+    // Past the sweep limit, only a floor's first and fourth steps refuse.
+    const int floorStart = climb().currPass;
+    for (const int step : {1, 2, 3}) {
+        cache().Copy->towerData.currPass = floorStart + step;
+        tap("Button_sweep");
+        EXPECT_EQ(takeToast(), step == 3 ? tr("CLIMB_TIPS1") : "") << step;
+        EXPECT_EQ(isOpen(_viewname::SWEEP_TIPS_VIEW), step != 3) << step;
+        if (step != 3) tap("SweepTipsView/Button_cancel");
+    }
+    cache().Copy->towerData.currPass = floorStart;
 
     fight(1, true);
     mgr().ViewMgr->closeView(_viewname::TOWER_AWARD_ALERT);

@@ -162,7 +162,9 @@ void ClimbTowerView::skipChanged(bool ticked) {
 
 void ClimbTowerView::sweepTapped() {
     const TowerReply& record = climb();
-    if (record.maxSaodanId / 10 < shownPosition() / 10) return G_TipsOfstr(tr("CLIMB_TIPS1"));
+    const int step = record.currPass % 10;
+    if (record.maxSaodanId / 10 < shownPosition() / 10 && (step == 0 || step == 3))
+        return G_TipsOfstr(tr("CLIMB_TIPS1"));
     const TowerStageRow* hardest = conf().Copy->getTowerInfo(shownPosition() + tower::opponents);
     if (!hardest || cache().Player->getPower() < hardest->power) return G_TipsOfstr(tr("CLIMB_TIPS2"));
     mgr()
