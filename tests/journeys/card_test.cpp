@@ -4,6 +4,7 @@
 #include "cache/globals.h"
 #include "cache/lineup.h"
 #include "cache/pack.h"
+#include "conf/card_growth/gene.h"
 #include "conf/item.h"
 #include "conf/text.h"
 #include "devserver/cards.h"
@@ -370,6 +371,37 @@ TEST_F(CardGrowth, AGeneIsActivatedUpgradedAndRestored) {
     rebirthInFull();
     EXPECT_EQ(gold(), goldBefore);
     EXPECT_EQ(seat(1).propertys.get(property_index::ATK), attack);
+}
+
+TEST_F(CardGrowth, TheGenePanelListsEachGeneByItsOwnSlot) {
+    openDetails(1);
+    const ItemRecord card = seat(1);
+    const int prefix = itemRowOf(card.mId).gene_pre.value_or(0);
+    ASSERT_GT(prefix, 0);
+    edit([&](dev::Role& role) {
+        ItemDetail detail{.index = card.index, .mId = card.mId, .amount = card.amount};
+        for (const auto& [type, value] : card.propertys) detail.propertys.push_back({type, value});
+        detail.geneAwakeInfo = {{.geneSlot = 2, .level = 3, .isVaild = 1}, {.geneSlot = 1, .level = 0}};
+        role.push(ItemDetailReply{.itemInfo = detail});
+    });
+    const std::vector<Node*> rows = node("Genes/Entries").children();
+    ASSERT_EQ(rows.size(), size_t(geneSlotCount));
+    const auto nameOf = [&](int slot, int level) {
+        const GeneLevelRow* row = conf().geneConf->getGeneLevel(geneKey(prefix, slot, level));
+        return row->color_text ? row->name : fmt::format("【{}】", row->name);
+    };
+    const struct {
+        int slot;
+        int level;
+        bool awake;
+    } expected[] = {{2, 3, true}, {1, 1, false}, {3, 1, false}, {8, 1, false}};
+    for (const auto& [slot, level, awake] : expected) {
+        SCOPED_TRACE(slot);
+        const size_t at = slot <= 2 ? size_t(2 - slot) : size_t(slot - 1);
+        const Label& name = rows[at]->child<Label>("Text_name");
+        EXPECT_EQ(name.text(), nameOf(slot, level));
+        EXPECT_EQ(name.style().color == reachedColor, awake);
+    }
 }
 
 TEST_F(CardGrowth, AGeneThatWaitsForAnotherCardAsksForItsGenes) {

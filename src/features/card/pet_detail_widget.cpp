@@ -1,5 +1,8 @@
 #include "features/card/pet_detail_widget.h"
 
+#include <ranges>
+#include <set>
+
 #include "cache/lineup.h"
 #include "conf/battle/skill.h"
 #include "conf/card_growth/gene.h"
@@ -98,13 +101,26 @@ void PetDetailWidget::showGenes(const ItemRecord& card, const GeneList* genes) {
     constexpr int dormant = 9;
     const std::optional<int> prefix = itemRowOf(card.mId).gene_pre;
     panel_.setVisible(prefix && genes);
-    for (int slot = 1; panel_.visible() && slot <= geneSlotCount; ++slot) {
-        const GeneInfo* gene = *prefix > 0 ? entryAt(*genes, slot) : nullptr;
-        const int level = gene ? gene->level : 0;
-        const GeneLevelRow* row =
-            conf().geneConf->getGeneLevel(geneKey(std::abs(*prefix), slot, std::max(level, 1)));
+    if (!panel_.visible()) return;
+
+    // Each entry names its own slot, in whatever order the list comes; the slots past the list's length
+    // follow at their first level. A negative prefix shows every slot at its first level.
+    std::vector<std::pair<int, int>> slotsAndLevels;
+    std::set<int> awakened;
+    if (*prefix > 0) {
+        for (const GeneInfo& gene : *genes | std::views::take(geneSlotCount)) {
+            const int slot = gene.geneSlot != 0 ? gene.geneSlot : 1;
+            slotsAndLevels.emplace_back(slot, std::max(gene.level, 1));
+            if (gene.level > 0 && gene.isVaild > 0) awakened.insert(slot);
+        }
+    }
+    for (int slot = int(slotsAndLevels.size()) + 1; slot <= geneSlotCount; ++slot)
+        slotsAndLevels.emplace_back(slot, 1);
+
+    for (const auto& [slot, level] : slotsAndLevels) {
+        const GeneLevelRow* row = conf().geneConf->getGeneLevel(geneKey(std::abs(*prefix), slot, level));
         if (!row) break;
-        const Color color = level > 0 && gene->isVaild > 0 ? reachedColor : COLOR_TEXT[dormant];
+        const Color color = awakened.contains(slot) ? reachedColor : COLOR_TEXT[dormant];
         addEntry(row->name, row->text, color, row->color_text ? std::optional(color) : std::nullopt);
     }
 }
