@@ -1,7 +1,5 @@
 #include "cache/fight.h"
 
-#include <algorithm>
-
 namespace gb {
 namespace {
 
@@ -94,11 +92,9 @@ void FightCache::setData(BattleReply reply) {
 }
 
 bool isPlayable(const FightReport& report, FightType type) {
-    // Six stand on each side at most, however many a damaged record lists.
-    constexpr size_t mostOnASide = 6;
-    const size_t units =
-        std::min(report.selfArmy.size(), mostOnASide) + std::min(report.targetArmy.size(), mostOnASide);
-    return report.bouts.size() <= units * mostRounds(type);
+    // However many a record lists, six stand on each side at most.
+    constexpr size_t mostOnTheField = 12;
+    return report.bouts.size() <= mostOnTheField * mostRounds(type);
 }
 
 const FightReport& FightCache::getFightReport() const {

@@ -39,8 +39,8 @@ constexpr int mostRounds(FightType type) {
     return type == FightType::worldBoss ? 5 : 20;
 }
 
-/// False for a record with more bouts than its type's rounds allow: it cannot come from a battle, and playing
-/// it would never end.
+/// False for a record with more bouts than its type's rounds allow to a full field: it cannot come from a
+/// battle, and playing it would take hours.
 bool isPlayable(const FightReport& report, FightType type);
 
 /// The values of `fightState` and `fightLevelUp`.
