@@ -13,6 +13,7 @@
 #include "features/bag/get_item_view.h"
 #include "features/bag/pack_proxy.h"
 #include "features/card/card_parts.h"
+#include "features/common/item_cell.h"
 #include "features/card/devour_material_view.h"
 #include "features/card/gene_awaken_view.h"
 #include "features/card/growth_proxy.h"
@@ -230,6 +231,22 @@ TEST_F(CardGrowth, PickedStonesAndCardsRaiseTheLevel) {
     EXPECT_EQ(text("LevelUp/Text_level"), std::to_string(cardLevel(seat(1))));
     EXPECT_EQ(cardsOf(231001001), bugs - 1);
     EXPECT_EQ(text("Text_selected"), "0");
+}
+
+TEST_F(CardGrowth, AutoAddTakesTheWeakestUnitsOfAHugeStack) {
+    openDetails(1);
+    const auto stonesOf = [](int mId) { return cache().Pack->getItemAmountByMid(pack_type::PRO, mId); };
+    command(fmt::format("give {} 30000", EXP_STONE_ID[0]));
+    const int64_t weakest = stonesOf(EXP_STONE_ID[0]);
+    const int64_t next = stonesOf(EXP_STONE_ID[1]);
+    tap("Button_level");
+    tap("Button_auto");
+    for (int slot = 1; slot <= 5; ++slot)
+        EXPECT_EQ(node<ItemCell>(fmt::format("Slot_{}/Cell", slot)).itemId(), EXP_STONE_ID[0]) << slot;
+    EXPECT_EQ(text("Text_selected"), std::to_string(5 * itemRowOf(EXP_STONE_ID[0]).exp));
+    grow("Button_upgrade");
+    EXPECT_EQ(stonesOf(EXP_STONE_ID[0]), weakest - 5);
+    EXPECT_EQ(stonesOf(EXP_STONE_ID[1]), next);
 }
 
 TEST_F(CardGrowth, WithoutStonesAutoAddBuysThemAndAsksOnceADay) {

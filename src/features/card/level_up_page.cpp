@@ -25,9 +25,15 @@ void blink(Node& node) {
     node.run(act::forever(act::sequence({act::fadeIn(0.5), act::fadeOut(0.5)})));
 }
 
+/// Enough for the five slots and one that may be there already.
 Materials autoAddCandidates() {
-    Materials stones = stoneUnits();
-    if (!stones.empty()) return stones;
+    constexpr size_t mostCandidates = materialSlots + 1;
+    Materials stones = stoneUnits(mostCandidates);
+    if (!stones.empty()) {
+        std::ranges::stable_sort(
+            stones, {}, [](const Material& stone) { return std::pair(stone.exp(), stone.item.mId); });
+        return stones;
+    }
     for (size_t unit = 1; unit <= materialSlots; ++unit)
         stones.push_back({{.mId = stoneToBuy}, int(unit), true});
     return stones;
@@ -155,16 +161,19 @@ void LevelUpPage::autoAdd() {
 
 void LevelUpPage::levelUp() {
     using user_default_keys::GAME_SPRITE_DAY;
+    // Stones still to be bought are asked about first, and their purchase is the server's to judge.
+    const int toBuy = int(std::ranges::count(selection_, true, &Material::toBuy));
+    if (toBuy > 0 && !silencedToday(GAME_SPRITE_DAY)) {
+        const auto sure = [this](bool stopAsking) {
+            sendLevelUp();
+            mgr().ViewMgr->closeView(_viewname::PROMOTE_ITEM);
+            if (stopAsking) silenceToday(GAME_SPRITE_DAY);
+        };
+        return mgr().ViewMgr->showView(_viewname::PROMOTE_ITEM).setData(stoneToBuy, toBuy, {this, sure});
+    }
     if (selection_.empty()) return G_TipsOfstr(tr("PROMOTE_NOCARD"));
     if (!Canlv(getAllExp())) return G_TipsOfstr(tr("PROMOTE_NOCARD_DEC1"));
-    const int toBuy = int(std::ranges::count(selection_, true, &Material::toBuy));
-    if (toBuy == 0 || silencedToday(GAME_SPRITE_DAY)) return sendLevelUp();
-    const auto sure = [this](bool stopAsking) {
-        sendLevelUp();
-        mgr().ViewMgr->closeView(_viewname::PROMOTE_ITEM);
-        if (stopAsking) silenceToday(GAME_SPRITE_DAY);
-    };
-    mgr().ViewMgr->showView(_viewname::PROMOTE_ITEM).setData(stoneToBuy, toBuy, {this, sure});
+    sendLevelUp();
 }
 
 void LevelUpPage::sendLevelUp() const {

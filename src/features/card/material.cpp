@@ -13,12 +13,14 @@ Materials spareCards() {
     return cards;
 }
 
-Materials stoneUnits() {
+Materials stoneUnits(size_t most) {
     Materials units;
     for (const int mId : EXP_STONE_ID) {
         for (const ItemPtr& stack : cache().Pack->getItemAllitemByMid(pack_type::PRO, mId)) {
-            for (int unit = 1; unit <= stack->amount; ++unit)
+            for (int unit = 1; unit <= stack->amount; ++unit) {
+                if (units.size() == most) return units;
                 units.push_back({{.index = stack->index, .mId = mId}, unit});
+            }
         }
     }
     return units;

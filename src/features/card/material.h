@@ -26,7 +26,7 @@ inline constexpr size_t materialSlots = 5;
 
 /// The cards that are neither fielded nor partners.
 Materials spareCards();
-/// Every unit of every stone that the player owns, weakest first.
-Materials stoneUnits();
+/// The units of the stones that the player owns, weakest first: every one, or the first `most`.
+Materials stoneUnits(size_t most = SIZE_MAX);
 
 }  // namespace gb
