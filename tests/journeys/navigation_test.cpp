@@ -2,6 +2,7 @@
 
 #include "cache/player.h"
 #include "conf/item.h"
+#include "engine/audio/audio.h"
 #include "features/adventure/adventure_view.h"
 #include "features/bag/pro_message_view.h"
 #include "features/campaign/copy_view.h"
@@ -80,6 +81,29 @@ TEST_F(Navigation, AJumpChoosesItsPageAndStopsAtALockOrAStrangeKey) {
     EXPECT_TRUE(isOnShopPage(ShopView::rechargePage));
     tap("MainTopLayerView/Tab_1");
     EXPECT_TRUE(isOpen(MAIN));
+}
+
+TEST_F(Navigation, AWayBackToATabThatRefusesStopsThere) {
+    loginAs("veteran");
+    const Owner listener;
+    std::vector<std::string> heard;
+    audio().started.connect(&listener, [&](const std::string& path) { heard.push_back(path); });
+    const std::string path(mgr().ViewMgr->pathOf("TASK"));
+    for (const bool locked : {true, false}) {
+        SCOPED_TRACE(locked);
+        if (locked) cache().Player->unOpenList[path] = {.level = 99, .win_name = path};
+        if (!locked) cache().Player->unOpenList.erase(path);
+        cache().Player->saveMaterialJumpData({ReturnPoint::Screen::taskview, TaskView::shopTab});
+        heard.clear();
+        G_BackToMaterial();
+        settle();
+        EXPECT_EQ(takeToast(), locked ? tr("SYS_OPNE_LV", 99) : "");
+        EXPECT_EQ(isOpen(TASK), !locked);
+        EXPECT_EQ(std::ranges::count_if(
+                      heard, [](const std::string& sound) { return sound.find("view_renwu") != sound.npos; }),
+                  locked ? 0 : 1);
+        run(2);
+    }
 }
 
 TEST_F(Navigation, StaminaThatCannotBePaidLeadsToTheRechargePage) {

@@ -89,9 +89,11 @@ void G_BackToMaterial() {
             break;
         case ReturnPoint::Screen::taskview:
             G_setMaintopinit();
-            if (TaskView* tasks = mainScene()->changeView(0, _viewname::TASK))
+            // A tab that refuses to open skips what would follow it.
+            if (TaskView* tasks = mainScene()->changeView(0, _viewname::TASK)) {
                 tasks->setOnlyPageIndex(TaskView::shopTab);
-            mgr().Sound->playViewRW();
+                mgr().Sound->playViewRW();
+            }
             break;
     }
 }
