@@ -327,6 +327,11 @@ TEST_F(BagJourney, EveryRulesTextFitsAndTheRewardPopUpHoldsTwelve) {
     }
     showRules(2);
     settle();
+    const Node& lines = node("GuizeView/Lines");
+    for (const Node* line : lines.children()) {
+        EXPECT_EQ(static_cast<const Label*>(line)->style().size, 24);
+        EXPECT_NEAR(line->size().width, 0.96 * lines.size().width, 1);
+    }
     tap("GuizeView/Button_close");
 
     std::vector<ItemRecord> items;
