@@ -341,7 +341,18 @@ TEST_F(BagJourney, EveryRulesTextFitsAndTheRewardPopUpHoldsTwelve) {
         }
     }
     ASSERT_GT(items.size(), 12u);
+    // A row that is not full stands on a narrower background.
+    for (const size_t count : {1, 3, 4}) {
+        SCOPED_TRACE(count);
+        showRewards(std::vector<ItemRecord>(items.begin(), items.begin() + count));
+        settle();
+        EXPECT_EQ(node("GetItemView/Background").size().width, count < 4 ? 540 : 616);
+        look(fmt::format("GetItemView-{}", count));
+        tap("GetItemView/Button_sure");
+    }
     EXPECT_EQ(showRewards(items).child("Cells").children().size(), 12u);
+    settle();
+    EXPECT_EQ(node("GetItemView/Background").size().width, 616);
     look("GetItemView-full");
     tap("GetItemView/Button_sure");
     mgr().ViewMgr->showView(_viewname::ADVGETITEM).setData(items);

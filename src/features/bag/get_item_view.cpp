@@ -15,6 +15,9 @@ namespace {
 
 constexpr size_t mostShown = 12;
 constexpr size_t columns = 4;
+/// A row that is not full stands on a narrower background. A full one keeps the margins of the screen.
+constexpr float narrowWidth = 540;
+constexpr float wideWidth = 616;
 /// The third row fills from its middle: these are its entries from left to right.
 constexpr size_t thirdRowOrder[] = {10, 8, 9, 11};
 
@@ -92,6 +95,7 @@ void GetItemView::setData(const std::vector<RewardEntry>& rewards, bool countInN
     Flow flow = cells.flow();
     flow.justify = rewards.size() <= columns ? Flow::Justify::center : Flow::Justify::start;
     cells.setFlow(flow);
+    child("Background").setWidth(rewards.size() < columns ? narrowWidth : wideWidth);
 
     const size_t seats = rewards.size() > 2 * columns ? mostShown : rewards.size();
     for (size_t seat = 0; seat < seats; ++seat) {
