@@ -331,11 +331,19 @@ TEST_F(CardGrowth, AFinalFormBecomesItsSuccessorAndIsRebornBack) {
     EXPECT_EQ(text("PetDetailView/Name"), conf().Item->getName(ultimateTiger));
     tap("PetDetailView/Button_close");
     globals().quor.platform = platform_type::iphone;
-    grow("Button_start");
+    const float middle = screenSize().width / 2;
+    const float rightBefore = node("Sprite7sView/Right").worldBounds().center().x;
+    tap("Button_start");
+    EXPECT_FALSE(find("Sprite7sView/Conditions") || find("Button_preview"));
+    EXPECT_NEAR(node("Button_start").worldBounds().center().x, middle, 1);
+    EXPECT_EQ(node("Sprite7sView/Right").worldBounds().center().x, rightBefore)
+        << "until the effect has reached it";
+    run(2);
     saveShot("card-film");
     tap("video_player");
     EXPECT_EQ(find("video_player"), nullptr);
     tapShowAway();
+    EXPECT_NEAR(node("Sprite7sView/Right").worldBounds().center().x, middle, 1);
     look("card-ultimate-done");
     tap("Button_start");
     EXPECT_EQ(seat(6).mId, ultimateTiger);

@@ -68,12 +68,15 @@ void Sprite7sView::serverCallBack() {
     onTap("Button_start", [this] {
         if (openCardGrowth(data2_, growth_page::evolution)) closeSelfView();
     });
+    // What no longer applies goes at once, which leaves the start button alone in the middle. The left panel
+    // keeps its room until the effect has reached the right one.
+    for (const char* name : {"Conditions", "Button_preview"}) child(name).setVisible(false);
+    for (Node* part : child("Left").children()) part->setVisible(false);
     playAbsorb(std::array{&child("Left/Pet")}, child("Right/Pet"), {}, bind([this] { showTransformed(); }));
 }
 
 void Sprite7sView::showTransformed() {
-    for (const char* name : {"Left", "Image_arrow", "Conditions", "Button_preview"})
-        child(name).setVisible(false);
+    for (const char* name : {"Left", "Image_arrow"}) child(name).setVisible(false);
     G_playerJingjie(data_, data2_, *stage().scene(), {&mgr(), [] { mgr().Sound->playMainMusic(); }});
 }
 
