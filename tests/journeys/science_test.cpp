@@ -41,6 +41,14 @@ TEST_F(Science, TheLastCardOfAStarIsFedAndItsBoxesOpenTheNextStar) {
     tap("Stars/#1");
     tap("Panel_core");
     tap("DevourView/Button_box");
+    const Node& rewards = node("DevourRewardView/Rewards");
+    ASSERT_EQ(rewards.children().size(), 2u);
+    for (const int third : {1, 2}) {
+        const Rect seat = rewards.children()[third - 1]->worldBounds();
+        EXPECT_NEAR(seat.center().x, rewards.worldBounds().left() + rewards.size().width * third / 3, 1)
+            << third;
+    }
+    look("science-card-box");
     tap("Button_claim");
     EXPECT_EQ(takeToast(), tr("RES_GG_25"));
     tap("DevourRewardView/Button_close");

@@ -109,6 +109,25 @@ void ScienceCoreView::onCloseHandler() {
 void DevourRewardView::init() {
     showtype = view_show_type::TOP;
     addSelfView();
+    rewardsFlow_ = child<RewardRow>("Rewards").flow();
+}
+
+void DevourRewardView::spreadRewards() {
+    auto& rewards = child<RewardRow>("Rewards");
+    rewards.setFlow(rewardsFlow_);
+    const size_t count = rewards.children().size();
+    if (count < 2) return;
+    rewards.settle();
+    const float width = rewards.size().width;
+    const float seat = rewards.children().front()->size().width;
+    const float side = width / float(count + 1) - seat / 2;
+    // Where the seats would crowd, they keep the layout's gaps.
+    if (side < 0) return;
+    Flow flow = rewardsFlow_;
+    flow.justify = Flow::Justify::between;
+    flow.gap.x = 0;
+    flow.pad.left = flow.pad.right = side;
+    rewards.setFlow(flow);
 }
 
 void DevourRewardView::setData(const ScienceStarRow& star) {
@@ -116,6 +135,7 @@ void DevourRewardView::setData(const ScienceStarRow& star) {
     child("Text_card").setVisible(false);
     label("Text_about").setText(tr("RES_GG_82"));
     child<RewardRow>("Rewards").setRewards(star.award);
+    spreadRewards();
     button("Button_claim")
         .setTitle(cache().Science->boxIsClaimed(star.id) ? tr("MAILVIEW_GET_OVER") : tr("MAILVIEW_GET"));
     onTap("Button_claim", [this, &star] {
@@ -133,6 +153,7 @@ void DevourRewardView::setData1(const ScienceCardRow& card) {
     label("Text_card").setTextColor(COLOR[qualityOf(card.id)]);
     label("Text_about").setText(tr("RES_GG_29"));
     child<RewardRow>("Rewards").setRewards(card.award);
+    spreadRewards();
     button("Button_claim").setTitle(claimed ? tr("MAILVIEW_GET_OVER") : tr("RES_GG_30"));
     onTap("Button_claim", [this, &card, step] {
         if (step < card.slotCount()) return G_TipsOfstr(tr("RES_GG_25"));

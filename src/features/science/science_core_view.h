@@ -32,6 +32,10 @@ public:
 
 private:
     void init() override;
+    /// Entry i of n stands at i / (n + 1) of the row's width.
+    void spreadRewards();
+
+    Flow rewardsFlow_;
 };
 
 namespace _viewname {
