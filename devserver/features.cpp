@@ -38,6 +38,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installSignIn);
     INSTALL(installGiftCode);
     INSTALL(installTask);
+    INSTALL(installGuild);
 }
 
 }  // namespace gb::dev

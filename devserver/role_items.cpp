@@ -21,6 +21,7 @@ std::optional<Currency> currencyOf(int mId) {
         case 221051001: return Currency::gold;
         case 221051002: return Currency::diamonds;
         case 221051003: return Currency::badges;
+        case 221051004: return Currency::contribution;
         case 221051006: return Currency::activityCoins;
         default: return std::nullopt;
     }

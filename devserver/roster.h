@@ -13,6 +13,8 @@ public:
     explicit Roster(std::string folder);
 
     std::list<Role>& all() { return roles_; }
+    /// Where the roles are saved; empty when nothing is.
+    const std::string& folder() const { return folder_; }
     bool nameIsTaken(std::string_view name, int serverId) const;
 
     /// Gives the role its id, and what every role starts with.

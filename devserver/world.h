@@ -53,6 +53,8 @@ private:
     int64_t shift_ = 0;
 };
 
+struct GuildWorld;
+
 struct World {
     Rules rules;
     Roster roster;
@@ -61,6 +63,8 @@ struct World {
     std::list<Session> sessions;
     /// Made when they are first needed.
     std::vector<Role> bots;
+    /// Made when they are first needed, and saved beside the roles.
+    std::shared_ptr<GuildWorld> guilds;
 
     std::map<MsgId, Mishap> mishaps;
     int32_t versionId = g_msg_version;

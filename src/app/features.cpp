@@ -27,6 +27,7 @@ void installAdventure(Game&);
 void installBoss(Game&);
 void installScience(Game&);
 void installFruit(Game&);
+void installGuild(Game&);
 
 void installFeatures(Game& game) {
     installCommon(game);
@@ -38,6 +39,7 @@ void installFeatures(Game& game) {
     installBoss(game);
     installScience(game);
     installFruit(game);
+    installGuild(game);
     installBag(game);
     installProfile(game);
     installEquipment(game);

@@ -8,6 +8,7 @@
 #include "cache/equipment.h"
 #include "cache/fight.h"
 #include "cache/fortune.h"
+#include "cache/guild.h"
 #include "cache/lucky_draw.h"
 #include "cache/material.h"
 #include "cache/pack.h"
@@ -37,6 +38,7 @@ CacheRegistry::CacheRegistry() {
     create(Shop);
     create(Lucky);
     create(Equipment);
+    create(Guild);
 }
 
 void CacheRegistry::clear() {

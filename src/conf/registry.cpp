@@ -20,6 +20,7 @@
 #include "conf/formation/xqj.h"
 #include "conf/fruit/fruit.h"
 #include "conf/guide/guide.h"
+#include "conf/guild/guild.h"
 #include "conf/guize.h"
 #include "conf/item.h"
 #include "conf/login/waresid.h"
@@ -81,6 +82,7 @@ ConfRegistry::ConfRegistry() {
     create(Guize);
     create(head);
     create(Title);
+    create(guild);
 }
 
 ConfRegistry& conf() {
