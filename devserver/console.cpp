@@ -98,6 +98,10 @@ void addTroubleCommands(Rules& rules) {
     rules.command("error ERROR_ID",
                   [](const Command& line) { line.role().push(ErrorPush{.errorId = line.number(1)}); });
     rules.command("version VERSION_ID", [](const Command& line) { world().versionId = line.number(1); });
+    rules.command("flood COUNT", [](const Command& line) {
+        for (int sent = 0; sent < line.number(1); ++sent)
+            line.role().push(HeartbeatReply{.serverTime = int32_t(wallClock().now())});
+    });
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include "message/connection.h"
 #include "cache/fortune.h"
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "cache/rune.h"
 #include "devserver/role.h"
+#include "features/bag/pack_view.h"
 #include "features/login/login_proxy.h"
+#include "net/net_mgr.h"
 #include "support/bare_client.h"
 #include "support/journey.h"
 
@@ -48,6 +51,30 @@ TEST_F(Journey, ReconnectingFailsWhileTheServerIsDownAndThenResumesTheRole) {
     settle();
     EXPECT_FALSE(shows(tr("NET_MGR_DESC1")));
     EXPECT_NE(cache().Player->getGongGao(), "");
+}
+
+TEST_F(Journey, AFloodOfPushesIsHeardAFrameAtATimeWhileTheGameGoesOn) {
+    loginAs("veteran");
+    const Owner test;
+    size_t heard = 0;
+    mgr().NetMgr->add(HeartbeatReply::msgId, {&test, [&](const void*, const std::any&) { ++heard; }});
+    int ticks = 0;
+    scheduler().realTime().everyFrame({&test, [&](float) { ++ticks; }});
+
+    constexpr size_t flood = 100'000;
+    ASSERT_EQ(server->command(account, fmt::format("flood {}", flood)), "");
+    int frames = 0;
+    while (heard < flood) {
+        ASSERT_LT(frames, 1000);
+        const size_t before = heard;
+        frame();
+        ++frames;
+        ASSERT_LE(heard - before, 2000u);
+    }
+    EXPECT_EQ(ticks, frames);
+    EXPECT_GT(frames, 10);
+    tap("MainView/Button_bag");
+    EXPECT_TRUE(isOpen(_viewname::PACK));
 }
 
 TEST_F(Journey, ASecondLoginThrowsOutTheFirst) {
