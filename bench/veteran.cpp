@@ -73,6 +73,8 @@ std::span<const Route> tour() {
         {"FubenView", {hub}},
         {"DayFubenView", {hub, "Tile_7"}},
         {"ClimbTowerView", {hub, "Tile_2"}},
+        {"AthleticsView", {hub, "Tile_1"}},
+        {"AthleticsWipeView", {hub, "Tile_1", "Rung_5/Button_sweep"}},
     };
     return routes;
 }

@@ -19,6 +19,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installWorkshop);
     INSTALL(installBattle);
     INSTALL(installExhibitions);
+    INSTALL(installArena);
     INSTALL(installCampaign);
     INSTALL(installLeader);
     INSTALL(installScience);

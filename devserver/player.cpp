@@ -66,7 +66,9 @@ BuyCountReply buyUnits(Role& role, const BuyCountRequest& request) {
     role.addProperty(request.stype, offer.units);
     ++role.today<CounterPurchases>().made[request.stype];
     role.did(offer.event);
-    return {.stype = request.stype, .count = offer.units};
+    // The arena is told what can still be bought; the other counters what was.
+    const int count = request.stype == ATHLETICS_COUT ? unitsForSale(role, request.stype) : offer.units;
+    return {.stype = request.stype, .count = count};
 }
 
 RoleInfoReply sendRoleInfo(Role& role, const RoleInfoRequest&) {

@@ -28,6 +28,8 @@ void installBoss(Game&);
 void installScience(Game&);
 void installFruit(Game&);
 void installGuild(Game&);
+void installArena(Game&);
+void installContest(Game&);
 
 void installFeatures(Game& game) {
     installCommon(game);
@@ -55,6 +57,8 @@ void installFeatures(Game& game) {
     installShop(game);
     installDraw(game);
     installRune(game);
+    installArena(game);
+    installContest(game);
 }
 
 }  // namespace gb

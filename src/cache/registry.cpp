@@ -3,6 +3,8 @@
 #include "cache/adventure.h"
 #include "cache/base_cache.h"
 #include "cache/boss.h"
+#include "cache/camp.h"
+#include "cache/contest.h"
 #include "cache/copy.h"
 #include "cache/day_fuben.h"
 #include "cache/equipment.h"
@@ -39,6 +41,8 @@ CacheRegistry::CacheRegistry() {
     create(Lucky);
     create(Equipment);
     create(Guild);
+    create(Contest);
+    create(Camp);
 }
 
 void CacheRegistry::clear() {

@@ -1,6 +1,7 @@
 #include "cache/tick.h"
 
 #include "cache/boss.h"
+#include "cache/contest.h"
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "cache/registry.h"
@@ -63,7 +64,7 @@ void OneSecondTick::G_onesecond() {
     regenerate(stamina, elapsed);
     regenerate(adventureTickets, elapsed);
     regenerate(arenaTries, elapsed);
-    // TODO(contest): count down the tournament by elapsed
+    cache().Contest->countDown(static_cast<int>(elapsed));
     // TODO(island): count down each work timer by 1
     ageTimedItems(elapsed);
     // TODO(cross): regain fights, and count down the king's war by 1

@@ -6,10 +6,12 @@
 #include "conf/battle/skill.h"
 #include "conf/boss/boss.h"
 #include "conf/buy_price.h"
+#include "conf/camp/camp.h"
 #include "conf/campaign/copy.h"
 #include "conf/card.h"
 #include "conf/card_growth/gene.h"
 #include "conf/city/gonggao.h"
+#include "conf/contest/lwds.h"
 #include "conf/dungeon/day_fuben.h"
 #include "conf/effect.h"
 #include "conf/equipment/compose.h"
@@ -83,6 +85,8 @@ ConfRegistry::ConfRegistry() {
     create(head);
     create(Title);
     create(guild);
+    create(Contest);
+    create(Camp);
 }
 
 ConfRegistry& conf() {

@@ -21,11 +21,18 @@ enum Code : int32_t {
 };
 }
 
+/// An entry of the arena's ladder. A rank of 1 is the best.
 struct ArenaRank {
     Id64 uId;
     int32_t uRank = 0;
+    std::string uName;
+    int32_t uPower = 0;
+    /// 1 male, anything else female.
+    int32_t uSex = 0;
+    /// The entry's place in its list, from 1.
+    int32_t index = 0;
 };
-BOOST_DESCRIBE_STRUCT(ArenaRank, (), (uId, uRank))
+BOOST_DESCRIBE_STRUCT(ArenaRank, (), (uId, uRank, uName, uPower, uSex, index))
 
 /// One of the three cards to pick from after an arena victory.
 struct ArenaCard {

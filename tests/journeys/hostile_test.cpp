@@ -159,6 +159,7 @@ const Audience audiences[] = {
     {511001, 511201, {"SHOP"}},
     {512001, 512002, {"ADVENTUREVIEW"}},
     {513001, 513004, {"TASK", "ACHIEVEMENTVIEW"}},
+    {514001, 514005, {"ATHLETICS"}},
     {515001, 515008, {"CLIMB_TOWER"}},
     {520201, 520203, {"FORMATION"}},
     {521001, 521002, {"FUBEN_DAY"}},

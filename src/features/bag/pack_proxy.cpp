@@ -1,4 +1,5 @@
 #include "features/bag/pack_proxy.h"
+#include "features/arena/athletics_view.h"
 
 #include "cache/pack.h"
 #include "cache/player.h"
@@ -23,7 +24,8 @@ void tellWhatItGave(const ItemRow& prop, int64_t amount) {
     } else if (props::isAmong(PRO_USE_TM, prop.id)) {
         G_TipsOfstr(tr("PACK_USELADV", prop.exp * amount));
     } else if (props::isAmong(PRO_USE_ATHELETICS, prop.id)) {
-        // TODO(arena): call updatejjcTimes of ATHLETICS
+        if (auto* arena = mgr().ViewMgr->get(_viewname::ATHLETICS))
+            arena->updatejjcTimes(cache().Player->getAthleticsCout());
         G_TipsOfstr(tr("PACK_USELFORAREAN", prop.exp * amount));
     } else if (props::isDoubleCard(prop.id) && prop.args) {
         G_TipsOfstr(tr("DOUBLE_DEC22", prop.args->arg1 * amount));

@@ -6,8 +6,13 @@
 #include "cache/player.h"
 #include "conf/battle/skill.h"
 #include "conf/dungeon/day_fuben.h"
+#include "features/arena/athletics_compare_view.h"
+#include "features/arena/athletics_view.h"
+#include "features/arena/athletics_wipe_view.h"
 #include "features/battle/fight_scene.h"
 #include "features/boss/boss_main_view.h"
+#include "features/city/fuben_view.h"
+#include "features/city/main_scene.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
@@ -16,6 +21,7 @@
 #include "frame/loading.h"
 #include "frame/managers.h"
 #include "frame/scene_mgr.h"
+#include "frame/sound_mgr.h"
 
 namespace gb {
 namespace {
@@ -94,7 +100,11 @@ CopyProxy::CopyProxy() {
     addCampaignHandlers();
     add(&CopyProxy::onRFightResult);
     add(&CopyProxy::onRAthleticsFight);
-    // TODO(arena): the replies 514001 to 514005
+    add(&CopyProxy::onRAthleticsInfo);
+    add(&CopyProxy::onRAthleticsCompare);
+    add(&CopyProxy::onRAthleticsAward);
+    add(&CopyProxy::onRAthleticsWipe);
+    add(&CopyProxy::onRAthleticsCompareDetail);
     add(&CopyProxy::onRTowerFight);
     add(&CopyProxy::onRGuildFight);
     add(&CopyProxy::onRLwdsMsg);
@@ -149,12 +159,67 @@ void CopyProxy::onRAthleticsFight(const ArenaFightReply& reply) {
     endRetry(reply.status);
     if (reply.status != status::ok) {
         releaseFlags();
-        // TODO(arena): on arenaRankChanged, ask for the arena afresh (114001)
+        if (reply.status == battle_status::arenaRankChanged && !isRetry) return askArena();
         if (!isRetry) tipIfBagFull(reply.status);
         return;
     }
     playBattle(reply);
     cache().Player->_setAthleticsCout(reply.jjcCount);
+}
+
+void CopyProxy::onRAthleticsInfo(const ArenaInfoReply& reply) {
+    if (reply.status != status::ok) return;
+    mgr().Sound->playViewJJC();
+    mgr().ViewMgr->showView(_viewname::ATHLETICS).onRAthleticsInfo(reply);
+    mgr().ViewMgr->closeView(_viewname::FUNBENVIEW);
+}
+
+void CopyProxy::onRAthleticsCompare(const ArenaCompareReply& reply) {
+    if (reply.status != status::ok) return;
+    if (mainScene() && mgr().SceneMgr->getNowShowScene() == mainScene()) {
+        return mgr().ViewMgr->showView(_viewname::ATHLETICS_COMPARE).setData(reply);
+    }
+    mgr().SceneMgr->LoadingScene(
+        _scenename::MAIN,
+        {.loadMainView = false, .completeCallFun = {&mgr(), [reply] {
+                                                        if (auto* compare = mainScene()->changeView(
+                                                                0, _viewname::ATHLETICS_COMPARE))
+                                                            compare->setData(reply);
+                                                    }}});
+}
+
+void CopyProxy::onRAthleticsAward(const ArenaAwardReply&) {}
+
+void CopyProxy::startSweep(int rank) {
+    if (sweeping_) return;
+    sweeping_ = true;
+    cache().Fight->fightState = fight_state::arena;
+    send(ArenaSweepRequest{{.low = static_cast<uint32_t>(rank)}});
+}
+
+void CopyProxy::continueSweep(Id64 target) {
+    if (sweeping_) send(ArenaSweepRequest{target});
+}
+
+void CopyProxy::onRAthleticsWipe(const ArenaSweepReply& reply) {
+    auto* wipe = mgr().ViewMgr->get(_viewname::ATHLETICS_WIPE);
+    if (reply.status != status::ok) {
+        sweeping_ = false;
+        // With no sweep screen open nothing else would let a held level-up through.
+        if (!wipe || reply.status == status::bagFull) cache().Fight->fightState = fight_state::none;
+        return tipIfBagFull(reply.status);
+    }
+    if (!wipe) {
+        wipe = &mgr().ViewMgr->showView(_viewname::ATHLETICS_WIPE);
+        wipe->setData(reply.roleId, sweeping_);
+    }
+    wipe->rWipeInfo(reply);
+    if (auto* arena = mgr().ViewMgr->get(_viewname::ATHLETICS)) arena->updatejjcTimes(reply.jjcCount);
+}
+
+void CopyProxy::onRAthleticsCompareDetail(const ArenaCardReply& reply) {
+    if (reply.status != status::ok) return;
+    if (auto* compare = mgr().ViewMgr->get(_viewname::ATHLETICS_COMPARE)) compare->onOtherCard(reply);
 }
 
 void CopyProxy::onRTowerFight(const TowerFightReply& reply) {

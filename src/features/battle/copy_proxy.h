@@ -3,6 +3,7 @@
 #include "cache/fight.h"
 #include "features/navigation/navigation.h"
 #include "features/tower/tower_proxy.h"
+#include "message/arena.h"
 #include "message/campaign.h"
 #include "net/base_proxy.h"
 
@@ -30,6 +31,16 @@ public:
     void fightAgain(Callback<std::optional<int>> onFailure);
     void compareWithOpponent();
 
+    // The arena.
+    /// The reply opens the arena.
+    void askArena() { send(ArenaInfoRequest{}); }
+    /// Starts a series of sweeps of the rival at that rank, unless one is under way.
+    void startSweep(int rank);
+    /// Asks for the next result of the series.
+    void continueSweep(Id64 target);
+    /// The sweep screen has closed: a result that still comes asks for no more.
+    void endSweep() { sweeping_ = false; }
+
     // The campaign.
     void reqChapter(int chapterId);
     void reqStarChest(int chapterId);
@@ -45,6 +56,11 @@ private:
 
     void onRFightResult(const StageFightReply& reply);
     void onRAthleticsFight(const ArenaFightReply& reply);
+    void onRAthleticsInfo(const ArenaInfoReply& reply);
+    void onRAthleticsCompare(const ArenaCompareReply& reply);
+    void onRAthleticsAward(const ArenaAwardReply& reply);
+    void onRAthleticsWipe(const ArenaSweepReply& reply);
+    void onRAthleticsCompareDetail(const ArenaCardReply& reply);
     void onRTowerFight(const TowerFightReply& reply);
     void onRGuildFight(const GuildFightReply& reply);
     void onRLwdsMsg(const ContestVideoReply& reply);
@@ -64,6 +80,7 @@ private:
     Id64 videid_;
     Callback<std::optional<int>> retryFailed_;
     Timer retryWatch_;
+    bool sweeping_ = false;
 };
 
 /// Loads the effects of the stored battle, then enters the battle scene or restarts the one that is shown.

@@ -1,5 +1,6 @@
 #include "cache/day_fuben.h"
 #include "cache/player.h"
+#include "features/arena/athletics_view.h"
 #include "features/battle/result_view.h"
 #include "features/boss/boss_main_view.h"
 #include "features/campaign/chapter_view.h"
@@ -81,7 +82,8 @@ void reopenChapter() {
 
 void reopenArena() {
     mainScene()->setOnlyPageIndex(MainScene::hubPage);
-    reopen("ATHLETICS");  // TODO(arena): updateRank
+    if (auto* arena = mainScene()->changeView(0, _viewname::ATHLETICS)) return arena->updateRank();
+    G_mainView();
 }
 
 }  // namespace

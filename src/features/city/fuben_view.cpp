@@ -69,7 +69,7 @@ void enterHubMode(int mode) {
         case hub_mode::dailyDungeons: return proxy().DayFuben->send121001();
         case hub_mode::worldBoss: return proxy().Boss->send_126005(BossProxy::Purpose::enter);
         case hub_mode::tower: return proxy().copy->tower.askInfo();
-        // TODO(arena): arena sends 114001, without a wait
+        case hub_mode::arena: return proxy().copy->askArena();
         // TODO(contest): tournament sends 119001 and waits
         // TODO(camp): campBattle sends 120101 and waits
         // TODO(cross): crossLadder sends 123001, crossContest 123015, and each waits

@@ -1,4 +1,5 @@
 #include "features/player/radio_proxy.h"
+#include "features/arena/athletics_view.h"
 
 #include "cache/fight.h"
 #include "cache/fortune.h"
@@ -164,7 +165,9 @@ void RadioProxy::returnCall(const BuyCountReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     log::debug("购买成功");
     if (auto* view = mgr().ViewMgr->get(_viewname::ADVENTUREVIEW)) view->setData();
-    // TODO(arena): for ATHLETICS_COUT, call updateGMTimes of ATHLETICS
+    if (auto* arena = mgr().ViewMgr->get(_viewname::ATHLETICS);
+        arena && reply.stype == property_index::ATHLETICS_COUT)
+        arena->updateGMTimes(reply.count);
     // TODO(cross): for READND_CROSS_COUNT, call reduceBuy, and updateBuyCount of CROSS_WAR_MAIN
 }
 

@@ -1,0 +1,152 @@
+#include "features/arena/athletics_compare_view.h"
+
+#include "cache/fight.h"
+#include "cache/items.h"
+#include "cache/pack.h"
+#include "cache/player.h"
+#include "features/arena/athletics_view.h"
+#include "features/card/pet_detail_view.h"
+#include "features/city/main_scene.h"
+#include "features/common/item_cell.h"
+#include "features/common/screen.h"
+#include "features/formation/card_display.h"
+#include "features/formation/formation_other_view.h"
+
+namespace gb {
+namespace {
+
+constexpr size_t rowsPerSide = 6;
+/// The other-lineup screen asks the server for an arena rival's cards by this type, for anybody else's by
+/// the other.
+constexpr int arenaRivalRequest = 1;
+constexpr int playerRequest = 2;
+/// Where a card without a seat goes when the lineup is sorted.
+constexpr int unseated = 999;
+
+ItemList recordsOf(const std::vector<ItemInfo>& cards) {
+    ItemList records;
+    for (const ItemInfo& card : cards) records.push_back(makeItem(card));
+    return records;
+}
+
+int seatOf(const ItemRecord& card) {
+    const int seat = card.propertys.get(item_property::battleSlot, unseated);
+    return seat > 0 ? seat : unseated;
+}
+
+}  // namespace
+
+std::pair<CompareSide, CompareSide> sidesOf(const CompareReply& reply, Id64 tarAId, Id64 tarBId) {
+    return {{reply.tarAName, reply.tarALvl, reply.tarAPower, recordsOf(reply.tarACards),
+             recordsOf(reply.tarAXhbs), tarAId},
+            {reply.tarBName, reply.tarBLvl, reply.tarBPower, recordsOf(reply.tarBCards),
+             recordsOf(reply.tarBXhbs), tarBId}};
+}
+
+CompareSide sideOf(const ArenaCompareReply& reply) {
+    return {reply.tarName,
+            reply.tarLvl,
+            reply.tarPower,
+            recordsOf(reply.tarCards),
+            recordsOf(reply.tarXhbs),
+            cache().Fight->curFightId};
+}
+
+std::vector<CompareReceiver*> compareReceivers() {
+    const auto open = [](std::string_view key) -> BaseView* {
+        const std::string_view path = mgr().ViewMgr->pathOf(key);
+        return path.empty() ? nullptr : mgr().ViewMgr->get(path);
+    };
+    std::vector<std::string_view> keys{"CONTEST_COMPARE", "CONTEST_GROUP", "FRIENDINFO"};
+    keys.push_back(open("CONTEST_WIN_RANK") ? "CONTEST_WIN_RANK" : "CONTEST_WIN_MIAN");
+    keys.insert(keys.end(), {"DIG_MIAN", "CROSS_RANK"});
+    std::vector<CompareReceiver*> receivers;
+    for (const std::string_view key : keys) {
+        if (auto* receiver = dynamic_cast<CompareReceiver*>(open(key))) receivers.push_back(receiver);
+    }
+    return receivers;
+}
+
+void AthleticsCompareView::open(const CompareSide& other, const CompareSide& mine, std::optional<int> cross) {
+    // TODO(chat): set the friends store's close-only flag
+    mgr().ViewMgr->showView(_viewname::ATHLETICS_COMPARE).setData(other, mine, cross);
+}
+
+void AthleticsCompareView::init() {
+    showtype = view_show_type::TOP;
+    ShowAll = true;
+    addSelfView();
+    onTap("Button_close", [this] { onCloseSelfView(); });
+}
+
+void AthleticsCompareView::setData(const ArenaCompareReply& other) {
+    cross_.reset();
+    twoSides_ = false;
+    const PlayerCache& player = *cache().Player;
+    left_ = {player.getName(),  player.getLevel(), player.getPower(), cache().Pack->getEquipCards(), {},
+             player.getRoleId()};
+    right_ = sideOf(other);
+    showSide(Side::left, left_);
+    showSide(Side::right, right_);
+}
+
+void AthleticsCompareView::setData(const CompareSide& other, const CompareSide& mine,
+                                   std::optional<int> cross) {
+    cross_ = cross;
+    twoSides_ = true;
+    left_ = mine;
+    right_ = other;
+    showSide(Side::left, left_);
+    showSide(Side::right, right_);
+}
+
+void AthleticsCompareView::showSide(Side side, const CompareSide& record) {
+    const std::string_view prefix = side == Side::left ? "Left" : "Right";
+    Node& panel = child(prefix);
+    panel.child<Label>("Text_name").setText(record.tarName);
+    panel.child<Label>("Text_level").setText(tr("LINEUP_LEVEL", record.tarLvl));
+    panel.child<Label>("Text_power").setText(tr("ATHLET_DESC8") + std::to_string(record.tarPower));
+    ListView& list = panel.child<ListView>("List_cards");
+    list.clear();
+    size_t shown = 0;
+    for (const ItemPtr& card : record.tarCards) {
+        if (card->propertys.get(item_property::battleSlot) <= 0) continue;
+        if (++shown > rowsPerSide) break;
+        Node& row = list.appendRow();
+        row.child<ItemCell>("Cell").setRecord(*card);
+        showItemName(row.child<Label>("Text_name"), *card);
+        row.child<Label>("Text_level").setText(tr("LINEUP_LEVEL", card->propertys.get(property_index::LV)));
+        showRestraintType(row, *card);
+        row.child("Button_see").onTap(bind([this, side, index = card->index] { see(side, index); }));
+    }
+}
+
+void AthleticsCompareView::see(Side side, int index) {
+    const CompareSide& record = side == Side::left ? left_ : right_;
+    OtherLineup lineup{.tarName = record.tarName, .tarCards = record.tarCards, .roleId = record.roleId};
+    lineup.reqType = twoSides_ || side == Side::left ? playerRequest : arenaRivalRequest;
+    std::ranges::stable_sort(lineup.tarCards, {}, [](const ItemPtr& card) { return seatOf(*card); });
+    FormationOtherView& other = mgr().ViewMgr->showView(_viewname::OTHER_VIEW);
+    other.setData(std::move(lineup), cross_);
+    other.setChoose(index);
+}
+
+void AthleticsCompareView::onOtherCard(const ArenaCardReply& reply) {
+    PetDetailView& detail = mgr().ViewMgr->createView(_viewname::PETDETAIL);
+    detail.setData({makeItem(reply.itemInfo)});
+    detail.onCompareState();
+    detail.selectUpdate(1);
+    mgr().ViewMgr->showView(_viewname::PETDETAIL);
+}
+
+void AthleticsCompareView::onCloseSelfView() {
+    closeSelfView();
+    MainScene* scene = mainScene();
+    if (!scene) return;
+    if (mgr().ViewMgr->get(mgr().ViewMgr->pathOf("DIG_MIAN"))) scene->addHeadView();
+    // TODO(chat): close-only flag: clear it and stop; return flag: clear it, and give the head bar back
+    // unless GUILD_MEMBER is open
+    if (auto* arena = scene->changeView(3, _viewname::ATHLETICS)) arena->updateRank();
+}
+
+}  // namespace gb

@@ -1,0 +1,156 @@
+#include "features/contest/contest_proxy.h"
+
+#include "cache/contest.h"
+#include "cache/player.h"
+#include "features/arena/athletics_compare_view.h"
+#include "features/common/screen.h"
+#include "frame/sound_mgr.h"
+
+namespace gb {
+namespace {
+
+/// The days of like settings; on the last, nothing more is to be set.
+constexpr int lastLikeDay = 5;
+/// The tips of a refused purchase follow on from this one, shop by shop.
+constexpr int shopTipBase = 43;
+
+}  // namespace
+
+ContestProxy::ContestProxy() {
+    add(&ContestProxy::onContest);
+    add(&ContestProxy::onGroup);
+    add(&ContestProxy::onVideos);
+    add(&ContestProxy::onSignUp);
+    add(&ContestProxy::onBet);
+    add(&ContestProxy::onBetInfo);
+    add(&ContestProxy::onRanks);
+    add(&ContestProxy::onChampion);
+    add(&ContestProxy::onLikeSettings);
+    add(&ContestProxy::onLikeSaved);
+    add(&ContestProxy::onLike);
+    add(&ContestProxy::onShop);
+    add(&ContestProxy::onBuy);
+    add(&ContestProxy::compareMsgCallBack);
+}
+
+void ContestProxy::sendMyGroup(int pageIndex) {
+    groupPage_ = pageIndex;
+    if (const std::optional<int> pages = cache().Contest->getMaxPage()) {
+        if (*pages == 1 && pageIndex > 1) return;
+        // Past the last page the list simply stops growing.
+        if (*pages > 0 && pageIndex > *pages) return;
+    }
+    sendAndWait(ContestGroupRequest{pageIndex});
+}
+
+void ContestProxy::sendVideo(Id64 roleId, std::string name) {
+    videoName_ = std::move(name);
+    send(ContestVideoListRequest{roleId});
+}
+
+void ContestProxy::sendShopMsg(int shopId) {
+    shopId_ = shopId;
+    send(ContestShopRequest{shopId});
+}
+
+void ContestProxy::onContest(const ContestReply& reply) {
+    if (reply.status != status::ok) return;
+    cache().Contest->keepContest(reply);
+    mgr().Sound->playViewXunshoushidasai();
+    // TODO(contest): setData of CONTEST_MAIN, opened through the main scene's changeView(0, ...) when closed
+}
+
+void ContestProxy::onGroup(const ContestGroupReply& reply) {
+    if (reply.status != status::ok) return;
+    cache().Contest->keepGroup(reply, groupPage_);
+    // TODO(contest): setData of CONTEST_GROUP, opened through the view manager when closed
+}
+
+void ContestProxy::onVideos(const ContestVideoListReply& reply) {
+    if (reply.status != status::ok) return;
+    cache().Contest->keepVideo(reply);
+    // TODO(contest): CONTEST_VIDEO's setData, and setOther with getrolename when that is not the player
+}
+
+void ContestProxy::onSignUp(const ContestSignUpReply& reply) {
+    if (reply.status != status::ok) return;
+    cache().Player->_setBaoMingNumber(0);
+    cache().Contest->updateInfo();
+    // TODO(contest): update of an open CONTEST_MAIN
+}
+
+void ContestProxy::onBet(const ContestBetReply& reply) {
+    if (reply.status == status::notEnoughGold) return G_TipsOfstr(tr("NO_ENOUGH_JB"));
+    if (reply.status != status::ok) return;
+    // TODO(contest): onCloseSelfView of an open CONTEST_COMPARE
+    G_TipsOfstr(tr("CONTEST_DEC32"));
+}
+
+void ContestProxy::onBetInfo(const ContestBetInfoReply& reply) {
+    if (reply.status != status::ok) return;
+    cache().Contest->keepCaiInfo(reply);
+    // TODO(contest): updateinfo of an open CONTEST_COMPARE
+}
+
+void ContestProxy::onRanks(const ContestRankReply& reply) {
+    if (reply.status != status::ok) return;
+    // TODO(contest): setData of CONTEST_WIN_RANK with the ranks, opened through the view manager when closed
+}
+
+void ContestProxy::onChampion(const ChampionReply& reply) {
+    if (reply.status == contest_status::noChampion) {
+        cache().Contest->keepWinnerNullMsg();
+    } else if (reply.status == status::ok) {
+        cache().Contest->keepWinnerMsg(reply);
+    } else {
+        return;
+    }
+    G_mainView();
+    mgr().Sound->playViewXunshoushizhiwang();
+    // TODO(contest): setData of CONTEST_WIN_MIAN, opened through the main scene's changeView(0, ...)
+}
+
+void ContestProxy::onLikeSettings(const LikeSettingsReply& reply) {
+    if (reply.status == status::ok) cache().Contest->keepSetMsg(reply);
+}
+
+void ContestProxy::onLikeSaved(const SaveLikeReply& reply) {
+    if (reply.status != status::ok) return;
+    cache().Contest->resetSetMsg(reply);
+    if (reply.today >= lastLikeDay) cache().Player->_setWangSetNumber(0);
+    G_TipsOfstr(tr("CONTEST_DEC39"));
+    // TODO(contest): close CONTEST_WIN_SET_SECOND, setData of CONTEST_WIN_SET, setRedPoint of
+    // CONTEST_WIN_MIAN
+}
+
+void ContestProxy::onLike(const LikeReply& reply) {
+    if (reply.status != status::ok) return;
+    cache().Player->_setWangNumber(0);
+    cache().Contest->resetWinnerMsg(reply);
+    // TODO(contest): updateinfo and setRedPoint of an open CONTEST_WIN_MIAN
+}
+
+void ContestProxy::onShop(const ContestShopReply& reply) {
+    if (reply.status != status::ok) return;
+    cache().Contest->keepShop(reply);
+    // TODO(contest): setData of CONTEST_SHOP, opened through the view manager
+}
+
+void ContestProxy::onBuy(const ContestBuyReply& reply) {
+    switch (reply.status) {
+        case status::ok:
+            cache().Contest->updateBuy(reply.shop_index);
+            // TODO(contest): buySuccess of CONTEST_SHOP, opened through the view manager
+            return;
+        case contest_status::noChampion: return G_TipsOfstr(tr("DEC_ERR_13"));
+        case status::notEnoughBadges: return G_TipsOfstr(tr("NO_ENOUGH_HZ"));
+        default: G_TipsOfstr(tr(fmt::format("CONTEST_DEC{}", shopTipBase + shopId_)));
+    }
+}
+
+void ContestProxy::compareMsgCallBack(const CompareReply& reply) {
+    if (reply.status != status::ok) return log::debug("the comparison was refused with {}", reply.status);
+    for (CompareReceiver* receiver : compareReceivers()) receiver->comPareCalllBack(reply);
+}
+
+}  // namespace gb

@@ -1,0 +1,149 @@
+#include "cache/copy.h"
+#include "cache/fight.h"
+#include "cache/player.h"
+#include "conf/activity/active.h"
+#include "conf/buy_price.h"
+#include "engine/ui/scroll_view.h"
+#include "features/arena/athletics_compare_view.h"
+#include "features/arena/athletics_view.h"
+#include "features/arena/athletics_wipe_view.h"
+#include "features/battle/copy_proxy.h"
+#include "features/battle/fight_mgr.h"
+#include "features/battle/fight_scene.h"
+#include "features/common/athletics_alert.h"
+#include "features/formation/formation_other_view.h"
+#include "features/player/buy_tili_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+/// The stand-in puts a newcomer here, at position 17 of the list that it sends.
+constexpr int startingRank = 25;
+constexpr int ownRow = AthleticsView::ladderLength + 1 - 17;
+
+class Arena : public Journey {
+protected:
+    AthleticsView& enter() {
+        tap("MainTopLayerView/Tab_5");
+        tap(fmt::format("Tile_{}", int(hub_mode::arena)));
+        return view(_viewname::ATHLETICS);
+    }
+
+    bool inScene(std::string_view name) { return stage().scene()->name() == name; }
+    size_t results() { return node<ListView>("AthleticsWipeView/List").content().children().size(); }
+
+    static std::string rung(int row) { return fmt::format("Rung_{}", row); }
+
+    void leaveBattle() {
+        runUntil([&] { return find("Text_hint"); }, "the result", 60);
+        run(3);
+        tapAt({20, 60});
+        runUntil([&] { return inScene(_scenename::MAIN) && isOpen(_viewname::ATHLETICS); }, "the ladder");
+        settle();
+    }
+
+    int ownRank() { return std::stoi(text(rung(ownRow) + "/Text_rank")); }
+};
+
+TEST_F(Arena, AWonChallengeTakesTheRivalsPlace) {
+    loginAs("veteran");
+    AthleticsView& arena = enter();
+    look("arena");
+    EXPECT_EQ(arena.record().arenaList.size(), size_t(AthleticsView::ladderLength));
+    EXPECT_EQ(ownRank(), startingRank);
+    EXPECT_FALSE(arena.child(rung(ownRow) + "/Button_sweep").visible());
+    EXPECT_TRUE(arena.child(rung(ownRow - 1) + "/Button_sweep").visible());
+    EXPECT_FALSE(arena.child(rung(ownRow + 1) + "/Button_sweep").visible());
+    const int attempts = cache().Player->getAthleticsCout();
+    const int flag = cache().Copy->getJJCFlag();
+
+    command("battle win");
+    tap(rung(ownRow + 1) + "/Figure");
+    leaveBattle();
+    look("arena-take-over");
+    run(2);
+    EXPECT_EQ(ownRank(), startingRank - 1);
+    EXPECT_EQ(cache().Player->getAthleticsCout(), attempts - 1);
+    EXPECT_EQ(text("AthleticsView/Text_attempts"),
+              fmt::format("{}/{}", attempts - 1, cache().Player->getMaxAthleticsMax()));
+    // The rival stood at list position 16: an even one keeps the ladder's side.
+    EXPECT_EQ(cache().Copy->getJJCFlag(), flag);
+}
+
+TEST_F(Arena, TheTopTenAreComparedBeforeTheyCanBeFought) {
+    loginAs("veteran");
+    enter();
+    node<ListView>("AthleticsView/Ladder").setOffset(0);
+    settle();
+    tap(rung(AthleticsView::ladderLength) + "/Figure");
+    tap("TestTipsView/Button_sure");
+    AthleticsCompareView& compare = view(_viewname::ATHLETICS_COMPARE);
+    look("arena-compare");
+    tap("Left/List_cards/Button_see");
+    view(_viewname::OTHER_VIEW).closeSelfView();
+    compare.onCloseSelfView();
+    settle();
+    EXPECT_TRUE(isOpen(_viewname::ATHLETICS));
+}
+
+TEST_F(Arena, ASweepListsFiveResultsAndSpendsFiveAttempts) {
+    loginAs("veteran");
+    enter();
+    const int attempts = cache().Player->getAthleticsCout();
+    tap(rung(ownRow - 1) + "/Button_sweep");
+    view(_viewname::ATHLETICS_WIPE);
+    proxy().copy->startSweep(startingRank + 1);
+    runUntil([&] { return results() == 5; }, "five results", 10);
+    run(2);
+    look("arena-sweep");
+    EXPECT_EQ(results(), 5u);
+    EXPECT_EQ(cache().Player->getAthleticsCout(), attempts - 5);
+    EXPECT_EQ(cache().Fight->fightState, fight_state::arena);
+    tap("AthleticsWipeView/Button_collect");
+    EXPECT_FALSE(isOpen(_viewname::ATHLETICS_WIPE));
+    EXPECT_EQ(cache().Fight->fightState, fight_state::none);
+}
+
+TEST_F(Arena, ALateResultIsShownAloneAndARefusedSweepFreesTheLevelUp) {
+    loginAs("veteran");
+    enter();
+    cache().Fight->fightState = fight_state::arena;
+    command("fail 114004 20010002");
+    tap(rung(ownRow - 1) + "/Button_sweep");
+    settle();
+    EXPECT_FALSE(isOpen(_viewname::ATHLETICS_WIPE));
+    EXPECT_EQ(cache().Fight->fightState, fight_state::none);
+
+    tap(rung(ownRow - 1) + "/Button_sweep");
+    view(_viewname::ATHLETICS_WIPE).onCloseSelfView();
+    const int attempts = cache().Player->getAthleticsCout();
+    run(3);
+    EXPECT_GE(cache().Player->getAthleticsCout(), attempts - 1) << "no sweep is asked for after the close";
+}
+
+TEST_F(Arena, WithoutAttemptsATicketIsOfferedAndThenAPurchase) {
+    loginAs("veteran");
+    command("property 40431 0");
+    enter();
+    for (const int ticket : PRO_USE_ATHELETICS) {
+        if (role().count(ticket) > 0) command(fmt::format("take {}", ticket));
+    }
+    command("give 221011005 1");
+    tap(rung(ownRow + 1) + "/Figure");
+    view(_viewname::ROLE_BUY_TILI).closeSelfView();
+    command("take 221011005");
+    tap(rung(ownRow + 1) + "/Figure");
+    view(_viewname::ATHLETICS_ALERT);
+    look("arena-buy");
+    const ArenaInfoReply& record = view(_viewname::ATHLETICS).record();
+    const int purchase = (record.maxBuyCount - record.canBuyCount) / 5 + 1;
+    EXPECT_EQ(text("AthleticsAlert/Text_ordinal"), fmt::format("{}/{}", purchase, record.maxBuyCount / 5));
+    tap("AthleticsAlert/Button_buy");
+    settle();
+    EXPECT_EQ(cache().Player->getAthleticsCout(), 5);
+    EXPECT_EQ(view(_viewname::ATHLETICS).record().canBuyCount, record.maxBuyCount - 5 * purchase);
+}
+
+}  // namespace
+}  // namespace gb
