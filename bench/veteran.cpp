@@ -75,6 +75,7 @@ std::span<const Route> tour() {
         {"ClimbTowerView", {hub, "Tile_2"}},
         {"AthleticsView", {hub, "Tile_1"}},
         {"AthleticsWipeView", {hub, "Tile_1", "Rung_5/Button_sweep"}},
+        {"CampView", {hub, "Tile_5"}},
     };
     return routes;
 }

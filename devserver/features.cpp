@@ -20,6 +20,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installBattle);
     INSTALL(installExhibitions);
     INSTALL(installArena);
+    INSTALL(installCamp);
     INSTALL(installCampaign);
     INSTALL(installLeader);
     INSTALL(installScience);

@@ -30,6 +30,7 @@ void installFruit(Game&);
 void installGuild(Game&);
 void installArena(Game&);
 void installContest(Game&);
+void installCamp(Game&);
 
 void installFeatures(Game& game) {
     installCommon(game);
@@ -59,6 +60,7 @@ void installFeatures(Game& game) {
     installRune(game);
     installArena(game);
     installContest(game);
+    installCamp(game);
 }
 
 }  // namespace gb

@@ -3,6 +3,7 @@
 #include "cache/player.h"
 #include "conf/battle/skill.h"
 #include "conf/card.h"
+#include "devserver/arena.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite.h"
 #include "features/battle/copy_proxy.h"
@@ -84,12 +85,14 @@ protected:
         run(1);
         tap("CopyView/Chapter_1");
     }
+    /// A rival at rank 3, or at 4 once an earlier win has put the player at 3.
     void challengeArena(int start = -2) {
+        const int rank = dev::arenaRank(role()) == 3 ? 4 : 3;
         cache().Fight->curFightName = "云间旅人";
         cache().Fight->curFightPower = 128000;
-        cache().Fight->curFightRank = 3;
+        cache().Fight->curFightRank = rank;
         edit([&](dev::Role& role) { dev::forceRecord(role, duel(start)); });
-        proxy().copy->onSFight(ArenaFightRequest{{.low = 3}});
+        proxy().copy->onSFight(ArenaFightRequest{{.low = uint32_t(rank)}});
         awaitBattle();
     }
 };

@@ -161,6 +161,7 @@ const Audience audiences[] = {
     {513001, 513004, {"TASK", "ACHIEVEMENTVIEW"}},
     {514001, 514005, {"ATHLETICS"}},
     {515001, 515008, {"CLIMB_TOWER"}},
+    {520101, 520108, {"CAMP_MIAN"}},
     {520201, 520203, {"FORMATION"}},
     {521001, 521002, {"FUBEN_DAY"}},
     {525001, 525003, {"FRUIT_COMPOSE_PAGE", "FRUIT_COMPOSE"}},
@@ -170,6 +171,7 @@ const Audience audiences[] = {
     {529101, 529103, {"ROLX_XL_MAIM"}},
     {801001, 803002, {"PACK", "FORMATION", "ROLE"}},
     {814001, 814001, {"TASK"}},
+    {818004, 818006, {"CAMP_MIAN"}},
 };
 
 /// Gives the client every reply and push of the catalogue with senseless contents.

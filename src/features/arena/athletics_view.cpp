@@ -313,8 +313,10 @@ void AthleticsView::playTakeOver(int row, const ArenaRank& rival, const ArenaRan
     const bool mirrored = rung.mirrored;
     Node& mine = makeRung(row, own);
     constexpr float rise = 200;
-    mine.setPosition({mirrored ? rise : -rise, rise});
-    mine.run(sineIn(moveTo(0.4, {0, 0})));
+    mine.settle();
+    const Vec2 start{mirrored ? rise : -rise, rise};
+    mine.setPosition(mine.position() + start);
+    mine.run(sineIn(moveBy(0.4, Vec2{} - start)));
     rivalNode->setName(fmt::format("Rung_{}_{}", row, rival.uRank));
     constexpr float flight = 600;
     rivalNode->run(sequence({delay(0.4),

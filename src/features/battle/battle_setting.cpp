@@ -1,5 +1,6 @@
 #include "features/battle/battle_setting.h"
 
+#include "cache/camp.h"
 #include "cache/fight.h"
 #include "cache/globals.h"
 #include "cache/registry.h"
@@ -83,8 +84,7 @@ std::string battleTitle() {
 
 bool endsInVictory() {
     switch (cache().Fight->getType()) {
-        // TODO(camp): a camp battle is a victory only when the camp cache's getSelfWin says so
-        case FightType::campVideo:
+        case FightType::campVideo: return cache().Camp->getSelfWin();
         case FightType::contestVideo:
         case FightType::crossVideo:
         case FightType::worldBoss:

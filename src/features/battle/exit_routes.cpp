@@ -3,6 +3,7 @@
 #include "features/arena/athletics_view.h"
 #include "features/battle/result_view.h"
 #include "features/boss/boss_main_view.h"
+#include "features/camp/camp_proxy.h"
 #include "features/campaign/chapter_view.h"
 #include "features/campaign/copy_view.h"
 #include "features/city/main_scene.h"
@@ -59,8 +60,7 @@ void reopenMode(FightType type, bool won) {
         case FightType::islandGuard:
         // TODO(island): ask for the other player's islands again
         case FightType::islandRaid: return reopen("DIG_MIAN");
-        // TODO(camp): send120101
-        case FightType::campVideo: return reopen("CAMP_MIAN");
+        case FightType::campVideo: reopen("CAMP_MIAN"); return proxy().Camp->send120101(false);
         case FightType::dailyDungeon: return reopenDailyDungeon();
         // TODO(cross): setData; after a video also CROSS_WIN_WAR and CROSS_VIDEO_TRUE
         case FightType::crossLadder:
@@ -82,6 +82,8 @@ void reopenChapter() {
 
 void reopenArena() {
     mainScene()->setOnlyPageIndex(MainScene::hubPage);
+    // Only a battle that the ladder started goes back to it; the ladder outlives the battle scene.
+    if (!mgr().ViewMgr->get(_viewname::ATHLETICS)) return G_mainView();
     if (auto* arena = mainScene()->changeView(0, _viewname::ATHLETICS)) return arena->updateRank();
     G_mainView();
 }

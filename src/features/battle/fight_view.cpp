@@ -1,5 +1,6 @@
 #include "features/battle/fight_view.h"
 
+#include "cache/camp.h"
 #include "cache/fight.h"
 #include "cache/player.h"
 #include "cache/preferences.h"
@@ -148,11 +149,12 @@ void FightView::fillVersusPanels() {
     const PlayerCache& player = *cache().Player;
     sprite("Image_6").setImage(headOf(fight.curFightSex));
     sprite("Image_6_12").setImage(headOf(player.getRoleSex()));
-    // TODO(camp): in a camp battle of camp 2, the names and the powers change sides
-    label("Text_1").setText(fight.curFightName);
-    label("Text_2").setNumber(fight.curFightPower);
-    label("Text_1_4").setText(player.getName());
-    label("Text_2_6").setNumber(player.getPower());
+    // A camp 2 player's duel was recorded from camp 1's side.
+    const bool swapped = fight.getType() == FightType::campVideo && cache().Camp->getSelfcamp() == 2;
+    label(swapped ? "Text_1_4" : "Text_1").setText(fight.curFightName);
+    label(swapped ? "Text_2_6" : "Text_2").setNumber(fight.curFightPower);
+    label(swapped ? "Text_1" : "Text_1_4").setText(player.getName());
+    label(swapped ? "Text_2" : "Text_2_6").setNumber(player.getPower());
 }
 
 void FightView::playVersus(Callback<> onEnd) {

@@ -1,5 +1,6 @@
 #include "features/battle/fight_win_view.h"
 
+#include "cache/camp.h"
 #include "cache/copy.h"
 #include "cache/player.h"
 #include "conf/item.h"
@@ -24,14 +25,6 @@ constexpr int mostStars = 3;
 constexpr int ungraded = 4;
 constexpr int raysClip = 4;
 
-struct CampWinReward {
-    int gold = 0;
-    int badges = 0;
-    int ownStreak = 0;
-    /// The enemy's streak that this victory has ended.
-    int endedStreak = 0;
-};
-
 void showStreak(Label& line, std::string_view lead, int wins, Color color) {
     line.setVisible(true);
     line.setRuns({{tr(lead)}, {std::to_string(wins), color}, {tr("DEC_ERR_68")}});
@@ -46,7 +39,9 @@ int gradeOf(FightType type, int start) {
         case FightType::worldBoss:
         case FightType::crossFinalVideo:
         case FightType::worldVideo: return ungraded;
-        // TODO(camp): for camp 2 a camp battle is ungraded when start is 0, and has three stars otherwise
+        case FightType::campVideo:
+            if (cache().Camp->getSelfcamp() == 2) return start == 0 ? ungraded : mostStars;
+            [[fallthrough]];
         default: return start != 0 && start >= -ungraded && start <= ungraded ? std::abs(start) : 1;
     }
 }
@@ -124,7 +119,7 @@ void FightWinView::fill(const IslandRaidReply& reply) {
 }
 
 void FightWinView::fill(const CampVideoReply&) {
-    const CampWinReward reward;  // TODO(camp): getWinReward of the camp cache
+    const CampWinReward reward = cache().Camp->getWinReward();
     showAmount("Row_gold", reward.gold);
     showAmount("Row_badges", reward.badges);
     showStreak(label("Text_streak"), "DEC_ERR_67", reward.ownStreak, Color{18, 255, 0});

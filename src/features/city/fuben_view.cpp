@@ -5,6 +5,7 @@
 #include "conf/activity/active.h"
 #include "features/battle/copy_proxy.h"
 #include "features/boss/boss_proxy.h"
+#include "features/camp/camp_proxy.h"
 #include "features/city/main_scene.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
@@ -71,7 +72,7 @@ void enterHubMode(int mode) {
         case hub_mode::tower: return proxy().copy->tower.askInfo();
         case hub_mode::arena: return proxy().copy->askArena();
         // TODO(contest): tournament sends 119001 and waits
-        // TODO(camp): campBattle sends 120101 and waits
+        case hub_mode::campBattle: return proxy().Camp->send120101();
         // TODO(cross): crossLadder sends 123001, crossContest 123015, and each waits
         // TODO(world): bigWorld sends 128001 and waits
         // TODO(island): islands sends 120002 with the player's own id and waits

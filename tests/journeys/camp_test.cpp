@@ -1,0 +1,125 @@
+#include "cache/camp.h"
+#include "cache/player.h"
+#include "conf/activity/active.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/scroll_view.h"
+#include "features/camp/camp_compare_view.h"
+#include "features/camp/camp_main.h"
+#include "features/camp/camp_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+class Camp : public Journey {
+protected:
+    void enter() {
+        tap("MainTopLayerView/Tab_5");
+        tap(fmt::format("Tile_{}", int(hub_mode::campBattle)));
+    }
+
+    CampMain& joinAndEnter() {
+        enter();
+        view(_viewname::CAMP_FIRSTR);
+        tap("CampView/Button_join");
+        view(_viewname::CAMP_SECOND);
+        tap("CampTips/Button_sure");
+        return view(_viewname::CAMP_MIAN);
+    }
+};
+
+TEST_F(Camp, AWaitingBattleCountsDownAndRefusesToJoin) {
+    loginAs("veteran");
+    command("camp wait");
+    enter();
+    view(_viewname::CAMP_FIRSTR);
+    EXPECT_TRUE(text("CampView/Text_time").starts_with("00:09:5")) << text("CampView/Text_time");
+    look("camp-entry");
+    tap("CampView/Button_join");
+    EXPECT_EQ(takeToast(), tr("DEC_ERR_34"));
+    EXPECT_FALSE(isOpen(_viewname::CAMP_SECOND));
+}
+
+TEST_F(Camp, JoiningLeadsToTheMainScreenWhereThreeInspiresCanBeBought) {
+    loginAs("veteran");
+    joinAndEnter();
+    look("camp-main");
+    EXPECT_FALSE(isOpen(_viewname::CAMP_FIRSTR));
+    for (int inspire = 1; inspire <= 3; ++inspire) {
+        tap("CampMain/Button_guwu");
+        EXPECT_EQ(cache().Camp->getData()->selfUserInfo.inspireCount, inspire);
+        takeToast();
+    }
+    tap("CampMain/Button_guwu");
+    EXPECT_EQ(takeToast(), tr("DEC_ERR_62"));
+}
+
+TEST_F(Camp, TheMemberListsPageInBothCamps) {
+    loginAs("veteran");
+    joinAndEnter();
+    tap("CampMain/Button_members");
+    view(_viewname::CAMP_COMPARE);
+    look("camp-members");
+    const size_t first = cache().Camp->getInfoData()->jusList.size();
+    for (const char* list : {"CampCompareView/List_1", "CampCompareView/List_2"}) {
+        for (int scroll = 0; scroll < 4; ++scroll) {
+            node<ScrollView>(list).setOffset(node<ScrollView>(list).maxOffset());
+            settle();
+        }
+    }
+    EXPECT_GT(cache().Camp->getInfoData()->jusList.size(), first);
+    EXPECT_GE(cache().Camp->getInfoData()->eviList.size(), 25u);
+}
+
+TEST_F(Camp, ADuelOpensItsResultAndTheReplayReturnsToTheMainScreen) {
+    loginAs("veteran");
+    joinAndEnter();
+    command("battle win");
+    tap("CampMain/Button_fight");
+    runUntil([&] { return isOpen(_viewname::CAMP_OVER) || !takeToast().empty(); }, "the duel", 5);
+    if (!isOpen(_viewname::CAMP_OVER)) {
+        run(5);
+        runUntil([&] { return isOpen(_viewname::CAMP_OVER); }, "the next duel", 30);
+    }
+    look("camp-over");
+    tap("CampOverView/Button_replay");
+    runUntil([&] { return find("Text_hint"); }, "the result", 60);
+    run(3);
+    tapAt({20, 60});
+    view(_viewname::CAMP_MIAN);
+    settle();
+    EXPECT_TRUE(cache().Camp->getData());
+}
+
+TEST_F(Camp, TheEndOfTheBattleStopsTheFightOnce) {
+    loginAs("veteran");
+    CampMain& main = joinAndEnter();
+    cache().Camp->getData()->leftTime = 2;
+    run(3);
+    EXPECT_EQ(takeToast(), tr("DEC_ERR_73"));
+    EXPECT_EQ(text("CampMain/Text_time"), tr("DEC_ERR_48"));
+    run(2);
+    EXPECT_EQ(takeToast(), "");
+    EXPECT_EQ(cache().Player->getCamp(), 0);
+    main.setData();
+    EXPECT_FALSE(node<Button>("CampMain/Button_fight").bright());
+}
+
+TEST_F(Camp, FeedLinesFillTheirTemplates) {
+    loginAs("veteran");
+    const auto joined = [](const std::vector<TextRun>& runs) {
+        std::string text;
+        for (const TextRun& run : runs) text += run.text;
+        return text;
+    };
+    EXPECT_EQ(joined(feedLine("50101#连杀#甲#1#乙#2#3#4000#100")),
+              "连杀  [甲]击败了[乙],完成了3连杀,获得4000金币,100徽章");
+    EXPECT_EQ(joined(feedLine("50105#轮空#甲#2#5000#100")), "轮空  [甲]本轮轮空,获得[5000]金币,[100]徽章");
+    EXPECT_EQ(joined(feedLine("99999#只有这一段")), "只有这一段  ");
+    EXPECT_EQ(feedLine("50101#连杀#甲#1#乙#2#3#4000#100")[1].color, (Color{255, 95, 5}));
+    EXPECT_EQ(campPower(123456), "12.3" + tr("SYS_DEC7"));
+    EXPECT_EQ(campPower(10000), "10000");
+}
+
+}  // namespace
+}  // namespace gb
