@@ -56,10 +56,12 @@ struct CampBattle {
     std::vector<std::string> ownRecords;
     std::vector<std::string> feed;
     std::vector<CampStreak> streaks;
+    /// What the camp red point last said.
+    bool announced = false;
 };
 BOOST_DESCRIBE_STRUCT(CampBattle, (),
                       (startsAt, camp, streak, best, wins, losses, inspires, gold, badges, autoMatch, seeking,
-                       nextDuelAt, revivedAt, scores, ownRecords, feed, streaks))
+                       nextDuelAt, revivedAt, scores, ownRecords, feed, streaks, announced))
 
 /// From 0 to `count` - 1.
 int below(size_t count) {
@@ -337,7 +339,11 @@ void duel(Role& role, CampBattle& battle) {
 /// Duels come without a request, on the next message after their time.
 void goOn(Role& role) {
     CampBattle& battle = role.state<CampBattle>();
-    role.setProperty(REAND_CAMP, battle.startsAt != 0 && isRunning(battle) ? 1 : 0);
+    if (battle.startsAt == 0) return;
+    if (const bool running = isRunning(battle); running != battle.announced) {
+        battle.announced = running;
+        role.setProperty(REAND_CAMP, running ? 1 : 0);
+    }
     if (!battle.seeking || battle.camp == 0 || !isRunning(battle)) return;
     if (wallClock().now() >= battle.nextDuelAt) duel(role, battle);
 }

@@ -12,7 +12,7 @@ constexpr int freePayout = 1;
 
 void ContestCache::countDown(int seconds) {
     int& left = state_.contest.lastTime;
-    left = std::max(0, left - seconds);
+    left = int(std::max<int64_t>(0, int64_t(left) - seconds));
 }
 
 void ContestCache::keepGroup(const ContestGroupReply& record, int page) {

@@ -1,6 +1,7 @@
 #include "features/battle/battle_setting.h"
 
 #include "cache/camp.h"
+#include "cache/contest.h"
 #include "cache/fight.h"
 #include "cache/globals.h"
 #include "cache/registry.h"
@@ -9,6 +10,8 @@
 #include "conf/card.h"
 #include "conf/dungeon/day_fuben.h"
 #include "conf/registry.h"
+#include "features/battle/copy_proxy.h"
+#include "net/proxies.h"
 
 namespace gb {
 namespace {
@@ -65,14 +68,23 @@ int recommendedLevel() {
     return stageRow() ? stageRow()->match_level : 0;
 }
 
+/// The two players of a tournament video, from the lists it was chosen from.
+std::string contestVideoTitle(Id64 videoId) {
+    const ContestVideoListReply& lists = cache().Contest->getVideo();
+    for (const auto* list : {&lists.videoArrays, &lists.selfVideo}) {
+        const auto entry = std::ranges::find(*list, videoId, &ContestVideoEntry::videoId);
+        if (entry != list->end()) return entry->roleAName + " VS " + entry->roleBName;
+    }
+    return {};
+}
+
 std::string battleTitle() {
     switch (cache().Fight->getType()) {
         case FightType::arena:
         case FightType::islandRaid:
         case FightType::campVideo:
         case FightType::crossLadder: return cache().Fight->curFightName;
-        // TODO(contest): the two names of the video getVideoid(), from videoArrays or else selfVideo
-        case FightType::contestVideo: return {};
+        case FightType::contestVideo: return contestVideoTitle(proxy().copy->getVideoid());
         default: break;
     }
     const auto versus = [](const auto& reply) -> std::string {

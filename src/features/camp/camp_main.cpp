@@ -148,7 +148,7 @@ void CampMain::setData() {
 void CampMain::changeTimes() {
     CampInfoReply* data = cache().Camp->getData();
     if (!data) return;
-    --data->leftTime;
+    countDown(*data);
     if (data->leftTime > 0) {
         child("Text_time_caption").setVisible(true);
         return label("Text_time").setText(campClock(data->leftTime));
@@ -175,7 +175,7 @@ void CampMain::showPanels() {
 int CampMain::price() const {
     const ConfValue& prices = conf().Sys->getValue("camp_inspire_cost");
     const CampInfoReply* data = cache().Camp->getData();
-    const int bought = data ? data->selfUserInfo.inspireCount : 0;
+    const int bought = std::clamp(data ? data->selfUserInfo.inspireCount : 0, 0, prices.size());
     constexpr int lastPrice = 3;
     const ConfValue& next = prices.at(bought + 1);
     return next ? next.whole() : prices.at(lastPrice).whole();
@@ -243,6 +243,8 @@ void CampMain::run() {
 }
 
 void CampMain::runDead(int seconds) {
+    constexpr int longestRevive = 3600;
+    seconds = std::clamp(seconds, 1, longestRevive);
     setWarStatue(false);
     cancelCall();
     sprite("Counter/Image_counter").setImage("image.CAMP13");

@@ -1,5 +1,7 @@
 #include "features/camp/camp_view.h"
 
+#include <limits>
+
 #include "cache/camp.h"
 #include "conf/table.h"
 #include "features/camp/camp_main.h"
@@ -18,6 +20,10 @@ constexpr int streakRows = 3;
 constexpr Color campColours[] = {{45, 236, 253}, {245, 82, 251}};
 
 }  // namespace
+
+void countDown(CampInfoReply& record) {
+    record.leftTime = std::max(record.leftTime, std::numeric_limits<int32_t>::min() + 1) - 1;
+}
 
 std::string campClock(int seconds) {
     return formatNumberToTimeString(std::max(seconds, 0));
@@ -50,7 +56,7 @@ void CampView::changeTimes() {
     CampInfoReply* data = cache().Camp->getData();
     if (!data) return;
     // While the main screen is open it counts the same record down.
-    if (!mgr().ViewMgr->get(_viewname::CAMP_MIAN)) --data->leftTime;
+    if (!mgr().ViewMgr->get(_viewname::CAMP_MIAN)) countDown(*data);
     const bool started = data->leftTime <= 0 || data->timeStatu == 1;
     child("Text_caption").setVisible(!started);
     label("Text_time").setText(started ? tr("DEC_ERR_32") : campClock(data->leftTime));

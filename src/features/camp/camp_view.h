@@ -34,6 +34,8 @@ inline constexpr ViewName<CampView> CAMP_FIRSTR{"CAMP_FIRSTR", "camp.CampView"};
 inline constexpr ViewName<CampTips> CAMP_SECOND{"CAMP_SECOND", "camp.CampTips"};
 }  // namespace _viewname
 
+/// Takes a second off the battle's time left; it goes on below 0.
+void countDown(CampInfoReply& record);
 /// The time left, as hours, minutes and seconds.
 std::string campClock(int seconds);
 /// The rules of the camp battle.

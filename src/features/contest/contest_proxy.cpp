@@ -119,8 +119,7 @@ void ContestProxy::onLikeSaved(const SaveLikeReply& reply) {
     cache().Contest->resetSetMsg(reply);
     if (reply.today >= lastLikeDay) cache().Player->_setWangSetNumber(0);
     G_TipsOfstr(tr("CONTEST_DEC39"));
-    // TODO(contest): close CONTEST_WIN_SET_SECOND, setData of CONTEST_WIN_SET, setRedPoint of
-    // CONTEST_WIN_MIAN
+    // TODO(contest): close CONTEST_WIN_SET_SECOND, then refresh CONTEST_WIN_SET and CONTEST_WIN_MIAN
 }
 
 void ContestProxy::onLike(const LikeReply& reply) {
