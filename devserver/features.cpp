@@ -41,6 +41,9 @@ void installFeatures(Rules& rules) {
     INSTALL(installGiftCode);
     INSTALL(installTask);
     INSTALL(installGuild);
+    INSTALL(installGuildDungeon);
+    INSTALL(installGuildPrayer);
+    INSTALL(installGuildTech);
 }
 
 }  // namespace gb::dev

@@ -31,6 +31,7 @@ void installGuild(Game&);
 void installArena(Game&);
 void installContest(Game&);
 void installCamp(Game&);
+void installGuildServices(Game&);
 
 void installFeatures(Game& game) {
     installCommon(game);
@@ -43,6 +44,7 @@ void installFeatures(Game& game) {
     installScience(game);
     installFruit(game);
     installGuild(game);
+    installGuildServices(game);
     installBag(game);
     installProfile(game);
     installEquipment(game);

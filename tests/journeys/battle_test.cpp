@@ -14,6 +14,7 @@
 #include "features/battle/fight_win_view.h"
 #include "features/battle/plate.h"
 #include "features/common/item_cell.h"
+#include "features/guild/guild_proxy.h"
 #include "features/login/create_pet_view.h"
 #include "features/navigation/navigation.h"
 #include "features/player/level_up_view.h"
@@ -497,6 +498,9 @@ TEST_F(Battle, EachModeExplainsItsOwnRefusals) {
         edit([&](dev::Role& role) { role.push(reply); });
         EXPECT_EQ(takeToast(), tr(key)) << reply.msgId << " with " << code;
     };
+    // The guild's refusals ask for its dungeon again, which a member gets without a word.
+    proxy().guild->sendCreate({.icon = 1, .guildName = "试炼之门"});
+    settle();
     expectTip(GuildFightReply{}, guildStageOver, "GUILD_DEC59");
     expectTip(GuildFightReply{}, status::illegal, "SYS_DEC9");
     expectTip(ContestVideoReply{}, noSuchRecord, "CONTEST_DEC15");

@@ -4,11 +4,13 @@
 #include "cache/contest.h"
 #include "cache/fight.h"
 #include "cache/globals.h"
+#include "cache/guild.h"
 #include "cache/registry.h"
 #include "conf/campaign/copy.h"
 #include "conf/campaign/stage_id.h"
 #include "conf/card.h"
 #include "conf/dungeon/day_fuben.h"
+#include "conf/guild/guild.h"
 #include "conf/registry.h"
 #include "features/battle/copy_proxy.h"
 #include "net/proxies.h"
@@ -44,8 +46,10 @@ std::string battleBackground() {
             return map.empty() ? arenaGround : mapPicture(map);
         }
         case FightType::contestVideo: return "texture.chapter_map_5";
-        // TODO(guild): the map of the guild chapter guildFBID
-        case FightType::guildDungeon:
+        case FightType::guildDungeon: {
+            const auto* chapter = conf().guild->getGuildChapter(cache().Guild->guildFBID.value_or(0));
+            return chapter && !chapter->mapid.empty() ? mapPicture(chapter->mapid) : arenaGround;
+        }
         case FightType::tutorial:
         case FightType::arena:
         case FightType::tower:

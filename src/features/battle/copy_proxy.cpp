@@ -3,9 +3,11 @@
 #include "cache/boss.h"
 #include "cache/copy.h"
 #include "cache/day_fuben.h"
+#include "cache/guild.h"
 #include "cache/player.h"
 #include "conf/battle/skill.h"
 #include "conf/dungeon/day_fuben.h"
+#include "conf/guild/guild.h"
 #include "features/arena/athletics_compare_view.h"
 #include "features/arena/athletics_view.h"
 #include "features/arena/athletics_wipe_view.h"
@@ -16,6 +18,7 @@
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
+#include "features/guild/guild_proxy.h"
 #include "features/tower/climb_tower_view.h"
 #include "frame/bone_load_mgr.h"
 #include "frame/loading.h"
@@ -38,6 +41,23 @@ void tipFor(int code, std::initializer_list<std::pair<int, std::string_view>> ti
 
 void tipIfBagFull(int code) {
     tipFor(code, {{status::bagFull, "NO_ENOUGH_PACK"}});
+}
+
+/// The stage's hit points, a try used up and, for a stage that fell, its box and the guild's next stage.
+void takeGuildBattle(const GuildFightReply& reply) {
+    GuildDungeonRecord* record = cache().Guild->editGuildFbInfo();
+    if (!record) return;
+    record->maxHp = reply.maxHp;
+    record->currHp = reply.currHp;
+    record->fbCount = record->fbCount > 0 ? record->fbCount - 1 : 0;
+    if (reply.fightReport.win != 1) return;
+    const int fought = cache().Guild->oldFbId;
+    record->gkAwards[fought] = 1;
+    record->fbId = reply.fId;
+    if (guild_fb::chapterOfStage(reply.fId) != guild_fb::chapterOfStage(fought)) {
+        PlayerCache& player = *cache().Player;
+        player._setGongHTongGJLNumber(player.getGongHTongGJLNumber() + 1);
+    }
 }
 
 /// Lets the mode's screen ask again.
@@ -243,15 +263,17 @@ void CopyProxy::onRTowerFight(const TowerFightReply& reply) {
 
 void CopyProxy::onRGuildFight(const GuildFightReply& reply) {
     switch (reply.status) {
-        case status::ok:
-            // TODO(guild): take over the boss's hit points, use up a try, and note a cleared stage's awards
-            return playBattle(reply);
+        case status::ok: takeGuildBattle(reply); return playBattle(reply);
         case status::bagFull: releaseFlags(); return tipIfBagFull(reply.status);
-        case battle_status::guildStageOver: return G_TipsOfstr(tr("GUILD_DEC59"));
+        // Another member has beaten the stage meanwhile: the screen takes the new one.
+        case battle_status::guildStageOver:
+            cache().Fight->isClickFight = false;
+            G_TipsOfstr(tr("GUILD_DEC59"));
+            return proxy().guild->sendEnterCopy();
         default:
             cache().Fight->isClickFight = false;
             G_TipsOfstr(tr("SYS_DEC9"));
-            // TODO(guild): ask for the guild dungeon afresh (117301)
+            proxy().guild->sendEnterCopy();
     }
 }
 

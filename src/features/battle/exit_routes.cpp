@@ -1,5 +1,7 @@
 #include "cache/day_fuben.h"
+#include "cache/guild.h"
 #include "cache/player.h"
+#include "conf/guild/guild.h"
 #include "features/arena/athletics_view.h"
 #include "features/battle/result_view.h"
 #include "features/boss/boss_main_view.h"
@@ -10,6 +12,7 @@
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
 #include "features/dungeon/day_fuben_view.h"
+#include "features/guild/guild_fb.h"
 #include "features/player/level_up_view.h"
 #include "features/tower/climb_tower_view.h"
 #include "frame/scene_mgr.h"
@@ -28,9 +31,17 @@ void reopen(std::string_view key) {
     if (path.empty() || !mainScene()->changeView(0, path)) G_mainView();
 }
 
+/// After a battle won or lost, the stage screen of the chapter that is current now: the next one after its
+/// last stage.
 void reopenGuildDungeon() {
-    if (cache().Player->getGuildId())
-        return reopen("GUILD_FB");  // TODO(guild): setData with the chapter fId / 100
+    if (cache().Player->getGuildId()) {
+        const auto* battle = cache().Fight->getData<GuildFightReply>();
+        GuildFB* stages = battle ? mainScene()->changeView(0, _viewname::GUILD_FB) : nullptr;
+        if (!stages) return G_mainView();
+        const int chapterId = guild_fb::chapterOfStage(battle->fId);
+        cache().Guild->guildFBID = chapterId;
+        return stages->setData(chapterId);
+    }
     G_mainView();
     G_TipsOfstr(tr("GUILD_DEC31"));
 }

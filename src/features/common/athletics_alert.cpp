@@ -6,6 +6,7 @@
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
 #include "features/dungeon/day_fuben_proxy.h"
+#include "features/guild/guild_proxy.h"
 #include "features/player/radio_proxy.h"
 
 namespace gb {
@@ -33,8 +34,7 @@ void AthleticsAlert::setData(const Offer& offer) {
 }
 
 void AthleticsAlert::setGuildFBData(const Offer& offer) {
-    // TODO(guild): send 117013 with buyCount 1
-    show(offer.yb, offer.max - offer.cur + 1, offer.max, 1, tellNotOpen);
+    show(offer.yb, offer.max - offer.cur + 1, offer.max, 1, [] { proxy().guild->sendBuyFight(); });
 }
 
 void AthleticsAlert::setDayFBData(const Offer& offer, int fbType) {

@@ -3,6 +3,7 @@
 #include "cache/fortune.h"
 #include "cache/pack.h"
 #include "features/common/screen.h"
+#include "features/guild/guild_reward_view.h"
 #include "features/shop/shop_buy_view.h"
 #include "frame/dialogs/noenought_view.h"
 #include "frame/toast.h"
@@ -15,7 +16,7 @@ namespace {
 /// The dialogs from which a purchase or a claim can meet a full bag.
 void closeAcquiringDialogs() {
     mgr().ViewMgr->closeView(_viewname::SHOP_BUY);
-    // TODO(guild): call onCloseSelfView of GUILD_FB_REWARD
+    if (auto* rewards = mgr().ViewMgr->get(_viewname::GUILD_FB_REWARD)) rewards->onCloseSelfView();
 }
 
 void goAndCompose() {

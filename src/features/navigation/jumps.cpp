@@ -7,6 +7,7 @@
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
 #include "features/formation/formation_view.h"
+#include "features/guild/guild_proxy.h"
 #include "features/player/radio_proxy.h"
 #include "features/shop/shop_proxy.h"
 #include "features/shop/shop_view.h"
@@ -55,7 +56,7 @@ bool takeStep(const JumpStep& step) {
         // TODO(activity): call nextStep of the activity hub with 1001
     } else if (step.key == "GUIILD_QIFU" || step.key == "GUILD_FB") {
         if (cache().Player->getLevel() < guildLevel) return false;
-        // TODO(guild): send 117101 for the prayer, 117301 for the dungeon
+        step.key == "GUIILD_QIFU" ? proxy().guild->sendQifumsg() : proxy().guild->sendEnterCopy();
     } else {
         enterHubTile(step.argument);
     }

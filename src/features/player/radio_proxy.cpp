@@ -19,6 +19,8 @@
 #include "features/equipment/equipment_message_view.h"
 #include "features/formation/card_proxy.h"
 #include "features/guide/guide_mgr.h"
+#include "features/guild/guild_proxy.h"
+#include "features/guild/guild_science.h"
 #include "features/leader/role_xl_main.h"
 #include "features/login/sdk_bridge.h"
 #include "features/player/buy_tili_view.h"
@@ -112,7 +114,7 @@ void RadioProxy::returnRoleProperty(const PropertyPush& push) {
     }
     if (auto* tabs = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) tabs->setRedPoint();
     // TODO(world): call setRedPoint of DWORLD_MAIN
-    // TODO(guild): while GUILD_SCIENCE is open, send 117501
+    if (mgr().ViewMgr->get(_viewname::GUILD_SCIENCE)) proxy().guild->send_117501({guild_tech_op::state, 0});
 }
 
 void RadioProxy::levelRose(const LevelSnapshot& snapshot) {

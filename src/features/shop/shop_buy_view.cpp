@@ -1,8 +1,10 @@
 #include "features/shop/shop_buy_view.h"
 
 #include "cache/fortune.h"
+#include "cache/guild.h"
 #include "conf/item.h"
 #include "features/common/screen.h"
+#include "features/guild/guild_proxy.h"
 #include "features/shop/goods_cell.h"
 #include "features/shop/shop_proxy.h"
 
@@ -22,6 +24,11 @@ bool isFragmentLike(int mId) {
     const ItemConf& items = *conf().Item;
     const int kind = items.getType(mId).value_or(0);
     return kind == pack_type::RUNE || (kind == pack_type::PRO && items.getSp_type(mId).value_or(0) == 1);
+}
+
+int guildProperty(const GuildGoods& goods, goods_property::Id id) {
+    const auto found = std::ranges::find(goods.propertys, int32_t(id), &Property::type);
+    return found == goods.propertys.end() ? 0 : found->value;
 }
 
 }  // namespace
@@ -48,8 +55,22 @@ void ShopBuyView::setData(const GoodsInfo& good, ShopKind shop) {
     setCount(1);
 }
 
+void ShopBuyView::setGuiildData(const GuildGoods& goods) {
+    guildGoods_ = goods;
+    fillItem(*this, goods.mId);
+    setCount(1);
+}
+
 int ShopBuyView::getMaxCount() const {
     constexpr int mostAtOnce = 99;
+    if (guildGoods_) {
+        int64_t most = std::min(guildProperty(*guildGoods_, goods_property::purchasesLeft), mostAtOnce);
+        if (const int diamonds = guildProperty(*guildGoods_, goods_property::diamondPrice); diamonds > 0)
+            most = std::min(most, cache().Fortune->getMoneyByType(money_type::diamonds) / diamonds);
+        if (const int points = guildProperty(*guildGoods_, goods_property::contributionPrice); points > 0)
+            most = std::min<int64_t>(most, cache().Guild->getGuildPoint() / points);
+        return int(std::max<int64_t>(most, 1));
+    }
     const int64_t balance = cache().Fortune->getMoneyByType(good_.get(goods_property::moneyType));
     const int64_t affordable = balance / std::max(good_.get(goods_property::price), 1);
     return int(std::min<int64_t>({affordable, good_.amount > 0 ? good_.amount : mostAtOnce, mostAtOnce}));
@@ -57,10 +78,30 @@ int ShopBuyView::getMaxCount() const {
 
 void ShopBuyView::setCount(int count) {
     count_ = std::max(std::min(count, getMaxCount()), 1);
+    if (guildGoods_) return showGuildTotals();
     showCount(*this, count_, good_.get(goods_property::price));
 }
 
+/// The diamonds first and then the contribution, each where it is asked, times the amount.
+void ShopBuyView::showGuildTotals() const {
+    label("Text_count").setNumber(count_);
+    const int diamonds = guildProperty(*guildGoods_, goods_property::diamondPrice);
+    const int points = guildProperty(*guildGoods_, goods_property::contributionPrice);
+    const bool both = diamonds > 0 && points > 0;
+    sprite("Image_currency").setImage(diamonds > 0 ? priceIcon(money_type::diamonds) : "icon.GONGXIANIOCN");
+    label("Text_total").setNumber(int64_t{count_} * (diamonds > 0 ? diamonds : points));
+    child("Second").setVisible(both);
+    if (both) label("Second/Text_second").setNumber(int64_t{count_} * points);
+}
+
+void ShopBuyView::buyForTheGuild() {
+    const int diamonds = guildProperty(*guildGoods_, goods_property::diamondPrice);
+    if (diamonds > 0 && !G_BuyAnything(money_type::diamonds, diamonds, count_)) return closeSelfView();
+    proxy().guild->sendBuy({guildGoods_->index, count_});
+}
+
 void ShopBuyView::buy() {
+    if (guildGoods_) return buyForTheGuild();
     if (G_BuyAnything(good_.get(goods_property::moneyType), good_.get(goods_property::price), count_))
         proxy().shop->buySend({stype_, good_.index, good_.mId, count_});
 }

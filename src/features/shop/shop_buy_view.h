@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/base_view.h"
+#include "message/guild.h"
 #include "message/shop.h"
 
 namespace gb {
@@ -9,7 +10,8 @@ namespace gb {
 class ShopBuyView : public BaseView {
 public:
     void setData(const GoodsInfo& good, ShopKind shop);
-    // TODO(guild): setGuiildData, the guild shop's mode with its two prices
+    /// The guild shop's mode: a price in diamonds and one in contribution, either of which may be 0.
+    void setGuiildData(const GuildGoods& goods);
 
 private:
     void init() override;
@@ -17,7 +19,11 @@ private:
     void setCount(int count);
     void buy();
 
+    void showGuildTotals() const;
+    void buyForTheGuild();
+
     GoodsInfo good_;
+    std::optional<GuildGoods> guildGoods_;
     ShopKind stype_ = ShopKind::items;
     int count_ = 1;
 };

@@ -1,0 +1,47 @@
+#include "features/guild/guild_fb_award.h"
+
+#include "conf/item.h"
+#include "features/common/item_cell.h"
+#include "features/common/screen.h"
+#include "features/guild/guild_proxy.h"
+#include "message/guild.h"
+
+namespace gb {
+namespace {
+
+constexpr int slots = 3;
+constexpr float slotSpacing = 160;
+
+}  // namespace
+
+void GuildFBAward::init() {
+    showtype = view_show_type::TOP;
+    addSelfView();
+    onTap("Button_claim", [this] {
+        proxy().guild->sendStageBox(stageId_);
+        closeSelfView();
+    });
+}
+
+void GuildFBAward::setData(const std::vector<WeightedReward>& awards, int stageId, bool claimable) {
+    stageId_ = stageId;
+    const int shown = std::min<int>(slots, int(awards.size()));
+    settle();
+    const float width = child("Slots").size().width, middle = child("Slots").size().height / 2;
+    for (int slot = 1; slot <= slots; ++slot) {
+        Node& cell = child(fmt::format("Slots/Slot_{}", slot));
+        // The last slot always stands in the same place, the others 160 to its left.
+        const int place = slots - shown + slot;
+        cell.setVisible(slot <= shown);
+        if (slot > shown) continue;
+        const WeightedReward& award = awards[size_t(slot - 1)];
+        cell.setPosition({width / 2 + slotSpacing * float(place - 2), middle});
+        cell.child<ItemCell>("Cell").setItem(award.id, award.amount);
+        Label& name = cell.child<Label>("Text_name");
+        name.setText(fmt::format("{}x{}", conf().Item->getName(award.id), award.amount));
+        name.setTextColor(COLOR[qualityOf(award.id)]);
+    }
+    button("Button_claim").setEnabled(claimable);
+}
+
+}  // namespace gb

@@ -1,0 +1,96 @@
+#include "features/guild/guild_reward_view.h"
+
+#include "cache/guild.h"
+#include "conf/guild/guild.h"
+#include "conf/item.h"
+#include "features/common/item_cell.h"
+#include "features/common/screen.h"
+#include "features/guild/guild_dungeon_page.h"
+#include "features/guild/guild_proxy.h"
+#include "message/guild.h"
+
+namespace gb {
+namespace {
+
+int sortRank(int status) {
+    switch (status) {
+        case chapter_reward::claimable: return 0;
+        case chapter_reward::unreached: return 1;
+        default: return 2;
+    }
+}
+
+}  // namespace
+
+namespace guild_rewards {
+
+std::vector<ChapterRewardEntry> entries(const std::map<int32_t, int32_t>& states, int currentChapterId) {
+    int low = 0;
+    for (const auto& [chapterId, state] : states) {
+        if (chapterId != 0 && (low == 0 || chapterId < low)) low = chapterId;
+    }
+    const int marker = guild_fb::chapterId(conf().guild->getMaxChapterIdx());
+    std::vector<ChapterRewardEntry> list;
+    for (const GuildChapterRow& row : conf().guild->getGuildFbAll()) {
+        if (row.id == marker) continue;
+        ChapterRewardEntry entry{.cId = row.id, .data = &row};
+        if (const auto state = states.find(row.id); state != states.end()) {
+            entry.status = state->second == chapter_reward::claimable ? chapter_reward::claimable
+                                                                      : chapter_reward::claimed;
+        } else {
+            const int below = low > 0 ? low : currentChapterId;
+            entry.status = row.id < below ? chapter_reward::claimed : chapter_reward::unreached;
+        }
+        list.push_back(entry);
+    }
+    std::ranges::stable_sort(list, [](const ChapterRewardEntry& a, const ChapterRewardEntry& b) {
+        return std::pair{sortRank(a.status), a.cId} < std::pair{sortRank(b.status), b.cId};
+    });
+    return list;
+}
+
+}  // namespace guild_rewards
+
+void GuildRewardView::init() {
+    showtype = view_show_type::OTHER;
+    ShowAll = true;
+    bottomType = BottomType::guildBar;
+    addSelfView();
+    const GuildDungeonRecord* record = guild_dungeon::record();
+    current_ = record ? guild_fb::chapterOfStage(record->fbId) : 0;
+    const GuildFubenRow* stage = record ? conf().guild->getGuildFb(record->fbId) : nullptr;
+    label("Text_stage").setText(stage ? stage->name : "");
+    proxy().guild->sendRewadrMsg();
+}
+
+void GuildRewardView::setData() {
+    entries_ = guild_rewards::entries(cache().Guild->getFBreward(), current_);
+    child<TableView>("List").show(entries_.size(), {this, [this](Node& row, size_t i) { fillRow(row, i); }});
+}
+
+void GuildRewardView::fillRow(Node& row, size_t index) {
+    const ChapterRewardEntry& entry = entries_[index];
+    row.child<Label>("Text_title").setText(tr("GUILD_DEC40", entry.data ? entry.data->title : ""));
+    RewardRow& rewards = row.child<RewardRow>("Rewards");
+    rewards.removeAllChildren();
+    if (entry.data) {
+        for (const Reward& award : entry.data->award) rewards.addReward(award.id, award.amount);
+    }
+    Button& claim = row.child<Button>("Button_claim");
+    claim.setVisible(entry.status == chapter_reward::claimable);
+    claim.onTap(bind([cId = entry.cId, index] { proxy().guild->sendGetReward(cId, int(index)); }));
+    Sprite& stamp = row.child<Sprite>("Image_state");
+    stamp.setVisible(entry.status != chapter_reward::claimable);
+    stamp.setImage(entry.status == chapter_reward::claimed ? "font.GETFONT.YWC" : "font.GETFONT.WDC");
+}
+
+void GuildRewardView::setDataByidx(int index) {
+    TableView& list = child<TableView>("List");
+    if (index < 0 || list.count() < 2) return;
+    settle();
+    const float rowHeight = list.offsetOf(1) - list.offsetOf(0);
+    if (rowHeight <= 0 || index < int(std::ceil(list.size().height / rowHeight))) return;
+    list.setOffset(list.offsetOf(size_t(index)) + rowHeight - list.size().height);
+}
+
+}  // namespace gb

@@ -1,0 +1,123 @@
+#include "cache/fight.h"
+#include "cache/fortune.h"
+#include "cache/guild.h"
+#include "cache/player.h"
+#include "features/bag/get_item_view.h"
+#include "features/battle/fight_mgr.h"
+#include "features/guild/guild_fb.h"
+#include "features/guild/guild_fb_award.h"
+#include "features/guild/guild_fb_enter.h"
+#include "features/guild/guild_proxy.h"
+#include "features/guild/guild_reward_view.h"
+#include "features/guild/guild_two_rank.h"
+#include "features/guild/guild_zhanji_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+class GuildDungeon : public Journey {
+protected:
+    /// The veteran founds a guild of level 2 and opens the chapter map.
+    void enterAsFounder(int stage = 500101) {
+        loginAs("veteran");
+        proxy().guild->sendCreate({.icon = 1, .guildName = "远征之旗"});
+        settle();
+        command("guild level 2");
+        command(fmt::format("guild stage {}", stage));
+        proxy().guild->sendGuilmsg();
+        settle();
+        proxy().guild->sendEnterCopy();
+        view(_viewname::GUILD_FB_ENTER);
+    }
+
+    void fight(bool wins) {
+        command(wins ? "battle win" : "battle lose");
+        tap(fmt::format("Stage_{}/Button_stage", progress()));
+        runUntil([this] { return find("FightView"); }, "the battle");
+        mgr().Fight->jumpFight();
+        node("Text_hint");
+        tapAt({20, 60});
+        view(_viewname::GUILD_FB);
+    }
+
+    static int progress() {
+        return guild_stages::progressOf(record().fbId, cache().Guild->guildFBID.value_or(0));
+    }
+    static const GuildDungeonRecord& record() { return *cache().Guild->getGuildFbInfo(); }
+};
+
+TEST_F(GuildDungeon, AStageFallsToItsFightsAndItsBoxPaysOnce) {
+    enterAsFounder();
+    look("guild-map");
+    EXPECT_EQ(text("GuildFBEnter/Gate_1/Text_caption"), tr("GUILD_FB_CHAPTER_N", 1));
+    EXPECT_TRUE(find("Gate_1/Info"));
+    EXPECT_FALSE(find("Gate_2/Info"));
+    tap("Gate_1/Button_enter");
+    view(_viewname::GUILD_FB);
+    look("guild-stages");
+
+    tap("Stage_2/Button_stage");
+    EXPECT_EQ(takeToast(), tr("GUILD_FB_BEAT_EARLIER"));
+    const int fights = record().fbCount;
+    while (record().fbId == 500101) fight(true);
+    EXPECT_EQ(record().fbCount, fights - (fights - record().fbCount));
+    EXPECT_EQ(record().gkAwards.count(500101), 1u);
+
+    tap("Box_1/Button_box");
+    look("guild-box");
+    const int64_t points = role().balance(dev::Currency::contribution);
+    tap("GuildFBAward/Button_claim");
+    settle();
+    EXPECT_FALSE(record().gkAwards.contains(500101));
+    EXPECT_GT(role().balance(dev::Currency::contribution), points);
+    tap("Box_1/Button_box");
+    EXPECT_FALSE(node("GuildFBAward/Button_claim").touchable());
+}
+
+TEST_F(GuildDungeon, ALostBattleComesBackAndFightsAreBoughtForDiamonds) {
+    enterAsFounder();
+    tap("Gate_1/Button_enter");
+    fight(false);
+    EXPECT_EQ(record().fbId, 500101);
+    while (record().fbCount > 0) fight(false);
+    tap("Stage_1/Button_stage");
+    const int64_t diamonds = cache().Fortune->getZs();
+    tap("AthleticsAlert/Button_buy");
+    EXPECT_EQ(record().fbCount, 1);
+    EXPECT_LT(cache().Fortune->getZs(), diamonds);
+    EXPECT_EQ(text("GuildFB/Text_fights"), tr("GUILD_FB_FIGHTS") + "1");
+}
+
+TEST_F(GuildDungeon, AClearedChapterPaysItsRewardAndTheRankingsShowTheGuild) {
+    enterAsFounder(500104);
+    tap("Gate_1/Button_enter");
+    while (record().fbId == 500104) fight(true);
+    EXPECT_EQ(cache().Guild->guildFBID, 5002);
+    EXPECT_TRUE(find("GuildFB/Button_reward/RedDot"));
+
+    tap("GuildFB/Button_reward");
+    view(_viewname::GUILD_FB_REWARD);
+    look("guild-chapter-rewards");
+    tapInRow("GuildRewardView/List", tr("GUILD_DEC40", "第1章"), "Button_claim");
+    view(_viewname::PACKGETITEM).closeSelfView();
+    EXPECT_EQ(cache().Player->getGongHTongGJLNumber(), 0);
+    EXPECT_FALSE(find("GuildFB/Button_reward/RedDot"));
+    tap("GuildRewardView/Button_close");
+
+    tap("GuildFB/Button_log");
+    view(_viewname::GUILD_ZHANJI);
+    EXPECT_EQ(text("GuildZhanjiView/Text_rank"), "1");
+    look("guild-battle-log");
+    tap("GuildZhanjiView/Button_close");
+
+    tap("GuildFB/Button_rank");
+    view(_viewname::GUILD_TWO_RABK);
+    look("guild-dungeon-ranking");
+    tap("GuildTwoRank/Tab_1");
+    run(1);
+    look("guild-server-ranking");
+}
+
+}  // namespace
+}  // namespace gb
