@@ -18,7 +18,7 @@ void fillGuild(Node& row, const Entry& entry) {
     const bool medal = entry.rank >= 1 && entry.rank <= medals;
     row.child<Sprite>("Image_medal").setImage(medal ? assetAt("icon.RANK", entry.rank) : "");
     row.child<DigitLabel>("Digits_rank").setText(medal ? "" : std::to_string(entry.rank));
-    row.child<Sprite>("Image_icon").setImage(assetAt("icon.GUILD_ICON", std::clamp(entry.guildIcon, 1, 3)));
+    row.child<Sprite>("Image_icon").setImage(assetAt("icon.GUILD", std::clamp(entry.guildIcon, 1, 3)));
     row.child<Label>("Text_level").setText(fmt::format("Lv.{}", entry.guildLevel));
     row.child<Label>("Text_leader").setText(entry.adminName);
     row.child<Label>("Text_name").setText(entry.guildName);
