@@ -23,6 +23,8 @@ enum class Event {
     adventure,
     challengeTower,
     fightWorldBoss,
+    /// Counted in purchases of gold.
+    buyGold,
 };
 
 }  // namespace gb::dev

@@ -15,6 +15,7 @@ enum GoalType { diamondsGained = 102, goldGained = 103, levelReached = 125 };
 constexpr std::pair<Event, int> countedEvents[] = {
     {Event::winStage, 201},       {Event::levelUpCard, 202}, {Event::evolveCard, 203},
     {Event::strengthen, 204},     {Event::refine, 205},      {Event::adventure, 206},
+    {Event::buyGold, 207},
     {Event::challengeTower, 208}, {Event::draw, 209},        {Event::fightWorldBoss, 213},
 };
 

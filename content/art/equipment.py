@@ -50,7 +50,7 @@ alias("image.BG.1", "scene.forge")
 alias("image.BG.2", "scene.shrine")
 
 word_art("font.STRONG", "强化", 32)
-for gain, colors in enumerate(("green", "blue", "orange"), 1):
+for gain, colors in enumerate(("green", "blue", "orange", "red"), 1):
     word_art(f"font.EQUIPQH.{gain}", f"+{gain}", 32 + 4 * gain, colors)
 for key, stat in STAT_LABELS.items():
     alias(f"font.{key}", f"font.FW.{stat}")

@@ -32,6 +32,7 @@ void installArena(Game&);
 void installContest(Game&);
 void installCamp(Game&);
 void installGuildServices(Game&);
+void installActivity(Game&);
 
 void installFeatures(Game& game) {
     installCommon(game);
@@ -63,6 +64,7 @@ void installFeatures(Game& game) {
     installArena(game);
     installContest(game);
     installCamp(game);
+    installActivity(game);
 }
 
 }  // namespace gb

@@ -1,5 +1,6 @@
 #include "cache/registry.h"
 
+#include "cache/activity.h"
 #include "cache/adventure.h"
 #include "cache/base_cache.h"
 #include "cache/boss.h"
@@ -43,6 +44,8 @@ CacheRegistry::CacheRegistry() {
     create(Guild);
     create(Contest);
     create(Camp);
+    create(Active);
+    create(Zhaocai);
 }
 
 void CacheRegistry::clear() {

@@ -86,6 +86,36 @@ std::string G_getTimeStr(int64_t seconds) {
     return tr("HSUI_DESC4", seconds);
 }
 
+std::string G_getCountdownStr(int64_t seconds) {
+    seconds = std::max<int64_t>(seconds, 0);
+    const int64_t days = seconds / 86400;
+    std::string text = days > 0 ? tr("DUI_DEC_71", days) : "";
+    return text + tr("DUI_DEC_90", seconds % 86400 / 3600) + tr("DUI_DEC_91", seconds % 3600 / 60) +
+           tr("DUI_DEC_92", seconds % 60);
+}
+
+std::string G_getLimitTimeStr(int64_t seconds) {
+    if (seconds <= 0) return tr("RICH_RANK_DESC37");
+    const int64_t days = seconds / 86400;
+    const int64_t hours = seconds % 86400 / 3600;
+    const int64_t minutes = seconds % 3600 / 60;
+    const int64_t rest = seconds % 60;
+    if (days > 0) return tr("RICH_RANK_DESC12", days, hours, minutes, rest);
+    if (hours > 0) return tr("RICH_RANK_DESC11", hours, minutes, rest);
+    if (minutes > 0) return tr("RICH_RANK_DESC10", minutes, rest);
+    return tr("RICH_RANK_DESC9", rest);
+}
+
+std::string G_getHmsStr(int64_t seconds) {
+    const int64_t hours = seconds / 3600;
+    const int64_t minutes = seconds % 3600 / 60;
+    const int64_t rest = seconds % 60;
+    if (hours > 0) return tr("DOUBLE_DEC2", hours, minutes, rest);
+    if (minutes > 0) return tr("DOUBLE_DEC5", minutes, rest);
+    if (rest > 0) return tr("DOUBLE_DEC6", rest);
+    return "";
+}
+
 std::string trimmed(std::string text) {
     constexpr const char* blanks = " \t\n\r";
     return text.erase(text.find_last_not_of(blanks) + 1).erase(0, text.find_first_not_of(blanks));

@@ -19,6 +19,12 @@ std::string formatNumberToTimeString(int64_t seconds);
 /// A duration in words, from its largest unit down to seconds.
 std::string G_getTimeStr(int64_t seconds);
 
+/// An activity's countdown: days (only when there are any), hours, minutes and seconds, run together.
+std::string G_getCountdownStr(int64_t seconds);
+/// The limited hub's title: the largest unit first, and the words for an offer that is over at 0.
+std::string G_getLimitTimeStr(int64_t seconds);
+/// Hours (not wrapped into days), minutes and seconds, from the largest that is not 0; empty at 0.
+std::string G_getHmsStr(int64_t seconds);
 /// Without the blanks at its ends.
 std::string trimmed(std::string text);
 /// Keeps digits, letters and Chinese; drops blanks, most punctuation and other scripts.

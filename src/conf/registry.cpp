@@ -1,6 +1,7 @@
 #include "conf/registry.h"
 
 #include "conf/activity/active.h"
+#include "conf/activity/welfare.h"
 #include "conf/adventure/adventure.h"
 #include "conf/base_conf.h"
 #include "conf/battle/skill.h"
@@ -87,6 +88,11 @@ ConfRegistry::ConfRegistry() {
     create(guild);
     create(Contest);
     create(Camp);
+    create(Act2Charge);
+    create(ChargeCount);
+    create(bigGift);
+    create(zhaocai);
+    create(StartServer);
 }
 
 ConfRegistry& conf() {

@@ -97,7 +97,10 @@ def _read_table(source, table):
         make_rows = runpy.run_path(str(source)).get("rows", rows)
         if make_rows is not rows:
             rows(table, make_rows())
-    elif isinstance(document := _read_json(source), dict):
+    elif (document := _read_json(source)) == {}:
+        # A table that is read before anybody has given it rows.
+        data(f"res/conf/{table}.json", document)
+    elif isinstance(document, dict):
         rows(table, document)
     else:
         data(f"res/conf/{table}.json", document)

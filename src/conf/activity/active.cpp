@@ -2,6 +2,31 @@
 
 namespace gb {
 
-activeConf::activeConf() : BaseConf("activeConf"), conf_fuben("fuben_active") {}
+activeConf::activeConf()
+    : BaseConf("activeConf"),
+      tthlConf("act_tthl"),
+      conf_fuben("fuben_active"),
+      conf("active"),
+      active_limit("active_limit"),
+      xfhlConf("act_xfhl"),
+      seven_cz("seven_cz"),
+      act_diamond("act_diamond"),
+      act_red_packet("act_red_packet"),
+      act_plan("act_invest_plan"),
+      act_lucky("act_lucky_star"),
+      act_lucky2("act_lucky_star_4"),
+      rank_award("act_level_rank_award"),
+      gene_awake("act_gene_awake"),
+      every_day_recharge("act_every_day_recharge"),
+      xqj_count("act_xqj_count"),
+      conf_first("first_cz"),
+      act_year("act_year_limit_time_shop"),
+      year_mrdb("act_year_mrdb"),
+      limit_task("act_year_limit_task"),
+      limit_shop("act_year_limit_shop"),
+      update_gift("act_update_gift"),
+      crystal_awards("act_crystal_awards"),
+      crystal_exchange("act_crystal_exchange"),
+      tour_award("tour_award") {}
 
 }  // namespace gb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "conf/base_conf.h"
@@ -35,7 +36,66 @@ struct HubRow {
 };
 BOOST_DESCRIBE_STRUCT(HubRow, (), (id, name, lv, sort, src, show_tips))
 
-/// The tables of the hubs.
+/// An activity's switch: the table's `on_off`, and the state that the server's map gives it.
+namespace act_switch {
+inline constexpr int open = 1;
+inline constexpr int closed = 2;
+/// The server leaves the table's word standing.
+inline constexpr int asTable = 0;
+}  // namespace act_switch
+
+/// One limited-time or welfare activity.
+struct ActiveRow {
+    int id = 0;
+    /// 1 and 4 the main hub; 2 the double-eleven tabs; 3 the limited hub alone.
+    int actType = 0;
+    std::string name;
+    int on_off = 0;
+    int sort = 0;
+    int lv = 1;
+    /// The entry's frame in the main hub.
+    int color = 1;
+    /// The icon, res/itemicon/<src>.png; an item id names that item's icon.
+    std::string src;
+    /// The limited hub's icon, in place of `src`.
+    std::optional<std::string> icon_src;
+    std::optional<int64_t> startTime;
+    std::optional<int> endDay;
+    // Kept for the server's calendar.
+    std::optional<int> openDay;
+    std::optional<int> mergDay;
+    std::optional<int> time_type;
+};
+BOOST_DESCRIBE_STRUCT(ActiveRow, (),
+                      (id, actType, name, on_off, sort, lv, color, src, icon_src, startTime, endDay, openDay,
+                       mergDay, time_type))
+
+/// A notice of the limited-time notices screen.
+struct ActiveLimitRow {
+    int id = 0;
+    int sort = 0;
+    std::string title;
+    /// The period, written out.
+    std::string time;
+    std::string content1;
+    std::string content2;
+};
+BOOST_DESCRIBE_STRUCT(ActiveLimitRow, (), (id, sort, title, time, content1, content2))
+
+/// A day of the daily gift's run.
+struct TthlRow {
+    int id = 0;
+    std::vector<Reward> gifts;
+};
+BOOST_DESCRIBE_STRUCT(TthlRow, (), (id, gifts))
+
+/// A row of a table that the recharge-reward and lottery activities read.
+struct ActivityTableRow {
+    int id = 0;
+};
+BOOST_DESCRIBE_STRUCT(ActivityTableRow, (), (id))
+
+/// The tables of the activities and of the hub's modes.
 class activeConf : public BaseConf {
 public:
     activeConf();
@@ -45,8 +105,25 @@ public:
     const HubRow* getFuben(int id) const { return lookUp(conf_fuben, id); }
     static constexpr int getFBOpenLevel() { return 15; }
 
+    /// By `sort`, ascending; equal ones by id.
+    std::vector<const ActiveRow*> getallactive() const { return conf.sortedBy(&ActiveRow::sort); }
+    /// Null, silently, for an id that the table lacks.
+    const ActiveRow* getConfItem(int id) const { return conf.find(id); }
+    std::vector<const ActiveLimitRow*> getConfLimitAcitive() const {
+        return active_limit.sortedBy(&ActiveLimitRow::sort);
+    }
+
+    /// The daily gift's days, keyed by day.
+    Table<TthlRow> tthlConf;
+
 private:
     Table<HubRow> conf_fuben;
+    Table<ActiveRow> conf;
+    Table<ActiveLimitRow> active_limit;
+    // The rows of these belong to the recharge-reward, lottery and welfare activities that read them.
+    Table<ActivityTableRow> xfhlConf, seven_cz, act_diamond, act_red_packet, act_plan, act_lucky, act_lucky2,
+        rank_award, gene_awake, every_day_recharge, xqj_count, conf_first, act_year, year_mrdb, limit_task,
+        limit_shop, update_gift, crystal_awards, crystal_exchange, tour_award;
 };
 
 }  // namespace gb

@@ -77,12 +77,23 @@ CheckBox::CheckBox() {
 }
 
 CheckBox::CheckBox(const CheckBox& other)
-    : Node(other), box_(other.box_), tick_(other.tick_), selected_(other.selected_) {
+    : Node(other),
+      box_(other.box_),
+      tick_(other.tick_),
+      selected_(other.selected_),
+      enabled_(other.enabled_) {
     toggleOnTap();
 }
 
 void CheckBox::toggleOnTap() {
-    onTap({this, [this] { changed_(selected_ = !selected_); }});
+    onTap({this, [this] {
+               if (enabled_) changed_(selected_ = !selected_);
+           }});
+}
+
+void CheckBox::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    setGrey(!enabled);
 }
 
 void CheckBox::setImages(std::string_view box, std::string_view tick) {

@@ -59,6 +59,9 @@ public:
     /// Does not call back.
     void setSelected(bool selected) { selected_ = selected; }
     void onChange(Callback<bool> callback) { changed_ = std::move(callback); }
+    /// A disabled box is grey and ignores taps.
+    void setEnabled(bool enabled);
+    bool enabled() const { return enabled_; }
 
 protected:
     CheckBox(const CheckBox& other);
@@ -72,6 +75,7 @@ private:
     const Image* box_ = nullptr;
     const Image* tick_ = nullptr;
     bool selected_ = false;
+    bool enabled_ = true;
     Callback<bool> changed_;
 };
 

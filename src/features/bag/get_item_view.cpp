@@ -3,6 +3,7 @@
 #include "cache/items.h"
 #include "conf/item.h"
 #include "conf/props.h"
+#include "features/activity/active_proxy.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/draw/lucky_proxy.h"
@@ -125,7 +126,7 @@ void GetItemView::setTitleFont() {
 void GetItemView::confirm() {
     closeSelfView();
     mgr().Guide->continueGuide__({1007, 1037});
-    // TODO(activity): with firstCharge_, send 111006
+    if (firstCharge_) proxy().Active->send_111006();
 }
 
 void GetItemView::drawAgain() {

@@ -5,6 +5,7 @@
 #include "conf/item.h"
 #include "conf/props.h"
 #include "conf/role.h"
+#include "features/activity/active_proxy.h"
 #include "features/bag/pack_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
@@ -117,8 +118,9 @@ void ProMessageView::addFeatureSource(const ConfValue& source) {
 void ProMessageView::addCelebrationSource(const ItemRow& row) {
     addSource(tr("ACTIVE_EXCHANGE_21"), tr("ACTIVE_EXCHANGE_22"), [this, &row] {
         if (cache().Player->getSeverTime() >= row.use_time) return G_TipsOfstr(tr("ACT2_SIGN_DESC3"));
-        // TODO(activity): ask for the switch map with 3018 and type 3
-        G_TipsOfstr(tr("ROLE_GONGHUI"));
+        constexpr int yearCelebration = 3018;
+        constexpr int limitedHub = 3;
+        proxy().Active->reqSwitchState(yearCelebration, limitedHub);
         closeSelfView();
     });
 }

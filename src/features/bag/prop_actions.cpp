@@ -4,6 +4,7 @@
 #include "cache/player.h"
 #include "conf/item.h"
 #include "conf/props.h"
+#include "features/activity/active_proxy.h"
 #include "features/bag/change_name_view.h"
 #include "features/bag/pack_proxy.h"
 #include "features/city/unlocks.h"
@@ -13,6 +14,9 @@ namespace gb {
 namespace {
 
 constexpr std::string_view islandsPath = "dig.DigMainFrame";
+constexpr int sixSlotWheel = 3007;
+constexpr int limitedExchange = 3020;
+constexpr int limitedHub = 3;
 
 void usingItem(const ItemRecord& prop, int wanted) {
     const ItemRow* row = conf().Item->getItemConf(prop.mId);
@@ -58,13 +62,12 @@ void activateProp(const ItemRecord& prop) {
         // TODO(redbag): open SEND_REDBAG with the record
         if (requireLevel(res::kai::redBag)) tellNotOpen();
     } else if (prop.mId == props::celebrationTicket) {
-        // TODO(activity): before its time, ask for the switch map with 3020 and type 3
-        beforeItsTime ? tellNotOpen() : G_TipsOfstr(tr("ACTIVE_CASH_23"));
+        if (!beforeItsTime) return G_TipsOfstr(tr("ACTIVE_CASH_23"));
+        proxy().Active->reqSwitchState(limitedExchange, limitedHub);
     } else if (row->viewid && !props::isEventDoubleCard(prop.mId)) {
         followJump(*row);
     } else if (row->viewid && beforeItsTime) {
-        // TODO(activity): ask for the switch map with 3007 and type 3
-        tellNotOpen();
+        proxy().Active->reqSwitchState(sixSlotWheel, limitedHub);
     } else {
         usingItem(prop, 1);
     }

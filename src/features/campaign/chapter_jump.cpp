@@ -1,4 +1,5 @@
 #include "cache/copy.h"
+#include "features/activity/rank_entry_view.h"
 #include "features/bag/pack_view.h"
 #include "features/bag/pro_message_view.h"
 #include "features/battle/copy_proxy.h"
@@ -9,7 +10,6 @@
 #include "features/common/screen.h"
 #include "features/fruit/fruit_dialogs.h"
 #include "features/fruit/fruit_page_view.h"
-
 namespace gb {
 namespace {
 
@@ -37,7 +37,7 @@ void G_GotoChapterPrepare() {
     closeIfOpen(_viewname::FRUIT_COMPOSE);
     closeIfOpen(_viewname::FRUIT_COMPOSE_PAGE);
     closeIfOpen(_viewname::PACK);
-    // TODO(ranking): close RANKENTY
+    closeIfOpen(_viewname::RANKENTY);
     scene->addHeadView();
     ChapterView& chapter = mgr().ViewMgr->showView(_viewname::COPY_CHAPTER);
     chapter.setData();

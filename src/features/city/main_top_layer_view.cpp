@@ -6,6 +6,8 @@
 #include "cache/player.h"
 #include "cache/preferences.h"
 #include "cache/red_points.h"
+#include "features/activity/active_proxy.h"
+#include "features/activity/active_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
@@ -98,9 +100,20 @@ bool MainTopLayerView::ListButtonCallBack(int tab, bool byCode) {
     G_ClearTexture____();
     if (!byCode) playTabSound(tab);
     if (tab == lineupTab && !G_CheckData()) return false;
-    // TODO(activity): for tab 6 ask for the switches with 1001, or play its cue when the hub is open
+    if (tab == activityTab) return openActivities();
     G_DelayRoleUp();
     return mainScene()->changeView(tab) != nullptr;
+}
+
+bool MainTopLayerView::openActivities() {
+    constexpr int goldPurchase = 1001;
+    // The hub opens when the switches arrive, and then selects this tab by code.
+    if (!mgr().ViewMgr->get(_viewname::ACTIVITY)) {
+        proxy().Active->reqSwitchState(goldPurchase);
+        return false;
+    }
+    mgr().Sound->playViewZhaocaiShuohua();
+    return true;
 }
 
 void MainTopLayerView::bottomBtnsState(bool shown) {

@@ -27,6 +27,8 @@ public:
 private:
     void init() override;
     bool ListButtonCallBack(int tab, bool byCode);
+    /// The activity tab: asks for the switches, or only speaks while the hub is open.
+    bool openActivities();
     void setBadge(int tab, int number) const;
     void placeChatButton();
     void chatCallback(const Touch& touch);

@@ -9,6 +9,8 @@
 #include "conf/lottery/cash.h"
 #include "conf/props.h"
 #include "engine/base/clock.h"
+#include "features/activity/active_proxy.h"
+#include "features/activity/start_server_view.h"
 #include "features/city/fuben_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/open_func_view.h"
@@ -23,6 +25,10 @@
 
 namespace gb {
 namespace {
+
+constexpr int limitedHub = 3;
+constexpr int everySingle = 3017;
+constexpr int everySingleHub = 6;
 
 constexpr int birdsEffect = 404814;
 constexpr int skyEffect = 404815;
@@ -187,9 +193,13 @@ void MainView::bindEventButtons() {
     onTap("img_em", [] { mgr().ViewMgr->showView(_viewname::OPEN_FUNC).setTool(); });
     onTap("img_camp", [] { enterModeFromCity(hub_mode::campBattle); });
     onTap("boss", [] { enterModeFromCity(hub_mode::worldBoss); });
-    // TODO(activity): img_cf sends 111006 and waits; haoLiBtn asks for the switches with kind 3, Every with
-    // jump 3017 and kind 6; startServer1 closes the head bar and shows STARTSERVERVIEW
-    for (const char* entry : {"img_cf", "haoLiBtn", "Every", "startServer1"}) onTap(entry, tellNotOpen);
+    onTap("img_cf", [] { proxy().Active->send_111006(); });
+    onTap("haoLiBtn", [] { proxy().Active->reqSwitchState(std::nullopt, limitedHub); });
+    onTap("Every", [] { proxy().Active->reqSwitchState(everySingle, everySingleHub); });
+    onTap("startServer1", [] {
+        mainScene()->closeHeadView();
+        mgr().ViewMgr->showView(_viewname::STARTSERVERVIEW);
+    });
 }
 
 void MainView::playAmbience() {

@@ -8,6 +8,7 @@
 #include "cache/rune.h"
 #include "cache/tick.h"
 #include "conf/guide/guide.h"
+#include "features/activity/active_proxy.h"
 #include "features/adventure/adventure_proxy.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
@@ -15,7 +16,6 @@
 #include "features/guide/guide_mgr.h"
 #include "frame/loading.h"
 #include "frame/scene_mgr.h"
-#include "message/activity.h"
 #include "message/draw.h"
 #include "message/protocol.h"
 
@@ -100,8 +100,7 @@ void LoginProxy::resLongSucc() {
     send(BagRequest{});
     send(DrawRequest{});
     proxy().adventure->sendMessage112001();
-    // TODO(activity): ask through reqSwitchState of the activity proxy
-    sendAndWait(ActivitySwitchRequest{switchesAtLogin});
+    proxy().Active->reqSwitchState(std::nullopt, switchesAtLogin);
 }
 
 void LoginProxy::bagCallBack(const BagReply& reply) {

@@ -3,6 +3,7 @@
 #include "cache/player.h"
 #include "cache/rune_stats.h"
 #include "conf/item.h"
+#include "features/activity/active_proxy.h"
 #include "features/bag/get_item_view.h"
 #include "features/bag/map_view.h"
 #include "features/bag/pack_view.h"
@@ -17,6 +18,9 @@
 
 namespace gb {
 namespace {
+
+constexpr int evolutionPalaceShop = 3003;
+constexpr int limitedHub = 3;
 
 /// Null when the bag cannot be opened.
 PackView* openBag(int tab) {
@@ -85,7 +89,7 @@ void G_BackToMaterial() {
             break;
         case ReturnPoint::Screen::formationView: returnToFruitRecipe(*point); break;
         case ReturnPoint::Screen::Evolution:
-            // TODO(activity): ask for the switch map with 3003 and type 3
+            proxy().Active->reqSwitchState(evolutionPalaceShop, limitedHub);
             break;
         case ReturnPoint::Screen::taskview:
             G_setMaintopinit();

@@ -1,4 +1,6 @@
 #include "cache/player.h"
+#include "features/activity/active_proxy.h"
+#include "features/activity/active_view.h"
 #include "features/campaign/copy_view.h"
 #include "features/card/pet_detail_view.h"
 #include "features/city/fuben_view.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr int lastPlainTab = 5;
 constexpr int activityTab = 6;
 constexpr int guildLevel = 35;
+/// The activity ids of the main hub are this plus the jump's argument.
+constexpr int firstActivity = 1000;
+constexpr int goldPurchase = 1001;
 
 void enterHubTile(int mode) {
     if (FubenView* hub = mgr().ViewMgr->get(_viewname::FUNBENVIEW)) hub->nextStep(mode);
@@ -35,8 +40,10 @@ void openTarget(MainScene& scene, const JumpRecord& jump) {
     const int page = int(std::ranges::find(pages, jump.view) - pages.begin()) + 1;
     if (page <= lastPlainTab) {
         openTab(scene, page, jump);
-    } else if (page == activityTab || jump.view == "GUILD_VIEW") {
-        // TODO(activity): ask for the switch map with 1000 + the first step's argument, or 1001
+    } else if (page == activityTab) {
+        const int entry = jump.steps.empty() ? goldPurchase : firstActivity + jump.steps.front().argument;
+        proxy().Active->reqSwitchState(entry);
+    } else if (jump.view == "GUILD_VIEW") {
         // TODO(guild): send 117009 and wait for its reply
         G_TipsOfstr(tr("ROLE_GONGHUI"));
     } else if (page <= std::ssize(pages)) {
@@ -53,7 +60,7 @@ bool takeStep(const JumpStep& step) {
     } else if (step.key == "EQUIPMENT_MESSAGE") {
         if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->nextStepEquip();
     } else if (step.key == "ACTIVITYZHAOCAI") {
-        // TODO(activity): call nextStep of the activity hub with 1001
+        if (auto* hub = mgr().ViewMgr->get(_viewname::ACTIVITY)) hub->nextStep(goldPurchase);
     } else if (step.key == "GUIILD_QIFU" || step.key == "GUILD_FB") {
         if (cache().Player->getLevel() < guildLevel) return false;
         step.key == "GUIILD_QIFU" ? proxy().guild->sendQifumsg() : proxy().guild->sendEnterCopy();

@@ -8,6 +8,7 @@
 #include "cache/player.h"
 #include "conf/buy_price.h"
 #include "conf/item.h"
+#include "features/activity/rank_entry_view.h"
 #include "features/adventure/adventure_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/bag/pack_view.h"
@@ -97,9 +98,10 @@ void RadioProxy::returnRoleProperty(const PropertyPush& push) {
     const PropertyMap pushed = vector2table(push.property);
 
     if (pushed.contains(headCode)) player.setHead(pushed.get(headCode));
-    // TODO(activity): RICHRANK below 1 closes RANKENTY
     // TODO(cross): READND_CROSS_COUNT becomes the cross-server cache's fights left
     player.updateAllProperty(push.property);
+    if (pushed.contains(property_index::RICHRANK) && player.getRichRank() < 1)
+        if (auto* hub = limitedHub()) hub->onCloseSelfView();
     // TODO(guild): property 314 becomes the guild's level; give GUILD_VIEW its record again
     snapshot.newTili = player.getTili();
     snapshot.newadv = player.getAdventCount();

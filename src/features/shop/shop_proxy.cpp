@@ -2,6 +2,7 @@
 
 #include "cache/player.h"
 #include "cache/shop.h"
+#include "features/activity/active_view.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
@@ -104,7 +105,8 @@ void ShopProxy::onFirstReward(const FirstRewardReply& reply) {
     if (reply.status != status::ok) return ask(tr("RECHARGE_PLEASE"), {this, [] { G_GoReCharge(); }});
     cache().Player->_setFirt(first_recharge::claimed);
     updateShopUI();
-    // TODO(activity): setRedPoint of ACTIVITY; setData and showgetView of FIRST_VIEW_R
+    if (auto* hub = mgr().ViewMgr->get(_viewname::ACTIVITY)) hub->setRedPoint();
+    // TODO(ranking): setData and showgetView of FIRST_VIEW_R
     if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->setRedPoint();
 }
 

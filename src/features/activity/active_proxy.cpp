@@ -1,0 +1,157 @@
+#include "features/activity/active_proxy.h"
+
+#include "cache/activity.h"
+#include "features/activity/active_view.h"
+#include "features/activity/month_card_view.h"
+#include "features/activity/rank_entry_view.h"
+#include "features/bag/get_item_view.h"
+#include "features/city/main_scene.h"
+#include "features/city/main_top_layer_view.h"
+#include "features/common/activity_parts.h"
+#include "features/common/screen.h"
+#include "frame/toast.h"
+
+namespace gb {
+namespace {
+
+namespace act_type {
+constexpr int mainHub = 1;
+constexpr int login = 2;
+constexpr int limitedHub = 3;
+constexpr int everySingle = 6;
+}  // namespace act_type
+
+constexpr int mainHubPage = 6;
+constexpr int limitedHubPage = 20;
+constexpr int hundredGift = 1018;
+constexpr int hundredGiftClaimed = 3;
+constexpr int monthCardsDone = 3;
+
+template <class View>
+View* receiver(const ViewName<View>& name, const Reply& reply) {
+    if (reply.status != status::ok) {
+        G_TipsError(reply.status);
+        return nullptr;
+    }
+    return mgr().ViewMgr->get(name);
+}
+
+template <class View>
+View* openPage(int page) {
+    MainScene* scene = mainScene();
+    return scene ? dynamic_cast<View*>(scene->changeView(page)) : nullptr;
+}
+
+}  // namespace
+
+ActiveProxy::ActiveProxy() {
+    add(&ActiveProxy::reqSwitchStateCallback);
+    add(&ActiveProxy::add_511006);
+    add(&ActiveProxy::add_516136);
+    add(&ActiveProxy::add_516137);
+    add(&ActiveProxy::add_516151);
+    add(&ActiveProxy::add_516152);
+    add(&ActiveProxy::add_516153);
+    add(&ActiveProxy::add_516155);
+    add(&ActiveProxy::add_516161);
+    add(&ActiveProxy::add_516209);
+}
+
+void ActiveProxy::reqSwitchState(std::optional<int> jumpId, int actType) {
+    jumpId_ = jumpId;
+    actType_ = actType;
+    sendAndWait(ActivitySwitchRequest{actType});
+}
+
+void ActiveProxy::reqSwitchStateCallback(const ActivitySwitchReply& reply) {
+    if (reply.status != status::ok) return;
+    switch (actType_) {
+        case act_type::mainHub: return openMainHub(reply);
+        case act_type::login: return cache().Active->keepData(reply);
+        case act_type::limitedHub:
+        case act_type::everySingle: return openLimitedHub(reply);
+    }
+}
+
+void ActiveProxy::openMainHub(const ActivitySwitchReply& reply) {
+    if (!jumpId_) return;
+    const auto state = reply.acts.find(*jumpId_);
+    if (state != reply.acts.end() && state->second == act_switch::closed) return G_TipsOfstr("系统未开放");
+    auto* hub = openPage<ActiveView>(mainHubPage);
+    if (!hub) return;
+    hub->setSwitch(reply);
+    hub->nextStep(*jumpId_);
+    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->setPageButtonIndex(mainHubPage);
+}
+
+void ActiveProxy::openLimitedHub(const ActivitySwitchReply& reply) {
+    auto* hub = openPage<RichRankEntryView>(limitedHubPage);
+    if (!hub) return;
+    if (jumpId_) {
+        hub->setSwitch(reply, true);
+        hub->nextStep(*jumpId_);
+    } else if (actType_ == act_type::limitedHub) {
+        hub->setSwitch(reply, false);
+    }
+}
+
+void ActiveProxy::add_511006(const FirstChargeOfferReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(ranking): open FIRST_CHARGE, or take it when open, and give it setData with the reply
+}
+
+void ActiveProxy::add_516136(const MonthCardsReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* page = mgr().ViewMgr->get(_viewname::ACTIVEMONTH)) page->setData(reply);
+    if (auto* page = mgr().ViewMgr->get(_viewname::ACT2MONTHCARD)) page->setData(reply);
+}
+
+void ActiveProxy::add_516137(const MonthCardClaimReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    G_TipsOfzs(tr("DUI_DEC_81"), reply.gotZs);
+    if (cache().Player->getMonth() != monthCardsDone)
+        stepDownCounter(&PlayerCache::getMonth, &PlayerCache::_setMonth);
+    if (auto* hub = mgr().ViewMgr->get(_viewname::ACTIVITY)) hub->setRedPoint();
+    if (auto* page = mgr().ViewMgr->get(_viewname::ACTIVEMONTH)) page->update(reply);
+}
+
+void ActiveProxy::add_516151(const HundredGiftReply& reply, const HundredGiftRequest&) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(ranking): setData of ACTIVE100 for 1018, of ACTIVE100_1 for 3009 and 3010
+}
+
+void ActiveProxy::add_516152(const HundredGiftClaimReply& reply, const HundredGiftClaimRequest& request) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(ranking): update of ACTIVE100 for 1018, of ACTIVE100_1 for 3009 and 3010
+    if (request.actId == hundredGift) cache().Player->_set100(hundredGiftClaimed);
+    stepDownCounter(&PlayerCache::getRichRankNumber, &PlayerCache::_setRichRankNumber);
+}
+
+void ActiveProxy::add_516153(const LuckyBagOpenReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    stepDownCounter(&PlayerCache::getRichRankNumber, &PlayerCache::_setRichRankNumber);
+    // TODO(lottery): setChouData of ACTIVENEWABAG
+}
+
+void ActiveProxy::add_516155(const LuckyBagsReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(lottery): open ACTIVENEWABAG when it is closed, and give it setData
+}
+
+void ActiveProxy::add_516161(const RedPacketReelsReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (!mgr().ViewMgr->get(mgr().ViewMgr->pathOf("ACTIVENEWARED"))) return;
+    stepDownCounter(&PlayerCache::getRichRankNumber, &PlayerCache::_setRichRankNumber);
+    // TODO(lottery): setData of ACTIVENEWARED
+}
+
+void ActiveProxy::add_516209(const UpdateGiftReply& reply) {
+    constexpr int claim = 1;
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(ranking): setData of UPDATEGIFT
+    if (reply.type != claim) return;
+    stepDownCounter(&PlayerCache::getUpdateGift, &PlayerCache::_setUpdateGift);
+    showRewards(reply.itemList).setButtonVisible(false);
+}
+
+}  // namespace gb

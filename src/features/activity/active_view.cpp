@@ -1,0 +1,159 @@
+#include "features/activity/active_view.h"
+
+#include "cache/red_points.h"
+#include "features/activity/every_day_gift_view.h"
+#include "features/activity/level_gift_view.h"
+#include "features/activity/month_card_view.h"
+#include "features/activity/zhaocai_view.h"
+#include "features/common/screen.h"
+#include "frame/effect_mgr.h"
+
+namespace gb {
+namespace {
+
+using namespace property_index;
+
+constexpr int selectionEffect = 404835;
+constexpr int monthCardsDone = 3;
+
+/// The entries of the main hub that its screens take by key.
+constexpr HostedScreen screens[] = {
+    {1002, "EATCHICKEN"},       {1004, "GIFTPACKCODE"},    {1005, "CHARGEPERDAY"},
+    {1006, "CRAZYFEEDBACK"},    {1007, "CHARGECOUNT"},     {1008, "COMEBACK"},
+    {1009, "INVITATEFRIEND"},   {1010, "CMPRANK"},         {1011, "OPENACTPALACE"},
+    {1012, "OPENACTPRAISE"},    {1014, "ACTIVEVIPSHOP"},   {1018, "ACTIVE100"},
+    {1019, "ACTIVETIANZS"},     {1023, "FIRST_VIEW_R"},    {1024, "ACTIVE_TOUZI"},
+    {1031, "ACTIVE_EXPANSION"}, {1032, "LUCKY_STAR_VIEW"}, {1040, "CRYSTALSHOPVIEW"},
+    {1042, "UPDATEGIFT"},       {4001, "CONSUMEGIFT"},
+};
+
+bool inMainHub(const ActiveRow& row) {
+    const PlayerCache& player = *cache().Player;
+    switch (row.id) {
+        case 1013: return player.getMonth() != monthCardsDone;
+        case 1016:
+        case 1017: return false;
+        case 1018: return player.get100() >= 1 && player.get100() <= 3;
+        case 1014: return globals().g_ios_state != 0;
+        default: return row.actType == 1 || row.actType == 4;
+    }
+}
+
+}  // namespace
+
+std::optional<int> activityBadge(int id) {
+    constexpr int rewardReady = 2;
+    const PlayerCache& player = *cache().Player;
+    const auto count = [&](Id counter) { return int(player.getProperty(counter)); };
+    switch (id) {
+        case 1001: return count(REAND_ZHAOCAI);
+        case 1002: return count(REAND_CHIJI);
+        case 1003: return count(REAND_DENGJIJL);
+        case 1005: return count(REAND_MEIRICHONGZHI);
+        case 1006: return count(REAND_DANCHONG);
+        case 1007: return count(REAND_LEICHONG);
+        case 1012: return count(OPEN_ACT_PRAISE);
+        case 1013:
+            if (player.getMonth() == monthCardsDone) return std::nullopt;
+            return player.getMonth();
+        case 1015: return count(READND_TTHL_REDP);
+        case 1018: return player.get100() == rewardReady ? 1 : 0;
+        case 1020: return player.getHatchRed();
+        case 1022: return count(OLDPLAYER);
+        case 1023: return player.getFirst40303() == 1 ? 1 : 0;
+        case 1024: return count(TOUZHI_DAY);
+        case 1029: return count(RANK_LEVEL);
+        case 1030: return count(RANK_POWER);
+        case 1031: return count(EXPANSION);
+        case 1032: return player.getLuckyStar() > 0 ? plainDot : 0;
+        case 1040: return count(ACT_CRYSTAL);
+        case 4001: return count(READND_XFHL_REDP);
+        default: return std::nullopt;
+    }
+}
+
+void ActiveView::init() {
+    showtype = view_show_type::TIPS;
+    ShowAll = true;
+    addSelfView();
+    cache().Player->activityRedPointsChanged.connect(this, [this] { setRedPoint(); });
+}
+
+std::vector<ActiveRow> ActiveView::chooseRows() const {
+    std::vector<ActiveRow> rows;
+    for (const ActiveRow* row : conf().active->getallactive())
+        if (inMainHub(*row)) rows.push_back(*row);
+    return rows;
+}
+
+void ActiveView::setSwitch(const ActivitySwitchReply& reply) {
+    child<ListView>("List").clear();
+    fill(reply);
+    setRedPoint();
+}
+
+Node* ActiveView::addEntry(const ActiveRow& row) {
+    if (row.lv > cache().Player->getLevel()) return nullptr;
+    Node& entry = child<ListView>("List").appendRow();
+    entry.setName(fmt::format("Entry_{}", row.id));
+    entry.child<Label>("Text_name").setText(row.name);
+    entry.child<Sprite>("Image_icon").setImage(fmt::format("res/itemicon/{}.png", row.src));
+    entry.child<Sprite>("Image_frame").setImage(assetAt("btn.FRAME", row.color));
+    return &entry;
+}
+
+void ActiveView::showSelection(const Entry& chosen) {
+    for (const Entry& entry : entries_) {
+        Node* node = entry.node.get();
+        if (!node) continue;
+        auto& button = static_cast<Button&>(*node);
+        button.setEnabled(true);
+        node->child<Sprite>("Image_frame").setImage(assetAt("btn.FRAME", data[entry.index].color));
+        if (Node* effect = node->find("effofname")) effect->removeFromParent();
+    }
+    Node* node = chosen.node.get();
+    if (!node) return;
+    // Chosen, it no longer answers, yet it stays bright.
+    static_cast<Button&>(*node).setEnabled(false);
+    static_cast<Button&>(*node).setBright(true);
+    node->child<Sprite>("Image_frame").setImage("btn.SELECT_BTN");
+    mgr().effect->playOn(node->child("Image_frame"), selectionEffect).setName("effofname");
+}
+
+void ActiveView::setRedPoint() {
+    for (const Entry& entry : entries_) {
+        Node* node = entry.node.get();
+        const std::optional<int> badge = activityBadge(entry.id);
+        if (node && badge) GUIButton(*node, {15, 15}).setNumber(*badge);
+    }
+}
+
+void ActiveView::openScreen(int id) {
+    switch (id) {
+        case 1001: host(_viewname::ACTIVITYZHAOCAI); return;
+        case 1003: host(_viewname::LEVELBIGIFT); return;
+        case 1013: host(_viewname::ACTIVEMONTH); return;
+        case 1015: host(_viewname::EVERYDAYGIFT); return;
+        case 1020:
+            // TODO(lottery): send_116164 of the hatching proxy first
+            host("ACTIVITYHATCH");
+            return;
+        case 1021:
+            // TODO(welfare): send_105007 of the shop proxy first
+            host("ACTIVE_INTEGRAL");
+            return;
+        case 1022:
+            // TODO(welfare): send_116167 of the returning-player proxy first
+            host("OLDPLAY");
+            return;
+        case 1029:
+        case 1030:
+            // TODO(ranking): then setIdx(0) or setIdx(1) of ACTIVE_LEVEL
+            host("ACTIVE_LEVEL");
+            return;
+    }
+    const auto screen = std::ranges::find(screens, id, &HostedScreen::id);
+    if (screen != std::end(screens)) host(screen->key);
+}
+
+}  // namespace gb

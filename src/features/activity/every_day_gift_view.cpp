@@ -1,0 +1,108 @@
+#include "features/activity/every_day_gift_view.h"
+
+#include "conf/activity/active.h"
+#include "features/bag/get_item_view.h"
+#include "features/common/activity_parts.h"
+#include "features/common/item_cell.h"
+#include "features/common/screen.h"
+
+namespace gb {
+namespace {
+
+namespace gift_sign {
+constexpr int claimable = 1;
+constexpr int claimed = 2;
+}  // namespace gift_sign
+
+/// The server's count runs out this long before the screen asks again.
+constexpr int askAgainAfter = 5;
+constexpr int firstScrolledDay = 4;
+
+}  // namespace
+
+EveryDayGiftProxy::EveryDayGiftProxy() {
+    add(&EveryDayGiftProxy::giftInfo);
+    add(&EveryDayGiftProxy::getRetuen);
+}
+
+void EveryDayGiftProxy::giftInfo(const DailyGiftReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* view = mgr().ViewMgr->get(_viewname::EVERYDAYGIFT)) view->setData(reply);
+}
+
+void EveryDayGiftProxy::getRetuen(const DailyGiftClaimReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* view = mgr().ViewMgr->get(_viewname::EVERYDAYGIFT)) view->setGetState(reply.lastAwardTime);
+    stepDownCounter(&PlayerCache::getTthlRedpoint, &PlayerCache::_setTthlRedpoint);
+    GetItemView& rewards = showRewards(reply.items, true);
+    rewards.setButtonVisible(false);
+    rewards.setSureBtnTile(tr("HSUI_DESC12"));
+}
+
+void EveryDayGiftView::init() {
+    showtype = view_show_type::UI;
+    proxy().EveryDayGift->sendMessage();
+    addSelfView();
+    label("Text_about").setText(tr("ACTIVE_TEXT54"));
+    label("Text_title").setText(tr("ACTIVE_TEXT53"));
+    child("List").setVisible(false);
+}
+
+void EveryDayGiftView::setData(const DailyGiftReply& reply) {
+    sign_ = reply.sign;
+    today_ = reply.days + 1;
+    countdown_ = int64_t(reply.leftTime) + askAgainAfter;
+    timer_.cancel();
+    if (countdown_ > 0) {
+        label("Text_time").setText(G_getTimeStr(countdown_));
+        timer_ = every(1, [this] { tick(); });
+    }
+    redraw();
+    child("List").setVisible(true);
+    auto& list = child<TableView>("List");
+    if (today_ < firstScrolledDay) return list.setOffset(0);
+    // Today's row is the lowest in view, with the days to come below it.
+    const float overflow = list.offsetOf(size_t(today_)) - list.size().height;
+    list.setOffset(std::max(overflow, 0.0f));
+}
+
+void EveryDayGiftView::tick() {
+    label("Text_time").setText(G_getTimeStr(std::max<int64_t>(--countdown_, 0)));
+    if (countdown_ > 0) return;
+    timer_.cancel();
+    proxy().EveryDayGift->sendMessage();
+}
+
+void EveryDayGiftView::redraw() {
+    child<TableView>("List").show(conf().active->tthlConf.size(),
+                                  {this, [this](Node& row, size_t index) { fillRow(row, index); }});
+}
+
+void EveryDayGiftView::fillRow(Node& row, size_t index) {
+    const int day = int(index) + 1;
+    row.setName(fmt::format("Day_{}", day));
+    const TthlRow* gift = conf().active->tthlConf.find(day);
+    auto& rewards = row.child<RewardRow>("Prizes");
+    rewards.removeAllChildren();
+    for (const Reward& reward : columnOrEmpty(gift, &TthlRow::gifts)) {
+        ItemCell& cell = rewards.addReward(reward.id, 0);
+        setRewardCaption(cell.child<Label>("Text_caption"), reward.id, reward.amount);
+    }
+    row.child<Label>("Text_day").setText(tr(fmt::format("ACTIVE_TEXT55.{}", day)));
+    row.child("Image_mark").setVisible(day == 3 || day == 7);
+    Button& claim = row.child<Button>("Button_claim");
+    const bool past = today_ > 0 && (day < today_ || (day == today_ && sign_ == gift_sign::claimed));
+    claim.setVisible(!past);
+    row.child("Image_claimed").setVisible(past);
+    setClaimButton(
+        claim, day == today_ && sign_ == gift_sign::claimable ? ClaimState::claimable : ClaimState::locked,
+        tr("HSUI_DESC1"));
+    claim.onTap(bind([] { proxy().EveryDayGift->sendBuyMessage(); }));
+}
+
+void EveryDayGiftView::setGetState(int) {
+    sign_ = gift_sign::claimed;
+    child<TableView>("List").reload();
+}
+
+}  // namespace gb

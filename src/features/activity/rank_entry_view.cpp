@@ -1,0 +1,190 @@
+#include "features/activity/rank_entry_view.h"
+
+#include "cache/player.h"
+#include "engine/base/clock.h"
+#include "features/activity/active_proxy.h"
+#include "features/activity/month_card_view.h"
+#include "features/common/screen.h"
+
+namespace gb {
+namespace {
+
+constexpr int noticesId = 3013;
+constexpr int everySingleId = 3017;
+constexpr const char* entryUp = "res/views/ui_res/icon/icon_rich_up.png";
+constexpr const char* entryDown = "res/views/ui_res/icon/icon_rich_down.png";
+
+/// The entries whose screens are opened by key alone; the second value says whether the diamond text
+/// is emptied first.
+struct LimitedScreen {
+    int id;
+    std::string_view key;
+    bool clearsDiamonds;
+};
+constexpr LimitedScreen screens[] = {
+    {3001, "RICHRANK", false},         {3002, "HITEGG", false},           {3003, "PALACE", false},
+    {3004, "ACT2CHARGECOUNT", false},  {3005, "ACT2CHARGESINGLE", false}, {3006, "ACT2SIGN", false},
+    {3007, "ACT2LUCKY", false},        {1032, "LUCKY_STAR_VIEW", true},   {1042, "UPDATEGIFT", true},
+    {1049, "LUCKY_STAR_VIEW2", true},  {3016, "JUEXINAWARD", true},       {3017, "ACTIVE_EVERY_SINGLE", true},
+    {3018, "ACTIVE_YEAR_CELEB", true}, {3019, "ACTIVE_LOGIN", true},      {3020, "ACTIVE_EXHANGE", true},
+    {3023, "ACTIVE_CASH_AWARD", true},
+};
+
+bool inLimitedHub(const ActiveRow& row) {
+    const auto running = [](int state) { return state >= 1 && state <= 3; };
+    if (row.id == 3009) return running(cache().Player->get100_limite());
+    if (row.id == 3010) return running(cache().Player->get100_limite_3010());
+    return (row.id >= 3000 && row.id <= 4999) || row.id == 1032 || row.id == 1042 || row.id == 1044 ||
+           row.id == 1049;
+}
+
+}  // namespace
+
+RichRankEntryView* limitedHub() {
+    return mgr().ViewMgr->get(_viewname::RANKENTY);
+}
+
+void RichRankEntryView::init() {
+    showtype = view_show_type::TIPS;
+    ShowAll = true;
+    addSelfView();
+    label("Text_title").setText(tr("RICH_RANK_DESC2"));
+}
+
+std::vector<ActiveRow> RichRankEntryView::chooseRows() const {
+    std::vector<ActiveRow> rows;
+    for (const ActiveRow* row : conf().active->getallactive())
+        if (inLimitedHub(*row)) rows.push_back(*row);
+    return rows;
+}
+
+void RichRankEntryView::setSwitch(const ActivitySwitchReply& reply, bool jump) {
+    child<ListView>("List").clear();
+    fill(reply);
+    isJump = jump;
+    if (!openview && !isJump) openFirst();
+}
+
+Node* RichRankEntryView::addEntry(const ActiveRow& row) {
+    Node& entry = child<ListView>("List").appendRow();
+    entry.setName(fmt::format("Entry_{}", row.id));
+    entry.child<Sprite>("Image_icon")
+        .setImage(fmt::format("res/itemicon/{}.png", row.icon_src.value_or(row.src)));
+    entry.child<Label>("Text_name").setText(row.name);
+    return &entry;
+}
+
+void RichRankEntryView::showSelection(const Entry& chosen) {
+    for (const Entry& entry : entries_) {
+        Node* node = entry.node.get();
+        if (!node) continue;
+        auto& button = static_cast<Button&>(*node);
+        button.setEnabled(entry.id != chosen.id);
+        button.setBright(true);
+        node->child<Sprite>("Image_frame").setImage(entry.id == chosen.id ? entryDown : entryUp);
+    }
+}
+
+void RichRankEntryView::openScreen(int id) {
+    label("Text_title").setText(tr("RICH_RANK_DESC2"));
+    const bool keepsDiamonds = id >= 3001 && id <= 3008;
+    if (!keepsDiamonds) label("Text_diamonds").setText("");
+    switch (id) {
+        case 3008: host(_viewname::ACT2MONTHCARD); return;
+        case noticesId: host(_viewname::ACTIVITYTIME).setData(); return;
+        case 3009:
+        case 3010:
+            // TODO(ranking): send_116151(id) of ACTIVE100_1, which tells it its edition
+            host("ACTIVE100_1");
+            proxy().Active->send_116151(id);
+            return;
+        case 3011:
+            // TODO(lottery): sendMessage of the ticket lottery's proxy first
+            host("AWARDRANK");
+            return;
+        case 3012:
+            proxy().Active->send_116155();
+            host("ACTIVENEWABAG");
+            return;
+        case 3014:
+            proxy().Active->send_116161();
+            host("ACTIVENEWARED");
+            return;
+        case 3015:
+            host("ACTIVITYCORNUCOPIA");
+            // TODO(lottery): then send_116162 of the treasure pot's proxy
+            return;
+        case 4001:
+            host("CONSUMEGIFT");
+            // TODO(ranking): then hideTitle of CONSUMEGIFT
+            return;
+        case 1044:
+            host("ACT_MONOPOLY_VIEW");
+            // TODO(lottery): then G_refreshMonoView
+            return;
+    }
+    const auto screen = std::ranges::find(screens, id, &LimitedScreen::id);
+    if (screen != std::end(screens)) host(screen->key);
+}
+
+void RichRankEntryView::notListed(int id) {
+    if (id != everySingleId) return openFirst();
+    cache().Player->setEverySingleOff(0);
+    G_TipsOfstr("该活动已关闭");
+    G_mainView();
+}
+
+void RichRankEntryView::updateData(std::string_view time, std::optional<std::string_view> diamonds) {
+    label("Text_time").setText(time);
+    if (diamonds) label("Text_diamonds").setText(*diamonds);
+}
+
+void RichRankEntryView::updateTitleData(std::optional<std::string_view> title) {
+    if (title) label("Text_title").setText(*title);
+}
+
+void RichRankEntryView::setShowTitleFont() {
+    label("Text_title").setText(tr("SHOW_STRING"));
+}
+
+void RichRankEntryView::setClosebtn(bool shown) {
+    child("Button_close").setVisible(shown);
+}
+
+void RichRankEntryView::onCloseSelfView() {
+    G_mainView();
+}
+
+std::string noticePeriod(const ActiveRow& row) {
+    const int64_t start = row.startTime.value_or(0);
+    const int64_t end = start + int64_t(row.endDay.value_or(0)) * 86400;
+    const Date from = wallClock().toDate(start);
+    const Date to = wallClock().toDate(end);
+    return tr("ACT2_LIMIT_DESC5", from.month, from.day, 0, to.month, to.day, 0);
+}
+
+void ActivityTimeView::init() {
+    showtype = view_show_type::UI;
+    addSelfView();
+}
+
+void ActivityTimeView::setData() {
+    auto& list = child<ListView>("List");
+    list.clear();
+    for (const ActiveLimitRow* notice : conf().active->getConfLimitAcitive()) {
+        Node& row = list.appendRow();
+        row.setName(fmt::format("Notice_{}", notice->id));
+        row.child<Label>("Text_title").setText(notice->title);
+        row.child<Label>("Text_time").setText(tr("ACT2_LIMIT_DESC1") + notice->time);
+        row.child<Label>("Text_content").setText(tr("ACT2_LIMIT_DESC2") + notice->content1);
+        row.child<Label>("Text_content2").setText(notice->content2);
+    }
+    label("Text_heading").setText(tr("ACT2_LIMIT_DESC3"));
+    RichRankEntryView* hub = limitedHub();
+    const ActiveRow* period = conf().active->getConfItem(noticesId);
+    if (!hub || !period) return;
+    hub->updateData(noticePeriod(*period), "");
+    hub->updateTitleData(tr("ACT2_LIMIT_DESC4"));
+}
+
+}  // namespace gb

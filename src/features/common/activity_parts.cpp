@@ -1,0 +1,65 @@
+#include "features/common/activity_parts.h"
+
+#include <fmt/core.h>
+
+#include "conf/activity/item_display.h"
+#include "features/activity/active_view.h"
+#include "features/city/main_top_layer_view.h"
+#include "features/city/main_view.h"
+#include "features/common/screen.h"
+#include "features/navigation/item_details.h"
+
+namespace gb {
+
+void setClaimButton(Button& button, ClaimState state, std::string_view caption,
+                    std::string_view claimedCaption) {
+    const bool claimable = state == ClaimState::claimable;
+    button.setEnabled(claimable);
+    button.setBright(claimable);
+    button.setTitle(state == ClaimState::claimed && !claimedCaption.empty() ? claimedCaption : caption);
+    layouts().restyle(button, claimable ? "primary compact" : "disabled compact");
+}
+
+std::string tenths(int64_t value) {
+    if (value % 10 == 0) return std::to_string(value / 10);
+    return fmt::format("{}.{}", value / 10, std::abs(value % 10));
+}
+
+void setRewardCaption(Label& caption, int mId, int64_t amount) {
+    caption.setText(fmt::format("{}x{}", rewardName(mId), amount));
+    caption.setTextColor(rewardTextColor(mId));
+}
+
+void openRewardTip(int mId) {
+    G_openItem(mId);
+}
+
+void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(int)) {
+    PlayerCache& player = *cache().Player;
+    (player.*set)(std::max((player.*get)() - 1, 0));
+    refreshActivityBadges();
+}
+
+void refreshActivityBadges() {
+    if (auto* hub = mgr().ViewMgr->get(_viewname::ACTIVITY)) hub->setRedPoint();
+    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->setRedPoint();
+    if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) {
+        city->setRedPoint();
+        city->setHaoLi();
+    }
+}
+
+Timer runCountdown(BaseView& screen, int64_t seconds, Callback<int64_t>::Function show) {
+    show(seconds);
+    auto left = std::make_shared<int64_t>(seconds);
+    auto timer = std::make_shared<Timer>();
+    *timer = screen.every(1, [left, timer, show] {
+        if (--*left > 0) return show(*left);
+        timer->cancel();
+        show(0);
+        G_mainView();
+    });
+    return *timer;
+}
+
+}  // namespace gb

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cache/player.h"
+#include "engine/base/callback.h"
+#include "engine/scene/scheduler.h"
+
+namespace gb {
+
+class BaseView;
+class Button;
+class Label;
+class Node;
+
+// What the activity screens share: the claim list's states and button, the reward cell's caption and
+// tip, the counters that a claim lowers, and the countdown that a screen owns.
+
+/// A row of a claim list. Claimable rows come first, claimed ones last.
+enum class ClaimState { claimable = 1, locked = 2, claimed = 3 };
+
+/// Sorts by state, keeping the order within each state.
+template <class Row, class StateOf>
+void orderByClaim(std::vector<Row>& rows, StateOf stateOf) {
+    std::ranges::stable_sort(rows, {}, [&](const Row& row) { return int(stateOf(row)); });
+}
+
+/// Enabled and bright only on a claimable row; `claimedCaption`, when given, titles a claimed one.
+void setClaimButton(Button& button, ClaimState state, std::string_view caption,
+                    std::string_view claimedCaption = {});
+
+/// A threshold that the tables keep in tenths: 60 shows as 6, 65 as 6.5.
+std::string tenths(int64_t value);
+
+/// "名字x数量" in the colour of the item's quality, under a reward cell.
+void setRewardCaption(Label& caption, int mId, int64_t amount);
+/// What a tap on a reward cell shows: equipment view-only, any other kind by its own tip.
+void openRewardTip(int mId);
+
+/// Lowers a counter by one after a claim, never below 0, and redraws every badge that shows it.
+void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(int));
+/// The hub's, the tab bar's and the city's badges.
+void refreshActivityBadges();
+
+/// A screen's own countdown: `show` gets the seconds left once at once and then every second; at 0 it
+/// stops and the player goes back to the city. It ends with the screen, or when it is cancelled.
+Timer runCountdown(BaseView& screen, int64_t seconds, Callback<int64_t>::Function show);
+
+}  // namespace gb

@@ -1,0 +1,213 @@
+#include "cache/activity.h"
+#include "cache/fortune.h"
+#include "cache/player.h"
+#include "conf/text.h"
+#include "features/activity/active_view.h"
+#include "features/activity/every_day_gift_view.h"
+#include "features/activity/level_gift_view.h"
+#include "features/activity/month_card_view.h"
+#include "features/activity/rank_entry_view.h"
+#include "features/activity/start_server_view.h"
+#include "features/activity/zhaocai_view.h"
+#include "features/bag/get_item_view.h"
+#include "features/city/main_view.h"
+#include "features/shop/shop_view.h"
+#include "frame/dialogs/noenought_view.h"
+#include "frame/dialogs/tips_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+using namespace property_index;
+
+class Activities : public Journey {
+protected:
+    void openHub() {
+        tap("MainTopLayerView/Tab_6");
+        view(_viewname::ACTIVITY);
+    }
+    void openEntry(int id) {
+        tap(fmt::format("ActiveView/Entry_{}", id));
+        settle();
+    }
+    static int property(int id) { return int(cache().Player->getProperty(id)); }
+};
+
+TEST_F(Activities, GoldIsBoughtOnceAndThenTenAtATime) {
+    loginAs("veteran");
+    openHub();
+    view(_viewname::ACTIVITYZHAOCAI);
+    EXPECT_TRUE(find("ActiveView/Entry_1015"));
+    EXPECT_FALSE(find("ActiveView/Entry_1005")) << "off in the table, and the server leaves it so";
+    const int left = cache().Zhaocai->getData().zCount;
+    ASSERT_GT(left, 11);
+    const int64_t diamonds = cache().Fortune->getZs();
+    const int64_t gold = cache().Fortune->getJb();
+
+    tap("ActiveZhaocaiView/Button_buy");
+    settle();
+    EXPECT_EQ(text("ActiveZhaocaiView/Text_count"), std::to_string(left - 1));
+    EXPECT_EQ(diamonds - cache().Fortune->getZs(), zhaocaiPrice(0, 1));
+    EXPECT_GT(cache().Fortune->getJb(), gold);
+
+    tap("ActiveZhaocaiView/CheckBox");
+    tap("ActiveZhaocaiView/Button_buy");
+    run(3);
+    look("activity-gold-ten");
+    EXPECT_EQ(text("ActiveZhaocaiView/Text_count"), std::to_string(left - 11));
+    EXPECT_EQ(diamonds - cache().Fortune->getZs(), zhaocaiPrice(0, 11));
+    EXPECT_EQ(text("ActiveZhaocaiView/Text_price"), std::to_string(zhaocaiPrice(11, 1)));
+    EXPECT_EQ(property(REAND_ZHAOCAI), left - 11);
+}
+
+TEST_F(Activities, AnEmptyDayOffersTheVipLevelOrTellsOfTheCap) {
+    loginAs("novice");
+    openHub();
+    view(_viewname::ACTIVITYZHAOCAI);
+    const ZhaocaiReply& state = cache().Zhaocai->getData();
+    while (state.zCount > 0) {
+        command("money 2 100000");
+        tap("ActiveZhaocaiView/CheckBox");
+        if (!node<CheckBox>("ActiveZhaocaiView/CheckBox").selected()) tap("ActiveZhaocaiView/CheckBox");
+        tap("ActiveZhaocaiView/Button_buy");
+        settle();
+    }
+    EXPECT_FALSE(node<CheckBox>("ActiveZhaocaiView/CheckBox").enabled());
+    tap("ActiveZhaocaiView/Button_buy");
+    EXPECT_TRUE(isOpen(_viewname::NOENOUGHTVIEW) || isOpen(_viewname::TIPS));
+}
+
+TEST_F(Activities, AMonthCardIsBoughtByRechargeAndClaimedOnce) {
+    loginAs("veteran");
+    openHub();
+    openEntry(1013);
+    view(_viewname::ACTIVEMONTH);
+    look("activity-month-cards");
+    tap("active_month/Button_2");
+    view(_viewname::SHOP);
+    tap("Tier_30/Button_pay");
+    settle();
+    EXPECT_EQ(property(READND_MONTH_SHOW), 1);
+    tap("ShopView/Button_close");
+
+    openHub();
+    openEntry(1013);
+    view(_viewname::ACTIVEMONTH);
+    EXPECT_EQ(text("active_month/Button_2"), tr("DUI_DEC_80"));
+    const int64_t diamonds = cache().Fortune->getZs();
+    tap("active_month/Button_2");
+    settle();
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds + 100);
+    EXPECT_EQ(text("active_month/Button_2"), tr("DUI_DEC_79"));
+    EXPECT_EQ(text("active_month/Text_3_1"), tr("DUI_DEC_75", 29));
+    EXPECT_EQ(property(READND_MONTH_SHOW), 0);
+}
+
+TEST_F(Activities, TheDailyGiftAndALevelGiftReachTheBag) {
+    loginAs("veteran");
+    openHub();
+    openEntry(1015);
+    view(_viewname::EVERYDAYGIFT);
+    look("activity-daily-gift");
+    EXPECT_FALSE(isOpen(_viewname::ACTIVITYZHAOCAI)) << "the entry closes the screen before it";
+    tap("EveryDayGiftView/Day_1/Button_claim");
+    view(_viewname::PACKGETITEM);
+    EXPECT_EQ(property(READND_TTHL_REDP), 0);
+    tap("GetItemView/Button_sure");
+    EXPECT_TRUE(node("EveryDayGiftView/Day_1/Image_claimed").visible());
+
+    openEntry(1003);
+    view(_viewname::LEVELBIGIFT);
+    look("activity-level-gift");
+    const int claimable = property(REAND_DENGJIJL);
+    ASSERT_GT(claimable, 0);
+    tap("LevelBigGiftView/Level_16/Button_claim");
+    view(_viewname::PACKGETITEM);
+    tap("GetItemView/Button_sure");
+    EXPECT_EQ(property(REAND_DENGJIJL), claimable - 1);
+    EXPECT_FALSE(find("LevelBigGiftView/Level_16")) << "a claimed milestone goes to the end";
+    EXPECT_TRUE(find("LevelBigGiftView/Level_20"));
+}
+
+TEST_F(Activities, TheLimitedHubCountsDownTheMonthCardOfferAndShowsTheNotices) {
+    loginAs("veteran");
+    tap("MainView/haoLiBtn");
+    view(_viewname::RANKENTY);
+    view(_viewname::ACT2MONTHCARD);
+    const std::string before = text("RichRankEntryView/Text_time");
+    run(2);
+    EXPECT_NE(text("RichRankEntryView/Text_time"), before);
+    look("activity-limited-month-card");
+
+    tap("RichRankEntryView/Entry_3013");
+    view(_viewname::ACTIVITYTIME);
+    look("activity-notices");
+    for (int notice = 1001; notice <= 1004; ++notice) EXPECT_TRUE(find(fmt::format("Notice_{}", notice)));
+    EXPECT_EQ(text("RichRankEntryView/Text_title"), tr("ACT2_LIMIT_DESC4"));
+
+    tap("RichRankEntryView/Entry_3008");
+    view(_viewname::ACT2MONTHCARD);
+    tap("Act2MonthCardView/Button_2");
+    view(_viewname::ACTIVEMONTH);
+    EXPECT_FALSE(isOpen(_viewname::RANKENTY));
+
+    tap("MainTopLayerView/Tab_1");
+    tap("MainView/haoLiBtn");
+    view(_viewname::RANKENTY);
+    command("property 40724 0");
+    settle();
+    EXPECT_FALSE(isOpen(_viewname::RANKENTY));
+    EXPECT_TRUE(isOpen(_viewname::MAIN));
+}
+
+TEST_F(Activities, AClosedDailySingleRechargeTakesItsButtonAway) {
+    loginAs("veteran");
+    command("property 40760 1");
+    ASSERT_EQ(property(EVERY_SINGLE_OFF), 1);
+    tap("MainView/Every");
+    settle();
+    EXPECT_EQ(takeToast(), "该活动已关闭");
+    EXPECT_TRUE(isOpen(_viewname::MAIN));
+    EXPECT_FALSE(mgr().ViewMgr->get(_viewname::MAIN)->child("Every").visible());
+}
+
+TEST_F(Activities, NewbieTasksAreClaimedByDayAndLaterDaysWait) {
+    loginAs("veteran");
+    command("newbie 2");
+    settle();
+    const int waiting = property(NEWBIE_RED);
+    ASSERT_GT(waiting, 0);
+    tap("MainView/startServer1");
+    view(_viewname::STARTSERVERVIEW);
+    look("activity-newbie");
+    tap("StartServerView/Day_5");
+    EXPECT_EQ(takeToast(), tr("START_SERVER_DESC10"));
+    tap("StartServerView/Task_10203/Button_go");
+    view(_viewname::PACKGETITEM);
+    tap("GetItemView/Button_sure");
+    EXPECT_EQ(property(NEWBIE_RED), waiting - 1);
+    EXPECT_EQ(text("StartServerView/Task_10203/Button_go"), tr("START_SERVER_DESC8"));
+
+    tap("StartServerView/Day_1");
+    tap("StartServerView/Task_10201/Button_go");
+    view(_viewname::PACKGETITEM);
+    tap("GetItemView/Button_sure");
+    EXPECT_EQ(property(NEWBIE_RED), waiting - 2);
+}
+
+TEST_F(Activities, AfterLoggingInAgainTheGoldPurchaseWaitsForTheServer) {
+    loginAs("veteran");
+    openHub();
+    view(_viewname::ACTIVITYZHAOCAI);
+    command("stall 116011");
+    loginAs("veteran");
+    openHub();
+    view(_viewname::ACTIVITYZHAOCAI);
+    EXPECT_EQ(text("ActiveZhaocaiView/Text_count"), "0");
+    EXPECT_EQ(text("ActiveZhaocaiView/Text_max"), "/0");
+    command("resume");
+}
+
+}  // namespace
+}  // namespace gb
