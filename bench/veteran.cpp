@@ -51,6 +51,8 @@ std::span<const Route> tour() {
     constexpr std::string_view campaign = "MainTopLayerView/Tab_3";
     constexpr std::string_view hub = "MainTopLayerView/Tab_5";
     constexpr std::string_view profile = "HeadView/Button_Figure";
+    constexpr std::string_view activities = "MainTopLayerView/Tab_6";
+    constexpr std::string_view limited = "MainView/haoLiBtn";
     static const Route routes[] = {
         {"PackView", {"MainView/Button_bag"}},
         {"mapView", {"MainView/Button_bag", "PackView/Button_atlas"}},
@@ -76,6 +78,13 @@ std::span<const Route> tour() {
         {"AthleticsView", {hub, "Tile_1"}},
         {"AthleticsWipeView", {hub, "Tile_1", "Rung_5/Button_sweep"}},
         {"CampView", {hub, "Tile_5"}},
+        {"ActiveView", {activities}},
+        {"EveryDayGiftView", {activities, "ActiveView/Entry_1015"}},
+        {"LevelBigGiftView", {activities, "ActiveView/Entry_1003"}},
+        {"active_month", {activities, "ActiveView/Entry_1013"}},
+        {"RichRankEntryView", {limited}},
+        {"ActivityTimeView", {limited, "RichRankEntryView/Entry_3013"}},
+        {"StartServerView", {"MainView/startServer1"}},
     };
     return routes;
 }

@@ -13,10 +13,10 @@ using namespace property_index;
 /// What tasks count, by the `type` of their rows. Daily tasks and achievements share these.
 enum GoalType { diamondsGained = 102, goldGained = 103, levelReached = 125 };
 constexpr std::pair<Event, int> countedEvents[] = {
-    {Event::winStage, 201},       {Event::levelUpCard, 202}, {Event::evolveCard, 203},
-    {Event::strengthen, 204},     {Event::refine, 205},      {Event::adventure, 206},
-    {Event::buyGold, 207},
-    {Event::challengeTower, 208}, {Event::draw, 209},        {Event::fightWorldBoss, 213},
+    {Event::winStage, 201},       {Event::levelUpCard, 202},    {Event::evolveCard, 203},
+    {Event::strengthen, 204},     {Event::refine, 205},         {Event::adventure, 206},
+    {Event::buyGold, 207},        {Event::challengeTower, 208}, {Event::draw, 209},
+    {Event::fightWorldBoss, 213},
 };
 
 struct GoalProgress {

@@ -49,8 +49,8 @@ private:
     bool hasState_ = false;
     Card cards_[2]{{"Image_9/Button_2", "Image_9/Image_11_0_0_1", "Image_9/Image_11_0_0_1/Text_3_1",
                     "Image_9/Text_3", "Image_9/Text_3_0", 0},
-                   {"Image_9_0/Button_2_0", "Image_9_0/Image_11_0_0_1_0", "Image_9_0/Image_11_0_0_1_0/Text_3_1_25",
-                    "Image_9_0/Text_5", "Image_9_0/Text_5_0", 1}};
+                   {"Image_9_0/Button_2_0", "Image_9_0/Image_11_0_0_1_0",
+                    "Image_9_0/Image_11_0_0_1_0/Text_3_1_25", "Image_9_0/Text_5", "Image_9_0/Text_5_0", 1}};
     int64_t left_ = 0;
     Timer countdown_;
 };
