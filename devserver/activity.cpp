@@ -214,14 +214,6 @@ void buyMonthCard(Role& role, int yuan) {
 
 // The gold purchase.
 
-int64_t goldPrice(int made, int count) {
-    const buypriceConf& prices = *conf().buyprice;
-    int64_t total = 0;
-    for (int ordinal = made + 1; ordinal <= made + count; ++ordinal)
-        total += prices.getZhaocai(ordinal).value_or(prices.getZhaocaiMax());
-    return total;
-}
-
 int goldPurchasesLeft(Role& role) {
     return std::max(vipLimit(role, vipPurchaseCap) - role.today<GoldPurchases>().made, 0);
 }
@@ -241,7 +233,8 @@ ZhaocaiBuyReply buyGold(Role& role, const ZhaocaiBuyRequest& request) {
     const int left = goldPurchasesLeft(role);
     require(request.count >= 1 && request.count <= std::min(largestBatch, left));
     int& made = role.today<GoldPurchases>().made;
-    role.spend(Currency::diamonds, goldPrice(made, request.count), status::notEnoughDiamonds);
+    role.spend(Currency::diamonds, conf().buyprice->getZhaocaiTotal(made, request.count),
+               status::notEnoughDiamonds);
     ZhaocaiBuyReply reply;
     const int gold = conf().zhaocai->getJb(role.level());
     for (int i = 0; i < request.count; ++i) {

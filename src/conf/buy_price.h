@@ -33,6 +33,12 @@ public:
     int getTowerPrice(int n) const { return priceOrLargest(n, &BuyPriceRow::buy_pata_rest); }
     int getGuildFBPrice(int n) const { return priceOrLargest(n, &BuyPriceRow::buy_guild_fb_count); }
     int getPriceDsj(int n) const { return priceOrLargest(n, &BuyPriceRow::buy_dsj); }
+    /// The gold purchases after the `made`-th of the day, `count` of them together.
+    int64_t getZhaocaiTotal(int made, int count) const {
+        int64_t total = 0;
+        for (int n = made + 1; n <= made + count; ++n) total += priceOrLargest(n, &BuyPriceRow::buy_zhaocai);
+        return total;
+    }
 
     int getPriceMax() const { return largest(&BuyPriceRow::buy_tl); }
     int getZhaocaiMax() const { return largest(&BuyPriceRow::buy_zhaocai); }

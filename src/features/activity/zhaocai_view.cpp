@@ -31,11 +31,7 @@ int batchSize() {
 }  // namespace
 
 int64_t zhaocaiPrice(int made, int count) {
-    const buypriceConf& prices = *conf().buyprice;
-    int64_t total = 0;
-    for (int ordinal = made + 1; ordinal <= made + count; ++ordinal)
-        total += prices.getZhaocai(ordinal).value_or(prices.getZhaocaiMax());
-    return total;
+    return conf().buyprice->getZhaocaiTotal(made, count);
 }
 
 void ActiveZhaocaiView::init() {
