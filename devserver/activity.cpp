@@ -373,6 +373,11 @@ NewbieClaimReply claimNewbieTask(Role& role, const NewbieClaimRequest& request) 
             .items = role.grant(row.awards)};
 }
 
+/// The tiers of the first recharge are the recharge rewards' own; this only answers the ask.
+FirstChargeOfferReply sendFirstChargeOffer(Role&, const FirstChargeOfferRequest&) {
+    return {};
+}
+
 // The switches and the flags.
 
 ActivitySwitchReply sendSwitches(Role& role, const ActivitySwitchRequest&) {
@@ -434,6 +439,7 @@ void setNewbieDay(const Command& line) {
 
 void installActivity(Rules& rules) {
     rules.on(sendSwitches);
+    rules.on(sendFirstChargeOffer);
     rules.on(sendMonthCards);
     rules.on(claimMonthCard);
     rules.on(sendGoldPurchases);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "cache/base_cache.h"
@@ -28,7 +30,7 @@ public:
     void updatezCount(int count) { data.zCount = count; }
     const ZhaocaiReply& getData() const { return data; }
     /// The purchases made today.
-    int made() const { return data.maxCount - data.zCount; }
+    int made() const { return int(std::max<int64_t>(int64_t{data.maxCount} - data.zCount, 0)); }
 
 private:
     ZhaocaiReply data;

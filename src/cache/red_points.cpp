@@ -15,10 +15,11 @@ namespace {
 
 using namespace property_index;
 
+/// A counter below 0 counts as none, so that it hides no other.
 int sumOf(std::initializer_list<Id> counters) {
-    int sum = 0;
-    for (const Id id : counters) sum += int(cache().Player->getProperty(id));
-    return sum;
+    double sum = 0;
+    for (const Id id : counters) sum += std::max(cache().Player->getProperty(id), 0.0);
+    return int(std::min<double>(sum, INT32_MAX));
 }
 
 bool isUntouchedCard(const PropertyMap& card) {
@@ -71,7 +72,7 @@ int red_point::giftEvents(bool inCashWindow) {
     const int waiting = sumOf({RICHRANKNUM, READND_XFHL_REDP, LUCKY_STAR, LUCKY_STAR2, ACT_AWAK, YAER_CHARGE,
                                YAER_TASK, YAER_SHOP, LIMIT_LOGIN, UPDATE_GIFT_RP});
     const PlayerCache& player = *cache().Player;
-    return dotIf(waiting + (player._getATT_40915() > 0) + (inCashWindow ? player.getCashAward() : 0) > 0);
+    return dotIf(waiting > 0 || player._getATT_40915() > 0 || (inCashWindow && player.getCashAward() > 0));
 }
 
 int red_point::lineup() {
@@ -109,11 +110,13 @@ int red_point::activities() {
     constexpr int monthCardsDone = 3;
     constexpr int rewardReady = 2;
     const PlayerCache& player = *cache().Player;
-    return sumOf({REAND_ZHAOCAI, REAND_CHIJI, REAND_DENGJIJL, REAND_DANCHONG, REAND_LEICHONG,
-                  REAND_MEIRICHONGZHI, OPEN_ACT_PRAISE, READND_TTHL_REDP, OLDPLAYER, RANK_LEVEL, RANK_POWER,
-                  EXPANSION, ACT_CRYSTAL, TOUZHI_DAY}) +
-           (player.getMonth() == monthCardsDone ? 0 : player.getMonth()) + (player.get100() == rewardReady) +
-           (player.getFirst40303() == 1);
+    const int counted = sumOf({REAND_ZHAOCAI, REAND_CHIJI, REAND_DENGJIJL, REAND_DANCHONG, REAND_LEICHONG,
+                               REAND_MEIRICHONGZHI, OPEN_ACT_PRAISE, READND_TTHL_REDP, OLDPLAYER, RANK_LEVEL,
+                               RANK_POWER, EXPANSION, ACT_CRYSTAL, TOUZHI_DAY});
+    const int monthCards = player.getMonth() == monthCardsDone ? 0 : std::clamp(player.getMonth(), 0, 2);
+    return int(std::min<int64_t>(
+        int64_t{counted} + monthCards + (player.get100() == rewardReady) + (player.getFirst40303() == 1),
+        INT32_MAX));
 }
 
 }  // namespace gb

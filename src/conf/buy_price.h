@@ -36,7 +36,8 @@ public:
     /// The gold purchases after the `made`-th of the day, `count` of them together.
     int64_t getZhaocaiTotal(int made, int count) const {
         int64_t total = 0;
-        for (int n = made + 1; n <= made + count; ++n) total += priceOrLargest(n, &BuyPriceRow::buy_zhaocai);
+        for (int64_t n = int64_t{made} + 1; n <= int64_t{made} + count; ++n)
+            total += priceOrLargest(int(std::min<int64_t>(n, INT32_MAX)), &BuyPriceRow::buy_zhaocai);
         return total;
     }
 

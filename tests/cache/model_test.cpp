@@ -5,6 +5,7 @@
 #include "cache/material.h"
 #include "cache/pack.h"
 #include "cache/player.h"
+#include "cache/red_points.h"
 
 namespace gb {
 namespace {
@@ -129,6 +130,14 @@ TEST_F(Model, ClearingLeavesNothingOfTheLastLogin) {
     EXPECT_EQ(cache().Player->getRWnumber(), 0);
     EXPECT_EQ(cache().Player->getLoginSign(), "");
     EXPECT_EQ(cache().Player->getCode(), "invited");
+}
+
+TEST_F(Model, ACounterBelowZeroHidesNoOtherInTheActivityTabsBadge) {
+    PlayerCache& player = *cache().Player;
+    player.updateAllProperty({{READND_TTHL_REDP, -1}, {REAND_ZHAOCAI, 3}, {READND_MONTH_SHOW, 3}});
+    EXPECT_EQ(red_point::activities(), 3) << "month cards at 3 count for nothing";
+    player.updateAllProperty({{READND_MONTH_SHOW, 2}, {REAND_DENGJIJL, INT32_MAX}});
+    EXPECT_EQ(red_point::activities(), INT32_MAX);
 }
 
 }  // namespace

@@ -32,6 +32,25 @@ TEST_F(FormatTest, AmountsAndDurationsTakeTheirShortForms) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
+TEST_F(FormatTest, TheActivitiesCountDownFromTheirLargestUnit) {
+    constexpr int64_t day = 86400;
+    const std::pair<std::string, const char*> cases[] = {
+        {G_getCountdownStr(day + 3661), "1天1时1分1秒"},
+        {G_getCountdownStr(59), "0时0分59秒"},
+        {G_getLimitTimeStr(day + 3661), "剩余1天1时1分1秒"},
+        {G_getLimitTimeStr(3601), "剩余1时0分1秒"},
+        {G_getLimitTimeStr(61), "剩余1分1秒"},
+        {G_getLimitTimeStr(1), "剩余1秒"},
+        {G_getLimitTimeStr(0), "活动已结束"},
+        // Hours are not wrapped into days.
+        {G_getHmsStr(day + 61), "24小时1分1秒"},
+        {G_getHmsStr(61), "1分1秒"},
+        {G_getHmsStr(1), "1秒"},
+        {G_getHmsStr(0), ""},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
 TEST_F(FormatTest, TagsSplitATextAndAnythingElseStaysPlain) {
     using Segments = std::vector<TextSegment>;
     EXPECT_EQ(G_RenderStrKey("[p=1,t=Hero:]hi [12]!", 1),

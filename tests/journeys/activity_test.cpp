@@ -36,8 +36,10 @@ protected:
 
 TEST_F(Activities, GoldIsBoughtOnceAndThenTenAtATime) {
     loginAs("veteran");
-    openHub();
+    tap("MainView/Button_task");
+    tapInRow("TaskView/List", "招财", "Button_go");
     view(_viewname::ACTIVITYZHAOCAI);
+    EXPECT_TRUE(node<Button>("MainTopLayerView/Tab_6").highlighted());
     EXPECT_TRUE(find("ActiveView/Entry_1015"));
     EXPECT_FALSE(find("ActiveView/Entry_1005")) << "off in the table, and the server leaves it so";
     const int left = cache().Zhaocai->getData().zCount;

@@ -7,6 +7,7 @@
 #include "features/bag/get_item_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/main_top_layer_view.h"
+#include "features/city/unlocks.h"
 #include "features/common/activity_parts.h"
 #include "features/common/screen.h"
 #include "frame/toast.h"
@@ -98,6 +99,7 @@ void ActiveProxy::openLimitedHub(const ActivitySwitchReply& reply) {
 void ActiveProxy::add_511006(const FirstChargeOfferReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     // TODO(ranking): open FIRST_CHARGE, or take it when open, and give it setData with the reply
+    tellNotOpen();
 }
 
 void ActiveProxy::add_516136(const MonthCardsReply& reply) {

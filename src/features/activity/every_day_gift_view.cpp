@@ -50,7 +50,7 @@ void EveryDayGiftView::init() {
 
 void EveryDayGiftView::setData(const DailyGiftReply& reply) {
     sign_ = reply.sign;
-    today_ = reply.days + 1;
+    today_ = int(std::clamp<int64_t>(int64_t{reply.days} + 1, 0, INT32_MAX));
     countdown_ = int64_t(reply.leftTime) + askAgainAfter;
     timer_.cancel();
     if (countdown_ > 0) {

@@ -55,6 +55,8 @@ void MonthCardPage::initLimited() {
 
 void MonthCardPage::setData(const MonthCardsReply& reply) {
     state_ = reply;
+    curTime_ = reply.curTime;
+    leftTime_ = reply.leftTime;
     hasState_ = true;
     if (edition_ == Edition::limited) {
         left_ = reply.leftTime;
@@ -65,8 +67,8 @@ void MonthCardPage::setData(const MonthCardsReply& reply) {
         return;
     }
     evaluate();
-    --state_.leftTime;
-    ++state_.curTime;
+    --leftTime_;
+    ++curTime_;
     evaluate();
 }
 
@@ -86,12 +88,12 @@ void MonthCardPage::tick() {
 void MonthCardPage::update(const MonthCardClaimReply& reply) {
     (reply.reqType == 1 ? state_.zsLastGotTime : state_.mcLastGotTime) =
         reply.reqType == 1 ? reply.zsLastGotTime : reply.mcLastGotTime;
-    state_.curTime = reply.curTime;
+    curTime_ = reply.curTime;
     evaluate();
 }
 
 bool MonthCardPage::claimedToday(int64_t lastClaim) const {
-    Date midnight = wallClock().toDate(state_.curTime);
+    Date midnight = wallClock().toDate(curTime_);
     midnight.hour = midnight.minute = midnight.second = 0;
     return lastClaim >= wallClock().toTime(midnight);
 }
@@ -111,7 +113,7 @@ void MonthCardPage::setButton(Card& card, bool enabled, std::string_view title, 
 
 void MonthCardPage::evaluate() {
     // Once the offer has ended, a card that is not bought stays out of reach.
-    const bool offerOver = state_.leftTime <= 0;
+    const bool offerOver = leftTime_ <= 0;
     evaluateMonthCard();
     evaluateDiamondCard();
     if (!offerOver) return;
@@ -137,8 +139,8 @@ void MonthCardPage::evaluateMonthCard() {
         return;
     }
     days.setVisible(true);
-    int left = monthCardDays - state_.mcCurDay;
-    const auto showDays = [&](int count) {
+    int64_t left = monthCardDays - int64_t{state_.mcCurDay};
+    const auto showDays = [&](int64_t count) {
         daysLabel.setText(count <= 0 ? tr("DUI_DEC_78") : tr("DUI_DEC_75", count));
     };
     if (claimedToday(state_.mcLastGotTime)) {

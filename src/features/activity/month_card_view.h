@@ -46,6 +46,9 @@ private:
 
     Edition edition_;
     MonthCardsReply state_;
+    /// The reply's clock, stepped on by the page.
+    int64_t curTime_ = 0;
+    int64_t leftTime_ = 0;
     bool hasState_ = false;
     Card cards_[2]{{"Image_9/Button_2", "Image_9/Image_11_0_0_1", "Image_9/Image_11_0_0_1/Text_3_1",
                     "Image_9/Text_3", "Image_9/Text_3_0", 0},

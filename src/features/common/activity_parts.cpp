@@ -36,7 +36,7 @@ void openRewardTip(int mId) {
 
 void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(int)) {
     PlayerCache& player = *cache().Player;
-    (player.*set)(std::max((player.*get)() - 1, 0));
+    (player.*set)(std::max((player.*get)(), 1) - 1);
     refreshActivityBadges();
 }
 
