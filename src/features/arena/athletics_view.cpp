@@ -259,12 +259,14 @@ Node& AthleticsView::makeRung(int row, const ArenaRank& entry) {
                                            : "image.jjc_rw_info2");
     plate.setFlipped(mirrored);
     Node& figureButton = node.child("Figure");
-    Node& info = node.child("Panel_info");
-    const float figureX = figureButton.position().x;
     if (mirrored) {
-        figureButton.setPosition({info.position().x + info.size().width / 2, figureButton.position().y});
-        info.setPosition({figureX, info.position().y});
-        plate.setPosition({figureX, plate.position().y});
+        // The figure stands on the other side of its plate.
+        node.settle();
+        const float width = node.size().width;
+        for (Node* part : {&figureButton, &node.child("Panel_info"), static_cast<Node*>(&plate),
+                           &node.child("Button_sweep"), &node.child("Effect_rank")}) {
+            part->setPosition({width - part->position().x, part->position().y});
+        }
     }
     node.child<Label>("Text_name").setText(entry.uName);
     showRank(node, entry.uRank);
@@ -358,7 +360,8 @@ void AthleticsView::speak(float seconds) {
     if (bubble_) bubble_->removeFromParent();
     Node& bubble =
         rung->second.node->adopt(layout().make(rung->second.mirrored ? "Bubble_left" : "Bubble_right"));
-    pinAt(bubble, {rung->second.mirrored ? -30.f : 150.f, 180});
+    // Beside the figure's head, above the plate and below the next row.
+    pinAt(bubble, {rung->second.mirrored ? 20.f : 40.f, 124});
     ++speechOffset_;
     bubble.child<Label>("Text_line").setText(lines[speechLine_++ % lines.size()]);
     bubble.setScale(0.1f);
