@@ -71,6 +71,24 @@ TEST_F(Arena, AWonChallengeTakesTheRivalsPlace) {
     EXPECT_EQ(cache().Copy->getJJCFlag(), flag);
 }
 
+TEST_F(Arena, ALostChallengeComparesTheLineupsAndClosesOnTheLadder) {
+    loginAs("veteran");
+    enter();
+    command("battle lose");
+    tap(rung(ownRow + 1) + "/Figure");
+    runUntil([&] { return find("Button_compare"); }, "the loss screen", 60);
+    run(2);
+    tap("Button_compare");
+    AthleticsCompareView& compare = view(_viewname::ATHLETICS_COMPARE);
+    EXPECT_EQ(text("Right/Text_player"), cache().Fight->curFightName);
+    tap("Right/List_cards/Button_see");
+    view(_viewname::OTHER_VIEW).closeSelfView();
+    compare.onCloseSelfView();
+    AthleticsView& arena = view(_viewname::ATHLETICS);
+    EXPECT_EQ(ownRank(), startingRank) << "a loss keeps the rank";
+    EXPECT_EQ(arena.record().aCount, cache().Player->getAthleticsCout());
+}
+
 TEST_F(Arena, TheTopTenAreComparedBeforeTheyCanBeFought) {
     loginAs("veteran");
     enter();

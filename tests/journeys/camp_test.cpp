@@ -6,6 +6,9 @@
 #include "features/camp/camp_compare_view.h"
 #include "features/camp/camp_main.h"
 #include "features/camp/camp_view.h"
+#include "features/player/level_up_view.h"
+#include "features/shop/vip_view.h"
+#include "frame/dialogs/tips_view.h"
 #include "support/journey.h"
 
 namespace gb {
@@ -16,6 +19,14 @@ protected:
     void enter() {
         tap("MainTopLayerView/Tab_5");
         tap(fmt::format("Tile_{}", int(hub_mode::campBattle)));
+    }
+
+    /// What a change of level or VIP pops up.
+    void dismissPopUps() {
+        settle();
+        mgr().ViewMgr->closeView(_viewname::LEVEL_UP);
+        mgr().ViewMgr->closeView(_viewname::VIP_TIPS);
+        settle();
     }
 
     CampMain& joinAndEnter() {
@@ -103,6 +114,49 @@ TEST_F(Camp, TheEndOfTheBattleStopsTheFightOnce) {
     EXPECT_EQ(cache().Player->getCamp(), 0);
     main.setData();
     EXPECT_FALSE(node<Button>("CampMain/Button_fight").bright());
+}
+
+TEST_F(Camp, AutoMatchWantsVipThreeOrLevelSixtyAndStopsWhenCleared) {
+    loginAs("veteran");
+    joinAndEnter();
+    command("vip 2");
+    command("level 59");
+    dismissPopUps();
+    tap("CampMain/CheckBox_auto");
+    view(_viewname::TIPS);
+    EXPECT_FALSE(node<CheckBox>("CampMain/CheckBox_auto").selected());
+    tap("TestTipsView/Button_cancel");
+
+    command("level 60");
+    dismissPopUps();
+    command("battle lose");
+    tap("CampMain/CheckBox_auto");
+    EXPECT_EQ(cache().Camp->getData()->selfUserInfo.autoMatchStatu, 1);
+    runUntil([&] { return isOpen(_viewname::CAMP_OVER) || find("CampMain/Counter/Text_counter"); }, "a duel",
+             30);
+    mgr().ViewMgr->closeView(_viewname::CAMP_OVER);
+    tap("CampMain/CheckBox_auto");
+    settle();
+    EXPECT_EQ(cache().Camp->getData()->selfUserInfo.autoMatchStatu, 0);
+}
+
+TEST_F(Camp, TheOwnRecordsAreAskedForAtEachVisitAndAByeIsTold) {
+    loginAs("veteran");
+    joinAndEnter();
+    tap("CampMain/Button_self");
+    EXPECT_EQ(text("CampMain/Text_feed_title"), tr("DEC_ERR_71"));
+    EXPECT_EQ(cache().Camp->getPage(), 2);
+    CampByePush bye{.events = "50105#轮空#我#1#5000#100"};
+    bye.status = camp_status::bye;
+    edit([&](dev::Role& role) { role.push(bye); });
+    EXPECT_EQ(takeToast(), tr("DEC_ERR_61"));
+    EXPECT_TRUE(shows("本轮轮空"));
+    look("camp-records");
+    tap("CampMain/Button_self");
+    EXPECT_EQ(cache().Camp->getPage(), 1);
+    tap("CampMain/Button_close");
+    EXPECT_FALSE(isOpen(_viewname::CAMP_MIAN));
+    EXPECT_EQ(cache().Camp->getPage(), 1);
 }
 
 TEST_F(Camp, FeedLinesFillTheirTemplates) {

@@ -103,9 +103,9 @@ void AthleticsCompareView::setData(const CompareSide& other, const CompareSide& 
 void AthleticsCompareView::showSide(Side side, const CompareSide& record) {
     const std::string_view prefix = side == Side::left ? "Left" : "Right";
     Node& panel = child(prefix);
-    panel.child<Label>("Text_name").setText(record.tarName);
-    panel.child<Label>("Text_level").setText(tr("LINEUP_LEVEL", record.tarLvl));
-    panel.child<Label>("Text_power").setText(tr("ATHLET_DESC8") + std::to_string(record.tarPower));
+    panel.child<Label>("Text_player").setText(record.tarName);
+    panel.child<Label>("Text_player_level").setText(tr("LINEUP_LEVEL", record.tarLvl));
+    panel.child<Label>("Text_player_power").setText(tr("ATHLET_DESC8") + std::to_string(record.tarPower));
     ListView& list = panel.child<ListView>("List_cards");
     list.clear();
     size_t shown = 0;
