@@ -21,6 +21,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installExhibitions);
     INSTALL(installArena);
     INSTALL(installCamp);
+    INSTALL(installContest);
     INSTALL(installCampaign);
     INSTALL(installLeader);
     INSTALL(installScience);
