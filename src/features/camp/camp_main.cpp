@@ -100,8 +100,13 @@ void CampMain::init() {
     onTap("Button_rules", [] { showRules(campRules); });
     onTap("Button_fight", [this] { onbtnStartCall(); });
     onTap("Button_guwu", [this] { onbtnGuwuCallBack(); });
-    onTap("Button_members", [] { proxy().Camp->send120103({.type = camp_list::bothFirst, .page = 1}); });
-    onTap("Button_self", [this] { onbtnSelfMsg(); });
+    // Before the first record only the close and the rules answer.
+    onTap("Button_members", [] {
+        if (cache().Camp->getData()) proxy().Camp->send120103({.type = camp_list::bothFirst, .page = 1});
+    });
+    onTap("Button_self", [this] {
+        if (cache().Camp->getData()) onbtnSelfMsg();
+    });
     child<CheckBox>("CheckBox_auto").onChange({this, [this](bool ticked) { checkBoxCallback(ticked); }});
     child("Counter").setVisible(false);
     child("Mark_left").setVisible(false);
