@@ -2,7 +2,7 @@
 
 from art.icons import icon
 from art.svg import Drawing, mix, rect, sparkle
-from baker import picture
+from baker import alias, picture
 
 # The icon of each entry, by the name that the activity table gives it.
 ENTRIES = {
@@ -66,4 +66,7 @@ def plate(lit):
 picture("res/views/ui_res/icon/icon_rich_up.png", plate(False))
 picture("res/views/ui_res/icon/icon_rich_down.png", plate(True))
 picture("btn.SELECT_BTN", plate(True))
+# The VIP badge that a level gift's button may wear.
+for level in range(1, 18):
+    alias(f"icon.GIFT_VIP.V{level}", f"font.VIP.{level}")
 

@@ -127,6 +127,189 @@ struct RedPacketReelsReply : Reply {
 };
 BOOST_DESCRIBE_STRUCT(RedPacketReelsReply, (), ())
 
+struct LuckyBagsRefreshRequest {
+    static constexpr MsgId msgId = 116154;
+};
+BOOST_DESCRIBE_STRUCT(LuckyBagsRefreshRequest, (), ())
+
+struct LuckyBagsRefreshReply : Reply {
+    static constexpr MsgId msgId = 516154;
+};
+BOOST_DESCRIBE_STRUCT(LuckyBagsRefreshReply, (), ())
+
+struct RedPacketRollRequest {
+    static constexpr MsgId msgId = 116160;
+};
+BOOST_DESCRIBE_STRUCT(RedPacketRollRequest, (), ())
+
+struct RedPacketRollReply : Reply {
+    static constexpr MsgId msgId = 516160;
+};
+BOOST_DESCRIBE_STRUCT(RedPacketRollReply, (), ())
+
+// The lucky-star dial, in two editions: 116172 to 116176, and the same from 116202.
+
+struct LuckyStarRequest {
+    static constexpr MsgId msgId = 116172;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStarRequest, (), ())
+
+struct LuckyStarReply : Reply {
+    static constexpr MsgId msgId = 516172;
+    // What the activity's red mark is worked out from.
+    int32_t praiseExFreeTime = 0;
+    int32_t praiseTime = 0;
+    int32_t freeTime = 0;
+    /// 1 for a box that is ready to open.
+    IntMap treasureStateList;
+    int32_t remainTime = 0;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStarReply, (),
+                      (praiseExFreeTime, praiseTime, freeTime, treasureStateList, remainTime))
+
+/// `type` 0 one draw, 1 ten.
+struct LuckyStarDrawRequest {
+    static constexpr MsgId msgId = 116173;
+    int32_t type = 0;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStarDrawRequest, (), (type))
+
+struct LuckyStarDrawReply : Reply {
+    static constexpr MsgId msgId = 516173;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStarDrawReply, (), ())
+
+struct LuckyStarRankRequest {
+    static constexpr MsgId msgId = 116174;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStarRankRequest, (), ())
+
+struct LuckyStarRankReply : Reply {
+    static constexpr MsgId msgId = 516174;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStarRankReply, (), ())
+
+struct LuckyStarPraiseRequest {
+    static constexpr MsgId msgId = 116175;
+    Id64 roleId;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStarPraiseRequest, (), (roleId))
+
+struct LuckyStarPraiseReply : Reply {
+    static constexpr MsgId msgId = 516175;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStarPraiseReply, (), ())
+
+struct LuckyStarBoxRequest {
+    static constexpr MsgId msgId = 116176;
+    int32_t index = 0;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStarBoxRequest, (), (index))
+
+struct LuckyStarBoxReply : Reply {
+    static constexpr MsgId msgId = 516176;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStarBoxReply, (), ())
+
+struct LuckyStar2Request {
+    static constexpr MsgId msgId = 116202;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStar2Request, (), ())
+
+struct LuckyStar2Reply : Reply {
+    static constexpr MsgId msgId = 516202;
+    // What the activity's red mark is worked out from.
+    int32_t praiseExFreeTime = 0;
+    int32_t praiseTime = 0;
+    int32_t freeTime = 0;
+    /// 1 for a box that is ready to open.
+    IntMap treasureStateList;
+    int32_t remainTime = 0;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStar2Reply, (),
+                      (praiseExFreeTime, praiseTime, freeTime, treasureStateList, remainTime))
+
+struct LuckyStar2DrawRequest {
+    static constexpr MsgId msgId = 116203;
+    int32_t type = 0;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStar2DrawRequest, (), (type))
+
+struct LuckyStar2DrawReply : Reply {
+    static constexpr MsgId msgId = 516203;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStar2DrawReply, (), ())
+
+struct LuckyStar2RankRequest {
+    static constexpr MsgId msgId = 116204;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStar2RankRequest, (), ())
+
+struct LuckyStar2RankReply : Reply {
+    static constexpr MsgId msgId = 516204;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStar2RankReply, (), ())
+
+struct LuckyStar2PraiseRequest {
+    static constexpr MsgId msgId = 116205;
+    Id64 roleId;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStar2PraiseRequest, (), (roleId))
+
+struct LuckyStar2PraiseReply : Reply {
+    static constexpr MsgId msgId = 516205;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStar2PraiseReply, (), ())
+
+struct LuckyStar2BoxRequest {
+    static constexpr MsgId msgId = 116206;
+    int32_t index = 0;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStar2BoxRequest, (), (index))
+
+struct LuckyStar2BoxReply : Reply {
+    static constexpr MsgId msgId = 516206;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStar2BoxReply, (), ())
+
+/// The daily single recharge: `type` 0 asks for the state, 1 claims the tier `cfgId`.
+struct EverySingleRequest {
+    static constexpr MsgId msgId = 116178;
+    int32_t type = 0;
+    int32_t cfgId = 0;
+};
+BOOST_DESCRIBE_STRUCT(EverySingleRequest, (), (type, cfgId))
+
+struct EverySingleReply : Reply {
+    static constexpr MsgId msgId = 516178;
+};
+BOOST_DESCRIBE_STRUCT(EverySingleReply, (), ())
+
+/// `type` 0 the level ranking, 1 the power ranking.
+struct ActivityRankRequest {
+    static constexpr MsgId msgId = 116180;
+    int32_t type = 0;
+};
+BOOST_DESCRIBE_STRUCT(ActivityRankRequest, (), (type))
+
+struct ActivityRankReply : Reply {
+    static constexpr MsgId msgId = 516180;
+};
+BOOST_DESCRIBE_STRUCT(ActivityRankReply, (), ())
+
+struct ActivityRankPraiseRequest {
+    static constexpr MsgId msgId = 116181;
+    int32_t type = 0;
+    /// The praised row.
+    int32_t index = 0;
+};
+BOOST_DESCRIBE_STRUCT(ActivityRankPraiseRequest, (), (type, index))
+
+struct ActivityRankPraiseReply : Reply {
+    static constexpr MsgId msgId = 516181;
+};
+BOOST_DESCRIBE_STRUCT(ActivityRankPraiseReply, (), ())
+
 /// The update gift: `type` 0 asks for the state, 1 claims the row `index`.
 struct UpdateGiftRequest {
     static constexpr MsgId msgId = 116209;

@@ -113,21 +113,26 @@ TEST_F(Activities, TheDailyGiftAndALevelGiftReachTheBag) {
     view(_viewname::EVERYDAYGIFT);
     look("activity-daily-gift");
     EXPECT_FALSE(isOpen(_viewname::ACTIVITYZHAOCAI)) << "the entry closes the screen before it";
+    constexpr int firstDayBag = 221023167, adventurersChest = 221023006;
+    const int bags = role().count(firstDayBag);
     tap("EveryDayGiftView/Day_1/Button_claim");
     view(_viewname::PACKGETITEM);
     EXPECT_EQ(property(READND_TTHL_REDP), 0);
     tap("GetItemView/Button_sure");
     EXPECT_TRUE(node("EveryDayGiftView/Day_1/Image_claimed").visible());
+    EXPECT_EQ(role().count(firstDayBag), bags + 1);
 
     openEntry(1003);
     view(_viewname::LEVELBIGIFT);
     look("activity-level-gift");
     const int claimable = property(REAND_DENGJIJL);
     ASSERT_GT(claimable, 0);
+    const int chests = role().count(adventurersChest);
     tap("LevelBigGiftView/Level_16/Button_claim");
     view(_viewname::PACKGETITEM);
     tap("GetItemView/Button_sure");
     EXPECT_EQ(property(REAND_DENGJIJL), claimable - 1);
+    EXPECT_EQ(role().count(adventurersChest), chests + 1);
     EXPECT_FALSE(find("LevelBigGiftView/Level_16")) << "a claimed milestone goes to the end";
     EXPECT_TRUE(find("LevelBigGiftView/Level_20"));
 }

@@ -89,6 +89,14 @@ struct TthlRow {
 };
 BOOST_DESCRIBE_STRUCT(TthlRow, (), (id, gifts))
 
+/// A named setting of an activity.
+struct ActivityVarRow {
+    int id = 0;
+    std::string name;
+    std::optional<int> value;
+};
+BOOST_DESCRIBE_STRUCT(ActivityVarRow, (), (id, name, value))
+
 /// A row of a table that the recharge-reward and lottery activities read.
 struct ActivityTableRow {
     int id = 0;
@@ -113,6 +121,10 @@ public:
         return active_limit.sortedBy(&ActiveLimitRow::sort);
     }
 
+    /// The settings of the two lucky-star editions.
+    const ActivityVarRow* getLuckItem(int id) const { return act_lucky.find(id); }
+    const ActivityVarRow* getLuckItem2(int id) const { return act_lucky2.find(id); }
+
     /// The daily gift's days, keyed by day.
     Table<TthlRow> tthlConf;
 
@@ -121,9 +133,10 @@ private:
     Table<ActiveRow> conf;
     Table<ActiveLimitRow> active_limit;
     // The rows of these belong to the recharge-reward, lottery and welfare activities that read them.
-    Table<ActivityTableRow> xfhlConf, seven_cz, act_diamond, act_red_packet, act_plan, act_lucky, act_lucky2,
-        rank_award, gene_awake, every_day_recharge, xqj_count, conf_first, act_year, year_mrdb, limit_task,
-        limit_shop, update_gift, crystal_awards, crystal_exchange, tour_award;
+    Table<ActivityVarRow> act_lucky, act_lucky2;
+    Table<ActivityTableRow> xfhlConf, seven_cz, act_diamond, act_red_packet, act_plan, rank_award, gene_awake,
+        every_day_recharge, xqj_count, conf_first, act_year, year_mrdb, limit_task, limit_shop, update_gift,
+        crystal_awards, crystal_exchange, tour_award;
 };
 
 }  // namespace gb

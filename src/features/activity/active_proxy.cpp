@@ -1,7 +1,9 @@
 #include "features/activity/active_proxy.h"
 
 #include "cache/activity.h"
+#include "conf/sys.h"
 #include "features/activity/active_view.h"
+#include "features/activity/lucky_star.h"
 #include "features/activity/month_card_view.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/bag/get_item_view.h"
@@ -37,6 +39,21 @@ View* receiver(const ViewName<View>& name, const Reply& reply) {
     return mgr().ViewMgr->get(name);
 }
 
+/// Whether a screen that the game may not have yet is open.
+bool isShown(std::string_view key) {
+    const std::string_view path = mgr().ViewMgr->pathOf(key);
+    return !path.empty() && mgr().ViewMgr->get(path);
+}
+
+LuckyStarSettings luckyStarSettings(const ActivityVarRow* (activeConf::*row)(int) const) {
+    constexpr int freeTime = 2, praiseLimit = 14, levelLimit = 17;
+    const activeConf& tables = *conf().active;
+    const auto value = [&](int id) { return column((tables.*row)(id), &ActivityVarRow::value); };
+    return {.freeTime = value(freeTime).value_or(0),
+            .praiseLimit = value(praiseLimit).value_or(0),
+            .levelLimit = value(levelLimit)};
+}
+
 template <class View>
 View* openPage(int page) {
     MainScene* scene = mainScene();
@@ -56,6 +73,21 @@ ActiveProxy::ActiveProxy() {
     add(&ActiveProxy::add_516155);
     add(&ActiveProxy::add_516161);
     add(&ActiveProxy::add_516209);
+    add(&ActiveProxy::add_516154);
+    add(&ActiveProxy::add_516160);
+    add(&ActiveProxy::add_516172);
+    add(&ActiveProxy::add_516173);
+    add(&ActiveProxy::add_516174);
+    add(&ActiveProxy::add_516175);
+    add(&ActiveProxy::add_516176);
+    add(&ActiveProxy::add_516202);
+    add(&ActiveProxy::add_516203);
+    add(&ActiveProxy::add_516204);
+    add(&ActiveProxy::add_516205);
+    add(&ActiveProxy::add_516206);
+    add(&ActiveProxy::add_516178);
+    add(&ActiveProxy::add_516180);
+    add(&ActiveProxy::add_516181);
 }
 
 void ActiveProxy::reqSwitchState(std::optional<int> jumpId, int actType) {
@@ -142,7 +174,7 @@ void ActiveProxy::add_516155(const LuckyBagsReply& reply) {
 
 void ActiveProxy::add_516161(const RedPacketReelsReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (!mgr().ViewMgr->get(mgr().ViewMgr->pathOf("ACTIVENEWARED"))) return;
+    if (!isShown("ACTIVENEWARED")) return;
     stepDownCounter(&PlayerCache::getRichRankNumber, &PlayerCache::_setRichRankNumber);
     // TODO(lottery): setData of ACTIVENEWARED
 }
@@ -154,6 +186,107 @@ void ActiveProxy::add_516209(const UpdateGiftReply& reply) {
     if (reply.type != claim) return;
     stepDownCounter(&PlayerCache::getUpdateGift, &PlayerCache::_setUpdateGift);
     showRewards(reply.itemList).setButtonVisible(false);
+}
+
+void ActiveProxy::add_516154(const LuckyBagsRefreshReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(lottery): setrefData of ACTIVENEWABAG
+}
+
+void ActiveProxy::add_516160(const RedPacketRollReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(lottery): setSvrData of ACTIVENEWARED
+}
+
+void ActiveProxy::add_516172(const LuckyStarReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(lottery): keepData of LUCKY_STAR_VIEW
+    const int level = cache().Player->getLevel();
+    cache().Player->setLuckyStar(luckyStarMark(reply, luckyStarSettings(&activeConf::getLuckItem), level));
+    refreshActivityBadges();
+}
+
+void ActiveProxy::add_516202(const LuckyStar2Reply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(lottery): keepData of LUCKY_STAR_VIEW2
+    const int level = cache().Player->getLevel();
+    cache().Player->setLuckyStar2(luckyStarMark(reply, luckyStarSettings(&activeConf::getLuckItem2), level));
+    refreshActivityBadges();
+}
+
+// After a draw, a praise or a box the dial asks for its state again, while it is open.
+
+void ActiveProxy::add_516173(const LuckyStarDrawReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (!isShown("LUCKY_STAR_VIEW")) return;
+    // TODO(lottery): delegate of LUCKY_STAR_VIEW
+    send_116172();
+}
+
+void ActiveProxy::add_516174(const LuckyStarRankReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(lottery): setRank of the ranking panel of LUCKY_STAR_VIEW, while that tab is shown
+}
+
+void ActiveProxy::add_516175(const LuckyStarPraiseReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (!isShown("LUCKY_STAR_VIEW")) return;
+    // TODO(lottery): setRank of the ranking panel of LUCKY_STAR_VIEW, and ask again only while that tab is
+    // shown
+    send_116172();
+}
+
+void ActiveProxy::add_516176(const LuckyStarBoxReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (!isShown("LUCKY_STAR_VIEW")) return;
+    // TODO(lottery): updateBoxes of the dial panel of LUCKY_STAR_VIEW, and ask again only while that tab is
+    // shown
+    send_116172();
+}
+
+void ActiveProxy::add_516203(const LuckyStar2DrawReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (!isShown("LUCKY_STAR_VIEW2")) return;
+    // TODO(lottery): delegate of LUCKY_STAR_VIEW2
+    send_116202();
+}
+
+void ActiveProxy::add_516204(const LuckyStar2RankReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(lottery): setRank of the ranking panel of LUCKY_STAR_VIEW2, while that tab is shown
+}
+
+void ActiveProxy::add_516205(const LuckyStar2PraiseReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (!isShown("LUCKY_STAR_VIEW2")) return;
+    // TODO(lottery): setRank of the ranking panel of LUCKY_STAR_VIEW2, and ask again only while that tab is
+    // shown
+    send_116202();
+}
+
+void ActiveProxy::add_516206(const LuckyStar2BoxReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (!isShown("LUCKY_STAR_VIEW2")) return;
+    // TODO(lottery): updateBoxes of the dial panel of LUCKY_STAR_VIEW2, and ask again only while that tab is
+    // shown
+    send_116202();
+}
+
+void ActiveProxy::add_516178(const EverySingleReply& reply, const EverySingleRequest&) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(ranking): add_516178 of ACTIVE_EVERY_SINGLE, with the request as its param
+}
+
+void ActiveProxy::add_516180(const ActivityRankReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(ranking): setData of ACTIVE_LEVEL
+    if (auto* hub = mgr().ViewMgr->get(_viewname::ACTIVITY)) hub->setRedPoint();
+}
+
+void ActiveProxy::add_516181(const ActivityRankPraiseReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    G_TipsOfzs(tr("ACTIVE_TEXT70"), conf().Sys->getValue("act_level_rank_praise_get_diamond").whole());
+    // TODO(ranking): updatePraise of ACTIVE_LEVEL
 }
 
 }  // namespace gb

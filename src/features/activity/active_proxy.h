@@ -27,6 +27,29 @@ public:
     void send_116155() { sendAndWait(LuckyBagsRequest{}); }
     void send_116161() { sendAndWait(RedPacketReelsRequest{}); }
     void send_116209(int type, int index) { sendAndWait(UpdateGiftRequest{type, index}); }
+    void send_116154() { sendAndWait(LuckyBagsRefreshRequest{}); }
+    void send_116160() { sendAndWait(RedPacketRollRequest{}); }
+    void send_116172() { sendAndWait(LuckyStarRequest{}); }
+    /// 0 one draw, 1 ten.
+    void send_116173(int type) { sendAndWait(LuckyStarDrawRequest{type}); }
+    void send_116174() { sendAndWait(LuckyStarRankRequest{}); }
+    void send_116175(Id64 roleId) { sendAndWait(LuckyStarPraiseRequest{roleId}); }
+    void send_116176(int index) { sendAndWait(LuckyStarBoxRequest{index}); }
+    void send_116202() { sendAndWait(LuckyStar2Request{}); }
+    void send_116203(int type) { sendAndWait(LuckyStar2DrawRequest{type}); }
+    void send_116204() { sendAndWait(LuckyStar2RankRequest{}); }
+    void send_116205(Id64 roleId) { sendAndWait(LuckyStar2PraiseRequest{roleId}); }
+    void send_116206(int index) { sendAndWait(LuckyStar2BoxRequest{index}); }
+    /// 0 asks for the state, 1 claims the tier.
+    void send_116178(int type, int cfgId) { sendAndWait(EverySingleRequest{type, cfgId}); }
+    /// 0 the level ranking, 1 the power ranking; neither waits.
+    void send_116180(int type) { send(ActivityRankRequest{type}); }
+    void send_116181(int type, int index) { send(ActivityRankPraiseRequest{type, index}); }
+    /// Any request, waiting for its reply when asked; the reply's handler is given the request.
+    template <class Request>
+    void send_msg(const Request& fields, bool wait) {
+        wait ? sendAndWait(fields) : send(fields);
+    }
 
 private:
     void reqSwitchStateCallback(const ActivitySwitchReply& reply);
@@ -42,6 +65,21 @@ private:
     void add_516155(const LuckyBagsReply& reply);
     void add_516161(const RedPacketReelsReply& reply);
     void add_516209(const UpdateGiftReply& reply);
+    void add_516154(const LuckyBagsRefreshReply& reply);
+    void add_516160(const RedPacketRollReply& reply);
+    void add_516172(const LuckyStarReply& reply);
+    void add_516173(const LuckyStarDrawReply& reply);
+    void add_516174(const LuckyStarRankReply& reply);
+    void add_516175(const LuckyStarPraiseReply& reply);
+    void add_516176(const LuckyStarBoxReply& reply);
+    void add_516202(const LuckyStar2Reply& reply);
+    void add_516203(const LuckyStar2DrawReply& reply);
+    void add_516204(const LuckyStar2RankReply& reply);
+    void add_516205(const LuckyStar2PraiseReply& reply);
+    void add_516206(const LuckyStar2BoxReply& reply);
+    void add_516178(const EverySingleReply& reply, const EverySingleRequest& request);
+    void add_516180(const ActivityRankReply& reply);
+    void add_516181(const ActivityRankPraiseReply& reply);
 
     std::optional<int> jumpId_;
     int actType_ = 1;

@@ -11,6 +11,10 @@ void ActivityHub::fill(const ActivitySwitchReply& reply) {
         const auto state = reply.acts.find(row.id);
         if (state != reply.acts.end() && state->second != act_switch::asTable) row.on_off = state->second;
     }
+    initListView();
+}
+
+void ActivityHub::initListView() {
     entries_.clear();
     for (size_t index = 0; index < data.size(); ++index) {
         const ActiveRow& row = data[index];

@@ -42,6 +42,8 @@ protected:
 
     /// Builds the rows and the entries from the reply's switches.
     void fill(const ActivitySwitchReply& reply);
+    /// An entry for each row that is open.
+    void initListView();
     /// Opens an entry as if tapped.
     void imgzhaocai(const Entry& entry);
     void openFirst();

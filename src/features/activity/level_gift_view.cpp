@@ -62,9 +62,8 @@ void LevelBigGiftView::setData(const LevelGiftReply& reply) {
     lines_.clear();
     for (const LevelGiftRow* row : conf().bigGift->getData())
         lines_.push_back({row, stateOf(*row, reply.awards, level_)});
-    std::ranges::stable_sort(lines_, [](const Line& a, const Line& b) {
-        return std::pair(int(a.state), a.row->level) < std::pair(int(b.state), b.row->level);
-    });
+    std::ranges::stable_sort(lines_, {}, [](const Line& line) { return line.row->level; });
+    orderByClaim(lines_, [](const Line& line) { return line.state; });
     child<TableView>("List").show(lines_.size(),
                                   {this, [this](Node& cell, size_t index) { fillRow(cell, index); }});
 }
@@ -84,7 +83,7 @@ void LevelBigGiftView::fillRow(Node& cell, size_t index) {
     setClaimButton(claim, line.state, tr("HSUI_DESC1"), tr("HSUI_DESC2"));
     auto& vip = cell.child<Sprite>("Image_vip");
     vip.setVisible(row.vip_icon.has_value());
-    if (row.vip_icon) vip.setImage(assetAt("font.VIP", *row.vip_icon - 100));
+    if (row.vip_icon) vip.setImage(fmt::format("icon.GIFT_VIP.V{}", *row.vip_icon - 100));
     claim.onTap(bind([this, level = row.level] {
         if (level_ < level) return G_TipsOfstr(tr("LEVELGIFT_TIP1"));
         proxy().LevelGift->reqGetAward(level);

@@ -47,7 +47,7 @@ void ActiveZhaocaiView::init() {
     onTap("Button_buy", [this] { buy(); });
     setData(cache().Zhaocai->getData());
     after(0.01, [this] {
-        mgr().effect->playOn(child("Image_bg"), standingGlow, 0, -1);
+        mgr().effect->playOn(child("Image_coins"), standingGlow, 0, -1);
         mgr().effect->playOn(child("Button_buy"), standingGlow, 2);
     });
     MyUserDefault::setIntegerForKey(user_default_keys::GAME_ZHAICAI_DAY, wallClock().now());
