@@ -427,6 +427,8 @@ TEST_F(CardGrowth, TheGenePanelListsEachGeneByItsOwnSlot) {
         EXPECT_EQ(name.text(), nameOf(slot, level));
         EXPECT_EQ(name.style().color == reachedColor, awake);
     }
+    node<ListView>("PetDetailView/List").scrollToPercent(85);
+    look("card-genes-by-slot");
 }
 
 TEST_F(CardGrowth, AGeneThatWaitsForAnotherCardAsksForItsGenes) {
