@@ -273,6 +273,26 @@ TEST_F(CardGrowth, WithoutStonesAutoAddBuysThemAndAsksOnceADay) {
     EXPECT_EQ(takeToast(), tr("NO_ENOUGH_JB"));
 }
 
+TEST_F(CardGrowth, StonesToBuyThatThePickerHasConfirmedAreBoughtWithoutAsking) {
+    openDetails(1, "新人");
+    tap("Button_level");
+    edit([](dev::Role& role) {
+        role.setProperty(property_index::LV, 60);
+        role.setBalance(dev::Currency::gold, 13'000);
+    });
+    mgr().ViewMgr->closeView(_viewname::LEVEL_UP);
+    tap("Button_auto");
+    tap("Button_target");
+    tap("DevourMaterialListView/Button_sure");
+    grow("Button_upgrade");
+    EXPECT_FALSE(isOpen(_viewname::PROMOTE_ITEM));
+    EXPECT_EQ(gold(), 7000);
+    // A new auto-add asks again.
+    tap("Button_auto");
+    tap("Button_upgrade");
+    EXPECT_TRUE(isOpen(_viewname::PROMOTE_ITEM));
+}
+
 TEST_F(CardGrowth, TheTenthStepLeadsToABreakthrough) {
     openDetails(1);
     EXPECT_EQ(litTalents(), 2);

@@ -94,6 +94,7 @@ bool LevelUpPage::islimitLV() const {
 
 void LevelUpPage::selectSearch(Materials selection) {
     selection_ = std::move(selection);
+    tobuy_ = false;
     const bool open = takesMore();
     for (size_t i = 0; i < materialSlots; ++i) {
         const bool filled = i < selection_.size();
@@ -151,19 +152,23 @@ void LevelUpPage::openPicker() {
 
 void LevelUpPage::autoAdd() {
     if (islimitLV()) return;
-    for (const Material& candidate : autoAddCandidates()) {
+    const Materials candidates = autoAddCandidates();
+    for (const Material& candidate : candidates) {
         if (selection_.size() == materialSlots || !takesMore()) break;
         if (std::ranges::find(selection_, candidate) == selection_.end()) selection_.push_back(candidate);
     }
+    const bool tobuy = tobuy_ || candidates.front().toBuy;
     selectSearch(selection_);
+    tobuy_ = tobuy;
     mgr().Guide->continueGuide__({1023});
 }
 
 void LevelUpPage::levelUp() {
     using user_default_keys::GAME_SPRITE_DAY;
-    // Stones still to be bought are asked about first, and their purchase is the server's to judge.
+    // Stones that auto-add means to buy are asked about first, and their purchase is the server's to judge.
+    // Once the player has chosen in the picker, the slots as they stand are the player's own choice.
     const int toBuy = int(std::ranges::count(selection_, true, &Material::toBuy));
-    if (toBuy > 0 && !silencedToday(GAME_SPRITE_DAY)) {
+    if (tobuy_ && toBuy > 0 && !silencedToday(GAME_SPRITE_DAY)) {
         const auto sure = [this](bool stopAsking) {
             sendLevelUp();
             mgr().ViewMgr->closeView(_viewname::PROMOTE_ITEM);

@@ -41,6 +41,8 @@ private:
     Node& root_;
     ItemRecord card_;
     Materials selection_;
+    /// Auto-add has put stones to buy in the slots, and no choice of the player's has confirmed them since.
+    bool tobuy_ = false;
 };
 
 /// Asks before gold is spent on the stones that the player lacks.
