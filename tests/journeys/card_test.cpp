@@ -358,7 +358,9 @@ TEST_F(CardGrowth, AFinalFormBecomesItsSuccessorAndIsRebornBack) {
     EXPECT_NEAR(node("Button_start").worldBounds().center().x, middle, 1);
     EXPECT_EQ(node("Sprite7sView/Right").worldBounds().center().x, rightBefore)
         << "until the effect has reached it";
-    run(2);
+    run(0.5);
+    look("card-ultimate-under-way");
+    run(1.5);
     saveShot("card-film");
     tap("video_player");
     EXPECT_EQ(find("video_player"), nullptr);
