@@ -65,7 +65,7 @@ void GuildFBEnter::init() {
         face.child("Button_enter").onTap({this, [this, gate] { enter(shown_[gate - 1]); }});
     }
     child<ListView>("Map").onScroll({this, [this](ScrollView::Event) {
-                                         if (laidOut_) placeGates();
+                                         if (laidOut_) placeGates(false);
                                      }});
 }
 
@@ -91,10 +91,10 @@ void GuildFBEnter::setData() {
     settle();
     map.setOffset(0);
     laidOut_ = true;
-    placeGates();
+    placeGates(true);
 }
 
-void GuildFBEnter::placeGates() {
+void GuildFBEnter::placeGates(bool redraw) {
     const ListView& map = child<ListView>("Map");
     const float height = child("Land").size().height;
     const float bottom = height - map.offset() - map.size().height;
@@ -103,7 +103,7 @@ void GuildFBEnter::placeGates() {
         const int chapter = first + gate - 1;
         Node& face = child(fmt::format("Land/Gate_{}", gate));
         face.setPosition({map.size().width / 2, guild_map::gateHeight(chapter)});
-        if (shown_[gate - 1] != chapter || !laidOut_) showGate(face, chapter);
+        if (redraw || shown_[gate - 1] != chapter) showGate(face, chapter);
         shown_[gate - 1] = chapter;
     }
     const float base = backdropHeight * std::floor(std::max(0.f, bottom) / backdropHeight);

@@ -15,8 +15,9 @@ public:
 private:
     void init() override;
     bool isReview() const override;
-    /// Puts the gates and the two backdrops where the scrolled part of the map needs them.
-    void placeGates();
+    /// Puts the gates and the two backdrops where the scrolled part of the map needs them; a gate is drawn
+    /// again when it shows another chapter, or every gate with `redraw`.
+    void placeGates(bool redraw);
     void showGate(Node& gate, int chapter);
     void enter(int chapter);
 
