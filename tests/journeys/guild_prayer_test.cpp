@@ -4,9 +4,11 @@
 #include "conf/guild/guild.h"
 #include "conf/item.h"
 #include "devserver/guild.h"
+#include "features/guild/guild_fb_enter.h"
 #include "features/guild/guild_proxy.h"
 #include "features/guild/guild_qifu.h"
 #include "features/guild/guild_shop_view.h"
+#include "features/navigation/navigation.h"
 #include "features/shop/shop_buy_view.h"
 #include "support/journey.h"
 
@@ -53,6 +55,14 @@ TEST_F(GuildPrayer, APrayerPaysOnceAndAnOpenedChestIsClaimedOnce) {
     EXPECT_FALSE(isOpen(_viewname::GUIILD_REWARAD));
     tap("Chest_2/Button_chest");
     EXPECT_EQ(text("GuildGetitem/Button_claim"), tr("MAILVIEW_GET_OVER"));
+}
+
+TEST_F(GuildPrayer, TheGuideBooksJumpsLeadToThePrayerAndTheDungeon) {
+    enterAsFounder();
+    G_GoToView({.view = "MAIN", .steps = {{.key = "GUIILD_QIFU"}}});
+    view(_viewname::GUIILD_QIFU);
+    G_GoToView({.view = "MAIN", .steps = {{.key = "GUILD_FB"}}});
+    view(_viewname::GUILD_FB_ENTER);
 }
 
 TEST_F(GuildPrayer, TheShopSellsForContributionUpToItsStock) {

@@ -66,6 +66,13 @@ Node& holdAt(Node& area, Owned<> piece, Vec2 place) {
     return holder;
 }
 
+void showRowOnBottomEdge(TableView& list, size_t index) {
+    list.settle();
+    const float rowHeight = list.count() < 2 ? 0 : list.offsetOf(1) - list.offsetOf(0);
+    if (rowHeight <= 0 || index < size_t(std::ceil(list.size().height / rowHeight))) return list.setOffset(0);
+    list.setOffset(list.offsetOf(index) + rowHeight - list.size().height);
+}
+
 int64_t secondsToReset(int64_t serverTime) {
     const Date now = wallClock().toDate(serverTime);
     return (23 - now.hour) * 3600 + (59 - now.minute) * 60 + 60 - now.second;

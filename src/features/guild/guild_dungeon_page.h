@@ -6,6 +6,7 @@ namespace gb {
 
 struct GuildDungeonRecord;
 class ProgressBar;
+class TableView;
 
 /// What the dungeon's chapter map and stage screen share: the hit points of the current stage, the fights
 /// left with their add button, the countdown to the daily reset, and the buttons to the rules, the chapter
@@ -44,6 +45,9 @@ int fullHp(const GuildDungeonRecord& record);
 std::string hpText(const GuildDungeonRecord& record);
 /// Stands a layout's piece at a place of a drawing area, which no flow arranges.
 Node& holdAt(Node& area, Owned<> piece, Vec2 place);
+/// After a list has been redrawn, keeps the row at `index` in sight on the bottom edge, unless it lies within
+/// the first screenful, which stays at the top.
+void showRowOnBottomEdge(TableView& list, size_t index);
 /// Seconds to the next midnight of the server's clock in the device's zone.
 int64_t secondsToReset(int64_t serverTime);
 /// Opens the buy dialog for one fight, or tells the player why none can be bought.

@@ -85,12 +85,7 @@ void GuildRewardView::fillRow(Node& row, size_t index) {
 }
 
 void GuildRewardView::setDataByidx(int index) {
-    TableView& list = child<TableView>("List");
-    if (index < 0 || list.count() < 2) return;
-    settle();
-    const float rowHeight = list.offsetOf(1) - list.offsetOf(0);
-    if (rowHeight <= 0 || index < int(std::ceil(list.size().height / rowHeight))) return;
-    list.setOffset(list.offsetOf(size_t(index)) + rowHeight - list.size().height);
+    if (index >= 0) guild_dungeon::showRowOnBottomEdge(child<TableView>("List"), size_t(index));
 }
 
 }  // namespace gb

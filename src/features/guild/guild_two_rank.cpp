@@ -3,6 +3,7 @@
 #include "cache/guild.h"
 #include "conf/guild/guild.h"
 #include "features/common/screen.h"
+#include "features/guild/guild_dungeon_page.h"
 #include "features/guild/guild_proxy.h"
 #include "message/guild.h"
 
@@ -86,12 +87,7 @@ void GuildTwoRank::setData1() {
 
 void GuildTwoRank::keepPagingRowInSight() {
     TableView& list = child<TableView>("List_server");
-    settle();
-    if (!pagingRow_ || list.count() < 2) return list.setOffset(0);
-    const float rowHeight = list.offsetOf(1) - list.offsetOf(0);
-    if (rowHeight <= 0 || *pagingRow_ < size_t(std::ceil(list.size().height / rowHeight)))
-        return list.setOffset(0);
-    list.setOffset(list.offsetOf(*pagingRow_) + rowHeight - list.size().height);
+    pagingRow_ ? guild_dungeon::showRowOnBottomEdge(list, *pagingRow_) : list.setOffset(0);
 }
 
 void GuildTwoRank::fillServerRow(Node& row, size_t index) {
