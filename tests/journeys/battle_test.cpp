@@ -499,7 +499,8 @@ TEST_F(Battle, EachModeExplainsItsOwnRefusals) {
         EXPECT_EQ(takeToast(), tr(key)) << reply.msgId << " with " << code;
     };
     // The guild's refusals ask for its dungeon again, which a member gets without a word.
-    proxy().guild->sendCreate({.icon = 1, .guildName = "试炼之门"});
+    // A veteran without a guild founds one.
+    if (!cache().Player->getGuildId()) proxy().guild->sendCreate({.icon = 1, .guildName = "试炼之门"});
     settle();
     expectTip(GuildFightReply{}, guildStageOver, "GUILD_DEC59");
     expectTip(GuildFightReply{}, status::illegal, "SYS_DEC9");

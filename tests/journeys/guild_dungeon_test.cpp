@@ -21,7 +21,8 @@ protected:
     /// The veteran founds a guild of level 2 and opens the chapter map.
     void enterAsFounder(int stage = 500101) {
         loginAs("veteran");
-        proxy().guild->sendCreate({.icon = 1, .guildName = "远征之旗"});
+        // A veteran without a guild founds one.
+        if (!cache().Player->getGuildId()) proxy().guild->sendCreate({.icon = 1, .guildName = "远征之旗"});
         settle();
         command("guild level 2");
         command(fmt::format("guild stage {}", stage));

@@ -19,7 +19,8 @@ class GuildPrayer : public Journey {
 protected:
     void enterAsFounder() {
         loginAs("veteran");
-        proxy().guild->sendCreate({.icon = 2, .guildName = "晨光之誓"});
+        // A veteran without a guild founds one.
+        if (!cache().Player->getGuildId()) proxy().guild->sendCreate({.icon = 2, .guildName = "晨光之誓"});
         settle();
     }
 

@@ -1,4 +1,5 @@
 #include "cache/fortune.h"
+#include "cache/player.h"
 #include "cache/preferences.h"
 #include "features/bag/get_item_view.h"
 #include "features/guild/guild_proxy.h"
@@ -12,7 +13,8 @@ class GuildTech : public Journey {
 protected:
     void enterAsFounder() {
         loginAs("veteran");
-        proxy().guild->sendCreate({.icon = 3, .guildName = "星杯之会"});
+        // A veteran without a guild founds one.
+        if (!cache().Player->getGuildId()) proxy().guild->sendCreate({.icon = 3, .guildName = "星杯之会"});
         settle();
         proxy().guild->send_117501({guild_tech_op::state, 0});
         mgr().ViewMgr->showView(_viewname::GUILD_SCIENCE);

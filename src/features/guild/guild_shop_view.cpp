@@ -130,6 +130,10 @@ void GuildShopView::fillRow(Node& row, size_t index) {
     }
 }
 
+void GuildShopView::onCloseSelfView() {
+    guild_screens::openHall();
+}
+
 void GuildShopView::updateData(int index, const GuildBuyReply& reply) {
     for (GuildGoods& goods : pages_[page_]) {
         if (goods.index != index) continue;

@@ -15,6 +15,8 @@ public:
     void inittableView();
     /// After a purchase: the goods' purchases left, the balance and its row.
     void updateData(int index, const GuildBuyReply& reply);
+    /// Back to the hall.
+    void onCloseSelfView() override;
 
 private:
     void init() override;
