@@ -42,18 +42,6 @@ protected:
         view(_viewname::GUILD_FB);
     }
 
-    /// The gate that shows that chapter now.
-    std::string gateOf(int chapter) {
-        for (int gate = 1; gate <= 4; ++gate) {
-            const std::string path = fmt::format("GuildFBEnter/Gate_{}", gate);
-            if (find(path + "/Text_caption") &&
-                text(path + "/Text_caption") == tr("GUILD_FB_CHAPTER_N", chapter))
-                return path;
-        }
-        ADD_FAILURE() << "no gate shows chapter " << chapter;
-        return "GuildFBEnter/Gate_1";
-    }
-
     static int progress() {
         return guild_stages::progressOf(record().fbId, cache().Guild->guildFBID.value_or(0));
     }
@@ -63,9 +51,9 @@ protected:
 TEST_F(GuildDungeon, AStageFallsToItsFightsAndItsBoxPaysOnce) {
     enterAsFounder();
     look("guild-map");
-    EXPECT_TRUE(find(gateOf(1) + "/Info"));
-    EXPECT_FALSE(find(gateOf(2) + "/Info"));
-    tap(gateOf(1) + "/Button_enter");
+    EXPECT_TRUE(find("Chapter_1/Info"));
+    EXPECT_FALSE(find("Chapter_2/Info"));
+    tap("Chapter_1/Button_enter");
     view(_viewname::GUILD_FB);
     look("guild-stages");
 
@@ -89,7 +77,7 @@ TEST_F(GuildDungeon, AStageFallsToItsFightsAndItsBoxPaysOnce) {
 
 TEST_F(GuildDungeon, ALostBattleComesBackAndFightsAreBoughtForDiamonds) {
     enterAsFounder();
-    tap(gateOf(1) + "/Button_enter");
+    tap("Chapter_1/Button_enter");
     fight(false);
     EXPECT_EQ(record().fbId, 500101);
     while (record().fbCount > 0) fight(false);
@@ -103,7 +91,7 @@ TEST_F(GuildDungeon, ALostBattleComesBackAndFightsAreBoughtForDiamonds) {
 
 TEST_F(GuildDungeon, AClearedChapterPaysItsRewardAndTheRankingsShowTheGuild) {
     enterAsFounder(500104);
-    tap(gateOf(1) + "/Button_enter");
+    tap("Chapter_1/Button_enter");
     while (record().fbId == 500104) fight(true);
     EXPECT_EQ(cache().Guild->guildFBID, 5002);
     EXPECT_TRUE(find("GuildFB/Button_reward/RedDot"));

@@ -61,7 +61,7 @@ void GuildFBEnter::init() {
     }
     for (int gate = 1; gate <= gates; ++gate) {
         Node& face = guild_dungeon::holdAt(child("Land"), layout().make("Chapter"), {});
-        face.setName(fmt::format("Gate_{}", gate));
+        gates_[size_t(gate - 1)] = &face;
         face.child("Button_enter").onTap({this, [this, gate] { enter(shown_[gate - 1]); }});
     }
     child<ListView>("Map").onScroll({this, [this](ScrollView::Event) {
@@ -101,7 +101,7 @@ void GuildFBEnter::placeGates(bool redraw) {
     const int first = guild_map::firstChapterInView(bottom);
     for (int gate = 1; gate <= gates; ++gate) {
         const int chapter = first + gate - 1;
-        Node& face = child(fmt::format("Land/Gate_{}", gate));
+        Node& face = *gates_[size_t(gate - 1)];
         face.setPosition({map.size().width / 2, guild_map::gateHeight(chapter)});
         if (redraw || shown_[gate - 1] != chapter) showGate(face, chapter);
         shown_[gate - 1] = chapter;
@@ -112,6 +112,8 @@ void GuildFBEnter::placeGates(bool redraw) {
 }
 
 void GuildFBEnter::showGate(Node& gate, int chapter) {
+    // Named after the chapter that it shows, so that a finger can find it after any scroll.
+    gate.setName(fmt::format("Chapter_{}", chapter));
     gate.setVisible(chapter >= 1);
     if (chapter < 1) return;
     const GuildDungeonRecord* record = guild_dungeon::record();

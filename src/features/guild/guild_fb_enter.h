@@ -21,6 +21,7 @@ private:
     void showGate(Node& gate, int chapter);
     void enter(int chapter);
 
+    std::array<Node*, 4> gates_{};
     /// The chapter that each of the four gates shows now; below 1 for a hidden gate.
     std::array<int, 4> shown_{};
     /// Passed chapters without a box to claim; they stay in it while the map is open.
