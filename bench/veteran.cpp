@@ -85,6 +85,10 @@ std::span<const Route> tour() {
         {"RichRankEntryView", {limited}},
         {"ActivityTimeView", {limited, "RichRankEntryView/Entry_3013"}},
         {"StartServerView", {"MainView/startServer1"}},
+        {"FriendView", {"MainView/Button_friend"}},
+        {"ChattingView", {"Button_chat"}},
+        {"MailView", {"MainView/Panel_youxiang"}},
+        {"HornView", {"MainView/Button_horn"}},
     };
     return routes;
 }

@@ -45,6 +45,9 @@ void installFeatures(Rules& rules) {
     INSTALL(installGuildDungeon);
     INSTALL(installGuildPrayer);
     INSTALL(installGuildTech);
+    INSTALL(installChat);
+    INSTALL(installFriends);
+    INSTALL(installMail);
 }
 
 }  // namespace gb::dev

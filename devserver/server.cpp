@@ -134,6 +134,11 @@ private:
         if (status != status::ok) reply = refusalFrame(route ? route->reply : nullptr, status);
         if (session.role) commit(*session.role);
         session.socket->send(session.inGame ? session.role->takeFrames(reply) : reply);
+        // What the request sent to other players, such as a line of chat, reaches them now.
+        for (Session& other : world.sessions) {
+            if (&other != &session && other.inGame && other.role != session.role)
+                other.socket->send(other.role->takeFrames(""));
+        }
     }
 
     void commit(Role& role) {

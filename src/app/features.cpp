@@ -33,6 +33,10 @@ void installContest(Game&);
 void installCamp(Game&);
 void installGuildServices(Game&);
 void installActivity(Game&);
+void installChat(Game&);
+void installFriend(Game&);
+void installRedbag(Game&);
+void installMail(Game&);
 
 void installFeatures(Game& game) {
     installCommon(game);
@@ -65,6 +69,10 @@ void installFeatures(Game& game) {
     installContest(game);
     installCamp(game);
     installActivity(game);
+    installChat(game);
+    installFriend(game);
+    installRedbag(game);
+    installMail(game);
 }
 
 }  // namespace gb

@@ -6,16 +6,20 @@
 #include "cache/boss.h"
 #include "cache/camp.h"
 #include "cache/contest.h"
+#include "cache/chat.h"
 #include "cache/copy.h"
 #include "cache/day_fuben.h"
 #include "cache/equipment.h"
 #include "cache/fight.h"
 #include "cache/fortune.h"
 #include "cache/guild.h"
+#include "cache/friend.h"
 #include "cache/lucky_draw.h"
+#include "cache/mail.h"
 #include "cache/material.h"
 #include "cache/pack.h"
 #include "cache/player.h"
+#include "cache/redbag.h"
 #include "cache/role_xl.h"
 #include "cache/rune.h"
 #include "cache/science.h"
@@ -46,11 +50,14 @@ CacheRegistry::CacheRegistry() {
     create(Camp);
     create(Active);
     create(Zhaocai);
+    create(Chat);
+    create(Friend);
+    create(Redbag);
+    create(Mail);
 }
 
 void CacheRegistry::clear() {
     for (const Member& member : members()) member->init();
-    // TODO(chat): its cache's init sets the player's chat count to 0
 }
 
 CacheRegistry& cache() {

@@ -156,6 +156,7 @@ const Audience audiences[] = {
     {506001, 506001, {"LUCKYDRAW"}},
     {507001, 507003, {"COPY"}},
     {508001, 508007, {"FORMATION", "COMPOSE"}},
+    {509001, 509003, {"MAILVIEW"}},
     {511001, 511201, {"SHOP"}},
     {512001, 512002, {"ADVENTUREVIEW"}},
     {513001, 513004, {"TASK", "ACHIEVEMENTVIEW"}},
@@ -170,6 +171,8 @@ const Audience audiences[] = {
     {516169, 516181, {"STARTSERVERVIEW", "ACTIVITY"}},
     {516202, 516206, {"ACTIVITY"}},
     {516209, 516209, {"ACTIVITY"}},
+    {518001, 518007, {"FRIEND"}},
+    {518101, 518302, {"CHATTING"}},
     {520101, 520108, {"CAMP_MIAN"}},
     {517012, 517013, {"GUILD_FB_ENTER", "GUILD_FB"}},
     {517101, 517103, {"GUIILD_QIFU"}},
@@ -185,6 +188,7 @@ const Audience audiences[] = {
     {529101, 529103, {"ROLX_XL_MAIM"}},
     {801001, 803002, {"PACK", "FORMATION", "ROLE"}},
     {814001, 814001, {"TASK"}},
+    {818001, 818002, {"CHATTING"}},
     {818004, 818006, {"CAMP_MIAN"}},
 };
 

@@ -113,7 +113,8 @@ private:
     /// The city with nothing over it but its own bars and, for a new player, the guide.
     static bool atHome() {
         if (mgr().SceneMgr->checkCurScene() != _scenename::MAIN) return false;
-        static const std::set<std::string> city = {"MainView", "HeadView", "MainTopLayerView", "GuideView"};
+        static const std::set<std::string> city = {"MainView", "HeadView", "MainTopLayerView", "GuideView",
+                                                   "HornTipsView"};
         bool main = false;
         for (BaseView* view : mgr().ViewMgr->views()) {
             if (!view->onStage() || !view->visible()) continue;

@@ -7,8 +7,10 @@
 #include "features/activity/active_proxy.h"
 #include "features/bag/change_name_view.h"
 #include "features/bag/pack_proxy.h"
+#include "features/chat/horn_view.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/redbag/redbag_views.h"
 
 namespace gb {
 namespace {
@@ -52,15 +54,14 @@ void activateProp(const ItemRecord& prop) {
     if (!row) return;
     const bool beforeItsTime = cache().Player->getSeverTime() < row->use_time;
     if (prop.mId == props::loudspeaker) {
-        // TODO(horn): open HORN
-        if (requireLevel(res::kai::horn)) tellNotOpen();
+        if (requireLevel(res::kai::horn)) mgr().ViewMgr->showView(_viewname::HORN);
     } else if (props::isRenameCard(prop.mId)) {
         useRenameCard(prop, *row);
     } else if (props::isCountdownProp(prop.mId) && prop.propertys.get(item_property::secondsLeft) > 0) {
         G_TipsOfstr(tr("PACK_DEC2"));
     } else if (props::isRedPacket(prop.mId)) {
-        // TODO(redbag): open SEND_REDBAG with the record
-        if (requireLevel(res::kai::redBag)) tellNotOpen();
+        if (requireLevel(res::kai::redBag))
+            mgr().ViewMgr->showView(_viewname::SEND_REDBAG).setMid(prop.mId, prop.index);
     } else if (prop.mId == props::celebrationTicket) {
         if (!beforeItsTime) return G_TipsOfstr(tr("ACTIVE_CASH_23"));
         proxy().Active->reqSwitchState(limitedExchange, limitedHub);

@@ -1,5 +1,6 @@
 #include "features/battle/result_view.h"
 
+#include "features/chat/horn_tips_view.h"
 #include "features/common/screen.h"
 #include "features/task/task_banner.h"
 #include "frame/bone_load_mgr.h"
@@ -49,7 +50,7 @@ void ResultView::acceptTaps() {
 void ResultView::onPanelClickHandler() {
     if (!std::exchange(isCanClick_, false)) return;
     takeExitRoute(won_);
-    // TODO(horn): showRedBag of an open HORNTIPS
+    if (auto* ticker = mgr().ViewMgr->get(_viewname::HORNTIPS)) ticker->showRedBag();
     onCloseSelfView();
 }
 

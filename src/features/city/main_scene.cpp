@@ -3,6 +3,7 @@
 #include "cache/globals.h"
 #include "conf/open_func.h"
 #include "conf/text.h"
+#include "features/chat/horn_tips_view.h"
 #include "features/city/head_view.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
@@ -25,6 +26,8 @@ constexpr std::string_view pageKeys[] = {
     "SHOP",   "LUCKYDRAW", "MAILVIEW", "COMPOSE",          "ACHIEVEMENTVIEW", "TASK",     "SINGNIN",
     "FRIEND", "CHATTING",  "HORN",     "CONTEST_WIN_MIAN", "DOUBLE",          "RANKENTY"};
 
+/// The layer argument of the broadcast ticker, which lies over the pages and their dialogs.
+constexpr int tickerLayer = 8;
 /// The layer argument that puts a view over everything.
 constexpr int topmost = 99;
 
@@ -47,7 +50,7 @@ void MainScene::loading(Callback<> done) {
         layers_.push_back(&getRootLayer().add());
         layers_.back()->setSize(size());
     }
-    // TODO(horn): add HORNTIPS with layer 8
+    addView(mgr().ViewMgr->createView(_viewname::HORNTIPS), tickerLayer);
     mgr().Sound->playMainMusic();
     addView(mgr().ViewMgr->createView(_viewname::MAIN_TOP_LAYER));
     if (globals().g_debug_view) addView(mgr().ViewMgr->createView(_viewname::DEBUG), topmost);

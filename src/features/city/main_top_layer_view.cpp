@@ -8,6 +8,7 @@
 #include "cache/red_points.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/active_view.h"
+#include "features/chat/chatting_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
@@ -180,8 +181,8 @@ void MainTopLayerView::chatCallback(const Touch& touch) {
         MyUserDefault::setStringForKey(chatPositionKey(),
                                        fmt::format("{:.0f}_{:.0f}", chat.position().x, chat.position().y));
     } else if (touch.phase == Touch::Phase::ended) {
-        // TODO(chat): call EnterChattingView of the page
-        mainScene()->changeView(chatPage);
+        if (auto* page = dynamic_cast<ChattingView*>(mainScene()->changeView(chatPage)))
+            page->EnterChattingView();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/base/clock.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/start_server_view.h"
+#include "features/chat/horn_view.h"
 #include "features/city/fuben_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/open_func_view.h"
@@ -84,8 +85,8 @@ void openFriends() {
 }
 
 void openHorn() {
-    // TODO(horn): show HORN over the page and call setMainEnter
-    if (requireLevel(res::kai::horn)) tellNotOpen();
+    if (!requireLevel(res::kai::horn)) return;
+    mgr().ViewMgr->showView(_viewname::HORN).setMainEnter();
 }
 
 void openGuild() {

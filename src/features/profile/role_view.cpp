@@ -7,6 +7,8 @@
 #include "conf/profile/honours.h"
 #include "conf/role.h"
 #include "engine/base/clock.h"
+#include "features/chat/chatting_view.h"
+#include "features/chat/horn_tips_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
@@ -46,7 +48,7 @@ void RoleView::init() {
     cache().Player->vipChanged.connect(this, [this] { updateUi(); });
     proxy().Radio->send101009();
     hideWhatIsUnderReview();
-    // TODO(horn): allow the red-packet button of HORNTIPS
+    if (auto* ticker = mgr().ViewMgr->get(_viewname::HORNTIPS)) ticker->setRedBagVisible(true);
 }
 
 void RoleView::bindButtons() {
@@ -150,7 +152,8 @@ void RoleView::openGuideBook() {
 void RoleView::onCloseSelfView() {
     auto* tabs = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER);
     if (tabs && mgr().ViewMgr->get(_viewname::MAIN)) tabs->btnChat().setVisible(true);
-    // TODO(horn): while CHATTING is open, hide the red-packet button of HORNTIPS
+    auto* ticker = mgr().ViewMgr->get(_viewname::HORNTIPS);
+    if (ticker && mgr().ViewMgr->get(_viewname::CHATTING)) ticker->setRedBagVisible(false);
     closeSelfView();
 }
 

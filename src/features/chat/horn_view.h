@@ -1,0 +1,34 @@
+#pragma once
+
+#include "frame/base_view.h"
+
+namespace gb {
+
+/// Writes one line for the ticker of every player, for a loudspeaker or ten diamonds.
+class HornView : public BaseView {
+public:
+    static constexpr int textCountMax = 15;
+    static constexpr int facialCountMax = 3;
+    static constexpr int diamondPrice = 10;
+
+    /// Opened from the city, which wants its chat button back afterwards.
+    void setMainEnter() { mainEnter_ = true; }
+    void sendMsgSucc() { onCloseSelfView(); }
+    void onCloseSelfView() override;
+
+private:
+    void init() override;
+    void send();
+    void addFace(int face);
+
+    /// Read once, at opening.
+    int64_t totalHornNum_ = 0;
+    bool mainEnter_ = false;
+    bool isFacialPaneShow_ = false;
+};
+
+namespace _viewname {
+inline constexpr ViewName<HornView> HORN{"HORN", "chat.HornView"};
+}
+
+}  // namespace gb

@@ -1,0 +1,13 @@
+#include "features/friend/friend_info_view.h"
+#include "features/friend/friend_proxy.h"
+#include "features/friend/friend_view.h"
+#include "frame/game.h"
+
+namespace gb {
+
+void installFriend(Game& game) {
+    game.addProxy(proxy().friend_);
+    game.addViews(_viewname::FRIEND, _viewname::FRIENDINFO);
+}
+
+}  // namespace gb

@@ -1,0 +1,275 @@
+#include "features/mail/mail_view.h"
+
+#include "cache/mail.h"
+#include "conf/activity/active.h"
+#include "conf/constants.h"
+#include "engine/base/utf8.h"
+#include "features/city/fuben_view.h"
+#include "features/city/main_scene.h"
+#include "features/city/unlocks.h"
+#include "features/common/item_cell.h"
+#include "features/common/message_item.h"
+#include "features/common/screen.h"
+#include "features/mail/mail_proxy.h"
+#include "features/mail/private_email_view.h"
+
+namespace gb {
+namespace {
+
+constexpr int day = 86400;
+constexpr int hour = 3600;
+constexpr int slots = 3;
+constexpr float letterWidth = 380;
+
+/// Keeps whole characters only.
+std::string cutBytes(std::string_view text, size_t bytes) {
+    std::string cut;
+    for (const char32_t c : utf8::decode(text)) {
+        std::string next = cut;
+        utf8::append(next, c);
+        if (next.size() > bytes) break;
+        cut = std::move(next);
+    }
+    return cut;
+}
+
+std::string cleaned(std::string_view text) {
+    std::string result;
+    for (const char32_t c : utf8::decode(text)) {
+        if (c <= ' ' || c == 0x7f || c == 0x3000) continue;
+        utf8::append(result, c);
+    }
+    return result;
+}
+
+int bulkState(int tab) {
+    return mail_state::allOfTab1 + tab - 1;
+}
+
+void setButton(Button& button, std::string_view title, bool enabled) {
+    button.setVisible(true);
+    button.setTitle(tr(title));
+    button.setBright(enabled);
+    button.setEnabled(enabled);
+}
+
+}  // namespace
+
+std::string mailAgeText(int seconds) {
+    if (seconds > day) return tr("MAILVIEW_MSG_Day", seconds / day);
+    if (seconds > hour) return tr("MAILVIEW_MSG", seconds / hour);
+    return tr("MAILVIEW_MSG_NOLONG");
+}
+
+std::string shortNotice(std::string_view body, bool withAttachments) {
+    const std::string clean = cleaned(body);
+    const size_t length = utf8::decode(clean).size();
+    if (withAttachments) return length > 20 ? cutBytes(clean, 60) + "..." : std::string(body);
+    return length > 50 ? cutBytes(clean, 150) + "..." : clean;
+}
+
+std::string letterSender(std::string_view title) {
+    const std::string tail = tr("RES_GG_91");
+    if (title.size() >= tail.size() && title.ends_with(tail)) title.remove_suffix(tail.size());
+    return std::string(title);
+}
+
+void MailView::init() {
+    showtype = view_show_type::UI;
+    ShowAll = true;
+    addSelfView();
+    tabs_.addButtons(child("Tabs"));
+    tabs_.setBtnCallBack([this](int tab, bool) {
+        proxy().Mail->sendMessage(tab, true);
+        initAllPanle(tab);
+        return true;
+    });
+    if (globals().banshu) {
+        tabs_.getButton(2)->setVisible(false);
+        tabs_.getButton(3)->setVisible(false);
+    }
+    child("Button_all").setVisible(false);
+    onTap("Button_all", [this] {
+        if (selectedTab() >= 1) proxy().Mail->sendGet(allMails, bulkState(selectedTab()));
+    });
+    tabs_.initClick(1);
+}
+
+void MailView::initAllPanle(int tab) {
+    static constexpr const char* bulkTitles[] = {"DEC_NEW_15", "DEC_NEW_17", "DEC_NEW_16"};
+    setRedPoint();
+    Button& bulk = button("Button_all");
+    bulk.setVisible(true);
+    bulk.setTitle(tr(bulkTitles[tab - 1]));
+    auto& list = child<TableView>("List");
+    list.setOffset(0);
+    updateData();
+}
+
+void MailView::updateData() {
+    const size_t count = cache().Mail->getDataByType(selectedTab()).size();
+    child<TableView>("List").show(count, {this, [this](Node& row, size_t i) { fillRow(row, i); }});
+}
+
+void MailView::updateinfo(Id64) {
+    setRedPoint();
+    child<TableView>("List").reload();
+}
+
+void MailView::setRedPoint() {
+    for (int tab = 1; tab <= mailTabs; ++tab)
+        GUIButton(*tabs_.getButton(tab)).setNumber(cache().Mail->getCoutbytype(tab));
+}
+
+void MailView::fillRow(Node& row, size_t index) {
+    const auto& mails = cache().Mail->getDataByType(selectedTab());
+    if (index >= mails.size()) return;
+    const MailRecord mail = mails[index];
+    // The last row asks for the next page, which comes only if there is one and it is not on its way.
+    if (index + 1 == mails.size()) proxy().Mail->sendMessage(selectedTab());
+
+    row.child<Label>("Text_title").setText(mail.titleStr + "：");
+    row.child<Label>("Text_time").setText(mailAgeText(mail.lastTime));
+    row.child("Image_new").setVisible(mail.mState == mail_state::fresh);
+
+    const bool withItems = !mail.items.empty();
+    const bool isLetter = mail.mtype == mail_kind::letter;
+    row.child("Panel_reward").setVisible(withItems);
+    row.child("Panel_text").setVisible(!withItems && !isLetter);
+    row.child("Panel_letter").setVisible(!withItems && isLetter);
+    const std::string body =
+        mail.mtype == mail_kind::notice ? shortNotice(mail.contentStr, withItems) : mail.contentStr;
+    if (withItems) {
+        row.child<Label>("Text_reward_body").setText(body);
+        std::vector<RewardInfo> shown(mail.items.begin(),
+                                      mail.items.begin() + std::min<size_t>(slots, mail.items.size()));
+        row.child<RewardRow>("Rewards").setRewards(shown);
+    } else if (isLetter) {
+        Node& letter = row.child("Panel_letter");
+        letter.removeAllChildren();
+        MessageItem& text = letter.add<MessageItem>();
+        text.initWithStr(mail.contentStr, letterWidth, 10, 40);
+        text.setAnchor({0.5f, 0.5f});
+        letter.settle();
+        text.setPosition({letter.size().width / 2, letter.size().height / 2});
+    } else {
+        auto& label = row.child<Label>("Text_body");
+        TextStyle style = label.style();
+        style.size = mail.mtype == mail_kind::acknowledge ? 20 : 22;
+        label.setStyle(style);
+        label.setText(body);
+    }
+
+    Button& left = row.child<Button>("Button_left");
+    Button& right = row.child<Button>("Button_right");
+    for (Button* button : {&left, &right}) {
+        button->setVisible(false);
+        button->setBright(true);
+        button->setEnabled(true);
+    }
+    const Id64 id = mail.mailId;
+    const bool read = mail.mState == mail_state::read;
+    switch (mail.mtype) {
+        case mail_kind::reward:
+            if (withItems)
+                setButton(right, read ? "MAILVIEW_GET_OVER" : "MAILVIEW_GET", !read);
+            else
+                setButton(right, read ? "MAILVIEW_DEC3" : "MAILVIEW_DEC2", !read);
+            right.onTap({this, [id] { proxy().Mail->sendGet(id, mail_state::read); }});
+            break;
+        case mail_kind::notice:
+            setButton(right,
+                      !read       ? "MAILVIEW_DEC2"
+                      : withItems ? "MAILVIEW_GET_OVER"
+                                  : "MAILVIEW_DEC3",
+                      true);
+            right.onTap({this, [mail, read, withItems] {
+                             if (!read)
+                                 proxy().Mail->sendGet(mail.mailId, mail_state::read, true, !withItems);
+                             mgr().ViewMgr->showView(_viewname::MAILVIEWBACK).setData(mail);
+                         }});
+            break;
+        case mail_kind::contestResult:
+            setButton(right, "MAILVIEW_DEC5", true);
+            right.onTap({this, [id, fresh = mail.mState == mail_state::fresh] {
+                             if (fresh) proxy().Mail->sendGet(id, mail_state::read, true);
+                             // TODO(contest): sendWinnerMsg of the tournament proxy, waiting for 519101
+                             tellNotOpen();
+                         }});
+            break;
+        case mail_kind::acknowledge:
+            setButton(right, read ? "MAILVIEW_DEC3" : "MAILVIEW_DEC2", !read);
+            right.onTap({this, [id] { proxy().Mail->sendGet(id, mail_state::read); }});
+            break;
+        case mail_kind::arenaNotice:
+            if (withItems) break;
+            setButton(right, "MAILVIEW_QJJ", true);
+            right.onTap({this, [] {
+                             if (auto* hub =
+                                     mainScene()->changeView(MainScene::hubPage, _viewname::FUNBENVIEW))
+                                 hub->nextStep(hub_mode::arena);
+                         }});
+            break;
+        case mail_kind::islandReport:
+            setButton(right, "DEC_ERR_06", true);
+            right.onTap({this, [id, fresh = mail.mState == mail_state::fresh] {
+                             if (fresh) proxy().Mail->sendGet(id, mail_state::read);
+                             G_GoToView({.view = "FUNBENVIEW", .page = 0});
+                             // TODO(island): sendDigMainMsg with type 4 and this mail's id, waiting for
+                             // 520002
+                         }});
+            break;
+        case mail_kind::friendRequest:
+        case mail_kind::guildRequest:
+            if (withItems) break;
+            if (mail.mState > mail_state::fresh) {
+                setButton(right, mail.mState == mail_state::accepted ? "MAILVIEW_ARGEE" : "MAILVIEW_REF",
+                          false);
+                break;
+            }
+            setButton(left, "MAILVIEW_REF", true);
+            setButton(right, "MAILVIEW_ARGEE", true);
+            left.onTap({this, [id] { proxy().Mail->sendGet(id, mail_state::refused); }});
+            right.onTap({this, [id] { proxy().Mail->sendGet(id, mail_state::accepted); }});
+            break;
+        case mail_kind::letter: {
+            if (withItems) break;
+            static constexpr const char* titles[] = {"MAILVIEW_DEC6", "MAILVIEW_DEC7", "MAILVIEW_DEC8"};
+            const int which = mail.mState == mail_state::accepted  ? 1
+                              : mail.mState == mail_state::refused ? 2
+                                                                   : 0;
+            setButton(right, titles[which], true);
+            right.onTap({this, [mail] {
+                             auto& letter = mgr().ViewMgr->showView(_viewname::PRIVATEEMAIL);
+                             letter.setMailid(mail.mailId);
+                             letter.setTargetRid(mail.sendRoleId, letterSender(mail.titleStr));
+                         }});
+            break;
+        }
+        default: break;
+    }
+}
+
+void MailView::onCloseSelfView() {
+    closeSelfView();
+    G_mainView();
+}
+
+void MainBackView::init() {
+    showtype = view_show_type::TOP;
+    actionType = openWinAction::CENTER_TO_CENTER;
+    addSelfView();
+    onTap("Button_close_reader", [this] { closeSelfView(); });
+}
+
+void MainBackView::setData(const MailRecord& mail) {
+    label("Text_title").setText(mail.titleStr);
+    label("Text_body").setText(mail.contentStr);
+    child<ScrollView>("Scroll_body").setOffset(0);
+    child("Text_caption").setVisible(!mail.items.empty());
+    std::vector<RewardInfo> shown(mail.items.begin(),
+                                  mail.items.begin() + std::min<size_t>(slots, mail.items.size()));
+    child<RewardRow>("Rewards").setRewards(shown);
+}
+
+}  // namespace gb

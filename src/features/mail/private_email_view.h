@@ -1,0 +1,33 @@
+#pragma once
+
+#include "frame/base_view.h"
+#include "message/types.h"
+
+namespace gb {
+
+/// A letter with faces to another player, or the answer to one of their letters.
+class PrivateEmailView : public BaseView {
+public:
+    static constexpr int textCountMax = 50;
+    static constexpr int facialCountMax = 3;
+
+    void setTargetRid(Id64 roleId, std::string_view name);
+    /// It answers that letter.
+    void setMailid(Id64 mailId) { mailId_ = mailId; }
+    void onCloseSelfView() override;
+
+private:
+    void init() override;
+    void send();
+    void addFace(int face);
+
+    Id64 dxRid_;
+    std::optional<Id64> mailId_;
+    bool isFacialPaneShow_ = false;
+};
+
+namespace _viewname {
+inline constexpr ViewName<PrivateEmailView> PRIVATEEMAIL{"PRIVATEEMAIL", "mail.PrivateEmailView"};
+}
+
+}  // namespace gb

@@ -1,0 +1,58 @@
+#include "features/redbag/redbag_proxy.h"
+
+#include "cache/redbag.h"
+#include "features/bag/pack_view.h"
+#include "features/chat/horn_tips_view.h"
+#include "features/common/screen.h"
+#include "features/redbag/redbag_views.h"
+
+namespace gb {
+namespace {
+
+constexpr int topLayer = 8;
+
+void moveButtonOn(Id64 hbId) {
+    if (auto* ticker = mgr().ViewMgr->get(_viewname::HORNTIPS)) ticker->showNextRedBag(hbId);
+}
+
+}  // namespace
+
+RedBagProxy::RedBagProxy() {
+    add(&RedBagProxy::sendRedBagCallback);
+    add(&RedBagProxy::reqGetRedbagCallback);
+}
+
+void RedBagProxy::sendRedBagCallback(const SendRedPacketReply& reply) {
+    if (reply.status == chat_status::noGuild) return G_TipsOfstr(tr("CHAT_TIPS6"));
+    if (reply.status != status::ok) return;
+    if (auto* view = mgr().ViewMgr->get(_viewname::SEND_REDBAG)) view->sendRedBagSucc();
+    if (auto* bag = mgr().ViewMgr->get(_viewname::PACK)) bag->updateUi();  // where it was scrolled to
+}
+
+void RedBagProxy::reqGetRedbagCallback(const GrabRedPacketReply& reply) {
+    if (reply.status == chat_status::redPacketGone) {
+        G_TipsOfstr(tr("REDBAG_TIPS2"));
+        return moveButtonOn(reply.hbId);
+    }
+    if (reply.status != status::ok) return;
+    const std::shared_ptr<RedPacket> packet = cache().Redbag->getDataById(reply.hbId);
+    if (!packet) {
+        G_TipsOfstr(tr("REDBAG_TIPS1"));
+        return moveButtonOn(reply.hbId);
+    }
+    packet->take(reply);
+    moveButtonOn(reply.hbId);
+    switch (packet->flag) {
+        case grab_result::expired: return G_TipsOfstr(tr("REDBAG_TIPS1"));
+        case grab_result::alreadyGrabbed:
+        case grab_result::noneLeft:
+            mgr().ViewMgr->showView(_viewname::REDBAG_DETAIL, topLayer).setData(packet);
+            return;
+        case grab_result::won:
+            mgr().ViewMgr->showView(_viewname::RECEIVE_REDBAG, topLayer).setData(packet);
+            return;
+        default: return;
+    }
+}
+
+}  // namespace gb

@@ -1,0 +1,198 @@
+#include "cache/chat.h"
+#include "cache/friend.h"
+#include "cache/mail.h"
+#include "cache/player.h"
+#include "engine/ui/scroll_view.h"
+#include "features/chat/chatting_proxy.h"
+#include "features/chat/chatting_view.h"
+#include "features/chat/horn_tips_view.h"
+#include "features/chat/horn_view.h"
+#include "features/friend/friend_info_view.h"
+#include "features/friend/friend_view.h"
+#include "features/mail/mail_view.h"
+#include "features/mail/private_email_view.h"
+#include "features/redbag/redbag_views.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+class Social : public Journey {
+protected:
+    void openChat() {
+        tap("Button_chat");
+        view(_viewname::CHATTING);
+    }
+
+    /// Writes a line on the tab that is open and sends it.
+    void say(std::string_view text) {
+        type("ChattingView/Edit_message", text);
+        tap("ChattingView/Button_send");
+    }
+
+    size_t rowsOf(std::string_view list) { return node<ListView>(list).content().children().size(); }
+
+    static std::string otherSender(int tab) {
+        for (const DisplayLine& line : cache().Chat->readData()[tab - 1]) {
+            if (line.userInfo.roleName != cache().Player->getName()) return line.userInfo.roleName;
+        }
+        return {};
+    }
+};
+
+TEST_F(Social, ChatLinesComeBackStayAfterClosingAndGoWithTheLogin) {
+    loginAs("veteran");
+    command("say 大家好[01]");
+    EXPECT_EQ(cache().Player->getChatNumber(), 1);
+    EXPECT_TRUE(find("Button_chat/other_redpoint"));
+
+    openChat();
+    EXPECT_EQ(cache().Player->getChatNumber(), 0);
+    EXPECT_FALSE(find("Button_chat/other_redpoint"));
+    EXPECT_EQ(rowsOf("ChattingView/List_chat"), 1u);
+
+    type("ChattingView/Edit_message", "今天一起打首领");
+    tap("ChattingView/Button_face");
+    tap("FacialsView/Face_03");
+    EXPECT_EQ(node<EditBox>("ChattingView/Edit_message").text(), "今天一起打首领[03]");
+    tap("ChattingView/Button_send");
+    EXPECT_EQ(node<EditBox>("ChattingView/Edit_message").text(), "");
+    // The line comes back as a push, and a bot answers it.
+    EXPECT_EQ(rowsOf("ChattingView/List_chat"), 3u);
+    EXPECT_EQ(cache().Chat->readData()[0].size(), 3u);
+    EXPECT_EQ(cache().Chat->readData()[3].size(), 3u);
+    look("chat-world");
+    tap("ChattingView/Button_close");
+    openChat();
+    EXPECT_EQ(rowsOf("ChattingView/List_chat"), 3u);
+
+    loginAs("veteran");
+    EXPECT_TRUE(cache().Chat->readData()[0].empty());
+    EXPECT_EQ(cache().Player->getChatNumber(), 0);
+}
+
+TEST_F(Social, TheGuildTabSpeaksToTheSendersOwnGuild) {
+    loginAs("veteran");
+    openChat();
+    tap("ChattingView/Tab_2");
+    say("公会的朋友们好");
+    EXPECT_EQ(takeToast(), tr("CHAT_TIPS8"));
+
+    edit([](dev::Role& role) { role.profile().guildId = {0, 77}; });
+    cache().Player->setGuildId({0, 77});
+    say("公会的朋友们好");
+    EXPECT_EQ(rowsOf("ChattingView/List_chat"), 1u);
+    EXPECT_EQ(cache().Chat->readData()[1].size(), 1u);
+    EXPECT_TRUE(cache().Chat->readData()[0].empty());
+}
+
+TEST_F(Social, TheSendChecksRefuseBeforeAnythingIsSent) {
+    loginAs("novice");
+    openChat();
+    say("你好");
+    EXPECT_EQ(takeToast(), tr("FRIEND_TIPS15", 40));
+    loginAs("veteran");
+    openChat();
+    const struct {
+        std::string_view text;
+        std::string toast;
+    } refused[] = {{"", tr("CHAT_TIPS10")},
+                   {"一二三四五六七八九十一二三四五六七八九十一二三四五六", tr("CHAT_TIPS11", 25)},
+                   {"[01][02][03][04]", tr("CHAT_TIPS14", 3)}};
+    for (const auto& [text, toast] : refused) {
+        SCOPED_TRACE(text);
+        say(text);
+        EXPECT_EQ(takeToast(), toast);
+    }
+    tap("ChattingView/Tab_3");
+    say("你好");
+    EXPECT_EQ(takeToast(), tr("CHAT_TIPS1"));
+    type("ChattingView/Edit_to", "   ");
+    say("你好");
+    EXPECT_EQ(takeToast(), tr("CHAT_TIPS1"));
+}
+
+TEST_F(Social, APortraitInChatOpensTheCardWhichBefriendsAndChatsPrivately) {
+    loginAs("veteran");
+    command("say 有人吗");
+    openChat();
+    const std::string bot = otherSender(1);
+    ASSERT_FALSE(bot.empty());
+    tapInRow("ChattingView/List_chat", bot, "Head");
+    auto& card = view(_viewname::FRIENDINFO);
+    EXPECT_EQ(card.record().roleName, bot);
+    EXPECT_EQ(text("FriendInfoView/Button_friend"), tr("HSUI_DESC19"));
+    look("player-card");
+    tap("FriendInfoView/Button_friend");
+    EXPECT_EQ(takeToast(), tr("FRIEND_TIPS6"));
+    EXPECT_EQ(text("FriendInfoView/Button_friend"), tr("HSUI_DESC19"));
+
+    tap("FriendInfoView/Button_chat");
+    EXPECT_FALSE(isOpen(_viewname::FRIENDINFO));
+    auto& chat = view(_viewname::CHATTING);
+    EXPECT_EQ(chat.selectedTab(), 3);
+    EXPECT_EQ(node<EditBox>("ChattingView/Edit_to").text(), bot);
+    say("交个朋友吧");
+    EXPECT_EQ(cache().Chat->readData()[2].size(), 2u) << "the line and the bot's answer";
+    look("chat-private");
+}
+
+TEST_F(Social, FriendsGiveAndClaimStaminaAndTheBadgesFollow) {
+    loginAs("veteran");
+    tap("Button_friend");
+    auto& friends = view(_viewname::FRIEND);
+    look("friends-empty");
+    tap("FriendView/Tab_2");
+    const std::vector<FriendRecord> found = cache().Friend->readFriendData()[1];
+    ASSERT_GE(found.size(), 2u);
+    tapInRow("FriendView/List", found[0].roleName, "Button_action");
+    EXPECT_EQ(takeToast(), tr("FRIEND_TIPS6"));
+    tapInRow("FriendView/List", found[1].roleName, "Button_action");
+
+    tap("FriendView/Tab_1");
+    EXPECT_EQ(cache().Friend->readFriendData()[0].size(), 2u);
+    EXPECT_EQ(text("FriendView/Text_count"), "2");
+    tapInRow("FriendView/List", found[0].roleName, "Button_action");
+    EXPECT_EQ(takeToast(), tr("FRIEND_TIPS3", 1));
+    EXPECT_EQ(cache().Friend->readFriendData()[0].back().roleName, found[0].roleName) << "given, to the end";
+    look("friends");
+
+    // The two bots have given stamina back.
+    EXPECT_EQ(cache().Player->getHaoYNumber(), 2);
+    command("property 40411 10");
+    tap("FriendView/Tab_3");
+    EXPECT_EQ(friends.claimsLeft(), 30);
+    tapInRow("FriendView/List", found[1].roleName, "Button_action");
+    EXPECT_EQ(takeToast(), tr("FRIEND_TIPS13", 1));
+    EXPECT_EQ(cache().Player->getHaoYNumber(), 1) << "a claimed gift stays listed, but no longer waits";
+    tap("FriendView/Button_claim_all");
+    EXPECT_EQ(takeToast(), tr("FRIEND_TIPS13", 1));
+    EXPECT_EQ(cache().Player->getHaoYNumber(), 0);
+    EXPECT_EQ(role().property(40411), 12);
+    EXPECT_EQ(friends.claimsLeft(), 28);
+    look("friends-gifts");
+}
+
+TEST_F(Social, DeletingFromTheCardRefreshesOnlyTheFriendList) {
+    loginAs("veteran");
+    tap("Button_friend");
+    view(_viewname::FRIEND);
+    tap("FriendView/Tab_2");
+    const FriendRecord bot = cache().Friend->readFriendData()[1].at(0);
+    tapInRow("FriendView/List", bot.roleName, "Button_action");
+    tap("FriendView/Tab_1");
+    tap("FriendView/Tab_3");
+    tapInRow("FriendView/List", bot.roleName, "Head");
+    view(_viewname::FRIENDINFO);
+    EXPECT_EQ(text("FriendInfoView/Button_friend"), tr("HSUI_DESC20"));
+    tap("FriendInfoView/Button_friend");
+    EXPECT_FALSE(isOpen(_viewname::FRIENDINFO));
+    look("delete-friend");
+    tap("Button_sure");
+    EXPECT_TRUE(cache().Friend->readFriendData()[0].empty());
+    EXPECT_EQ(cache().Friend->readFriendData()[2].size(), 1u) << "the gift list keeps its gift";
+    EXPECT_EQ(gb::mgr().ViewMgr->get(_viewname::FRIEND)->selectedTab(), 3);
+}
+
+}  // namespace
+}  // namespace gb
