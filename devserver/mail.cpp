@@ -34,21 +34,10 @@ struct Mailbox {
 };
 BOOST_DESCRIBE_STRUCT(Mailbox, (), (lastId, mails, lastLetterAt))
 
-int tabOf(int kind) {
-    switch (kind) {
-        case mail_kind::arenaNotice:
-        case mail_kind::islandReport: return 2;
-        case mail_kind::friendRequest:
-        case mail_kind::guildRequest:
-        case mail_kind::letter: return 3;
-        default: return 1;
-    }
-}
-
 IntMap countsOf(Role& role) {
     IntMap counts{{1, 0}, {2, 0}, {3, 0}};
     for (const StoredMail& stored : role.state<Mailbox>().mails) {
-        if (stored.mail.mState == mail_state::fresh) ++counts[tabOf(stored.mail.mtype)];
+        if (stored.mail.mState == mail_state::fresh) ++counts[mailTabOf(stored.mail.mtype)];
     }
     return counts;
 }
@@ -109,7 +98,7 @@ void actOnTab(Role& role, int state) {
     require(tab >= 1 && tab <= tabs);
     for (StoredMail& stored : role.state<Mailbox>().mails) {
         MailRecord& mail = stored.mail;
-        if (tabOf(mail.mtype) != tab || mail.mState != mail_state::fresh) continue;
+        if (mailTabOf(mail.mtype) != tab || mail.mState != mail_state::fresh) continue;
         if (tab == 1)
             claim(role, mail);
         else
@@ -122,7 +111,7 @@ MailPageReply page(Role& role, const MailPageRequest& request) {
     const int size = std::min(request.pateCount, mostPerPage);
     std::vector<const StoredMail*> listed;
     for (const StoredMail& stored : role.state<Mailbox>().mails) {
-        if (tabOf(stored.mail.mtype) == request.stype) listed.push_back(&stored);
+        if (mailTabOf(stored.mail.mtype) == request.stype) listed.push_back(&stored);
     }
     std::ranges::stable_sort(listed, std::greater{}, &StoredMail::sentAt);
     MailPageReply reply{.maxPage = std::max(1, (static_cast<int>(listed.size()) + size - 1) / size),

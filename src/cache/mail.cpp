@@ -2,17 +2,6 @@
 
 namespace gb {
 
-int mailTabOf(int mtype) {
-    switch (mtype) {
-        case mail_kind::arenaNotice:
-        case mail_kind::islandReport: return 2;
-        case mail_kind::friendRequest:
-        case mail_kind::guildRequest:
-        case mail_kind::letter: return 3;
-        default: return 1;
-    }
-}
-
 PagedList<MailRecord>* MailCache::pages(int tab) {
     return tab >= 1 && tab <= mailTabs ? &state_.typeInfo[tab - 1] : nullptr;
 }

@@ -10,9 +10,6 @@ namespace gb {
 
 inline constexpr int mailTabs = 3;
 
-/// The tab that shows mails of a kind: 1 rewards and notices, 2 reports, 3 requests and letters.
-int mailTabOf(int mtype);
-
 /// The mails of the three tabs, as far as they have been paged in, and the tabs' badges.
 class MailCache : public BaseCache {
 public:

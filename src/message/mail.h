@@ -36,6 +36,18 @@ enum State : int32_t {
 };
 }
 
+/// The tab that shows mails of a kind: 1 rewards and notices, 2 reports, 3 requests and letters.
+constexpr int mailTabOf(int mtype) {
+    switch (mtype) {
+        case mail_kind::arenaNotice:
+        case mail_kind::islandReport: return 2;
+        case mail_kind::friendRequest:
+        case mail_kind::guildRequest:
+        case mail_kind::letter: return 3;
+        default: return 1;
+    }
+}
+
 /// The mail id that stands for every mail of a tab.
 inline constexpr Id64 allMails{0, 0xFFFFFFFF};
 

@@ -33,9 +33,7 @@ void HornView::init() {
 
 void HornView::addFace(int face) {
     child("Panel_faces").setVisible(isFacialPaneShow_ = false);
-    auto& input = child<EditBox>("Edit_message");
-    if (countFaces(input.text()) >= facialCountMax) return G_TipsOfstr(tr("CHAT_TIPS14", facialCountMax));
-    input.setText(input.text() + faceCode(face));
+    appendFace(child<EditBox>("Edit_message"), face, facialCountMax);
 }
 
 void HornView::send() {

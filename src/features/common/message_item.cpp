@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "conf/text.h"
 #include "engine/base/utf8.h"
 #include "engine/render/images.h"
+#include "engine/ui/controls.h"
+#include "features/common/tips.h"
 
 namespace gb {
 namespace {
@@ -37,6 +40,11 @@ int countFaces(std::string_view text) {
 
 int countCharacters(std::string_view text) {
     return static_cast<int>(utf8::decode(text).size());
+}
+
+void appendFace(EditBox& input, int face, int most) {
+    if (countFaces(input.text()) >= most) return G_TipsOfstr(tr("CHAT_TIPS14", most));
+    input.setText(input.text() + faceCode(face));
 }
 
 std::vector<MessageSegment> MessageItem::encodeStr2Table(std::string_view text) {

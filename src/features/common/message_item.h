@@ -29,6 +29,11 @@ int countFaces(std::string_view text);
 /// Characters, a face code counting as its four.
 int countCharacters(std::string_view text);
 
+class EditBox;
+
+/// Appends a face's code to what is being written, unless it holds `most` faces already: then it says so.
+void appendFace(EditBox& input, int face, int most);
+
 /// A line of text with faces, which wraps at a width and keeps a least size: chat bubbles, the
 /// ticker and mail rows.
 class MessageItem : public Node {

@@ -25,9 +25,7 @@ void PrivateEmailView::setTargetRid(Id64 roleId, std::string_view name) {
 
 void PrivateEmailView::addFace(int face) {
     child("Panel_faces").setVisible(isFacialPaneShow_ = false);
-    auto& input = child<EditBox>("Edit_letter");
-    if (countFaces(input.text()) >= facialCountMax) return G_TipsOfstr(tr("CHAT_TIPS14", facialCountMax));
-    input.setText(input.text() + faceCode(face));
+    appendFace(child<EditBox>("Edit_letter"), face, facialCountMax);
 }
 
 void PrivateEmailView::send() {
