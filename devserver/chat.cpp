@@ -3,7 +3,9 @@
 #include "conf/props.h"
 #include "conf/registry.h"
 #include "conf/sensitive_words.h"
+#include "conf/table.h"
 #include "devserver/bots.h"
+#include "devserver/guild.h"
 #include "devserver/rules.h"
 #include "devserver/social.h"
 #include "devserver/world.h"
@@ -41,6 +43,13 @@ struct StoredPacket {
     std::vector<RedPacketGrab> grabs;
 };
 BOOST_DESCRIBE_STRUCT(StoredPacket, (), (id, mId, sender, channel, guildId, sentAt, left, grabs))
+
+/// A broadcast that the server makes itself; "#role_name" stands for a player.
+struct LabaRow {
+    int id = 0;
+    std::string content_str;
+};
+BOOST_DESCRIBE_STRUCT(LabaRow, (), (id, content_str))
 
 /// The packets that this role has sent, and those that bots have sent while it played.
 struct PacketStore {
@@ -241,6 +250,7 @@ void botPacket(const Command& command) {
     Role& bot = someBot();
     const bool forGuild = command.has(1) && command.word(1) == "guild";
     Role& keeper = command.role();
+    const Id64 ownGuild = bot.profile().guildId;
     if (forGuild) bot.profile().guildId = keeper.profile().guildId;
     StoredPacket& packet = hand(keeper, bot, forGuild ? guildPacket : worldPacket, "恭喜发财，大吉大利");
     // A bot's share is taken at once, so that the packet has a grab to show.
@@ -250,7 +260,7 @@ void botPacket(const Command& command) {
                             .roleName = bot.profile().name,
                             .roleIcon = bot.property(Role::headCode),
                             .moneyZs = amount});
-    bot.profile().guildId = {};
+    bot.profile().guildId = ownGuild;
 }
 
 void botSays(const Command& command) {
@@ -258,10 +268,19 @@ void botSays(const Command& command) {
         lineFrom(someBot(), chat_type::world, command.has(1) ? command.word(1) : std::string(botLines[0])));
 }
 
+/// A system line for the ticker: the text, or a template's id with the champion's name.
 void systemHorn(const Command& command) {
+    std::string text = command.word(1);
+    const Table<LabaRow> templates("laba_template");
+    if (const LabaRow* row = templates.find(std::atoll(text.c_str()))) {
+        text = row->content_str;
+        constexpr std::string_view champion = "#role_name";
+        if (const size_t at = text.find(champion); at != std::string::npos)
+            text.replace(at, champion.size(),
+                         command.has(2) ? command.word(2) : command.role().profile().name);
+    }
     for (Role& player : players())
-        player.push(
-            HornPush{.roleName = "系统", .contentStr = command.word(1), .cType = chat_type::systemHorn});
+        player.push(HornPush{.roleName = "系统", .contentStr = text, .cType = chat_type::systemHorn});
 }
 
 }  // namespace
@@ -271,10 +290,7 @@ std::list<Role>& players() {
 }
 
 Role* findPlayer(Id64 id) {
-    for (Role& player : players()) {
-        if (player.profile().id == id) return &player;
-    }
-    return findBot(id);
+    return guilds::roleOf(id);
 }
 
 Role* findPlayerByName(std::string_view name) {
@@ -319,7 +335,7 @@ void installChat(Rules& rules) {
     rules.on(grab);
     rules.command("redbag [guild]", botPacket);
     rules.command("say [TEXT]", botSays);
-    rules.command("broadcast TEXT", systemHorn);
+    rules.command("broadcast TEXT|TEMPLATE [NAME]", systemHorn);
 }
 
 }  // namespace gb::dev

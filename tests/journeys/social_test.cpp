@@ -2,6 +2,7 @@
 #include "cache/friend.h"
 #include "cache/mail.h"
 #include "cache/player.h"
+#include "devserver/guild.h"
 #include "engine/ui/scroll_view.h"
 #include "features/chat/chatting_proxy.h"
 #include "features/chat/chatting_view.h"
@@ -78,8 +79,8 @@ TEST_F(Social, TheGuildTabSpeaksToTheSendersOwnGuild) {
     say("公会的朋友们好");
     EXPECT_EQ(takeToast(), tr("CHAT_TIPS8"));
 
-    edit([](dev::Role& role) { role.profile().guildId = {0, 77}; });
-    cache().Player->setGuildId({0, 77});
+    edit([](dev::Role& role) { dev::guilds::join(dev::guilds::all().front(), role, 3); });
+    cache().Player->setGuildId(role().profile().guildId);
     say("公会的朋友们好");
     EXPECT_EQ(rowsOf("ChattingView/List_chat"), 1u);
     EXPECT_EQ(cache().Chat->readData()[1].size(), 1u);

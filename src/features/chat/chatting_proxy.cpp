@@ -93,7 +93,7 @@ void ChattingProxy::receiveMsg(const ChatLinePush& push) {
     for (int channel = 1; channel <= channel::count; ++channel) {
         const size_t unread =
             std::ranges::count(chatData_, channel, [](const ChatEntry& e) { return e.line.chatType; });
-        if (unread > maxChatLines) romoveRecordByType(channel, unread - maxChatLines);
+        if (unread > maxItemCount) romoveRecordByType(channel, unread - maxItemCount);
     }
 }
 

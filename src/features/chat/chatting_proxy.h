@@ -11,6 +11,9 @@ namespace gb {
 /// It keeps the lines that the chat screen has not taken: their number is the chat button's dot.
 class ChattingProxy : public BaseProxy {
 public:
+    /// Unread lines kept per channel.
+    static constexpr size_t maxItemCount = maxChatLines;
+
     ChattingProxy();
 
     /// Forgets the unread lines and restarts the count of red packets, as at a new login.

@@ -142,7 +142,7 @@ void ChattingView::receiveMsg() {
     ChattingProxy& chat = *proxy().Chat;
     const int taken = channelOf(selectedIdx_);
     const std::vector<ChatEntry> lines = chat.getRecoedByType(taken);
-    chat.romoveRecordByType(taken, maxChatLines);
+    chat.romoveRecordByType(taken, ChattingProxy::maxItemCount);
     showBadges(taken);
     for (const ChatEntry& entry : lines) {
         const DisplayLine line = DisplayLine::of(entry);
@@ -229,7 +229,7 @@ void ChattingView::scheduleScroll() {
         if (autoScroll_) list.scrollTo(list.maxOffset(), scrollTime);
         pending_ = after(trimTime, [this] {
             Node& rows = listOf(selectedIdx_).content();
-            if (rows.children().size() > maxChatLines) rows.children().front()->removeFromParent();
+            if (rows.children().size() > maxItemNum) rows.children().front()->removeFromParent();
         });
     });
 }

@@ -13,6 +13,8 @@ class ListView;
 /// with faces; a portrait asks for that player's card, a red packet row grabs the packet.
 class ChattingView : public BaseView {
 public:
+    /// Rows a list keeps.
+    static constexpr size_t maxItemNum = maxChatLines;
     static constexpr int textCountMax = 25;
     static constexpr int facialCountMax = 3;
     static constexpr int addresseeMax = 5;

@@ -50,7 +50,7 @@ void MainScene::loading(Callback<> done) {
         layers_.push_back(&getRootLayer().add());
         layers_.back()->setSize(size());
     }
-    addView(mgr().ViewMgr->createView(_viewname::HORNTIPS), tickerLayer);
+    addHornTipsView();
     mgr().Sound->playMainMusic();
     addView(mgr().ViewMgr->createView(_viewname::MAIN_TOP_LAYER));
     if (globals().g_debug_view) addView(mgr().ViewMgr->createView(_viewname::DEBUG), topmost);
@@ -61,6 +61,10 @@ void MainScene::onEnter() {
     BaseScene::onEnter();
     if (proxy().Login->getLoginBool()) greet();
     mgr().NetMgr->showNetTips();
+}
+
+void MainScene::addHornTipsView() {
+    addView(mgr().ViewMgr->createView(_viewname::HORNTIPS), tickerLayer);
 }
 
 void MainScene::greet() {

@@ -55,6 +55,8 @@ private:
     void onEnter() override;
     void closeLayer(view_show_type layer);
     void greet();
+    /// The broadcast ticker, over everything of the city.
+    void addHornTipsView();
     void arrangeBars(const BaseView& page);
 
     std::vector<Node*> layers_;
