@@ -8,9 +8,11 @@
 #include "devserver/guild.h"
 #include "devserver/rules.h"
 #include "devserver/social.h"
+#include "devserver/wire.h"
 #include "devserver/world.h"
 #include "engine/base/random.h"
 #include "engine/base/utf8.h"
+#include "message/contest.h"
 
 namespace gb::dev {
 namespace {
@@ -134,6 +136,21 @@ PlayerCardReply card(Role& role, const PlayerCardRequest& request) {
             .vipLevel = player.vip(),
             .vipIcon = player.property(Role::headCode),
             .guildName = player.profile().guildName};
+}
+
+/// Two players' lineups side by side, for the player card and the screens that list players.
+CompareReply compareLineups(Role&, const CompareRequest& request) {
+    Role& a = required(findPlayer(request.tarAId));
+    Role& b = required(findPlayer(request.tarBId));
+    CompareReply reply{.tarAName = a.profile().name,
+                       .tarALvl = a.level(),
+                       .tarAPower = a.property(property_index::POWER),
+                       .tarBName = b.profile().name,
+                       .tarBLvl = b.level(),
+                       .tarBPower = b.property(property_index::POWER)};
+    for (ItemRecord* card : a.lineup()) reply.tarACards.push_back(toWire(*card));
+    for (ItemRecord* card : b.lineup()) reply.tarBCards.push_back(toWire(*card));
+    return reply;
 }
 
 HornReply horn(Role& role, const HornRequest& request) {
@@ -330,6 +347,7 @@ int characters(std::string_view text) {
 void installChat(Rules& rules) {
     rules.on(chat);
     rules.on(card);
+    rules.on(compareLineups);
     rules.on(horn);
     rules.on(sendPacket);
     rules.on(grab);

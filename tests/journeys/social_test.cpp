@@ -4,6 +4,8 @@
 #include "cache/player.h"
 #include "devserver/guild.h"
 #include "engine/ui/scroll_view.h"
+#include "features/arena/athletics_compare_view.h"
+#include "features/arena/athletics_view.h"
 #include "features/chat/chatting_proxy.h"
 #include "features/chat/chatting_view.h"
 #include "features/chat/horn_tips_view.h"
@@ -193,6 +195,75 @@ TEST_F(Social, DeletingFromTheCardRefreshesOnlyTheFriendList) {
     EXPECT_TRUE(cache().Friend->readFriendData()[0].empty());
     EXPECT_EQ(cache().Friend->readFriendData()[2].size(), 1u) << "the gift list keeps its gift";
     EXPECT_EQ(gb::mgr().ViewMgr->get(_viewname::FRIEND)->selectedTab(), 3);
+}
+
+TEST_F(Social, RoutingDropsAdvertisingAndUnknownKindsAndKeepsTwentyUnreadAChannel) {
+    loginAs("veteran");
+    const auto push = [&](int type, std::string text) {
+        edit([&](dev::Role& role) {
+            role.push(
+                ChatLinePush{.chatType = type, .contentStr = text, .roleId = {0, 1}, .roleName = "凌霄"});
+        });
+    };
+    push(chat_type::world, "加微信领钻石 qq123456 www.example.com");
+    const bool filtered = proxy().Chat->getChatData().empty();
+    push(chat_type::playerHorn, "加微信领钻石 qq123456 www.example.com");
+    push(5, "无处可去");
+    EXPECT_EQ(proxy().Chat->getChatData().size(), filtered ? 1u : 2u)
+        << "a loudspeaker line is never filtered";
+    EXPECT_TRUE(logs.logged("A chat line of type 5 is dropped"));
+
+    for (int i = 0; i < 5; ++i) push(chat_type::guild, fmt::format("公会{}", i));
+    for (int i = 0; i < 25; ++i) push(chat_type::world, fmt::format("世界{}", i));
+    EXPECT_EQ(proxy().Chat->getRecoedByType(channel::world).size(), 20u);
+    EXPECT_EQ(proxy().Chat->getRecoedByType(channel::world).front().line.contentStr, "世界5");
+    EXPECT_EQ(cache().Player->getChatNumber(), 25);
+
+    // Shown on the guild tab, the screen takes guild lines as they come; private ones wait.
+    openChat();
+    tap("ChattingView/Tab_2");
+    EXPECT_EQ(cache().Player->getChatNumber(), 0);
+    push(chat_type::privately, "悄悄话");
+    push(chat_type::guild, "公会5");
+    EXPECT_TRUE(proxy().Chat->getRecoedByType(channel::guild).empty());
+    EXPECT_EQ(cache().Player->getChatNumber(), 1);
+    EXPECT_EQ(cache().Chat->readData()[1].size(), 6u);
+    EXPECT_EQ(text("ChattingView/Tab_3/Badge/num"), "1");
+}
+
+TEST_F(Social, AWorldRedPacketShowsOnTheAllTabAlone) {
+    loginAs("veteran");
+    command("redbag");
+    command("say 抢红包啦");
+    tap("Button_chat");
+    view(_viewname::CHATTING);
+    EXPECT_EQ(rowsOf("ChattingView/List_chat"), 1u) << "the world tab shows no red packet";
+    tap("ChattingView/Tab_4");
+    EXPECT_EQ(rowsOf("ChattingView/List_chat"), 2u);
+    look("chat-all");
+    EXPECT_FALSE(find("HornTipsView/Button_redbag")) << "the chat screen hides the button";
+    tapInRow("ChattingView/List_chat", tr("CHAT_RED_PACKET"), "Button_packet");
+    view(_viewname::RECEIVE_REDBAG);
+    tap("ReceiveRedBagView/Button_close");
+    tap("ChattingView/Tab_1");
+    EXPECT_EQ(rowsOf("ChattingView/List_chat"), 1u);
+}
+
+TEST_F(Social, TheCardsComparisonClosesBackToTheCity) {
+    loginAs("veteran");
+    command("say 比比阵容");
+    openChat();
+    tapInRow("ChattingView/List_chat", otherSender(1), "Head");
+    view(_viewname::FRIENDINFO);
+    tap("FriendInfoView/Button_compare");
+    view(_viewname::ATHLETICS_COMPARE);
+    EXPECT_FALSE(isOpen(_viewname::FRIENDINFO));
+    EXPECT_TRUE(cache().Friend->getJumpFlag());
+    EXPECT_FALSE(cache().Friend->getOnlyClose());
+    tap("AthleticsCompareView/Button_close");
+    EXPECT_FALSE(isOpen(_viewname::ATHLETICS_COMPARE));
+    EXPECT_FALSE(isOpen(_viewname::ATHLETICS));
+    EXPECT_FALSE(cache().Friend->getJumpFlag());
 }
 
 }  // namespace

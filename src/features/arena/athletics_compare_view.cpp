@@ -1,6 +1,7 @@
 #include "features/arena/athletics_compare_view.h"
 
 #include "cache/fight.h"
+#include "cache/friend.h"
 #include "cache/items.h"
 #include "cache/pack.h"
 #include "cache/player.h"
@@ -68,7 +69,7 @@ std::vector<CompareReceiver*> compareReceivers() {
 }
 
 void AthleticsCompareView::open(const CompareSide& other, const CompareSide& mine, std::optional<int> cross) {
-    // TODO(chat): set the friends store's close-only flag
+    cache().Friend->setOnlyClose(true);
     mgr().ViewMgr->showView(_viewname::ATHLETICS_COMPARE).setData(other, mine, cross);
 }
 
@@ -144,8 +145,13 @@ void AthleticsCompareView::onCloseSelfView() {
     MainScene* scene = mainScene();
     if (!scene) return;
     if (mgr().ViewMgr->get(mgr().ViewMgr->pathOf("DIG_MIAN"))) scene->addHeadView();
-    // TODO(chat): close-only flag: clear it and stop; return flag: clear it, and give the head bar back
-    // unless GUILD_MEMBER is open
+    FriendCache& flags = *cache().Friend;
+    if (flags.getOnlyClose()) return flags.setOnlyClose(false);
+    if (flags.getJumpFlag()) {
+        flags.jumpToAthleticComp(false);
+        if (!mgr().ViewMgr->get(mgr().ViewMgr->pathOf("GUILD_MEMBER"))) scene->addHeadView();
+        return;
+    }
     if (auto* arena = scene->changeView(3, _viewname::ATHLETICS)) arena->updateRank();
 }
 

@@ -6,6 +6,7 @@
 
 #include "cache/copy.h"
 #include "cache/fight.h"
+#include "cache/friend.h"
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "conf/buy_price.h"
@@ -398,13 +399,12 @@ void AthleticsView::challenge(const ArenaRank& entry) {
     if (entry.index <= topTen && ownRank_ > ladderLength - 2) {
         const auto compare = [id = entry.uId] {
             cache().Fight->curFightId = id;
-            // TODO(chat): set the friends store's return flag (jumpToAthleticComp)
+            cache().Friend->jumpToAthleticComp(true);
             proxy().copy->compareWithOpponent();
         };
         return showTips({.richtext = tr("ATHLET_DESC12"),
                          .sure = bind(compare),
-                         // TODO(chat): cancelling clears the friends store's return flag
-                         .cancel = Callback<>{},
+                         .cancel = bind([] { cache().Friend->jumpToAthleticComp(false); }),
                          .surestr = tr("ATHLET_DESC13")});
     }
     if (!hasAttempt()) return;

@@ -1,10 +1,12 @@
 #include "features/friend/friend_info_view.h"
 
+#include "cache/friend.h"
+#include "cache/player.h"
 #include "features/chat/chatting_view.h"
 #include "features/city/main_scene.h"
-#include "features/city/unlocks.h"
 #include "features/common/player_head.h"
 #include "features/common/screen.h"
+#include "features/contest/contest_proxy.h"
 #include "features/friend/friend_proxy.h"
 #include "features/mail/private_email_view.h"
 #include "features/redbag/redbag_views.h"
@@ -26,10 +28,7 @@ void FriendInfoView::init() {
     actionType = openWinAction::CENTER_TO_CENTER;
     addSelfView();
     onTap("Button_friend", [this] { onFriendButton(); });
-    onTap("Button_compare", [] {
-        // TODO(arena): sendCompare with tarAId the player's id and tarBId the card's, waiting for 501201
-        tellNotOpen();
-    });
+    onTap("Button_compare", [this] { compare(); });
     onTap("Button_letter", [this] { privateLetter(); });
     onTap("Button_chat", [this] { privateChat(); });
 }
@@ -73,6 +72,25 @@ void FriendInfoView::confirmDelete() {
 void FriendInfoView::privateLetter() {
     const PlayerCardReply record = record_;
     mgr().ViewMgr->showView(_viewname::PRIVATEEMAIL).setTargetRid(record.roleId, record.roleName);
+    closeRedbagView();
+    closeSelfView();
+}
+
+void FriendInfoView::compare() {
+    proxy().Contest->sendCompare(cache().Player->getRoleId(), record_.roleId);
+    mgr().NetMgr->wait(replyTo(CompareRequest::msgId));
+}
+
+void FriendInfoView::comPareCalllBack(const CompareReply& reply) {
+    const Id64 own = cache().Player->getRoleId();
+    const std::string& ownName = cache().Player->getName();
+    auto [left, right] = sidesOf(reply, own, record_.roleId);
+    right.roleId = ownName == reply.tarBName ? own : record_.roleId;
+    left.roleId = reply.tarAName == record_.roleName ? record_.roleId : own;
+    AthleticsCompareView::open(right, left);
+    // The comparison's close gives the head bar back, as the card was over the city.
+    cache().Friend->setOnlyClose(false);
+    cache().Friend->jumpToAthleticComp(true);
     closeRedbagView();
     closeSelfView();
 }

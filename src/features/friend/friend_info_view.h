@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/arena/athletics_compare_view.h"
 #include "frame/base_view.h"
 #include "message/chat.h"
 
@@ -7,9 +8,11 @@ namespace gb {
 
 /// Another player's card, from which the player befriends or drops them, chats, writes to them or
 /// compares lineups.
-class FriendInfoView : public BaseView {
+class FriendInfoView : public BaseView, public CompareReceiver {
 public:
     void setData(const PlayerCardReply& record);
+    /// Opens the comparison of the player with the card's, and leaves.
+    void comPareCalllBack(const CompareReply& reply) override;
     /// Closes the red-packet screens that the card may have been opened from.
     static void closeRedbagView();
 
@@ -21,6 +24,7 @@ private:
     void confirmDelete();
     void privateLetter();
     void privateChat();
+    void compare();
 
     PlayerCardReply record_;
 };
