@@ -11,6 +11,7 @@
 #include "features/activity/zhaocai_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/city/main_view.h"
+#include "features/draw/lucky_view.h"
 #include "features/shop/shop_view.h"
 #include "frame/dialogs/noenought_view.h"
 #include "frame/dialogs/tips_view.h"
@@ -201,6 +202,11 @@ TEST_F(Activities, NewbieTasksAreClaimedByDayAndLaterDaysWait) {
     view(_viewname::PACKGETITEM);
     tap("GetItemView/Button_sure");
     EXPECT_EQ(property(NEWBIE_RED), waiting - 2);
+
+    tap("StartServerView/Day_2");
+    tap("StartServerView/Task_10401/Button_go");
+    view(_viewname::LUCKYDRAW);
+    EXPECT_FALSE(isOpen(_viewname::STARTSERVERVIEW));
 }
 
 TEST_F(Activities, AfterLoggingInAgainTheGoldPurchaseWaitsForTheServer) {
