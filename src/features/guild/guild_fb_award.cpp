@@ -30,12 +30,12 @@ void GuildFBAward::setData(const std::vector<WeightedReward>& awards, int stageI
     const float width = child("Slots").size().width, middle = child("Slots").size().height / 2;
     for (int slot = 1; slot <= slots; ++slot) {
         Node& cell = child(fmt::format("Slots/Slot_{}", slot));
-        // The last slot always stands in the same place, the others 160 to its left.
-        const int place = slots - shown + slot;
+        // The rewards stand 160 apart around the middle, so that a box of one has it in the centre.
+        const float place = float(slot) - float(shown + 1) / 2;
         cell.setVisible(slot <= shown);
         if (slot > shown) continue;
         const WeightedReward& award = awards[size_t(slot - 1)];
-        cell.setPosition({width / 2 + slotSpacing * float(place - 2), middle});
+        cell.setPosition({width / 2 + slotSpacing * place, middle});
         cell.child<ItemCell>("Cell").setItem(award.id, award.amount);
         Label& name = cell.child<Label>("Text_name");
         name.setText(fmt::format("{}x{}", conf().Item->getName(award.id), award.amount));
