@@ -159,6 +159,16 @@ TEST_F(Camp, TheOwnRecordsAreAskedForAtEachVisitAndAByeIsTold) {
     EXPECT_EQ(cache().Camp->getPage(), 1);
 }
 
+TEST_F(Camp, TheEntryAndTheMainScreenOpenTogetherCountTheClockOnce) {
+    loginAs("veteran");
+    enter();
+    view(_viewname::CAMP_FIRSTR);
+    mgr().ViewMgr->showView(_viewname::CAMP_MIAN).setData();
+    const int before = cache().Camp->getData()->leftTime;
+    run(4);
+    EXPECT_NEAR(before - cache().Camp->getData()->leftTime, 4, 1);
+}
+
 TEST_F(Camp, FeedLinesFillTheirTemplates) {
     loginAs("veteran");
     const auto joined = [](const std::vector<TextRun>& runs) {
