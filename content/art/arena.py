@@ -14,16 +14,6 @@ for number, colors in ((1, "gold"), (2, "indigo"), (3, "purple")):
     plate.shine(ellipse(110, 22, 90, 10))
     picture(f"image.jjc_rw_info{number}", plate, slice=24)
 
-TILE = (640, 1183)
-tile = Drawing(*TILE)
-tile.flat(rect(0, 0, *TILE), "#241c5a")
-for step in range(6):
-    y = step * TILE[1] / 6
-    tile.flat(rect(40, y + 60, 560, 120, 28), "#30276f", opacity=0.8)
-    tile.flat(rect(60, y + 70, 520, 24, 12), "#463b94", opacity=0.6)
-    tile.flat(ellipse(320, y + 150, 200, 14), "#171140", opacity=0.5)
-picture("image.jjc_ladder", tile)
-
 # The camp battle.
 icon("image.CAMP5", "compass", "teal", 96, shining=True)
 icon("image.CAMP13", "hourglass", "red", 96)

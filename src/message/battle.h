@@ -31,6 +31,8 @@ struct ArenaRank {
     int32_t uSex = 0;
     /// The entry's place in its list, from 1.
     int32_t index = 0;
+
+    bool operator==(const ArenaRank&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ArenaRank, (), (uId, uRank, uName, uPower, uSex, index))
 

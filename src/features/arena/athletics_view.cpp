@@ -185,6 +185,13 @@ float AthleticsView::contentBottom() const {
 }
 
 void AthleticsView::layOut(const std::vector<ArenaRank>& list) {
+    // The ladder as it stands needs no new rows: only a move of the player does.
+    const bool unchanged = laidOut_ && !rungs_.empty() && list == cache().Copy->getJJCData() &&
+                           cache().Fight->curFightIndex == 0;
+    if (unchanged) {
+        scrollToOwn(false);
+        return restartSpeech();
+    }
     laidOut_ = false;
     if (list.empty()) return restartSpeech();
     const auto own = std::ranges::find_if(list, isOwn);
@@ -245,8 +252,8 @@ void AthleticsView::build(int position, const ArenaRank* drawnAs) {
 }
 
 Node& AthleticsView::makeRung(int row, const ArenaRank& entry) {
-    Node& node = child("Map").adopt(layout().make("Rung"));
     const bool mirrored = isMirrored(row);
+    Node& node = child("Map").adopt(layout().make(mirrored ? "Rung_mirrored" : "Rung"));
     pinAt(node, {mirrored ? rightX : leftX, rowY(row)});
     node.setName(fmt::format("Rung_{}", row));
 
@@ -260,15 +267,6 @@ Node& AthleticsView::makeRung(int row, const ArenaRank& entry) {
                                            : "image.jjc_rw_info2");
     plate.setFlipped(mirrored);
     Node& figureButton = node.child("Figure");
-    if (mirrored) {
-        // The figure stands on the other side of its plate.
-        node.settle();
-        const float width = node.size().width;
-        for (Node* part : {&figureButton, &node.child("Panel_info"), static_cast<Node*>(&plate),
-                           &node.child("Button_sweep"), &node.child("Effect_rank")}) {
-            part->setPosition({width - part->position().x, part->position().y});
-        }
-    }
     node.child<Label>("Text_name").setText(entry.uName);
     showRank(node, entry.uRank);
     node.child<Label>("Text_power").setText(tr("ATHLET_DESC8") + std::to_string(entry.uPower));

@@ -71,9 +71,13 @@ void AthleticsWipeView::fillRow(Node& row, const ArenaSweepReply& result, size_t
     }
 }
 
-void AthleticsWipeView::onCloseSelfView() {
+void AthleticsWipeView::onCloseHandler() {
     next_.cancel();
     proxy().copy->endSweep();
+    BaseView::onCloseHandler();
+}
+
+void AthleticsWipeView::onCloseSelfView() {
     G_DelayRoleUp();
     cache().Fight->fightState = fight_state::none;
     closeSelfView();

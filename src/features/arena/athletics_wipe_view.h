@@ -18,6 +18,7 @@ public:
 
 private:
     void init() override;
+    void onCloseHandler() override;
     void fillRow(Node& row, const ArenaSweepReply& result, size_t ordinal);
 
     Id64 target_;

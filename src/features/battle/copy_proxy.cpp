@@ -25,6 +25,7 @@
 #include "frame/managers.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
+#include "net/net_mgr.h"
 
 namespace gb {
 namespace {
@@ -211,10 +212,11 @@ void CopyProxy::onRAthleticsCompare(const ArenaCompareReply& reply) {
 void CopyProxy::onRAthleticsAward(const ArenaAwardReply&) {}
 
 void CopyProxy::startSweep(int rank) {
-    if (sweeping_) return;
+    // A series runs while its first result is awaited and while its screen is open.
+    if (sweeping_ && (mgr().ViewMgr->get(_viewname::ATHLETICS_WIPE) || mgr().NetMgr->isWaiting())) return;
     sweeping_ = true;
     cache().Fight->fightState = fight_state::arena;
-    send(ArenaSweepRequest{{.low = static_cast<uint32_t>(rank)}});
+    sendAndWait(ArenaSweepRequest{{.low = static_cast<uint32_t>(rank)}});
 }
 
 void CopyProxy::continueSweep(Id64 target) {
