@@ -89,6 +89,23 @@ TEST_F(Arena, ALostChallengeComparesTheLineupsAndClosesOnTheLadder) {
     EXPECT_EQ(arena.record().aCount, cache().Player->getAthleticsCout());
 }
 
+TEST_F(Arena, TheCountdownRegainsAnAttemptAndStopsAtTheCap) {
+    loginAs("veteran");
+    AthleticsView& arena = enter();
+    const int cap = cache().Player->getMaxAthleticsMax();
+    ArenaInfoReply record = arena.record();
+    record.aCount = cap - 1;
+    record.lastTime = 2;
+    record.aTime = 60;
+    arena.onRAthleticsInfo(record);
+    EXPECT_EQ(text("AthleticsView/Text_countdown"), "00:00:02");
+    run(3.5);
+    EXPECT_EQ(text("AthleticsView/Text_attempts"), fmt::format("{}/{}", cap, cap));
+    EXPECT_EQ(cache().Player->getAthleticsCout(), cap);
+    run(2);
+    EXPECT_EQ(text("AthleticsView/Text_countdown"), "00:00:00") << "at the cap the countdown shows 0";
+}
+
 TEST_F(Arena, TheTopTenAreComparedBeforeTheyCanBeFought) {
     loginAs("veteran");
     enter();
