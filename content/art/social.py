@@ -133,9 +133,10 @@ def marks():
     icon("icon.chat.stamina", "bolt", "yellow")
     icon("icon.chat.mail", "mail")
     tag("icon.chat.new_mail", "新")
+    # Done, whether given or claimed: a tick on a grey plate.
     given = Drawing(112, 60, ink=2.5)
     given.shape(rect(3, 3, 106, 54, 18), ("#c9c9d6", "#77778e"))
-    given.text("已赠送", 56, 30, 22, "#ffffff", font="text", ink=2)
+    given.rope("M40 31L51 42L72 20", "#ffffff", 6)
     picture("ISGiVEN_BTN", given)
     surface("ui.bubble_own", ("#fff6c4", "#ffd98a"), INK, 16, edge_width=3)
     surface("ui.red_packet_card", ("#ff7a66", "#c8243e"), "#ffe889", 18, edge_width=3)

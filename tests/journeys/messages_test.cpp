@@ -164,6 +164,7 @@ TEST_F(Messages, TheLoudspeakerRunsOnTheTickerAndInTheWorldTab) {
     tap("HornView/Button_send");
     EXPECT_FALSE(isOpen(_viewname::HORN));
     EXPECT_TRUE(ticker().isRunning());
+    run(1.5);
     look("ticker");
     command("broadcast 系统维护将于今晚进行");
     ASSERT_EQ(ticker().waitingLines().size(), 1u);

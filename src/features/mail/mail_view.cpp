@@ -19,7 +19,7 @@ namespace {
 constexpr int day = 86400;
 constexpr int hour = 3600;
 constexpr int slots = 3;
-constexpr float letterWidth = 380;
+constexpr float letterWidth = 320;
 
 /// Keeps whole characters only.
 std::string cutBytes(std::string_view text, size_t bytes) {
@@ -147,11 +147,8 @@ void MailView::fillRow(Node& row, size_t index) {
     } else if (isLetter) {
         Node& letter = row.child("Panel_letter");
         letter.removeAllChildren();
-        MessageItem& text = letter.add<MessageItem>();
-        text.initWithStr(mail.contentStr, letterWidth, 10, 40);
-        text.setAnchor({0.5f, 0.5f});
-        letter.settle();
-        text.setPosition({letter.size().width / 2, letter.size().height / 2});
+        // The row centres it.
+        letter.add<MessageItem>().initWithStr(mail.contentStr, letterWidth, 10, 40);
     } else {
         auto& label = row.child<Label>("Text_body");
         TextStyle style = label.style();
