@@ -7,6 +7,7 @@
 #include "cache/redbag.h"
 #include "conf/item.h"
 #include "engine/ui/scroll_view.h"
+#include "features/arena/athletics_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/bag/pack_view.h"
 #include "features/chat/chatting_view.h"
@@ -240,6 +241,14 @@ TEST_F(Messages, AHeldButtonMovesAndKeepsItsPlace) {
         MyUserDefault::getStringForKey(g_var().debug_accountId + "_" + user_default_keys::REDBAG_POS);
     EXPECT_EQ(saved, fmt::format("{:.0f}_{:.0f}", button.position().x, button.position().y));
     EXPECT_NE(saved, "");
+}
+
+TEST_F(Messages, AnArenaReportLeadsToTheArena) {
+    loginAs("veteran");
+    openMail();
+    tap("MailView/Tab_2");
+    tapInRow("MailView/List", "竞技场战报", "Button_right");
+    view(_viewname::ATHLETICS);
 }
 
 }  // namespace
