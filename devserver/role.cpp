@@ -46,8 +46,6 @@ int32_t statusForLackOf(Currency currency) {
         case Currency::contribution: return status::notEnoughContribution;
         case Currency::activityCoins: return status::notEnoughActivityCoins;
         case Currency::points: return status::notEnoughPoints;
-        case Currency::radar: return status::notEnoughRadar;
-        case Currency::flyingStones: return status::notEnoughFlyingStones;
         case Currency::dataSources: return status::notEnoughDataSources;
         case Currency::crystals: return status::notEnoughCrystals;
         case Currency::fragments: return status::notEnoughFragments;

@@ -37,6 +37,7 @@ void installChat(Game&);
 void installFriend(Game&);
 void installRedbag(Game&);
 void installMail(Game&);
+void installBigWorld(Game&);
 
 void installFeatures(Game& game) {
     installCommon(game);
@@ -73,6 +74,7 @@ void installFeatures(Game& game) {
     installFriend(game);
     installRedbag(game);
     installMail(game);
+    installBigWorld(game);
 }
 
 }  // namespace gb

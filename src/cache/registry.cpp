@@ -3,6 +3,7 @@
 #include "cache/activity.h"
 #include "cache/adventure.h"
 #include "cache/base_cache.h"
+#include "cache/big_world.h"
 #include "cache/boss.h"
 #include "cache/camp.h"
 #include "cache/chat.h"
@@ -54,6 +55,7 @@ CacheRegistry::CacheRegistry() {
     create(Friend);
     create(Redbag);
     create(Mail);
+    create(BigWorld);
 }
 
 void CacheRegistry::clear() {

@@ -1,11 +1,14 @@
 #include "cache/tick.h"
 
+#include "cache/big_world.h"
 #include "cache/boss.h"
 #include "cache/contest.h"
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "cache/registry.h"
+#include "conf/big_world/big_world.h"
 #include "conf/constants.h"
+#include "conf/registry.h"
 #include "engine/base/clock.h"
 
 namespace gb {
@@ -70,7 +73,10 @@ void OneSecondTick::G_onesecond() {
     // TODO(cross): regain fights, and count down the king's war by 1
     cache().Boss->countDown();
     // TODO(cross): count down the second contest by 1
-    // TODO(world): regenerate the fly charges, and work out the collection times
+    const bigworldmapConf& world = *conf().BigWorld;
+    cache().BigWorld->countDown(elapsed, int64_t(cache().Player->getSeverTime()),
+                                world.setting(world_setting::flyMax).whole(),
+                                world.setting(world_setting::flyTime).whole());
 }
 
 OneSecondTick& oneSecondTick() {

@@ -5,6 +5,7 @@
 #include "conf/adventure/adventure.h"
 #include "conf/base_conf.h"
 #include "conf/battle/skill.h"
+#include "conf/big_world/big_world.h"
 #include "conf/boss/boss.h"
 #include "conf/buy_price.h"
 #include "conf/camp/camp.h"
@@ -93,6 +94,7 @@ ConfRegistry::ConfRegistry() {
     create(bigGift);
     create(zhaocai);
     create(StartServer);
+    create(BigWorld);
 }
 
 ConfRegistry& conf() {

@@ -18,8 +18,9 @@ enum Code : int32_t {
     notEnoughContribution = 20010007,
     notEnoughActivityCoins = 20010008,
     notEnoughPoints = 20010009,
-    notEnoughRadar = 20010010,
-    notEnoughFlyingStones = 20010011,
+    notEnoughActionPoints = 20010010,
+    /// No fly charge left for a march on the big world map.
+    noFlyCharge = 20010011,
     notEnoughDataSources = 20010012,
     serverClosed = 20010101,
     loggedInElsewhere = 20010102,

@@ -1,0 +1,148 @@
+#include "features/big_world/big_world_proxy.h"
+
+#include "cache/big_world.h"
+#include "conf/big_world/big_world.h"
+#include "features/common/screen.h"
+
+namespace gb {
+
+BigWorldProxy::BigWorldProxy() {
+    add(&BigWorldProxy::onEnter);
+    add(&BigWorldProxy::onWindow);
+    add(&BigWorldProxy::onBaseMoved);
+    add(&BigWorldProxy::onMarch);
+    add(&BigWorldProxy::onAbandoned);
+    add(&BigWorldProxy::onSpied);
+    add(&BigWorldProxy::onUpgraded);
+    add(&BigWorldProxy::onBaseImage);
+    add(&BigWorldProxy::onLog);
+    add(&BigWorldProxy::onCellInfo);
+    add(&BigWorldProxy::onPoll);
+    add(&BigWorldProxy::onRevenge);
+    add(&BigWorldProxy::onFlyChargeBought);
+    add(&BigWorldProxy::onOtherBase);
+    add(&BigWorldProxy::onMarchFound);
+    add(&BigWorldProxy::onBoss);
+    add(&BigWorldProxy::onBossRanks);
+    add(&BigWorldProxy::onVehicleLine);
+    add(&BigWorldProxy::onQuota);
+}
+
+void BigWorldProxy::send_128004(const MarchRequest& fields) {
+    opType_ = fields.opType;
+    sendAndWait(fields);
+}
+
+void BigWorldProxy::send_128005(const AbandonTaskRequest& fields) {
+    abandoned_ = fields;
+    sendAndWait(fields);
+}
+
+void BigWorldProxy::onEnter(const EnterWorldReply& reply) {
+    // A world without the own base is as good as none.
+    if (reply.status == status::illegal || (reply.status == status::ok && !cache().BigWorld->setData(reply)))
+        return G_TipsOfstr(tr("RES_BIG_90"));
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+}
+
+void BigWorldProxy::onWindow(const WorldWindowReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+}
+
+void BigWorldProxy::onBaseMoved(const MoveBaseReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    cache().BigWorld->updateBirth(reply);
+}
+
+void BigWorldProxy::onMarch(const MarchReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    cache().BigWorld->_setFlyCount(reply.planCount);
+    cache().BigWorld->setleftRecTime(reply.leftRecTime);
+}
+
+void BigWorldProxy::onAbandoned(const AbandonTaskReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    cache().BigWorld->setMyTask(abandoned_, conf().BigWorld->geometry().width());
+}
+
+void BigWorldProxy::onSpied(const SpyReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+}
+
+void BigWorldProxy::onUpgraded(const UpgradeVehicleReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    G_TipsOfstr(tr("RES_BIG_17"));
+    BigWorldcache& world = *cache().BigWorld;
+    world.setClear_leftRecTime();
+    const int id = vehicleId(reply.planId, reply.lev);
+    reply.planId == planeLine ? world.setPlanId(id) : world.setSledId(id);
+}
+
+void BigWorldProxy::onBaseImage(const BaseImageReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    cache().BigWorld->updateRoleImageid(reply);
+}
+
+void BigWorldProxy::onLog(const WorldLogReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    cache().BigWorld->setNotice(reply);
+}
+
+void BigWorldProxy::onCellInfo(const CellInfoReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (reply.result.leftNum == 0) return G_TipsOfstr(tr("RES_BIG_85"));
+}
+
+void BigWorldProxy::onPoll(const WorldPollReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    cache().BigWorld->updateTaskData(reply);
+}
+
+void BigWorldProxy::onRevenge(const RevengeReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+}
+
+void BigWorldProxy::onFlyChargeBought(const BuyFlyChargeReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    BigWorldcache& world = *cache().BigWorld;
+    world._setFlyCount(reply.planCount);
+    world.setleftRecTime(reply.leftRecTime);
+    world._setBuyCount(reply.todayBuyCount);
+}
+
+void BigWorldProxy::onOtherBase(const OtherBaseReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+}
+
+void BigWorldProxy::onMarchFound(const FindMarchReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+}
+
+void BigWorldProxy::onBoss(const FieldBossReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    cache().BigWorld->setBossValue(reply);
+}
+
+void BigWorldProxy::onBossRanks(const BossRanksReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+}
+
+void BigWorldProxy::onVehicleLine(const VehicleLineReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    BigWorldcache& world = *cache().BigWorld;
+    if (reply.reqType == vehicle_line::activate) {
+        if (reply.chooseId != sledLine) return;
+        world.setClear_leftRecTime();
+        world.setSledId(vehicleId(sledLine, 0));
+        return;
+    }
+    world.setUseID(reply.chooseId);
+    world.chooseVehicle(reply.chooseId == sledLine ? BigWorldcache::Vehicle::sled
+                                                   : BigWorldcache::Vehicle::plane);
+}
+
+void BigWorldProxy::onQuota(const QuotaAwardReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+}
+
+}  // namespace gb
