@@ -48,6 +48,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installChat);
     INSTALL(installFriends);
     INSTALL(installMail);
+    INSTALL(installBigWorld);
 }
 
 }  // namespace gb::dev

@@ -1,3 +1,5 @@
+#include "devserver/profile.h"
+
 #include "message/profile.h"
 
 #include "conf/profile/honours.h"
@@ -49,6 +51,10 @@ void decorate(Role& role) {
 }
 
 }  // namespace
+
+bool ownsPortrait(Role& role, int portrait) {
+    return std::ranges::count(role.state<Honours>().portraits, portrait) > 0;
+}
 
 void installProfile(Rules& rules) {
     rules.on(sendTitles);

@@ -54,6 +54,7 @@ private:
 };
 
 struct GuildWorld;
+struct BigWorldMap;
 
 struct World {
     Rules rules;
@@ -65,6 +66,8 @@ struct World {
     std::vector<Role> bots;
     /// Made when they are first needed, and saved beside the roles.
     std::shared_ptr<GuildWorld> guilds;
+    /// Made when it is first needed; never saved.
+    std::shared_ptr<BigWorldMap> bigWorld;
 
     std::map<MsgId, Mishap> mishaps;
     int32_t versionId = g_msg_version;

@@ -66,8 +66,8 @@ void BigWorldcache::setMyTask(const AbandonTaskRequest& fields, int width) {
     if (task != tasks.end()) tasks.erase(task);
 }
 
-int BigWorldcache::getBossId() const {
-    return 100000 + state_.boss.bossModel * 1000 + state_.boss.bossLev;
+int64_t BigWorldcache::getBossId() const {
+    return 100000 + int64_t(state_.boss.bossModel) * 1000 + state_.boss.bossLev;
 }
 
 void BigWorldcache::setPlanId(int id) {

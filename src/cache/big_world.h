@@ -59,7 +59,7 @@ public:
 
     void setBossValue(const FieldBossReply& reply) { state_.boss = reply; }
     const FieldBossReply& getBossValue() const { return state_.boss; }
-    int getBossId() const;
+    int64_t getBossId() const;
     int getMaxHp() const { return state_.boss.maxHp; }
 
     void setPlanId(int id);

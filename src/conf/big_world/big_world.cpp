@@ -29,31 +29,31 @@ std::optional<int> bigworldmapConf::getValue(int x, int y) const {
     return codes[index];
 }
 
-std::string bigworldmapConf::getSrc(int kind) const {
+std::string bigworldmapConf::getSrc(int64_t kind) const {
     const GridKindRow* row = kinds_.find(kind);
     if (!row || row->src.empty()) return {};
     return "res/views/ui_res/bg/" + row->src + ".png";
 }
 
-std::string_view bigworldmapConf::getName(int resourceId) const {
+std::string_view bigworldmapConf::getName(int64_t resourceId) const {
     const GridResourceRow* row = resources_.find(resourceId);
     return row ? std::string_view(row->name) : std::string_view();
 }
 
-int bigworldmapConf::getPower(int resourceId) const {
+int bigworldmapConf::getPower(int64_t resourceId) const {
     return column(resources_.find(resourceId), &GridResourceRow::power).value_or(0);
 }
 
-int bigworldmapConf::getPercent(int resourceId) const {
+int bigworldmapConf::getPercent(int64_t resourceId) const {
     return column(resources_.find(resourceId), &GridResourceRow::sjy_percent).value_or(0);
 }
 
-const FieldBossRow* bigworldmapConf::bossOrFallback(int bossId) const {
+const FieldBossRow* bigworldmapConf::bossOrFallback(int64_t bossId) const {
     const FieldBossRow* row = bosses_.find(bossId);
     return row ? row : lookUp(bosses_, fallbackBoss);
 }
 
-const VehicleRow* bigworldmapConf::planOrFallback(int vehicleId) const {
+const VehicleRow* bigworldmapConf::planOrFallback(int64_t vehicleId) const {
     const VehicleRow* row = vehicles_.find(vehicleId);
     return row ? row : lookUp(vehicles_, fallbackVehicle);
 }
@@ -63,12 +63,12 @@ const ConfValue& bigworldmapConf::setting(int id) const {
     return row ? row->value : ConfValue::none();
 }
 
-std::string_view bigworldmapConf::getItem(int eventId) const {
+std::string_view bigworldmapConf::getItem(int64_t eventId) const {
     const WorldEventRow* row = events_.find(eventId);
     return row ? std::string_view(row->content_str) : std::string_view();
 }
 
-std::optional<std::string_view> bigworldmapConf::getTitle(int eventId) const {
+std::optional<std::string_view> bigworldmapConf::getTitle(int64_t eventId) const {
     const WorldEventRow* row = events_.find(eventId);
     if (!row || !row->title) return std::nullopt;
     return std::string_view(*row->title);
@@ -89,7 +89,7 @@ int64_t bigworldmapConf::shownPower(int64_t power, int task) const {
     return (power * share + 99) / 100;
 }
 
-int64_t bigworldmapConf::dataSourceLeft(int64_t amountLeft, int resourceId) const {
+int64_t bigworldmapConf::dataSourceLeft(int64_t amountLeft, int64_t resourceId) const {
     const int64_t percent = getPercent(resourceId);
     return percent > 0 ? amountLeft * 10000 / percent : 0;
 }

@@ -184,27 +184,27 @@ public:
     const std::vector<int>& tiles() const;
 
     /// The picture of a cell kind; "" without a row.
-    std::string getSrc(int kind) const;
+    std::string getSrc(int64_t kind) const;
     /// "" and 0 without a row.
-    std::string_view getName(int resourceId) const;
-    int getPower(int resourceId) const;
-    int getPercent(int resourceId) const;
-    const GridResourceRow* resource(int resourceId) const { return resources_.find(resourceId); }
+    std::string_view getName(int64_t resourceId) const;
+    int getPower(int64_t resourceId) const;
+    int getPercent(int64_t resourceId) const;
+    const GridResourceRow* resource(int64_t resourceId) const { return resources_.find(resourceId); }
     /// Null without a row; callers then take `fallbackBoss`.
-    const FieldBossRow* getBossMsg(int bossId) const { return bosses_.find(bossId); }
+    const FieldBossRow* getBossMsg(int64_t bossId) const { return bosses_.find(bossId); }
     /// The row, or `fallbackBoss`'s.
-    const FieldBossRow* bossOrFallback(int bossId) const;
+    const FieldBossRow* bossOrFallback(int64_t bossId) const;
     /// Null without a row.
-    const VehicleRow* getPlan(int vehicleId) const { return vehicles_.find(vehicleId); }
-    const VehicleRow* planOrFallback(int vehicleId) const;
+    const VehicleRow* getPlan(int64_t vehicleId) const { return vehicles_.find(vehicleId); }
+    const VehicleRow* planOrFallback(int64_t vehicleId) const;
     /// Null without a row.
     const WorldSettingRow* getValueByid(int id) const { return settings_.find(id); }
     /// The setting's value, or none.
     const ConfValue& setting(int id) const;
     /// "" without a row.
-    std::string_view getItem(int eventId) const;
+    std::string_view getItem(int64_t eventId) const;
     /// None for an event without a heading.
-    std::optional<std::string_view> getTitle(int eventId) const;
+    std::optional<std::string_view> getTitle(int64_t eventId) const;
     std::vector<const QuotaRow*> getSksp() const;
     const QuotaRow* quota(int id) const { return quotas_.find(id); }
 
@@ -213,7 +213,7 @@ public:
     /// Power × the share of the n-th concurrent task, counted from 1, rounded up.
     int64_t shownPower(int64_t power, int task) const;
     /// What is left of a point, in data source.
-    int64_t dataSourceLeft(int64_t amountLeft, int resourceId) const;
+    int64_t dataSourceLeft(int64_t amountLeft, int64_t resourceId) const;
     /// The most tasks at once.
     int mostTasks() const;
 
@@ -230,16 +230,17 @@ private:
 };
 
 /// Resource id of a point kind and level.
-constexpr int resourceId(int kind, int level) {
+// Wide enough for whatever a reply carries.
+constexpr int64_t resourceId(int64_t kind, int64_t level) {
     return 10000 + kind * 100 + level;
 }
-constexpr int bossId(int model, int level) {
+constexpr int64_t bossId(int64_t model, int64_t level) {
     return 100000 + model * 1000 + level;
 }
-constexpr int vehicleId(int line, int level) {
+constexpr int64_t vehicleId(int64_t line, int64_t level) {
     return line * 1000 + level;
 }
-constexpr int vehicleLine(int vehicleId) {
+constexpr int64_t vehicleLine(int64_t vehicleId) {
     return vehicleId / 1000;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cache/big_world.h"
 #include "conf/big_world/big_world.h"
+#include "engine/base/log.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -71,10 +72,12 @@ void BigWorldProxy::onSpied(const SpyReply& reply) {
 
 void BigWorldProxy::onUpgraded(const UpgradeVehicleReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
+    if ((reply.planId != planeLine && reply.planId != sledLine) || reply.lev < 0 || reply.lev >= 1000)
+        return log::debug("a vehicle of line {} at level {}", reply.planId, reply.lev);
     G_TipsOfstr(tr("RES_BIG_17"));
     BigWorldcache& world = *cache().BigWorld;
     world.setClear_leftRecTime();
-    const int id = vehicleId(reply.planId, reply.lev);
+    const int id = int(vehicleId(reply.planId, reply.lev));
     reply.planId == planeLine ? world.setPlanId(id) : world.setSledId(id);
 }
 
@@ -133,7 +136,7 @@ void BigWorldProxy::onVehicleLine(const VehicleLineReply& reply) {
     if (reply.reqType == vehicle_line::activate) {
         if (reply.chooseId != sledLine) return;
         world.setClear_leftRecTime();
-        world.setSledId(vehicleId(sledLine, 0));
+        world.setSledId(int(vehicleId(sledLine, 0)));
         return;
     }
     world.setUseID(reply.chooseId);
