@@ -3,6 +3,7 @@
 #include "conf/item.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/scroll_view.h"
+#include "features/big_world/world_map_view.h"
 #include "limit.h"
 #include "veteran.h"
 
@@ -70,6 +71,31 @@ void bagUpdateAndBuild(benchmark::State& state) {
 }
 BENCHMARK(bagUpdateAndBuild)->Iterations(1500);
 
+/// Drags the world map from its bottom corner to its top one and back, a stroke of half a view at a time at a
+/// steady pace, while the other players' marches fly.
+void worldMapUpdateAndBuild(benchmark::State& state) {
+    constexpr float step = 12;
+    constexpr int movesPerStroke = 20;
+    Veteran veteran;
+    veteran.open({"DWorldMainView", {"MainTopLayerView/Tab_5", "Tile_10"}});
+    auto& map = veteran.node<DWorldMainView>("DWorldMainView");
+    map.gotoArm(0, 0);
+    const Vec2 start{320, 700};
+    const int strokes = int((25600 - 960) / (step * movesPerStroke));
+    int move = 0;
+    measureFrames(state, veteran, [&] {
+        const int stroke = move / movesPerStroke, within = move % movesPerStroke;
+        const float direction = stroke / strokes % 2 == 0 ? -1.0f : 1.0f;
+        if (within == 0) stage().press(start);
+        stage().move({start.x, start.y + direction * step * float(within + 1)});
+        if (within == movesPerStroke - 1)
+            stage().release({start.x, start.y + direction * step * movesPerStroke});
+        veteran.server->poll();
+        ++move;
+    });
+}
+BENCHMARK(worldMapUpdateAndBuild)->Iterations(4200);
+
 std::vector<Limit> openingLimits() {
     std::vector<Limit> limits;
     for (const auto& [visit, most] : {std::pair{"first", 50}, {"second", 16}}) {
@@ -82,10 +108,9 @@ std::vector<Limit> openingLimits() {
 const std::vector<Limit> openings = openingLimits();
 
 const Limit limits[] = {
-    Limit::time("cityUpdateAndBuild", 1),
-    Limit::counter("cityUpdateAndBuild", "draw calls", 40),
-    Limit::time("bagUpdateAndBuild", 1),
-    Limit::counter("bagUpdateAndBuild", "draw calls", 40),
+    Limit::time("cityUpdateAndBuild", 1),     Limit::counter("cityUpdateAndBuild", "draw calls", 40),
+    Limit::time("bagUpdateAndBuild", 1),      Limit::counter("bagUpdateAndBuild", "draw calls", 40),
+    Limit::time("worldMapUpdateAndBuild", 1), Limit::counter("worldMapUpdateAndBuild", "draw calls", 40),
 };
 
 }  // namespace

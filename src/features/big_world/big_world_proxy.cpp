@@ -3,9 +3,18 @@
 #include "cache/big_world.h"
 #include "conf/big_world/big_world.h"
 #include "engine/base/log.h"
+#include "features/big_world/world_map_view.h"
+#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 
 namespace gb {
+namespace {
+
+DWorldMainView* mapScreen() {
+    return mgr().ViewMgr->get(_viewname::DWORLD_MAIN);
+}
+
+}  // namespace
 
 BigWorldProxy::BigWorldProxy() {
     add(&BigWorldProxy::onEnter);
@@ -44,26 +53,34 @@ void BigWorldProxy::onEnter(const EnterWorldReply& reply) {
     if (reply.status == status::illegal || (reply.status == status::ok && !cache().BigWorld->setData(reply)))
         return G_TipsOfstr(tr("RES_BIG_90"));
     if (reply.status != status::ok) return G_TipsError(reply.status);
+    DWorldMainView* screen = mapScreen();
+    if (!screen && mainScene()) screen = mainScene()->changeView(0, _viewname::DWORLD_MAIN);
+    if (screen) screen->setData();
 }
 
 void BigWorldProxy::onWindow(const WorldWindowReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (DWorldMainView* screen = mapScreen()) screen->update(reply);
 }
 
 void BigWorldProxy::onBaseMoved(const MoveBaseReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     cache().BigWorld->updateBirth(reply);
+    if (DWorldMainView* screen = mapScreen()) screen->updateBirth(reply);
 }
 
 void BigWorldProxy::onMarch(const MarchReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     cache().BigWorld->_setFlyCount(reply.planCount);
     cache().BigWorld->setleftRecTime(reply.leftRecTime);
+    if (DWorldMainView* screen = mapScreen()) screen->airCallBack(reply, opType_);
 }
 
 void BigWorldProxy::onAbandoned(const AbandonTaskReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     cache().BigWorld->setMyTask(abandoned_, conf().BigWorld->geometry().width());
+    if (DWorldMainView* screen = mapScreen(); screen && abandoned_.opType == abandonCollection)
+        screen->requestAgain(1);
 }
 
 void BigWorldProxy::onSpied(const SpyReply& reply) {
@@ -84,6 +101,7 @@ void BigWorldProxy::onUpgraded(const UpgradeVehicleReply& reply) {
 void BigWorldProxy::onBaseImage(const BaseImageReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     cache().BigWorld->updateRoleImageid(reply);
+    if (DWorldMainView* screen = mapScreen()) screen->requestAgain();
 }
 
 void BigWorldProxy::onLog(const WorldLogReply& reply) {
@@ -97,12 +115,18 @@ void BigWorldProxy::onCellInfo(const CellInfoReply& reply) {
 }
 
 void BigWorldProxy::onPoll(const WorldPollReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
+    DWorldMainView* screen = mapScreen();
+    if (reply.status != status::ok) {
+        if (screen) screen->requestAgain();
+        return G_TipsError(reply.status);
+    }
     cache().BigWorld->updateTaskData(reply);
+    if (screen) screen->updateTaskData(reply);
 }
 
 void BigWorldProxy::onRevenge(const RevengeReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (DWorldMainView* screen = mapScreen()) screen->gotoArm(reply.x, reply.y);
 }
 
 void BigWorldProxy::onFlyChargeBought(const BuyFlyChargeReply& reply) {
@@ -119,6 +143,7 @@ void BigWorldProxy::onOtherBase(const OtherBaseReply& reply) {
 
 void BigWorldProxy::onMarchFound(const FindMarchReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (DWorldMainView* screen = mapScreen()) screen->gotoArm(reply.x, reply.y);
 }
 
 void BigWorldProxy::onBoss(const FieldBossReply& reply) {

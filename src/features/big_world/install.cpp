@@ -1,10 +1,12 @@
 #include "features/big_world/big_world_proxy.h"
+#include "features/big_world/world_map_view.h"
 #include "frame/game.h"
 
 namespace gb {
 
 void installBigWorld(Game& game) {
     game.addProxy(proxy().BigWorld);
+    game.addViews(_viewname::DWORLD_MAIN);
 }
 
 }  // namespace gb

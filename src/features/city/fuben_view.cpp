@@ -4,6 +4,7 @@
 #include "cache/red_points.h"
 #include "conf/activity/active.h"
 #include "features/battle/copy_proxy.h"
+#include "features/big_world/big_world_proxy.h"
 #include "features/boss/boss_proxy.h"
 #include "features/camp/camp_proxy.h"
 #include "features/city/main_scene.h"
@@ -74,7 +75,7 @@ void enterHubMode(int mode) {
         // TODO(contest): tournament sends 119001 and waits
         case hub_mode::campBattle: return proxy().Camp->send120101();
         // TODO(cross): crossLadder sends 123001, crossContest 123015, and each waits
-        // TODO(world): bigWorld sends 128001 and waits
+        case hub_mode::bigWorld: return proxy().BigWorld->send_128001();
         // TODO(island): islands sends 120002 with the player's own id and waits
         default: tellNotOpen();
     }

@@ -12,6 +12,7 @@
 #include "features/adventure/adventure_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/bag/pack_view.h"
+#include "features/big_world/world_map_view.h"
 #include "features/card/pet_detail_view.h"
 #include "features/city/head_view.h"
 #include "features/city/main_top_layer_view.h"
@@ -115,7 +116,7 @@ void RadioProxy::returnRoleProperty(const PropertyPush& push) {
         city->hidbtn();
     }
     if (auto* tabs = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) tabs->setRedPoint();
-    // TODO(world): call setRedPoint of DWORLD_MAIN
+    if (auto* map = mgr().ViewMgr->get(_viewname::DWORLD_MAIN)) map->setRedPoint();
     if (mgr().ViewMgr->get(_viewname::GUILD_SCIENCE)) proxy().guild->send_117501({guild_tech_op::state, 0});
 }
 
@@ -138,7 +139,7 @@ void RadioProxy::returnMoney(const MoneyPush& push) {
     // TODO(guild): moneyGx becomes guildPoint; give GUILD_VIEW its record again
     // TODO(cross): call updateSh of CROSS_WAR_MAIN and CROSS_SHOP_SH, and setSh of CROSS_WAR_XIN
     refreshProfileAndHead();
-    // TODO(world): call updateMoney of DWORLD_MAIN
+    if (auto* map = mgr().ViewMgr->get(_viewname::DWORLD_MAIN)) map->updateMoney();
     // TODO(activity): call updateMoney of ACTIVE_INTEGRAL
     if (auto* training = mgr().ViewMgr->get(_viewname::ROLX_XL_MAIM)) training->updateMoney();
 }

@@ -1,0 +1,70 @@
+"""The big world map: its ground tiles, treasure points, field bosses and base portraits."""
+
+from art.icons import draw_motif
+from art.icons import icon
+from art.svg import Drawing, ellipse, polygon
+from baker import alias, picture
+# The portraits of res/head, by sex and icon.
+PORTRAITS = (100, 111, 112, 113, 200, 211, 212, 213)
+
+FOLDER = "res/views/ui_res/bg"
+W, H = 256, 128
+DIAMOND = polygon([(W / 2, 1), (W - 1, H / 2), (W / 2, H - 1), (1, H / 2)])
+
+
+def ground(colors, *, speckles=None, rim=None, seed=0):
+    drawing = Drawing(W, H, ink=0)
+    drawing.shape(DIAMOND, colors, ink=0)
+    if rim:
+        drawing.flat(polygon([(W / 2, 1), (W - 1, H / 2), (W / 2, H / 2 + 14), (1, H / 2)]), rim, 0.5)
+    for index in range(14 if speckles else 0):
+        x = 60 + (index * 53 + seed * 17) % 136
+        y = 36 + (index * 29 + seed * 11) % 56
+        drawing.flat(ellipse(x, y, 7, 3), speckles, 0.45)
+    drawing.line(DIAMOND, "#3f7a3a", 1.5, 0.35)
+    return drawing
+
+
+picture(f"{FOLDER}/bg_world_1.png", ground(("#9fdc6a", "#5fae4a"), speckles="#d8f5a8", seed=1))
+picture(f"{FOLDER}/bg_world_4.png", ground(("#b9d879", "#7fb45a"), speckles="#f0e6a0", seed=4))
+picture(f"{FOLDER}/bg_world_15.png", ground(("#7fd7f5", "#2f8fd0"), speckles="#e8fbff", seed=15))
+# The map's edges: deep water beyond the shore.
+picture(f"{FOLDER}/bg_world_2.png", ground(("#4f8fd0", "#24508f"), rim="#9fdc6a", seed=2))
+picture(f"{FOLDER}/bg_world_3.png", ground(("#3f7fc0", "#1f4480"), rim="#7fc6f2", seed=3))
+
+
+def treasure(motif, colors, size):
+    drawing = Drawing(160, 130, ink=3)
+    drawing.flat(ellipse(80, 112, 62, 16), "#1b1433", 0.25)
+    with drawing.at(80, 70, scale=size):
+        draw_motif(drawing, motif, colors)
+    return drawing
+
+
+POINTS = {6: ("badge", "purple", 0.9), 7: ("badge", "purple", 1.05), 8: ("chest", "purple", 1.15),
+          9: ("coins", "gold", 0.9), 10: ("coins", "gold", 1.05), 11: ("chest", "gold", 1.15),
+          12: ("diamond", "blue", 0.9), 13: ("diamonds", "blue", 1.05), 14: ("chest", "blue", 1.15)}
+for number, (motif, colors, size) in POINTS.items():
+    picture(f"{FOLDER}/bg_world_{number}.png", treasure(motif, colors, size))
+picture(f"{FOLDER}/bg_world_17.png", treasure("chest_open", "stone", 1.0))
+
+BOSSES = [("boss", "red"), ("fang", "ice"), ("paw", "indigo"), ("claw", "purple"), ("fang", "wood"),
+          ("drop", "green"), ("shield", "silver"), ("flame", "orange"), ("wings", "dark"), ("swirl", "teal"),
+          ("leaf", "green"), ("horned_helmet", "stone"), ("claw", "gold"), ("star", "yellow"), ("boss", "dark")]
+for model, (motif, colors) in enumerate(BOSSES, 1):
+    drawing = Drawing(360, 300, ink=4)
+    drawing.flat(ellipse(180, 270, 130, 26), "#1b1433", 0.3)
+    drawing.glow(180, 150, 130, "#ff7a5c", 0.35)
+    with drawing.at(180, 150, scale=2.6):
+        draw_motif(drawing, motif, colors)
+    picture(f"{FOLDER}/bg_world_{24 + model}.png", drawing)
+
+for number in PORTRAITS:
+    alias(f"res/views/ui_res/icon/icon_role_{number}.png", f"res/head/{number}.png")
+
+for key, motif, colors in (("FS", "stone", "teal"), ("LD", "target", "red")):
+    icon(f"image.{key}", motif, colors, 40)
+for key, motif, colors in (("notice", "scroll", "cream"), ("back", "castle", "blue"), ("chat", "chat", "green"),
+                           ("boss", "boss", "red"), ("sksp", "shard", "indigo"), ("home", "castle", "gold"),
+                           ("vehicle", "compass", "teal"), ("time", "hourglass", "gold")):
+    icon(f"icon.world.{key}", motif, colors, 80)

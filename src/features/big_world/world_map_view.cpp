@@ -1,0 +1,658 @@
+#include "features/big_world/world_map_view.h"
+
+#include <cmath>
+
+#include "cache/big_world.h"
+#include "cache/fortune.h"
+#include "cache/player.h"
+#include "cache/preferences.h"
+#include "conf/big_world/big_world.h"
+#include "conf/head_code.h"
+#include "engine/base/random.h"
+#include "features/big_world/big_world_proxy.h"
+#include "features/city/fuben_view.h"
+#include "features/city/unlocks.h"
+#include "features/common/screen.h"
+#include "frame/effect_mgr.h"
+
+namespace gb {
+namespace {
+
+constexpr int pollPeriod = 20;
+constexpr double arrivalPoll = 3.5;
+constexpr int vehicleEffect = 404864;
+constexpr float vehicleScale = 0.6f;
+
+enum Order { groundOrder = -1, obstacleOrder = 1, lineOrder = 2, itemOrder = 3, vehicleOrder = 5 };
+
+const char* const folder = "res/views/ui_res/bg/";
+
+BigWorldProxy& world() {
+    return *proxy().BigWorld;
+}
+
+std::string groundImage(const bigworldmapConf& tables, Cell cell) {
+    const MapGeometry& grid = tables.geometry();
+    const bool inColumns = cell.x >= 0 && cell.x < grid.width();
+    if (inColumns && cell.y < 0) return "res/views/ui_res/bg/bg_world_3.png";
+    if (inColumns && cell.y >= grid.height()) return "res/views/ui_res/bg/bg_world_2.png";
+    if (cell.x >= grid.width() && cell.y >= 0) return "res/views/ui_res/bg/bg_world_2.png";
+    if (cell.x < 0) return "res/views/ui_res/bg/bg_world_3.png";
+    const std::optional<int> code = tables.getValue(cell.x, cell.y);
+    if (!code || *code == tile::grass || *code == tile::birth) return "res/views/ui_res/bg/bg_world_1.png";
+    if (*code == tile::obstacle) return "res/views/ui_res/bg/bg_world_15.png";
+    return "res/views/ui_res/bg/bg_world_4.png";
+}
+
+/// The border tiles below and left of the map are mirrored.
+bool groundMirrored(const MapGeometry& grid, Cell cell) {
+    return (cell.x >= 0 && cell.x < grid.width() && cell.y >= grid.height()) || cell.x < 0;
+}
+
+Vec2 toVec(PanelPoint point) {
+    return {float(point.x), float(point.y)};
+}
+
+}  // namespace
+
+void DWorldMainView::init() {
+    showtype = view_show_type::UI;
+    ShowAll = true;
+    ShowBottom = true;
+    addSelfView();
+    lightHubTab();
+    geometry_ = &conf().BigWorld->geometry();
+    map_ = &child("Map");
+    map_->settle();
+    view_ = map_->size();
+    span_ = geometry_->spanOf(view_.width, view_.height);
+    panel_ = &map_->add<Node>();
+    panel_->setAnchor({0, 0});
+    panel_->setSize({float(geometry_->panelW()), float(geometry_->panelH())});
+    map_->onTouch({this, [this](const Touch& touch) { onMapTouch(touch); }});
+
+    child("Keypad").setVisible(false);
+    child("Text_center").setVisible(false);
+    showField(1, std::nullopt);
+    showField(2, std::nullopt);
+    label("Text_own_x").setText("X:0");
+    label("Text_own_y").setText("Y:0");
+    label("Text_status").setText("");
+    label("Text_number").setText("");
+    child("Image_time").setVisible(false);
+    for (int digit = 0; digit <= 9; ++digit)
+        onTap(fmt::format("Keypad/Button_{}", digit), [this, digit] { typeDigit(digit); });
+    onTap("Keypad/Button_clear", [this] {
+        fields_[keypadField_ - 1] = 0;
+        showField(keypadField_, 0);
+        (keypadField_ == 1 ? target_.x : target_.y) = 0;
+    });
+    onTap("Keypad/Button_close", [this] {
+        child("Keypad").setVisible(false);
+        MyUserDefault::setStringForKey(
+            user_default_keys::BIGWORLD_POS,
+            fmt::format("{},{}", fields_[0].value_or(-1), fields_[1].value_or(-1)));
+        keypadField_ = 0;
+    });
+    for (const int field : {1, 2}) {
+        onTap(field == 1 ? "Button_x" : "Button_y", [this, field] {
+            if (child("Keypad").visible()) return;
+            keypadField_ = field;
+            child("Keypad").setVisible(true);
+        });
+    }
+    onTap("Button_go", [this] { go(); });
+    onTap("Button_home", [this] {
+        target_ = geometry_->cellOf(cache().BigWorld->getSelfGrild().gridId);
+        Goto(true);
+    });
+    onTap("Button_notice", [] { world().send_128009(); });
+    onTap("Button_back", [this] {
+        G_mainView();
+        closeSelfView();
+    });
+    // TODO(social): open CHATTING in its big-world mode (setBigWorld)
+    onTap("Button_chat", tellNotOpen);
+    onTap("Button_sksp", [] { world().send_128020({.index = 0, .type = 1}); });
+    updateMoney();
+    setRedPoint();
+    every(1, [this] { tick(); });
+}
+
+void DWorldMainView::onCloseHandler() {
+    removeAllMarches();
+    BaseView::onCloseHandler();
+}
+
+void DWorldMainView::setData() {
+    BigWorldcache& cache = *gb::cache().BigWorld;
+    WorldState* data = cache.getData();
+    if (!data) return;
+    removeAllMarches();
+    target_ = geometry_->cellOf(data->mineGridId);
+    label("Text_own_x").setText(fmt::format("X:{}", target_.x));
+    label("Text_own_y").setText(fmt::format("Y:{}", target_.y));
+    if (const std::string kept = MyUserDefault::getStringForKey(user_default_keys::BIGWORLD_POS);
+        !kept.empty()) {
+        const size_t comma = kept.find(',');
+        for (int field : {1, 2}) {
+            const std::string part = field == 1                   ? kept.substr(0, comma)
+                                     : comma == std::string::npos ? ""
+                                                                  : kept.substr(comma + 1);
+            const int value = part.empty() ? -1 : std::atoi(part.c_str());
+            if (value >= 0) {
+                fields_[field - 1] = value;
+                showField(field, value);
+            }
+        }
+    }
+    Goto();
+    setGridMsg();
+    for (const WorldMarch& march : data->viewEvent) drawMarch(march, false);
+    drawOwnMarch();
+    filled_ = true;
+}
+
+// The window.
+
+PanelPoint DWorldMainView::corner() const {
+    return {-panel_->position().x, -panel_->position().y};
+}
+
+Cell DWorldMainView::centreCell() const {
+    const PanelPoint at = corner();
+    return geometry_->cellAt({at.x + view_.width / 2, at.y + view_.height / 2});
+}
+
+void DWorldMainView::getArray(PanelPoint corner) {
+    const bigworldmapConf& tables = *conf().BigWorld;
+    for (auto& [cell, entry] : window_) entry.kept = false;
+    const std::vector<Cell> cells = geometry_->windowCells(geometry_->cellAt(corner), span_);
+    std::vector<Cell> fresh;
+    for (const Cell cell : cells) {
+        auto found = window_.find(cell);
+        if (found != window_.end()) {
+            found->second.kept = true;
+        } else {
+            fresh.push_back(cell);
+        }
+    }
+    for (auto it = window_.begin(); it != window_.end();) {
+        if (it->second.kept) {
+            ++it;
+            continue;
+        }
+        if (it->second.item) it->second.item->removeFromParent();
+        it->second.ground->setVisible(false);
+        pool_.push_back(it->second.ground);
+        it = window_.erase(it);
+    }
+    for (const Cell cell : fresh) {
+        Sprite* ground = nullptr;
+        if (!pool_.empty()) {
+            ground = pool_.back();
+            pool_.pop_back();
+            ground->setVisible(true);
+        } else {
+            ground = &panel_->add<Sprite>();
+        }
+        ground->setImage(groundImage(tables, cell));
+        ground->setFlipped(groundMirrored(*geometry_, cell));
+        ground->setZOrder(tables.getValue(cell.x, cell.y) == tile::obstacle && geometry_->inMap(cell)
+                              ? obstacleOrder
+                              : groundOrder);
+        ground->setPosition(toVec(geometry_->centreOf(cell)));
+        window_[cell] = {.ground = ground, .kept = true};
+    }
+}
+
+bool DWorldMainView::checkpos(Vec2 offset) {
+    const Cell centre =
+        geometry_->cellAt({std::abs(offset.x) + view_.width / 2, std::abs(offset.y) + view_.height / 2});
+    const bool valid = offset.x <= 0 && offset.x >= view_.width - geometry_->panelW() && offset.y <= 0 &&
+                       offset.y >= view_.height - geometry_->panelH();
+    if (!geometry_->inMap(centre) || !valid) return false;
+    Label& title = label("Text_center");
+    title.setText(fmt::format("{},{}", centre.x, centre.y));
+    title.setVisible(true);
+    return true;
+}
+
+void DWorldMainView::onMapTouch(const Touch& touch) {
+    switch (touch.phase) {
+        case Touch::Phase::began:
+            touchStart_ = touch.position;
+            offsetAtStart_ = panel_->position();
+            farDrag_ = false;
+            titleTimer_.cancel();
+            return;
+        case Touch::Phase::moved: {
+            const Vec2 d = touchStart_ - touch.position;
+            const Vec2 offset = offsetAtStart_ - d;
+            if (!checkpos(offset)) return G_TipsOfstr(tr("RES_BIG_19"));
+            panel_->setPosition(offset);
+            if (farDrag_ || std::abs(d.x) >= view_.width / 2 || std::abs(d.y) >= view_.height / 2) {
+                farDrag_ = true;
+                getArray(corner());
+            }
+            return;
+        }
+        case Touch::Phase::ended: {
+            titleTimer_ = after(1, [this] { child("Text_center").setVisible(false); });
+            const Vec2 travel = touch.position - touchStart_;
+            if (std::abs(travel.x) < geometry_->tileW() / 2.0f &&
+                std::abs(travel.y) < geometry_->tileH() / 2.0f) {
+                const Vec2 local = panel_->toLocal(touch.position);
+                return tapCell(geometry_->cellAt({local.x, local.y}));
+            }
+            getArray(corner());
+            return send_msg(corner());
+        }
+        case Touch::Phase::cancelled: return;
+    }
+}
+
+void DWorldMainView::Goto(bool send) {
+    Cell cell = target_;
+    cell.x = std::min(cell.x, geometry_->width() - 1);
+    cell.y = std::min(cell.y, geometry_->height() - 1);
+    const PanelPoint centre = geometry_->centreOf(cell);
+    const PanelPoint at = geometry_->clampCorner({centre.x - view_.width / 2, centre.y - view_.height / 2},
+                                                 view_.width, view_.height);
+    if (send) send_msg(at);
+    panel_->setPosition({float(-at.x), float(-at.y)});
+    getArray(at);
+}
+
+void DWorldMainView::send_msg(PanelPoint corner) {
+    const Cell cell = geometry_->cellAt(corner);
+    world().send_128002({.leftDownX = cell.x, .leftDownY = cell.y});
+}
+
+void DWorldMainView::requestAgain(double delay) {
+    const PanelPoint at = corner();
+    if (delay <= 0) return send_msg(at);
+    after(delay, [this, at] { send_msg(at); });
+}
+
+// Items.
+
+void DWorldMainView::setGridMsg() {
+    for (auto& [cell, entry] : window_) setGridItemMsg(entry, cell);
+}
+
+void DWorldMainView::setGridItemMsg(Entry& entry, Cell cell) {
+    if (entry.item) entry.item->removeFromParent();
+    entry.item = nullptr;
+    entry.record.reset();
+    const WorldState* data = cache().BigWorld->getData();
+    if (!data || !geometry_->inMap(cell)) return;
+    const auto found = data->maps.find(int(geometry_->gridIdOf(cell)));
+    if (found == data->maps.end()) return;
+    entry.record = found->second;
+    const PanelPoint at = geometry_->centreOf(cell);
+    if (conf().BigWorld->getValue(cell.x, cell.y) == tile::boss) {
+        entry.item = &drawBoss(found->second, at);
+    } else if (found->second.gridModelId != baseModel) {
+        entry.item = &drawPoint(found->second, at);
+    } else {
+        entry.item = &drawBase(found->second, at);
+    }
+    entry.item->setZOrder(itemOrder);
+}
+
+void DWorldMainView::namePlate(Node& parent, const WorldGrid& record, float y) {
+    Node& plate = parent.adopt(layout().make("Plate"));
+    plate.setPosition({parent.size().width / 2, y});
+    const Color color = cache().BigWorld->isSelf(record.crossRoleId) ? COLOR[2] : COLOR[1];
+    Label& name = plate.child<Label>("Text_name");
+    name.setText(record.showName);
+    name.setTextColor(color);
+    Label& guild = plate.child<Label>("Text_guild");
+    guild.setText(record.guildName);
+    guild.setTextColor(color);
+    guild.setVisible(!record.guildName.empty());
+}
+
+Node& DWorldMainView::drawBase(const WorldGrid& record, PanelPoint at) {
+    const HeadCode head = G_Split_Back(record.imgId);
+    Sprite& base =
+        panel_->add<Sprite>(fmt::format("res/views/ui_res/icon/icon_role_{}{:02}.png", head.sex, head.icon));
+    base.setPosition({float(at.x), float(at.y + 10)});
+    base.settle();
+    namePlate(base, record, base.size().height);
+    // One base in five faces the other way; its plate still reads forwards.
+    base.setFlipped(rng().between(1, 10) <= 2);
+    return base;
+}
+
+Node& DWorldMainView::drawPoint(const WorldGrid& record, PanelPoint at) {
+    const bool empty = record.leftNum == 0;
+    Sprite& point = panel_->add<Sprite>(empty ? std::string(folder) + "bg_world_17.png"
+                                              : conf().BigWorld->getSrc(record.gridModelId));
+    point.setPosition({float(at.x), float(at.y + 10)});
+    point.settle();
+    if (!empty) {
+        Node& tag = point.adopt(layout().make("Level"));
+        tag.child<Label>("Text_level").setText(fmt::format("LV {}", record.resLev));
+        tag.setPosition({point.size().width / 2 + 10, 40});
+    }
+    if (record.crossRoleId) {
+        Node& flag = point.adopt(layout().make("Held"));
+        flag.setPosition({point.size().width / 2, point.size().height / 2});
+        namePlate(point, record, point.size().height);
+    }
+    return point;
+}
+
+Node& DWorldMainView::drawBoss(const WorldGrid& record, PanelPoint at) {
+    const FieldBossRow* row = conf().BigWorld->bossOrFallback(bossId(record.bossModel, record.resLev));
+    Sprite& boss = panel_->add<Sprite>(row ? std::string(folder) + row->src + ".png" : std::string());
+    boss.setGrey(record.die > 0);
+    boss.setScale(0.5f);
+    boss.setPosition({float(at.x), float(at.y + 128)});
+    boss.settle();
+    if (row) {
+        Node& plate = boss.adopt(layout().make("BossPlate"));
+        plate.setScale(2);
+        plate.setPosition({boss.size().width / 2, boss.size().height});
+        plate.child<Label>("Text_name").setText(row->name);
+    }
+    return boss;
+}
+
+void DWorldMainView::update(const WorldWindowReply& reply) {
+    WorldState* data = cache().BigWorld->getData();
+    if (!data) return;
+    data->maps.clear();
+    for (const WorldGrid& grid : reply.maps) data->maps[grid.gridId] = grid;
+    const Id64 self = cache().BigWorld->getSelfGrild().crossRoleId;
+    std::vector<WorldMarch> marches = reply.viewEvents;
+    if (auto own = std::ranges::find(marches, self, &WorldMarch::eventId); self && own != marches.end()) {
+        data->mineEvents = {*own};
+        drawOwnMarch();
+        marches.erase(own);
+    }
+    std::map<std::string, WorldMarch> incoming;
+    for (const WorldMarch& march : marches) incoming[march.eventId.key()] = march;
+    for (auto it = others_.begin(); it != others_.end();) {
+        if (incoming.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        removeFlight(it->second);
+        it = others_.erase(it);
+    }
+    data->viewEvent = marches;
+    setGridMsg();
+    for (const WorldMarch& march : marches) drawMarch(march, false);
+}
+
+void DWorldMainView::updateBirth(const MoveBaseReply& reply) {
+    const Cell cell = geometry_->cellOf(reply.mineGridId);
+    label("Text_own_x").setText(fmt::format("X:{}", cell.x));
+    label("Text_own_y").setText(fmt::format("Y:{}", cell.y));
+    WorldState* data = cache().BigWorld->getData();
+    if (auto entry = window_.find(cell); data && entry != window_.end()) {
+        data->maps.try_emplace(reply.mineGridId, cache().BigWorld->getSelfGrild());
+        data->maps[reply.mineGridId].gridId = reply.mineGridId;
+        setGridItemMsg(entry->second, cell);
+    }
+    if (auto left = window_.find({reply.birthX, reply.birthY}); left != window_.end() && left->second.item) {
+        left->second.item->removeFromParent();
+        left->second.item = nullptr;
+    }
+}
+
+// Taps.
+
+void DWorldMainView::tapCell(Cell cell) {
+    const bigworldmapConf& tables = *conf().BigWorld;
+    const int gridId = int(geometry_->gridIdOf(cell));
+    const std::optional<int> code = tables.getValue(cell.x, cell.y);
+    const auto entry = window_.find(cell);
+    if (entry != window_.end() && entry->second.record) {
+        const WorldGrid& record = *entry->second.record;
+        if (record.gridModelId == baseModel) {
+            if (cache().BigWorld->isSelf(record.crossRoleId)) return;
+            return world().send_128015({.crossRoleId = record.crossRoleId});
+        }
+        if (code != tile::boss) return world().send_128010({.gridId = gridId});
+        return askBoss(gridId);
+    }
+    if (code == tile::bossStand) {
+        for (const auto& [dx, dy] :
+             {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}) {
+            if (tables.getValue(cell.x + dx, cell.y + dy) == tile::boss)
+                return askBoss(int(geometry_->gridIdOf({cell.x + dx, cell.y + dy})));
+        }
+        return askBoss(gridId);
+    }
+    if (code == tile::grass || code == tile::birth) return askMoveBase(cell);
+    if (code == tile::obstacle) return;
+    G_TipsOfstr(tr("RES_BIG_88"));
+}
+
+void DWorldMainView::askBoss(int gridId) {
+    const WorldState* data = cache().BigWorld->getData();
+    if (!data) return;
+    const auto found = data->maps.find(gridId);
+    if (found != data->maps.end() && found->second.bossModel > 0) world().send_128017({.gridId = gridId});
+}
+
+void DWorldMainView::askMoveBase(Cell cell) {
+    const Cell home = geometry_->cellOf(cache().BigWorld->getSelfGrild().gridId);
+    const std::string question = fmt::format(fmt::runtime(tr("RES_BIG_36")), home.x, home.y, cell.x, cell.y);
+    ask(question, bind([cell] {
+            ask(fmt::format(fmt::runtime(tr("RES_BIG_126")), cell.x, cell.y),
+                Callback<>{proxy().BigWorld.get(),
+                           [cell] { world().send_128003({.birthX = cell.x, .birthY = cell.y}); }});
+        }));
+}
+
+// Marches.
+
+void DWorldMainView::drawMarch(const WorldMarch& march, bool own) {
+    const std::string key = march.eventId.key();
+    if (!own && others_.contains(key)) return;
+    const Cell from = geometry_->cellOf(march.srcGridId), to = geometry_->cellOf(march.tarGridId);
+    const PanelPoint a = geometry_->centreOf(from), b = geometry_->centreOf(to);
+    const double heading = std::atan2(b.y - a.y, b.x - a.x);
+    const double moved = march.moveDistance / 10000.0;
+    const double seconds = MapGeometry::travelSeconds(march.sumDistance - moved, march.speed);
+    const VehicleRow* row =
+        conf().BigWorld->planOrFallback(march.usePlanId == sledLine ? march.sledId : march.planId);
+
+    Flight flight{.march = march, .target = to};
+    Shape& line = panel_->add<Shape>();
+    line.addLine(toVec(a), toVec(b), 4, own ? Color{255, 95, 3} : Color{0, 0, 255});
+    line.setZOrder(lineOrder);
+    flight.line = &line;
+
+    Node& vehicle = panel_->add<Node>();
+    vehicle.setZOrder(vehicleOrder);
+    vehicle.setPosition({float(a.x + std::ceil(moved * std::cos(heading))),
+                         float(a.y + std::ceil(moved * std::sin(heading)))});
+    const bool down = b.y < a.y;
+    const int src = row ? row->src : 1;
+    Armature& figure =
+        mgr().effect->playOn(vehicle, row ? row->effect : vehicleEffect, down ? 2 * src - 2 : 2 * src - 1);
+    const bool mirrored = down ? b.x >= a.x : b.x < a.x;
+    vehicle.setScale(mirrored ? -vehicleScale : vehicleScale, vehicleScale);
+    (void)figure;
+    Node& plate = vehicle.adopt(layout().make("Plate"));
+    plate.setScale(mirrored ? -5.0f / 3 : 5.0f / 3, 5.0f / 3);
+    plate.setPosition({0, mirrored ? 80.0f : 60.0f});
+    plate.child<Label>("Text_name").setText(march.roleName);
+    plate.child<Label>("Text_name").setTextColor(own ? COLOR[2] : COLOR[1]);
+    plate.child<Label>("Text_guild").setText(march.guildName);
+    plate.child("Text_guild").setVisible(!march.guildName.empty());
+    flight.vehicle = &vehicle;
+    if (own) {
+        Node& area = vehicle.add<Node>();
+        area.setSize({geometry_->tileW() * 0.4f, geometry_->tileH() * 0.4f});
+        area.onTap({this, [this] {
+                        ask(tr("RES_BIG_94"), bind([this] {
+                                if (own_)
+                                    world().send_128004({.gridX = -1,
+                                                         .gridY = -1,
+                                                         .opType = marchRecall,
+                                                         .eventId = own_->march.eventId});
+                            }));
+                    }});
+    }
+    vehicle.run(act::sequence({act::moveTo(float(std::max(seconds, 0.0)), toVec(b)),
+                               act::call({this, [this, key, own] { own ? arrived("") : arrived(key); }})}));
+    if (own) {
+        own_ = flight;
+        remaining_ = seconds;
+    } else {
+        others_[key] = flight;
+    }
+}
+
+void DWorldMainView::drawOwnMarch() {
+    WorldState* data = cache().BigWorld->getData();
+    if (own_ || !data || data->mineEvents.empty()) return;
+    const WorldMarch& march = data->mineEvents.front();
+    if (march.moveDistance / 10000.0 >= march.sumDistance) return;
+    drawMarch(march, true);
+    label("Text_number").setText("");
+    child("Image_time").setVisible(false);
+    label("Text_status").setText(tr("RES_BIG_83"));
+}
+
+void DWorldMainView::removeFlight(Flight& flight) {
+    if (flight.vehicle) flight.vehicle->removeFromParent();
+    if (flight.line) flight.line->removeFromParent();
+}
+
+void DWorldMainView::removeAllMarches() {
+    for (auto& [key, flight] : others_) removeFlight(flight);
+    others_.clear();
+    if (own_) removeFlight(*own_);
+    own_.reset();
+    remaining_.reset();
+}
+
+void DWorldMainView::arrived(const std::string& key) {
+    if (!key.empty()) {
+        if (auto found = others_.find(key); found != others_.end()) {
+            removeFlight(found->second);
+            others_.erase(found);
+        }
+        return;
+    }
+    if (!own_) return;
+    const Flight flight = *own_;
+    removeFlight(*own_);
+    own_.reset();
+    remaining_.reset();
+    if (WorldState* data = cache().BigWorld->getData()) data->mineEvents.clear();
+    label("Text_status").setText("");
+    if (flight.march.isBack == 0) {
+        const Cell target = flight.target;
+        after(arrivalPoll, [target] { world().send_128011({.x = target.x, .y = target.y}); });
+    }
+}
+
+void DWorldMainView::airCallBack(const MarchReply& reply, int) {
+    if (own_) removeFlight(*own_);
+    own_.reset();
+    remaining_.reset();
+    label("Text_status").setText("");
+    if (WorldState* data = cache().BigWorld->getData()) data->mineEvents = reply.mineEvents;
+    drawOwnMarch();
+}
+
+void DWorldMainView::updateTaskData(const WorldPollReply&) {
+    showStatus();
+}
+
+void DWorldMainView::gotoArm(int x, int y) {
+    target_ = {x, y};
+    Goto(true);
+}
+
+int DWorldMainView::getCountTask() const {
+    const std::vector<CollectTask>* tasks = cache().BigWorld->getMineTasks();
+    return int(tasks ? tasks->size() : 0) + (own_ ? 1 : 0);
+}
+
+// The tick and the top panel.
+
+void DWorldMainView::tick() {
+    if (++ticks_ % pollPeriod == 0) world().send_128011({});
+    if (!filled_) return;
+    if (own_ && remaining_ && *remaining_ > 0) {
+        label("Text_suffix").setText("");
+        label("Text_number").setTextColor(COLOR[1]);
+        child("Image_time").setVisible(true);
+        *remaining_ -= 1;
+        label("Text_number").setText(*remaining_ >= 0 ? formatNumberToTimeString(int64_t(*remaining_)) : "");
+        return;
+    }
+    child("Image_time").setVisible(false);
+    label("Text_number").setText("");
+    std::vector<CollectTask>* tasks = cache().BigWorld->getMineTasks();
+    if (!tasks) return;
+    const size_t before = tasks->size();
+    std::erase_if(*tasks, [](const CollectTask& task) { return task.leftRecTime && *task.leftRecTime == 0; });
+    if (const size_t done = before - tasks->size())
+        G_TipsOfstr(fmt::format(fmt::runtime(tr("RES_BIG_95")), done));
+    showStatus();
+}
+
+void DWorldMainView::showStatus() {
+    if (own_) return;
+    const std::vector<CollectTask>* tasks = cache().BigWorld->getMineTasks();
+    if (!tasks || tasks->empty()) return;
+    label("Text_status").setText(tr("RES_BIG_68"));
+    Label& number = label("Text_number");
+    number.setText(std::to_string(tasks->size()));
+    number.setTextColor(COLOR[5]);
+    Label& suffix = label("Text_suffix");
+    suffix.setText(tr("RES_BIG_96"));
+    suffix.setTextColor(COLOR[3]);
+}
+
+void DWorldMainView::updateMoney() {
+    const FortuneCache& money = *cache().Fortune;
+    label("Text_zs").setText(G_transFormMoney(money.getZs()));
+    label("Text_jb").setText(G_transFormMoney(money.getJb()));
+    label("Text_hz").setText(G_transFormMoney(money.getHz()));
+    label("Text_fs").setText(G_transFormMoney(money.getFs()));
+    label("Text_ld").setText(G_transFormMoney(money.getLd()));
+    label("Text_sksp").setText(G_transFormMoney(money.getSksp()));
+}
+
+void DWorldMainView::setRedPoint() {
+    const int count = int(cache().Player->getSkspRead());
+    Node& dot = child("Button_sksp/RedDot");
+    dot.setVisible(count > 0);
+    if (Label* number = dot.find<Label>("Text_count")) number->setText(std::to_string(count));
+}
+
+void DWorldMainView::showField(int field, std::optional<int> value) {
+    label(field == 1 ? "Button_x/Text_field" : "Button_y/Text_field")
+        .setText(fmt::format("{}:{}", field == 1 ? "X" : "Y", value ? std::to_string(*value) : ""));
+}
+
+void DWorldMainView::typeDigit(int digit) {
+    if (keypadField_ == 0) return;
+    std::optional<int>& field = fields_[keypadField_ - 1];
+    int number = field.value_or(0);
+    if (number > 100) number /= 10;
+    number = number * 10 + digit;
+    field = number;
+    showField(keypadField_, number);
+    (keypadField_ == 1 ? target_.x : target_.y) = number;
+}
+
+void DWorldMainView::go() {
+    if (!fields_[0] || !fields_[1]) return G_TipsOfstr(tr("RES_BIG_103"));
+    target_ = {*fields_[0], *fields_[1]};
+    Goto(true);
+}
+
+}  // namespace gb

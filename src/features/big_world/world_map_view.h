@@ -1,0 +1,108 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "conf/big_world/geometry.h"
+#include "frame/base_view.h"
+#include "message/big_world.h"
+
+namespace gb {
+
+class Sprite;
+class Shape;
+
+/// The big world map: the ground around the view, the bases, points and bosses on it and the marches
+/// over it, dragged point for point. Only a window of about four views is ever built; tiles that leave it
+/// go back to a pool.
+class DWorldMainView : public BaseView {
+public:
+    /// The world record has been stored anew.
+    void setData();
+    void update(const WorldWindowReply& reply);
+    void updateBirth(const MoveBaseReply& reply);
+    void airCallBack(const MarchReply& reply, int opType);
+    /// Requests the window shown now again, after that many seconds.
+    void requestAgain(double delay = 0);
+    void updateTaskData(const WorldPollReply& reply);
+    void gotoArm(int x, int y);
+    void updateMoney();
+    void setRedPoint();
+    /// The tasks, and the own march while it flies.
+    int getCountTask() const;
+
+    /// The view's centre cell, and how many tiles are drawn: for tests and the benchmark.
+    Cell centreCell() const;
+    size_t windowSize() const { return window_.size(); }
+
+private:
+    struct Entry {
+        Sprite* ground = nullptr;
+        std::optional<WorldGrid> record;
+        Node* item = nullptr;
+        bool kept = false;
+    };
+    struct Flight {
+        WorldMarch march;
+        Node* vehicle = nullptr;
+        Shape* line = nullptr;
+        Cell target;
+    };
+
+    void init() override;
+    void onCloseHandler() override;
+
+    void onMapTouch(const Touch& touch);
+    bool checkpos(Vec2 offset);
+    void Goto(bool send = false);
+    void getArray(PanelPoint corner);
+    void send_msg(PanelPoint corner);
+    PanelPoint corner() const;
+    void setGridMsg();
+    void setGridItemMsg(Entry& entry, Cell cell);
+    Node& drawBase(const WorldGrid& record, PanelPoint at);
+    Node& drawPoint(const WorldGrid& record, PanelPoint at);
+    Node& drawBoss(const WorldGrid& record, PanelPoint at);
+    void namePlate(Node& parent, const WorldGrid& record, float y);
+    void tapCell(Cell cell);
+    void askBoss(int gridId);
+    void askMoveBase(Cell cell);
+
+    void drawMarch(const WorldMarch& march, bool own);
+    void drawOwnMarch();
+    void removeFlight(Flight& flight);
+    void removeAllMarches();
+    void arrived(const std::string& key);
+
+    void tick();
+    void showStatus();
+    void typeDigit(int digit);
+    void showField(int field, std::optional<int> value);
+    void go();
+
+    const MapGeometry* geometry_ = nullptr;
+    Node* panel_ = nullptr;
+    Node* map_ = nullptr;
+    Size view_;
+    ViewSpan span_;
+    std::map<Cell, Entry> window_;
+    std::vector<Sprite*> pool_;
+    Cell target_;
+    Vec2 touchStart_;
+    Vec2 offsetAtStart_;
+    bool farDrag_ = false;
+    bool filled_ = false;
+    std::map<std::string, Flight> others_;
+    std::optional<Flight> own_;
+    std::optional<double> remaining_;
+    int ticks_ = 0;
+    int keypadField_ = 0;
+    std::optional<int> fields_[2];
+    Timer titleTimer_;
+};
+
+namespace _viewname {
+inline constexpr ViewName<DWorldMainView> DWORLD_MAIN{"DWORLD_MAIN", "big_world.DWorldMainView"};
+}
+
+}  // namespace gb

@@ -1,0 +1,72 @@
+#include "cache/big_world.h"
+#include "conf/activity/active.h"
+#include "conf/big_world/big_world.h"
+#include "features/big_world/world_map_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+class BigWorld : public Journey {
+protected:
+    DWorldMainView& enter() {
+        tap("MainTopLayerView/Tab_5");
+        tap(fmt::format("Tile_{}", int(hub_mode::bigWorld)));
+        return view(_viewname::DWORLD_MAIN);
+    }
+
+    void typeInto(std::string_view field, std::string_view digits) {
+        tap(fmt::format("DWorldMainView/{}", field));
+        for (const char digit : digits) tap(fmt::format("DWorldMainView/Keypad/Button_{}", digit));
+        tap("DWorldMainView/Keypad/Button_close");
+    }
+};
+
+TEST_F(BigWorld, TheMapOpensOnTheOwnBaseAndIsDraggedAndAimedAt) {
+    loginAs("veteran");
+    DWorldMainView& map = enter();
+    const WorldState& world = *cache().BigWorld->getData();
+    const Cell home = conf().BigWorld->geometry().cellOf(world.mineGridId);
+    EXPECT_EQ(text("DWorldMainView/Text_own_x"), fmt::format("X:{}", home.x));
+    EXPECT_EQ(map.centreCell(), home);
+    EXPECT_GT(map.windowSize(), 250u);
+    look("big-world-map");
+
+    // Dragging up and to the left moves the view down and to the right on the panel.
+    const Cell before = map.centreCell();
+    drag({500, 500}, {140, 200}, 0.5);
+    run(1);
+    EXPECT_NE(map.centreCell(), before);
+    EXPECT_LT(map.windowSize(), 600u);
+
+    typeInto("Button_x", "1005");
+    EXPECT_EQ(text("DWorldMainView/Button_x/Text_field"), "X:1005");
+    typeInto("Button_y", "12");
+    tap("DWorldMainView/Button_go");
+    run(1);
+    EXPECT_EQ(map.centreCell().x, conf().BigWorld->geometry().width() - 1);
+
+    tap("DWorldMainView/Button_home");
+    run(1);
+    EXPECT_EQ(map.centreCell(), home);
+
+    tap("DWorldMainView/Button_chat");
+    EXPECT_FALSE(takeToast().empty());
+    tap("DWorldMainView/Button_back");
+    node("MainView");
+}
+
+TEST_F(BigWorld, TheKeptFieldsComeBackAndAnEmptyOneRefusesToGo) {
+    loginAs("veteran");
+    enter();
+    typeInto("Button_y", "15");
+    tap("DWorldMainView/Button_back");
+    enter();
+    EXPECT_EQ(text("DWorldMainView/Button_x/Text_field"), "X:");
+    EXPECT_EQ(text("DWorldMainView/Button_y/Text_field"), "Y:15");
+    tap("DWorldMainView/Button_go");
+    EXPECT_EQ(takeToast(), tr("RES_BIG_103"));
+}
+
+}  // namespace
+}  // namespace gb
