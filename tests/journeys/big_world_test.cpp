@@ -1,7 +1,10 @@
 #include "cache/big_world.h"
+#include "cache/fortune.h"
 #include "conf/activity/active.h"
 #include "conf/big_world/big_world.h"
+#include "features/big_world/big_world_proxy.h"
 #include "features/big_world/world_map_view.h"
+#include "features/common/athletics_alert.h"
 #include "support/journey.h"
 
 namespace gb {
@@ -66,6 +69,57 @@ TEST_F(BigWorld, TheKeptFieldsComeBackAndAnEmptyOneRefusesToGo) {
     EXPECT_EQ(text("DWorldMainView/Button_y/Text_field"), "Y:15");
     tap("DWorldMainView/Button_go");
     EXPECT_EQ(takeToast(), tr("RES_BIG_103"));
+}
+
+TEST_F(BigWorld, AFlyChargeIsBoughtAndAMarchCollectsItsPointOnce) {
+    loginAs("veteran");
+    enter();
+    BigWorldcache& world = *cache().BigWorld;
+    const int charges = world.getFlyCount();
+    const int64_t diamonds = cache().Fortune->getZs();
+    mgr().ViewMgr->showTipsView(_viewname::ATHLETICS_ALERT).setDsjData({6, 0, 50});
+    tap("Button_buy");
+    run(1);
+    EXPECT_EQ(world.getFlyCount(), charges + 1);
+    EXPECT_EQ(world.getBuyCount(), 1);
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds - 50);
+
+    // The nearest point with something left.
+    const MapGeometry& grid = conf().BigWorld->geometry();
+    const Cell home = grid.cellOf(world.getData()->mineGridId);
+    std::optional<WorldGrid> point;
+    for (const auto& [id, record] : world.getData()->maps) {
+        if (record.gridModelId < tile::firstResource || record.gridModelId > tile::lastResource ||
+            record.leftNum == 0 || record.crossRoleId)
+            continue;
+        if (!point || grid.distance(home, grid.cellOf(id)) < grid.distance(home, grid.cellOf(point->gridId)))
+            point = record;
+    }
+    ASSERT_TRUE(point);
+    const Cell target = grid.cellOf(point->gridId);
+    proxy().BigWorld->send_128004({.gridX = target.x, .gridY = target.y});
+    run(1);
+    EXPECT_EQ(world.getFlyCount(), charges);
+    ASSERT_EQ(world.getData()->mineEvents.size(), 1u);
+    // A second march is refused while the first flies.
+    proxy().BigWorld->send_128004({.gridX = target.x, .gridY = target.y});
+    run(1);
+    EXPECT_EQ(takeToast(), tr("RES_BIG_92"));
+
+    command("clock +600");
+    proxy().BigWorld->send_128011({});
+    run(1);
+    ASSERT_EQ(world.getMineTasks()->size(), 1u);
+    EXPECT_EQ(world.getMineTasks()->front().gridId, point->gridId);
+
+    const int64_t gold = cache().Fortune->getJb(), badges = cache().Fortune->getHz(),
+                  gems = cache().Fortune->getZs();
+    command("clock +30000");
+    proxy().BigWorld->send_128011({});
+    run(1);
+    EXPECT_TRUE(world.getMineTasks()->empty());
+    EXPECT_GT(cache().Fortune->getJb() + cache().Fortune->getHz() + cache().Fortune->getZs(),
+              gold + badges + gems);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "conf/guild/guild.h"
 #include "features/arena/athletics_view.h"
 #include "features/battle/result_view.h"
+#include "features/big_world/big_world_proxy.h"
 #include "features/boss/boss_main_view.h"
 #include "features/camp/camp_proxy.h"
 #include "features/campaign/chapter_view.h"
@@ -79,8 +80,8 @@ void reopenMode(FightType type, bool won) {
         case FightType::worldBoss: return reopenWorldBoss();
         // TODO(cross): setData, then the video list that getVideo names
         case FightType::crossFinalVideo: return reopen("CROSS_2_MIAN");
-        // TODO(world): send_128001, then DWORLD_NOTICE_MSG at its page
-        case FightType::worldVideo: return reopen("DWORLD_MAIN");
+        // TODO(world): then DWORLD_NOTICE_MSG at its page
+        case FightType::worldVideo: reopen("DWORLD_MAIN"); return proxy().BigWorld->send_128001();
         default: return G_mainView();
     }
 }

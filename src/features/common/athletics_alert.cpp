@@ -3,7 +3,7 @@
 #include "cache/fortune.h"
 #include "conf/item.h"
 #include "conf/props.h"
-#include "features/city/unlocks.h"
+#include "features/big_world/big_world_proxy.h"
 #include "features/common/screen.h"
 #include "features/dungeon/day_fuben_proxy.h"
 #include "features/guild/guild_proxy.h"
@@ -47,8 +47,7 @@ void AthleticsAlert::setCrossData(const Offer& offer) {
 }
 
 void AthleticsAlert::setDsjData(const Offer& offer) {
-    // TODO(world): send_128014
-    show(offer.yb, offer.cur + 1, offer.max, 1, tellNotOpen);
+    show(offer.yb, offer.cur + 1, offer.max, 1, [] { proxy().BigWorld->send_128014(); });
 }
 
 }  // namespace gb

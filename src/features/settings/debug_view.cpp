@@ -1,6 +1,8 @@
 #include "features/settings/debug_view.h"
 
-#include "features/city/unlocks.h"
+#include <map>
+
+#include "conf/big_world/big_world.h"
 #include "features/common/screen.h"
 #include "features/login/sdk_bridge.h"
 #include "frame/scene_mgr.h"
@@ -39,8 +41,15 @@ void DebugTestView::init() {
     showtype = view_show_type::TOP;
     addSelfView();
     onTap("Button_send", [this] { mgr().NetMgr->testCommand(child<EditBox>("Edit_command").text()); });
-    // TODO(world): count the cells of the map's first layer by value into Text_cells
-    onTap("Button_map", tellNotOpen);
+    onTap("Button_map", [this] {
+        std::map<int, int> counts;
+        for (const int code : conf().BigWorld->tiles()) ++counts[code];
+        std::string text;
+        for (const auto& [code, count] : counts) text += fmt::format("{}:{} ", code, count);
+        Label& cells = label("Text_cells");
+        cells.setText(text);
+        cells.setVisible(true);
+    });
 }
 
 }  // namespace gb
