@@ -2,6 +2,7 @@
 
 from art.icons import draw_motif
 from art.icons import icon
+from art.words import word_art
 from art.svg import Drawing, ellipse, polygon
 from baker import alias, picture
 # The portraits of res/head, by sex and icon.
@@ -68,3 +69,28 @@ for key, motif, colors in (("notice", "scroll", "cream"), ("back", "castle", "bl
                            ("boss", "boss", "red"), ("sksp", "shard", "indigo"), ("home", "castle", "gold"),
                            ("vehicle", "compass", "teal"), ("time", "hourglass", "gold")):
     icon(f"icon.world.{key}", motif, colors, 80)
+
+word_art("font.DSJ.1", "资源争夺", 36, "gold")
+word_art("font.DSJ.2", "野外BOSS", 36, "gold")
+icon("icon.DSJ.1", "stone", "teal", 60)
+icon("icon.DSJ.2", "compass", "teal", 60)
+
+
+def scene(motifs, sky):
+    drawing = Drawing(460, 200, ink=3)
+    drawing.shape("M0 0 H460 V200 H0 Z", sky, ink=0)
+    drawing.shape(polygon([(230, 40), (440, 130), (230, 220), (20, 130)]), ("#9fdc6a", "#5fae4a"), ink=2)
+    for index, (motif, colors) in enumerate(motifs):
+        with drawing.at(110 + index * 120, 110, scale=0.9):
+            draw_motif(drawing, motif, colors)
+    return drawing
+
+
+picture("image.BIGWORLD.1", scene([("castle", "blue"), ("compass", "teal"), ("coins", "gold")], ("#8fdcff", "#2f7ce6")))
+picture("image.BIGWORLD.2", scene([("swords", "silver"), ("boss", "red"), ("chest", "gold")], ("#ffb35c", "#e8532a")))
+picture("image.BIGWORLD.3", treasure("coins", "gold", 0.8))
+picture("image.BIGWORLD.4", treasure("diamond", "blue", 0.8))
+picture("image.BIGWORLD.5", treasure("badge", "purple", 0.8))
+divider = Drawing(480, 16, ink=0)
+divider.shape("M0 8 L240 2 L480 8 L240 14 Z", ("#ffe08a", "#c0841a"), ink=0)
+picture("image.FENXIAN", divider)

@@ -3,6 +3,7 @@
 #include "conf/activity/active.h"
 #include "conf/big_world/big_world.h"
 #include "features/big_world/big_world_proxy.h"
+#include "features/big_world/game_dec_view.h"
 #include "features/big_world/world_map_view.h"
 #include "features/common/athletics_alert.h"
 #include "support/journey.h"
@@ -15,7 +16,9 @@ protected:
     DWorldMainView& enter() {
         tap("MainTopLayerView/Tab_5");
         tap(fmt::format("Tile_{}", int(hub_mode::bigWorld)));
-        return view(_viewname::DWORLD_MAIN);
+        DWorldMainView& map = view(_viewname::DWORLD_MAIN);
+        if (isOpen(_viewname::DWORLD_DEC)) tap("DWorldGameDec/Button_close");
+        return map;
     }
 
     void typeInto(std::string_view field, std::string_view digits) {
@@ -61,7 +64,17 @@ TEST_F(BigWorld, TheMapOpensOnTheOwnBaseAndIsDraggedAndAimedAt) {
 
 TEST_F(BigWorld, TheKeptFieldsComeBackAndAnEmptyOneRefusesToGo) {
     loginAs("veteran");
-    enter();
+    tap("MainTopLayerView/Tab_5");
+    tap(fmt::format("Tile_{}", int(hub_mode::bigWorld)));
+    view(_viewname::DWORLD_DEC);
+    look("big-world-rules");
+    tap("DWorldGameDec/Button_close");
+    // They open by themselves on the first visit only, and their button goes after five readings.
+    for (int reading = 2; reading <= 5; ++reading) {
+        tap("DWorldMainView/Button_rules");
+        tap("DWorldGameDec/Button_close");
+    }
+    EXPECT_FALSE(view(_viewname::DWORLD_MAIN).child("Button_rules").visible());
     typeInto("Button_y", "15");
     tap("DWorldMainView/Button_back");
     enter();

@@ -1,4 +1,5 @@
 #include "features/big_world/big_world_proxy.h"
+#include "features/big_world/game_dec_view.h"
 #include "features/big_world/world_map_view.h"
 #include "frame/game.h"
 
@@ -6,7 +7,7 @@ namespace gb {
 
 void installBigWorld(Game& game) {
     game.addProxy(proxy().BigWorld);
-    game.addViews(_viewname::DWORLD_MAIN);
+    game.addViews(_viewname::DWORLD_MAIN, _viewname::DWORLD_DEC);
 }
 
 }  // namespace gb

@@ -10,6 +10,7 @@
 #include "conf/head_code.h"
 #include "engine/base/random.h"
 #include "features/big_world/big_world_proxy.h"
+#include "features/big_world/game_dec_view.h"
 #include "features/city/fuben_view.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
@@ -22,8 +23,19 @@ constexpr int pollPeriod = 20;
 constexpr double arrivalPoll = 3.5;
 constexpr int vehicleEffect = 404864;
 constexpr float vehicleScale = 0.6f;
+constexpr int markerEffect = 404862;
+/// The rules button goes once they have been read this often.
+constexpr int rulesShownUntil = 5;
 
-enum Order { groundOrder = -1, obstacleOrder = 1, lineOrder = 2, itemOrder = 3, vehicleOrder = 5 };
+enum Order {
+    groundOrder = -1,
+    obstacleOrder = 1,
+    lineOrder = 2,
+    itemOrder = 3,
+    vehicleOrder = 5,
+    markerOrder = 50
+};
+enum MarkerClip { tapClip = 0, occupiedClip = 1, highlightClip = 2 };
 
 const char* const folder = "res/views/ui_res/bg/";
 
@@ -114,6 +126,7 @@ void DWorldMainView::init() {
     // TODO(social): open CHATTING in its big-world mode (setBigWorld)
     onTap("Button_chat", tellNotOpen);
     onTap("Button_sksp", [] { world().send_128020({.index = 0, .type = 1}); });
+    onTap("Button_rules", [this] { openRules(); });
     updateMoney();
     setRedPoint();
     every(1, [this] { tick(); });
@@ -151,6 +164,19 @@ void DWorldMainView::setData() {
     for (const WorldMarch& march : data->viewEvent) drawMarch(march, false);
     drawOwnMarch();
     filled_ = true;
+
+    rulesOpened_ = int(MyUserDefault::getIntegerForKey(user_default_keys::BIGWORLD_OPEN));
+    if (rulesOpened_ == 0) openRules();
+    Node& rules = child("Button_rules");
+    rules.setVisible(rulesOpened_ < rulesShownUntil);
+    if (rulesOpened_ < rulesShownUntil && !highlight_)
+        highlight_ = &mgr().effect->playOn(rules, markerEffect, highlightClip);
+}
+
+void DWorldMainView::openRules() {
+    mgr().ViewMgr->showView(_viewname::DWORLD_DEC);
+    MyUserDefault::setIntegerForKey(user_default_keys::BIGWORLD_OPEN, ++rulesOpened_);
+    if (rulesOpened_ >= rulesShownUntil) child("Button_rules").setVisible(false);
 }
 
 // The window.
@@ -338,8 +364,7 @@ Node& DWorldMainView::drawPoint(const WorldGrid& record, PanelPoint at) {
         tag.setPosition({point.size().width / 2 + 10, 40});
     }
     if (record.crossRoleId) {
-        Node& flag = point.adopt(layout().make("Held"));
-        flag.setPosition({point.size().width / 2, point.size().height / 2});
+        mgr().effect->playOn(point, markerEffect, occupiedClip);
         namePlate(point, record, point.size().height);
     }
     return point;
@@ -428,9 +453,18 @@ void DWorldMainView::tapCell(Cell cell) {
         }
         return askBoss(gridId);
     }
-    if (code == tile::grass || code == tile::birth) return askMoveBase(cell);
-    if (code == tile::obstacle) return;
-    G_TipsOfstr(tr("RES_BIG_88"));
+    if (marker_) return;
+    Node& mark = panel_->add<Node>();
+    mark.setZOrder(markerOrder);
+    mark.setPosition(toVec(geometry_->centreOf(cell)));
+    marker_ = &mark;
+    mgr().effect->playOn(mark, markerEffect, tapClip, EffectRequest::defaultDepth,
+                         {this, [this, cell, code] {
+                              if (marker_) marker_->removeFromParent();
+                              marker_ = nullptr;
+                              if (code == tile::grass || code == tile::birth) return askMoveBase(cell);
+                              if (code != tile::obstacle) G_TipsOfstr(tr("RES_BIG_88"));
+                          }});
 }
 
 void DWorldMainView::askBoss(int gridId) {
@@ -442,9 +476,9 @@ void DWorldMainView::askBoss(int gridId) {
 
 void DWorldMainView::askMoveBase(Cell cell) {
     const Cell home = geometry_->cellOf(cache().BigWorld->getSelfGrild().gridId);
-    const std::string question = fmt::format(fmt::runtime(tr("RES_BIG_36")), home.x, home.y, cell.x, cell.y);
+    const std::string question = tr("RES_BIG_36", home.x, home.y, cell.x, cell.y);
     ask(question, bind([cell] {
-            ask(fmt::format(fmt::runtime(tr("RES_BIG_126")), cell.x, cell.y),
+            ask(tr("RES_BIG_126", cell.x, cell.y),
                 Callback<>{proxy().BigWorld.get(),
                            [cell] { world().send_128003({.birthX = cell.x, .birthY = cell.y}); }});
         }));
@@ -598,8 +632,7 @@ void DWorldMainView::tick() {
     if (!tasks) return;
     const size_t before = tasks->size();
     std::erase_if(*tasks, [](const CollectTask& task) { return task.leftRecTime && *task.leftRecTime == 0; });
-    if (const size_t done = before - tasks->size())
-        G_TipsOfstr(fmt::format(fmt::runtime(tr("RES_BIG_95")), done));
+    if (const size_t done = before - tasks->size()) G_TipsOfstr(tr("RES_BIG_95", int64_t(done)));
     showStatus();
 }
 

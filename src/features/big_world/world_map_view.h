@@ -79,6 +79,7 @@ private:
     void typeDigit(int digit);
     void showField(int field, std::optional<int> value);
     void go();
+    void openRules();
 
     const MapGeometry* geometry_ = nullptr;
     Node* panel_ = nullptr;
@@ -99,6 +100,10 @@ private:
     int keypadField_ = 0;
     std::optional<int> fields_[2];
     Timer titleTimer_;
+    int rulesOpened_ = 0;
+    Node* highlight_ = nullptr;
+    /// The tap marker while it plays.
+    Node* marker_ = nullptr;
 };
 
 namespace _viewname {

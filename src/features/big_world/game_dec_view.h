@@ -1,0 +1,17 @@
+#pragma once
+
+#include "frame/base_view.h"
+
+namespace gb {
+
+/// The rules of the big world map: two illustrated sections of paragraphs.
+class DWorldGameDec : public BaseView {
+private:
+    void init() override;
+};
+
+namespace _viewname {
+inline constexpr ViewName<DWorldGameDec> DWORLD_DEC{"DWORLD_DEC", "big_world.DWorldGameDec"};
+}
+
+}  // namespace gb
