@@ -11,6 +11,7 @@
 #include "devserver/player.h"
 #include "devserver/profile.h"
 #include "devserver/rules.h"
+#include "devserver/social.h"
 #include "devserver/world.h"
 #include "engine/base/clock.h"
 
@@ -48,9 +49,10 @@ const MapGeometry& grid() {
     return tables().geometry();
 }
 
-Currency currencyOfKind(int kind) {
-    if (kind <= 8) return Currency::badges;
-    return kind <= 13 ? Currency::gold : Currency::diamonds;
+/// The item that a kind of point yields.
+int itemOfKind(int kind) {
+    if (kind <= 8) return 221051003;
+    return kind <= 13 ? 221051001 : 221051002;
 }
 
 Currency currencyOfMoney(int type) {
@@ -307,9 +309,15 @@ void pay(Role& role, WorldRole& state, WorldToday& today, const OwnTask& task, i
                        time, task.start + (task.speed > 0 ? int64_t(task.total) * 10000 / task.speed : 0)) -
                        task.start) *
             task.sjySpeed / 10000);
-    // TODO(social): send the collected rewards by mail
-    role.grant(currencyOfKind(task.kind), amount);
     role.grant(Currency::dataSources, sjy);
+    if (amount > 0) {
+        deliverMail(role,
+                    {.mtype = mail_kind::reward,
+                     .titleStr = "采集奖励",
+                     .contentStr = fmt::format("你在坐标（{}，{}）的采集奖励", grid().cellOf(task.gridId).x,
+                                               grid().cellOf(task.gridId).y),
+                     .items = {{.mId = itemOfKind(task.kind), .amount = amount}}});
+    }
     today.sjy += sjy;
     if (auto point = map.points.find(task.gridId); point != map.points.end()) {
         point->second.left = std::max(0, point->second.left - amount);
@@ -980,6 +988,8 @@ void installBigWorld(Rules& rules) {
     rules.on(quota);
     rules.onChange.add(updateQuotaBadge);
     rules.command("world-rob", robFirstTask);
+    rules.command("world-sjy AMOUNT",
+                  [](const Command& line) { line.role().today<WorldToday>().sjy = line.number(1); });
     rules.command("world-bosses", [](const Command&) {
         refreshBosses(worldMap());
         logAll(worldMap(), eventText({"60204", "0", "0"}));

@@ -1,10 +1,14 @@
 #include "cache/big_world.h"
 #include "cache/fortune.h"
+#include "cache/player.h"
 #include "conf/activity/active.h"
 #include "conf/big_world/big_world.h"
+#include "features/bag/get_item_view.h"
 #include "features/big_world/big_world_proxy.h"
 #include "features/big_world/game_dec_view.h"
+#include "features/big_world/quota_view.h"
 #include "features/big_world/world_map_view.h"
+#include "features/chat/chatting_view.h"
 #include "features/common/athletics_alert.h"
 #include "support/journey.h"
 
@@ -57,7 +61,8 @@ TEST_F(BigWorld, TheMapOpensOnTheOwnBaseAndIsDraggedAndAimedAt) {
     EXPECT_EQ(map.centreCell(), home);
 
     tap("DWorldMainView/Button_chat");
-    EXPECT_FALSE(takeToast().empty());
+    view(_viewname::CHATTING).onCloseSelfView();
+    node("DWorldMainView/Button_back");
     tap("DWorldMainView/Button_back");
     node("MainView");
 }
@@ -125,14 +130,29 @@ TEST_F(BigWorld, AFlyChargeIsBoughtAndAMarchCollectsItsPointOnce) {
     ASSERT_EQ(world.getMineTasks()->size(), 1u);
     EXPECT_EQ(world.getMineTasks()->front().gridId, point->gridId);
 
-    const int64_t gold = cache().Fortune->getJb(), badges = cache().Fortune->getHz(),
-                  gems = cache().Fortune->getZs();
+    // The data source is credited at once, and the resource goes by mail.
+    const int64_t dataSource = cache().Fortune->getSjy();
     command("clock +30000");
     proxy().BigWorld->send_128011({});
     run(1);
     EXPECT_TRUE(world.getMineTasks()->empty());
-    EXPECT_GT(cache().Fortune->getJb() + cache().Fortune->getHz() + cache().Fortune->getZs(),
-              gold + badges + gems);
+    EXPECT_GT(cache().Fortune->getSjy(), dataSource);
+}
+
+TEST_F(BigWorld, AReachedQuotaIsClaimedOnceAndItsBadgeFalls) {
+    loginAs("veteran");
+    enter();
+    command("world-sjy 4500");
+    tap("DWorldMainView/Button_sksp");
+    view(_viewname::DWORLD_SKSP);
+    EXPECT_TRUE(node("DWorldMainView/Button_sksp/RedDot").visible());
+    look("big-world-quotas");
+    const int64_t fragments = cache().Fortune->getSksp();
+    tapInRow("DWorldSksp/List", "累计获得1000数据源", "Button_claim");
+    view(_viewname::PACKGETITEM).closeSelfView();
+    run(1);
+    EXPECT_EQ(cache().Fortune->getSksp(), fragments + 4);
+    EXPECT_EQ(cache().Player->getSkspRead(), 2);
 }
 
 }  // namespace

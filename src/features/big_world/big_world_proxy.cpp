@@ -3,6 +3,8 @@
 #include "cache/big_world.h"
 #include "conf/big_world/big_world.h"
 #include "engine/base/log.h"
+#include "features/bag/get_item_view.h"
+#include "features/big_world/quota_view.h"
 #include "features/big_world/world_map_view.h"
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
@@ -171,6 +173,12 @@ void BigWorldProxy::onVehicleLine(const VehicleLineReply& reply) {
 
 void BigWorldProxy::onQuota(const QuotaAwardReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (reply.type == 2 && !reply.items.empty()) {
+        GetItemView& rewards = mgr().ViewMgr->showView(_viewname::PACKGETITEM);
+        rewards.setData(std::vector<RewardEntry>(reply.items.begin(), reply.items.end()), true);
+        rewards.setButtonVisible(false);
+    }
+    mgr().ViewMgr->showView(_viewname::DWORLD_SKSP).setData(reply);
 }
 
 }  // namespace gb

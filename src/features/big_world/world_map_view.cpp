@@ -11,6 +11,7 @@
 #include "engine/base/random.h"
 #include "features/big_world/big_world_proxy.h"
 #include "features/big_world/game_dec_view.h"
+#include "features/chat/chatting_view.h"
 #include "features/city/fuben_view.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
@@ -123,8 +124,11 @@ void DWorldMainView::init() {
         G_mainView();
         closeSelfView();
     });
-    // TODO(social): open CHATTING in its big-world mode (setBigWorld)
-    onTap("Button_chat", tellNotOpen);
+    onTap("Button_chat", [] {
+        ChattingView& chat = mgr().ViewMgr->showView(_viewname::CHATTING);
+        chat.EnterChattingView();
+        chat.setBigWorld();
+    });
     onTap("Button_sksp", [] { world().send_128020({.index = 0, .type = 1}); });
     onTap("Button_rules", [this] { openRules(); });
     updateMoney();
