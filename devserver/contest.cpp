@@ -1,19 +1,29 @@
-// The tournament's stage, and the red points that it lights.
+// The tournament: its stages one after another on the clock, the sign-up, and the seats of each stage.
 
 #include "devserver/contest.h"
 
 #include "cache/contest.h"
+#include "devserver/bots.h"
 #include "devserver/rules.h"
+#include "engine/base/clock.h"
+#include "message/contest.h"
 
 namespace gb::dev {
 namespace {
 
 using namespace property_index;
 
+/// How long each stage lasts.
+constexpr int64_t stageSeconds = 30 * 60;
+constexpr int fullSeats = 8;
+
 struct ContestState {
     int stage = contest_stage::signUp;
+    /// When the stage ends, on the server's clock; 0 until the first look.
+    int64_t endsAt = 0;
+    bool signedUp = false;
 };
-BOOST_DESCRIBE_STRUCT(ContestState, (), (stage))
+BOOST_DESCRIBE_STRUCT(ContestState, (), (stage, endsAt, signedUp))
 
 /// Sign-up waits in its stage, and a like of the champion once he is known.
 void lightRedPoints(Role& role, int stage) {
@@ -21,17 +31,101 @@ void lightRedPoints(Role& role, int stage) {
     role.setProperty(REAND_XUNSHOUWANG, stage == contest_stage::ended ? 1 : 0);
 }
 
+void enter(Role& role, ContestState& state, int stage) {
+    state.stage = stage;
+    state.endsAt = wallClock().now() + stageSeconds;
+    lightRedPoints(role, stage);
+}
+
+/// Moves on through the stages whose time is up; the last one stays.
+ContestState& stateOf(Role& role) {
+    ContestState& state = role.state<ContestState>();
+    const int64_t now = wallClock().now();
+    if (state.endsAt == 0) state.endsAt = now + stageSeconds;
+    while (now >= state.endsAt && state.stage != contest_stage::ended) {
+        const int next = state.stage == contest_stage::signUp || state.stage == contest_stage::signedUp
+                             ? contest_stage::groups
+                         : state.stage == contest_stage::lateGroups ? contest_stage::quarterBets
+                                                                    : state.stage + 1;
+        state.stage = next;
+        state.endsAt += stageSeconds;
+    }
+    if (state.stage == contest_stage::signUp && state.signedUp) state.stage = contest_stage::signedUp;
+    return state;
+}
+
+/// The eight who came through the groups: the bots, strongest first, as seeds 1 to 8.
+std::vector<ContestUser> finalists() {
+    std::vector<ContestUser> users;
+    const std::span<Role> all = bots();
+    for (int seed = 1; seed <= fullSeats && seed <= int(all.size()); ++seed) {
+        const RoleInfo info = all[seed - 1].info();
+        users.push_back({.index = seed, .roleName = info.roleName, .sex = info.sex, .roleId = info.roleId});
+    }
+    return users;
+}
+
+/// The seed that wins a pairing: the better seed, the lower number.
+std::vector<ContestUser> winners(const std::vector<ContestUser>& users) {
+    std::vector<ContestUser> kept;
+    const size_t count = users.size();
+    for (size_t i = 0; i < count / 2; ++i) kept.push_back(users[i]);
+    // Numbered again so that the lowest still meets the highest.
+    for (size_t i = 0; i < kept.size(); ++i) kept[i].index = int(i) + 1;
+    return kept;
+}
+
+/// Who stands on the seats of a stage: every stage after a round keeps its winners.
+std::vector<ContestUser> seatsOf(int stage) {
+    using namespace contest_stage;
+    std::vector<ContestUser> users = finalists();
+    if (stage == signUp || stage == signedUp) {
+        // The last tournament's champion.
+        users.resize(std::min<size_t>(users.size(), 1));
+        return users;
+    }
+    if (stage == groups || stage == lateGroups) return {};
+    while (int(users.size()) > slots(stage)) users = winners(users);
+    return users;
+}
+
+ContestReply describe(Role& role) {
+    ContestState& state = stateOf(role);
+    return {
+        .dsState = state.stage,
+        .lastTime = int(std::max<int64_t>(state.endsAt - wallClock().now(), 1)),
+        .users = seatsOf(state.stage),
+        .rankStrs = {},
+        .isReady = state.stage == contest_stage::groups || state.stage == contest_stage::lateGroups ? 1 : 0};
+}
+
+ContestReply contest(Role& role, const ContestRequest&) {
+    return describe(role);
+}
+
+ContestSignUpReply signUp(Role& role, const ContestSignUpRequest&) {
+    ContestState& state = stateOf(role);
+    require(state.stage == contest_stage::signUp);
+    state.signedUp = true;
+    state.stage = contest_stage::signedUp;
+    role.setProperty(REAND_XUNSHOUBAOMING, 0);
+    return {};
+}
+
 }  // namespace
 
 int contestStage(Role& role) {
-    return role.state<ContestState>().stage;
+    return stateOf(role).stage;
 }
 
 void installContest(Rules& rules) {
+    rules.on(contest);
+    rules.on(signUp);
     rules.command("contest STAGE", [](const Command& line) {
         const int stage = std::clamp(line.number(1), contest_stage::signUp, contest_stage::lateGroups);
-        line.role().state<ContestState>().stage = stage;
-        lightRedPoints(line.role(), stage);
+        ContestState& state = line.role().state<ContestState>();
+        state.signedUp = stage == contest_stage::signedUp;
+        enter(line.role(), state, stage);
     });
 }
 

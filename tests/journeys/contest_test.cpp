@@ -1,6 +1,8 @@
 #include "cache/contest.h"
 #include "cache/player.h"
+#include "conf/activity/active.h"
 #include "features/contest/contest_proxy.h"
+#include "features/contest/contest_view.h"
 #include "support/journey.h"
 
 namespace gb {
@@ -59,6 +61,83 @@ TEST_F(Tournament, AChampionAfterNoneAndALikeAreKept) {
     deliver(LikeReply{.isZan = 1, .zanCount = 4, .zanType = 2});
     EXPECT_EQ(cache().Contest->getWinnerMsg().zanCount, 4);
     EXPECT_EQ(cache().Player->getWangNumber(), 0);
+}
+
+class Contest : public Journey {
+protected:
+    ContestView& enter(int stage) {
+        loginAs("veteran");
+        command(fmt::format("contest {}", stage));
+        tap("MainTopLayerView/Tab_5");
+        tap(fmt::format("Tile_{}", int(hub_mode::tournament)));
+        return view(_viewname::CONTEST_MAIN);
+    }
+
+    /// The seat at a ring position.
+    std::optional<ContestUser> atPosition(const ContestView& screen, int pos) {
+        for (int seat = 1; seat <= int(screen.seats().size()); ++seat)
+            if (screen.positionOf(seat) == pos) return screen.seats()[seat - 1];
+        return {};
+    }
+
+    void swipeLeft() {
+        drag({560, 700}, {160, 700});
+        run(1);
+    }
+};
+
+TEST_F(Contest, ASignUpDimsTheButtonAndTheEndOfTheStageBringsTheGroups) {
+    ContestView& screen = enter(contest_stage::signUp);
+    look("contest-sign-up");
+    EXPECT_TRUE(text("ContestView/Text_caption").starts_with(tr("CONTEST_DEC17")));
+    // The last champion on his stand.
+    EXPECT_TRUE(isOpen(_viewname::CONTEST_MAIN));
+    EXPECT_FALSE(text("Champion/Text_name").empty());
+    tap("ContestView/Button_baoming");
+    EXPECT_EQ(takeToast(), tr("CONTEST_DEC24"));
+    EXPECT_EQ(cache().Contest->getContest().dsState, contest_stage::signedUp);
+    EXPECT_FALSE(node<Button>("ContestView/Button_baoming").bright());
+    EXPECT_EQ(role().property(property_index::REAND_XUNSHOUBAOMING), 0);
+
+    // The countdown runs out on the client's clock; the next record brings the groups.
+    clock.advance(1798);
+    run(4);
+    EXPECT_EQ(cache().Contest->getContest().dsState, contest_stage::groups);
+    EXPECT_EQ(&view(_viewname::CONTEST_MAIN), &screen);
+    EXPECT_FALSE(screen.child("Button_baoming").visible());
+    EXPECT_EQ(text("ContestView/Button_top"), tr("CONTEST_DEC13"));
+    EXPECT_EQ(screen.seats().size(), 8u);
+    look("contest-groups");
+}
+
+TEST_F(Contest, TheRingTurnsPairByPairAndOnlyAFullPairTakesABet) {
+    ContestView& screen = enter(contest_stage::semiBets);
+    look("contest-semi-bets");
+    // Seeds 1 and 4 meet at the front, 2 and 3 behind them.
+    ASSERT_EQ(screen.seats().size(), 4u);
+    EXPECT_EQ(screen.seats()[0].index, 1);
+    EXPECT_EQ(screen.seats()[1].index, 4);
+    EXPECT_EQ(text("Name_left/Text_seed"), "1");
+    EXPECT_EQ(text("Name_right/Text_seed"), "4");
+    EXPECT_EQ(text("Name_right/Text_name"), screen.seats()[1].roleName);
+    swipeLeft();
+    EXPECT_EQ(atPosition(screen, 1)->index, 2);
+    EXPECT_EQ(atPosition(screen, 2)->index, 3);
+    EXPECT_EQ(text("Name_left/Text_seed"), "2");
+    swipeLeft();
+    EXPECT_EQ(atPosition(screen, 1)->index, 1);
+    EXPECT_EQ(atPosition(screen, 2)->index, 4);
+}
+
+TEST_F(Contest, EmptySeatsRefuseABetAndFightingStagesRefuseVideos) {
+    ContestView& screen = enter(contest_stage::quarterFinals);
+    EXPECT_FALSE(screen.checkVideo());
+    settle();
+    EXPECT_EQ(takeToast(), tr("CONTEST_DEC16"));
+    tap("ContestView/Button_top");
+    EXPECT_EQ(takeToast(), tr("CONTEST_DEC16"));
+    tap("ContestView/Button_bet");
+    EXPECT_EQ(takeToast(), tr("CONTEST_DEC16"));
 }
 
 }  // namespace

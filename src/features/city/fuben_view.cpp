@@ -10,6 +10,7 @@
 #include "features/city/main_scene.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/contest/contest_proxy.h"
 #include "features/dungeon/day_fuben_proxy.h"
 
 namespace gb {
@@ -72,7 +73,7 @@ void enterHubMode(int mode) {
         case hub_mode::worldBoss: return proxy().Boss->send_126005(BossProxy::Purpose::enter);
         case hub_mode::tower: return proxy().copy->tower.askInfo();
         case hub_mode::arena: return proxy().copy->askArena();
-        // TODO(contest): tournament sends 119001 and waits
+        case hub_mode::tournament: return proxy().Contest->sendContest();
         case hub_mode::campBattle: return proxy().Camp->send120101();
         // TODO(cross): crossLadder sends 123001, crossContest 123015, and each waits
         case hub_mode::bigWorld: return proxy().BigWorld->send_128001();

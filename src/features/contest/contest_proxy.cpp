@@ -3,7 +3,9 @@
 #include "cache/contest.h"
 #include "cache/player.h"
 #include "features/arena/athletics_compare_view.h"
+#include "features/city/main_scene.h"
 #include "features/common/screen.h"
+#include "features/contest/contest_view.h"
 #include "frame/sound_mgr.h"
 
 namespace gb {
@@ -56,8 +58,12 @@ void ContestProxy::sendShopMsg(int shopId) {
 void ContestProxy::onContest(const ContestReply& reply) {
     if (reply.status != status::ok) return;
     cache().Contest->keepContest(reply);
-    mgr().Sound->playViewXunshoushidasai();
-    // TODO(contest): setData of CONTEST_MAIN, opened through the main scene's changeView(0, ...) when closed
+    ContestView* view = mgr().ViewMgr->get(_viewname::CONTEST_MAIN);
+    if (!view) {
+        mgr().Sound->playViewXunshoushidasai();
+        if (MainScene* scene = mainScene()) view = scene->changeView(0, _viewname::CONTEST_MAIN);
+    }
+    if (view) view->setData();
 }
 
 void ContestProxy::onGroup(const ContestGroupReply& reply) {
@@ -76,7 +82,7 @@ void ContestProxy::onSignUp(const ContestSignUpReply& reply) {
     if (reply.status != status::ok) return;
     cache().Player->_setBaoMingNumber(0);
     cache().Contest->updateInfo();
-    // TODO(contest): update of an open CONTEST_MAIN
+    if (ContestView* view = mgr().ViewMgr->get(_viewname::CONTEST_MAIN)) view->update();
 }
 
 void ContestProxy::onBet(const ContestBetReply& reply) {

@@ -10,7 +10,8 @@ class ContestProxy : public BaseProxy {
 public:
     ContestProxy();
 
-    void sendContest() { send(ContestRequest{}); }
+    /// Every caller waits for the record: it opens or redraws the screen.
+    void sendContest() { sendAndWait(ContestRequest{}); }
     /// Asks for a page of the player's group, unless the pages kept say that it does not exist.
     void sendMyGroup(int pageIndex);
     /// `name` is the player whose videos they are, for the caption.

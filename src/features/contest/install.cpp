@@ -1,10 +1,12 @@
 #include "features/contest/contest_proxy.h"
+#include "features/contest/contest_view.h"
 #include "frame/game.h"
 
 namespace gb {
 
 void installContest(Game& game) {
     game.addProxy(proxy().Contest);
+    game.addViews(_viewname::CONTEST_MAIN);
 }
 
 }  // namespace gb

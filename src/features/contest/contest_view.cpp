@@ -1,0 +1,469 @@
+#include "features/contest/contest_view.h"
+
+#include <algorithm>
+
+#include "cache/contest.h"
+#include "cache/player.h"
+#include "conf/format.h"
+#include "conf/sys.h"
+#include "engine/scene/placement.h"
+#include "engine/ui/controls.h"
+#include "features/city/main_scene.h"
+#include "features/common/screen.h"
+#include "features/contest/contest_proxy.h"
+#include "frame/effect_mgr.h"
+#include "frame/widgets/scoll_layer.h"
+
+namespace gb {
+namespace {
+
+using namespace act;
+using namespace contest_stage;
+
+constexpr int stageEffect = 404836;
+constexpr int glowEffect = 404826;
+constexpr int glowClip = 4;
+/// Records that the screen adds for empty seats are numbered past the eight real ones.
+constexpr int lastRealIndex = 8;
+constexpr double stepSeconds = 0.3;
+constexpr float tickerGap = 10;
+/// Points a second at which the ticker rises.
+constexpr float tickerSpeed = 30;
+constexpr double bubbleGrow = 0.8;
+constexpr double bubbleWait = 1;
+
+std::string_view captionOf(int stage) {
+    switch (stage) {
+        case signUp:
+        case signedUp: return "CONTEST_DEC17";
+        case groups: return "CONTEST_DEC16";
+        case quarterBets:
+        case semiBets:
+        case finalBets: return "CONTEST_DEC18";
+        case quarterFinals: return "CONTEST_DEC19";
+        case semiFinals: return "CONTEST_DEC20";
+        case final: return "CONTEST_DEC21";
+        case ended: return "CONTEST_DEC22";
+        default: return "CONTEST_DEC29";
+    }
+}
+
+bool isBetting(int stage) {
+    return stage >= quarterBets && stage <= final;
+}
+
+float scaleOf(int pos, int count) {
+    if (count == 8) {
+        if (pos == 3 || pos == 8) return 0.65f;
+        if (pos == 4 || pos == 7) return 0.45f;
+        if (pos == 5 || pos == 6) return 0.35f;
+    }
+    if (count == 4 && (pos == 3 || pos == 4)) return 0.65f;
+    return 1;
+}
+
+int levelOf(int pos) {
+    if (pos <= 2) return 100;
+    if (pos == 3 || pos == 8) return 90;
+    if (pos == 4 || pos == 7) return 80;
+    return 70;
+}
+
+bool isMirrored(int pos) {
+    return pos % 2 == 1;
+}
+
+/// The seed that a seat shows: the front pair first, then the pairs behind it.
+int seedOf(int seat, int count) {
+    return seat % 2 == 1 ? seat / 2 + 1 : count - (seat - 1) / 2;
+}
+
+std::string silhouette(int pos, int sex) {
+    const bool front = pos <= 2;
+    return fmt::format("image.CONTEST_ROLE.{}", sex == 1 ? (front ? 1 : 2) : (front ? 3 : 4));
+}
+
+void pinAt(Node& node, Vec2 point) {
+    node.setAnchor({0.5f, 0});
+    node.setPlacement(std::make_shared<Placement>(
+        Placement{.x = {.at = Length{point.x}}, .y = {.at = Length{point.y}}, .floats = true}));
+}
+
+}  // namespace
+
+void ContestView::init() {
+    showtype = view_show_type::UI;
+    ShowAll = true;
+    addSelfView();
+    label("Text_caption").setText(tr("CONTEST_TEXT15"));
+    child<Button>("Button_top").setTitle(tr("CONTEST_TEXT16"));
+    ScollLayer& swipe = child<ScollLayer>("Swipe");
+    swipe.setMoveLeftCalllBack(bind([this] { move(-2); }));
+    swipe.setMoveRightCalllBack(bind([this] { move(2); }));
+    // TODO(contest): the shop button opens CONTEST_SHOP, the reward icon CONTEST_REWARD
+    child("Button_shop").setVisible(false);
+    child("Button_reward").setVisible(false);
+    onTap("Button_baoming", [] { proxy().Contest->sendBaoming(); });
+    onTap("Button_bet", [this] { bet(); });
+    onTap("Button_top", [this] {
+        if (data_.dsState == groups || data_.dsState == lateGroups) {
+            if (data_.isReady != 1) return G_TipsOfstr(tr("CONTEST_DEC26"));
+            return proxy().Contest->sendMyGroup(1);
+        }
+        showVideos(cache().Player->getRoleId(), cache().Player->getName());
+    });
+    for (const char* hidden :
+         {"Button_baoming", "Panel_middle", "Panel_names", "Image_stage", "Panel_ticker", "Button_top"})
+        child(hidden).setVisible(false);
+    every(1, [this] { changeTimes(); });
+    after(0.1, [this] {
+        mgr().effect->playOn(child("Effect"), stageEffect);
+        mgr().effect->playOn(child("Effect"), glowEffect, glowClip);
+    });
+}
+
+void ContestView::onCloseSelfView() {
+    if (MainScene* scene = mainScene()) return scene->changePageView(MainScene::hubPage);
+    closeSelfView();
+}
+
+int ContestView::seatCount() const {
+    return slots(data_.dsState);
+}
+
+int ContestView::positionOf(int seat) const {
+    return seat >= 1 && seat <= int(seats_.size()) ? seats_[seat - 1].pos : 0;
+}
+
+bool ContestView::checkVideo() const {
+    if (!isFighting(cache().Contest->getContest().dsState)) return true;
+    G_TipsOfstr(tr("CONTEST_DEC16"));
+    return false;
+}
+
+void ContestView::update() {
+    G_TipsOfstr(tr("CONTEST_DEC24"));
+    data_ = cache().Contest->getContest();
+    const int stage = std::clamp(data_.dsState, signUp, signedUp);
+    child<Button>("Button_baoming").setEnabled(data_.dsState == signUp);
+    child<Sprite>("Button_baoming/Image_baoming").setImage(fmt::format("image.CONTEST_BAOMING.{}", stage));
+}
+
+void ContestView::setData() {
+    for (Seat& seat : seats_)
+        if (seat.node) seat.node->removeFromParent();
+    seats_.clear();
+    if (champion_) champion_->removeFromParent();
+    ticker_ = {};
+    for (Node* layer : std::vector<Node*>(child("Panel_ticker").children()))
+        if (layer->name() != "Text_template") layer->removeFromParent();
+    askOne_ = true;
+
+    data_ = cache().Contest->getContest();
+    std::vector<ContestUser>& users = data_.users;
+    std::stable_sort(users.begin(), users.end(),
+                     [](const ContestUser& a, const ContestUser& b) { return a.index < b.index; });
+    std::vector<std::string> texts = data_.rankStrs;
+    const ConfValue& words = conf().Sys->getValue("contest_word");
+    if (words.isList())
+        for (const ConfValue& word : words.list()) texts.push_back(word.text());
+    repeatWord(std::move(texts));
+
+    const int count = seatCount();
+    initItemPos();
+    for (int k = int(users.size()) + 1; k <= count; ++k)
+        users.push_back({.index = lastRealIndex + k, .sex = 2});
+    // Pair k meets the pair from the other end, so that seat 2i - 1 and seat 2i fight.
+    std::vector<std::pair<int, ContestUser>> paired;
+    for (int k = 1; k <= int(users.size()); ++k)
+        paired.emplace_back(k <= count / 2 ? k : count + 1 - k, users[k - 1]);
+    std::stable_sort(paired.begin(), paired.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.index < b.second.index;
+    });
+    users.clear();
+    for (auto& [pair, user] : paired) users.push_back(std::move(user));
+
+    label("Text_caption").setText(tr(captionOf(data_.dsState)) + ":");
+    Button& top = child<Button>("Button_top");
+    top.setTitle(tr("CONTEST_DEC12"));
+    for (const char* hidden :
+         {"Button_baoming", "Panel_middle", "Panel_names", "Image_stage", "Panel_ticker", "Button_top"})
+        child(hidden).setVisible(false);
+    child<Button>("Panel_middle/Button_bet").setEnabled(false);
+
+    const int stage = data_.dsState;
+    if (stage == signUp || stage == signedUp) {
+        child("Button_baoming").setVisible(true);
+        child<Button>("Button_baoming").setEnabled(stage == signUp);
+        child<Sprite>("Button_baoming/Image_baoming")
+            .setImage(fmt::format("image.CONTEST_BAOMING.{}", stage));
+        setGuangJun(false);
+    } else if (stage == groups || stage == lateGroups) {
+        child("Panel_ticker").setVisible(true);
+        child("Panel_names").setVisible(true);
+        clearNames();
+        setRoleJianying();
+        top.setVisible(true);
+        top.setTitle(tr("CONTEST_DEC13"));
+    } else if (isBetting(stage)) {
+        for (const char* shown : {"Panel_middle", "Panel_names", "Panel_ticker", "Button_top"})
+            child(shown).setVisible(true);
+        clearNames();
+        setRoleImg();
+        child<Button>("Panel_middle/Button_bet").setEnabled(true);
+    } else {
+        top.setVisible(true);
+        setGuangJun(true);
+    }
+    Sprite& title = child<Sprite>("Image_stage");
+    if (stage == semiBets || stage == semiFinals || stage == finalBets || stage == final) {
+        title.setImage(fmt::format("image.CONTESTVIEW.{}", stage <= semiFinals ? 1 : 2));
+        title.setVisible(true);
+    }
+    changeTimes();
+}
+
+void ContestView::initItemPos() {
+    Node& stage = child("Stage");
+    stage.settle();
+    const Size screen = stage.size();
+    const Node& middle = child("Panel_middle");
+    const float w = 200;
+    const float h = 260;
+    const float cx = screen.width / 2;
+    const float cy = screen.height / 2;
+    const float px = cx;
+    const float pw = middle.size().width;
+    const int count = seatCount();
+    places_.assign(count, {});
+    if (count == 1) {
+        places_[0] = {cx, cy - h / 2 - 50};
+        return;
+    }
+    places_[0] = {px - w / 2 - pw / 2, cy - h / 2 - 100};
+    places_[1] = {px + w / 2 + pw / 2, places_[0].y};
+    // The others stand along the back of the stage, from the right round to the left.
+    if (count == 4) {
+        places_[2] = {places_[1].x - w / 2 + 57, places_[1].y + 91};
+        places_[3] = {places_[0].x + w / 2 - 62, places_[0].y + 90};
+    } else if (count == 8) {
+        places_[2] = {places_[1].x + w / 2 + 10, places_[1].y + 50};
+        places_[3] = {places_[2].x - w / 2 + 22, places_[2].y + 37};
+        places_[4] = {places_[3].x - w / 2 - 5, places_[3].y + 17};
+        places_[5] = {screen.width - places_[4].x, places_[4].y};
+        places_[6] = {screen.width - places_[3].x, places_[3].y};
+        places_[7] = {screen.width - places_[2].x, places_[2].y};
+    }
+    // Narrow screens would push the outer seats off the edges.
+    if (screen.width > w)
+        for (Vec2& place : places_) place.x = std::clamp(place.x, w / 4, screen.width - w / 4);
+}
+
+ContestView::Seat& ContestView::drawSeat(int seat) {
+    Node& node = child("Stage").adopt(layout().make("Seat"));
+    node.setName(fmt::format("Seat_{}", seat));
+    Seat& drawn = seats_.emplace_back();
+    drawn.node = node;
+    drawn.pos = seat;
+    drawn.zu = seedOf(seat, seatCount());
+    drawn.odd = seat % 2 == 1;
+    drawn.sex = drawn.odd ? 1 : 2;
+    node.child<Sprite>("Image_dizuo").setImage(fmt::format("image.CONTEST_DIZUO.{}", drawn.odd ? 2 : 1));
+    node.child<Sprite>("Image_light").setImage(fmt::format("image.CONTEST_GUANG.{}", drawn.odd ? 1 : 2));
+    node.child("Image_decoration").setVisible(false);
+    node.child("Text_name").setVisible(false);
+    node.child("Figure").onTap(bind([this, seat] {
+        const Seat& tapped = seats_[seat - 1];
+        if (tapped.data && tapped.pos <= 2) showVideos(tapped.data->roleId, tapped.data->roleName);
+    }));
+    return drawn;
+}
+
+/// Scale, mirroring, silhouette and taps of the seat's ring position.
+void ContestView::dressSeat(Seat& seat) {
+    if (!seat.node) return;
+    Node& node = *seat.node;
+    const int count = seatCount();
+    if (seat.pos >= 1 && seat.pos <= int(places_.size())) pinAt(node, places_[seat.pos - 1]);
+    node.setScale(scaleOf(seat.pos, count));
+    node.setZOrder(levelOf(seat.pos));
+    const bool mirrored = isMirrored(seat.pos);
+    Sprite& figure = node.child<Sprite>("Figure/Image_role");
+    Sprite& mark = node.child<Sprite>("Image_wenhao");
+    figure.setFlipped(mirrored);
+    mark.setFlipped(mirrored);
+    if (seat.data) {
+        figure.setImage(seat.sex == 1 ? "image.ROLE_BOY" : "image.ROLE_GRILS");
+        mark.setVisible(false);
+    } else {
+        figure.setImage(silhouette(seat.pos, seat.sex));
+        mark.setImage(fmt::format("image.CONTEST_WENHAO.{}", seat.pos <= 2 ? 1 : 2));
+        mark.setVisible(true);
+    }
+    node.child<Button>("Figure").setEnabled(seat.data && seat.pos <= 2);
+    if (seat.pos <= 2) setLabL_R(seat);
+}
+
+void ContestView::setRoleImg() {
+    const int count = seatCount();
+    for (int i = 1; i <= count; ++i) {
+        Seat& seat = drawSeat(i);
+        const ContestUser& record = data_.users[i - 1];
+        if (record.index <= lastRealIndex) {
+            seat.data = record;
+            seat.sex = record.sex == 1 ? 1 : 2;
+            if (count == 1) {
+                seat.node->child<Label>("Text_name").setText(record.roleName);
+                seat.node->child("Text_name").setVisible(true);
+            }
+        }
+        dressSeat(seat);
+    }
+}
+
+void ContestView::setRoleJianying() {
+    for (int i = 1; i <= 8; ++i) {
+        Seat& seat = drawSeat(i);
+        dressSeat(seat);
+        seat.node->setZOrder(10 - i);
+    }
+}
+
+void ContestView::clearNames() {
+    for (const char* side : {"Name_left", "Name_right"}) {
+        Node& panel = child("Panel_names").child(side);
+        panel.child<Label>("Text_seed").setText("");
+        panel.child("Image_mark").setVisible(false);
+        panel.child<Label>("Text_name").setText("");
+    }
+}
+
+void ContestView::setLabL_R(const Seat& seat) {
+    Node& panel = child("Panel_names").child(seat.pos == 1 ? "Name_left" : "Name_right");
+    panel.child<Label>("Text_seed").setText(std::to_string(seat.zu));
+    panel.child("Image_mark").setVisible(true);
+    panel.child<Label>("Text_name").setText(seat.data ? seat.data->roleName : std::string());
+}
+
+void ContestView::setGuangJun(bool forceName) {
+    const ContestUser& record = data_.users.front();
+    Node& stand = child("Stage").adopt(layout().make("Seat"));
+    stand.setName("Champion");
+    stand.setZOrder(150);
+    champion_ = stand;
+    const bool known = !record.roleName.empty();
+    const bool boy = record.sex == 1;
+    Label& name = stand.child<Label>("Text_name");
+    name.setText(record.roleName);
+    name.setVisible(known || forceName);
+    stand.child("Image_wenhao").setVisible(!known);
+    if (!known) stand.child<Sprite>("Image_wenhao").setImage("image.CONTEST_WENHAO.1");
+    stand.child<Sprite>("Figure/Image_role")
+        .setImage(known ? (boy ? "image.ROLE_BOY" : "image.ROLE_GRILS")
+                        : (boy ? "image.CONTEST_ROLE.4" : "image.CONTEST_ROLE.2"));
+    stand.child<Sprite>("Image_dizuo").setImage(boy ? "image.CONTEST_DIZUO.2" : "image.CONTEST_DIZUO.1");
+    stand.child<Sprite>("Image_light").setImage(boy ? "image.CONTEST_GUANG.1" : "image.CONTEST_GUANG.2");
+    stand.child("Image_decoration").setVisible(false);
+    stand.child("Figure").onTap(bind([] { proxy().Contest->sendWinnerMsg(); }));
+    Node& stage = child("Stage");
+    stage.settle();
+    const Node& signUpButton = child("Button_baoming");
+    const float y = stage.size().height * 0.22f + signUpButton.size().height + 15;
+    pinAt(stand, {stage.size().width / 2, y});
+
+    Node& bubble = stand.adopt(layout().make("Bubble"));
+    bubble.setName("Bubble");
+    bubble.child<Label>("Text_line").setText(tr(known ? "CONTEST_DEC23" : "CONTEST_DEC25"));
+    pinAt(bubble, {stand.size().width / 2, stand.size().height - 50});
+    bubble.setScale(0);
+    bubble.run(forever(sequence({show(), elasticOut(scaleTo(bubbleGrow, 1)), delay(bubbleWait), hide(),
+                                 call(bind([&bubble] { bubble.setScale(0); })), delay(bubbleWait)})));
+}
+
+void ContestView::move(int step) {
+    if (seatCount() <= 2 || data_.dsState == signUp || data_.dsState == signedUp || turning_) return;
+    turning_ = true;
+    // Two steps bring the next pair to the front.
+    after(0, [this, step] { moveStep(step); });
+    after(stepSeconds, [this, step] {
+        moveStep(step);
+        turning_ = false;
+    });
+}
+
+void ContestView::moveStep(int step) {
+    const int count = seatCount();
+    for (Seat& seat : seats_) {
+        if (!seat.node) continue;
+        Node& node = *seat.node;
+        node.stopAllActions();
+        dressSeat(seat);
+        const Vec2 from = places_[seat.pos - 1];
+        seat.pos = (seat.pos - 1 + step / 2 + count) % count + 1;
+        const Vec2 to = places_[seat.pos - 1];
+        const float fromScale = node.scaleX();
+        const float toScale = scaleOf(seat.pos, count);
+        node.run(sequence({tween(stepSeconds, {this,
+                                               [&node, from, to, fromScale, toScale](float t) {
+                                                   pinAt(node, from + (to - from) * t);
+                                                   node.setScale(fromScale + (toScale - fromScale) * t);
+                                               }}),
+                           call(bind([this, &seat] { dressSeat(seat); }))}));
+    }
+}
+
+void ContestView::repeatWord(std::vector<std::string> texts) {
+    Node& box = child("Panel_ticker");
+    box.settle();
+    const float height = box.size().height;
+    Node& layer = box.adopt(layout().make("Ticker"));
+    layer.setAnchor({0, 0});
+    layer.setPlacement(std::make_shared<Placement>(
+        Placement{.x = {.low = Length{0}, .high = Length{0}}, .y = {.at = Length{-height}}, .floats = true}));
+    layer.setHeight(height);
+    for (const std::string& text : texts)
+        layer.adopt(layout().make("TickerLine")).child<Label>("Text_line").setText(text);
+    layer.settle();
+    float h = height;
+    for (Node* line : layer.children()) {
+        line->setAnchor({0, 1});
+        line->setPosition({0, h});
+        h -= line->size().height + tickerGap;
+    }
+    if (h >= 0) return;
+    const float d = std::abs(h) + 2 * height;
+    layer.run(sequence({moveBy(d / tickerSpeed, {0, d + height / 2}), removeSelf()}));
+    ticker_ = after((d - height) / tickerSpeed, [this, texts] { repeatWord(texts); });
+}
+
+void ContestView::changeTimes() {
+    const ContestReply& live = cache().Contest->getContest();
+    const int left = std::max(live.lastTime, 0);
+    label("Text_time")
+        .setText(left > 3600 ? formatNumberToTimeString(left)
+                             : fmt::format("{:02}:{:02}", left / 60, left % 60));
+    if (askOne_ && left == 0) {
+        askOne_ = false;
+        again_ = after(1, [] { proxy().Contest->sendContest(); });
+    }
+}
+
+void ContestView::showVideos(Id64 roleId, const std::string& name) {
+    if (!checkVideo()) return;
+    proxy().Contest->sendVideo(roleId, name);
+}
+
+void ContestView::bet() {
+    if (!checkVideo()) return;
+    const auto atFront = [this](int pos) -> const Seat* {
+        for (const Seat& seat : seats_)
+            if (seat.pos == pos) return &seat;
+        return nullptr;
+    };
+    const Seat* left = atFront(1);
+    const Seat* right = atFront(2);
+    if (!left || !right || !left->data || !right->data) return G_TipsOfstr(tr("CONTEST_DEC3"));
+    // TODO(contest): open CONTEST_COMPARE with the two records
+}
+
+}  // namespace gb
