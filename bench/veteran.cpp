@@ -78,6 +78,7 @@ std::span<const Route> tour() {
         {"AthleticsView", {hub, "Tile_1"}},
         {"AthleticsWipeView", {hub, "Tile_1", "Rung_5/Button_sweep"}},
         {"CampView", {hub, "Tile_5"}},
+        {"ContestView", {hub, "Tile_3"}},
         {"DWorldMainView", {hub, "Tile_10"}},
         {"ActiveView", {activities}},
         {"EveryDayGiftView", {activities, "ActiveView/Entry_1015"}},

@@ -173,6 +173,7 @@ const Audience audiences[] = {
     {516209, 516209, {"ACTIVITY"}},
     {518001, 518007, {"FRIEND"}},
     {518101, 518302, {"CHATTING"}},
+    {519001, 519202, {"CONTEST_MAIN"}},
     {520101, 520108, {"CAMP_MIAN"}},
     {517012, 517013, {"GUILD_FB_ENTER", "GUILD_FB"}},
     {517101, 517103, {"GUIILD_QIFU"}},

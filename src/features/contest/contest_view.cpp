@@ -374,7 +374,7 @@ void ContestView::setGuangJun(bool forceName) {
     Node& bubble = stand.adopt(layout().make("Bubble"));
     bubble.setName("Bubble");
     bubble.child<Label>("Text_line").setText(tr(known ? "CONTEST_DEC23" : "CONTEST_DEC25"));
-    pinAt(bubble, {stand.size().width / 2, stand.size().height - 50});
+    pinAt(bubble, {stand.size().width / 2, stand.size().height + 10});
     bubble.setScale(0);
     bubble.run(forever(sequence({show(), elasticOut(scaleTo(bubbleGrow, 1)), delay(bubbleWait), hide(),
                                  call(bind([&bubble] { bubble.setScale(0); })), delay(bubbleWait)})));
