@@ -16,6 +16,9 @@ using namespace property_index;
 /// How long each stage lasts.
 constexpr int64_t stageSeconds = 30 * 60;
 constexpr int fullSeats = 8;
+/// Members on a page of the group list: the player's group fills three.
+constexpr size_t groupPage = 3;
+constexpr int ownGroup = 7;
 
 struct ContestState {
     int stage = contest_stage::signUp;
@@ -112,6 +115,34 @@ ContestSignUpReply signUp(Role& role, const ContestSignUpRequest&) {
     return {};
 }
 
+/// The player's group: the player among the bots, strongest first.
+std::vector<ContestGroupMember> groupOf(Role& role) {
+    std::vector<ContestGroupMember> members;
+    for (Role& bot : bots()) {
+        const RoleInfo info = bot.info();
+        members.push_back({info.roleId, info.roleName, info.power});
+    }
+    const RoleInfo own = role.info();
+    members.push_back({own.roleId, own.roleName, own.power});
+    std::ranges::stable_sort(members, std::greater{}, &ContestGroupMember::power);
+    return members;
+}
+
+ContestGroupReply group(Role& role, const ContestGroupRequest& request) {
+    const int stage = stateOf(role).stage;
+    require(stage == contest_stage::groups || stage == contest_stage::lateGroups);
+    const std::vector<ContestGroupMember> members = groupOf(role);
+    const int pages = std::max(1, int((members.size() + groupPage - 1) / groupPage));
+    require(request.pageIndex >= 1 && request.pageIndex <= pages);
+    const auto own = std::ranges::find(members, role.info().roleId, &ContestGroupMember::roleId);
+    ContestGroupReply reply{
+        .selfRank = int(own - members.begin()) + 1, .maxPage = pages, .groupId = ownGroup};
+    const size_t first = size_t(request.pageIndex - 1) * groupPage;
+    for (size_t i = first; i < members.size() && i < first + groupPage; ++i)
+        reply.lwdsArrays.push_back(members[i]);
+    return reply;
+}
+
 }  // namespace
 
 int contestStage(Role& role) {
@@ -121,6 +152,7 @@ int contestStage(Role& role) {
 void installContest(Rules& rules) {
     rules.on(contest);
     rules.on(signUp);
+    rules.on(group);
     rules.command("contest STAGE", [](const Command& line) {
         const int stage = std::clamp(line.number(1), contest_stage::signUp, contest_stage::lateGroups);
         ContestState& state = line.role().state<ContestState>();

@@ -1,6 +1,8 @@
 #include "cache/contest.h"
 #include "cache/player.h"
 #include "conf/activity/active.h"
+#include "features/arena/athletics_compare_view.h"
+#include "features/contest/contest_group_view.h"
 #include "features/contest/contest_proxy.h"
 #include "features/contest/contest_view.h"
 #include "support/journey.h"
@@ -138,6 +140,28 @@ TEST_F(Contest, EmptySeatsRefuseABetAndFightingStagesRefuseVideos) {
     EXPECT_EQ(takeToast(), tr("CONTEST_DEC16"));
     tap("ContestView/Button_bet");
     EXPECT_EQ(takeToast(), tr("CONTEST_DEC16"));
+}
+
+TEST_F(Contest, TheGroupListFetchesItsPagesAndComparesWithAMember) {
+    enter(contest_stage::groups);
+    tap("ContestView/Button_top");
+    view(_viewname::CONTEST_GROUP);
+    // Short pages do not fill the list, so it asks for the next ones at once.
+    runUntil([] { return cache().Contest->getCurpage() == 3; }, "the third page");
+    settle();
+    EXPECT_EQ(cache().Contest->getGroupInfo().lwdsArrays.size(), 9u);
+    EXPECT_EQ(text("ContestGroupView/Text_caption"),
+              tr("CONTEST_DEC2", 7, cache().Contest->getGroupInfo().selfRank));
+    look("contest-group");
+    tapInRow("List_members", role().info().roleName, "Button_compare");
+    EXPECT_EQ(takeToast(), tr("CONTEST_DEC27"));
+    tapInRow("List_members", "北辰", "Button_compare");
+    view(_viewname::ATHLETICS_COMPARE);
+    look("contest-group-compare");
+    tap("AthleticsCompareView/Button_close");
+    settle();
+    EXPECT_FALSE(isOpen(_viewname::ATHLETICS_COMPARE));
+    EXPECT_TRUE(isOpen(_viewname::CONTEST_GROUP));
 }
 
 }  // namespace

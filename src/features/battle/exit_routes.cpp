@@ -12,6 +12,7 @@
 #include "features/city/main_scene.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/contest/contest_view.h"
 #include "features/dungeon/day_fuben_view.h"
 #include "features/guild/guild_fb.h"
 #include "features/player/level_up_view.h"
@@ -66,8 +67,10 @@ void reopenMode(FightType type, bool won) {
             if (auto* view = mainScene()->changeView(0, _viewname::CLIMB_TOWER)) view->updateTower(won);
             return;
         case FightType::guildDungeon: return reopenGuildDungeon();
-        // TODO(contest): setData, then CONTEST_VIDEO with the list that was watched
-        case FightType::contestVideo: return reopen("CONTEST_MAIN");
+        case FightType::contestVideo:
+            if (auto* view = mainScene()->changeView(0, _viewname::CONTEST_MAIN)) view->setData();
+            // TODO(contest): CONTEST_VIDEO with the list that was watched
+            return;
         // TODO(island): after a won challenge ask for the new island, after a lost one show DIG_INNER_MAIN
         case FightType::islandGuard:
         // TODO(island): ask for the other player's islands again

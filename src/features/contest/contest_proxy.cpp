@@ -5,6 +5,7 @@
 #include "features/arena/athletics_compare_view.h"
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
+#include "features/contest/contest_group_view.h"
 #include "features/contest/contest_view.h"
 #include "frame/sound_mgr.h"
 
@@ -69,7 +70,8 @@ void ContestProxy::onContest(const ContestReply& reply) {
 void ContestProxy::onGroup(const ContestGroupReply& reply) {
     if (reply.status != status::ok) return;
     cache().Contest->keepGroup(reply, groupPage_);
-    // TODO(contest): setData of CONTEST_GROUP, opened through the view manager when closed
+    ContestGroupView* view = mgr().ViewMgr->get(_viewname::CONTEST_GROUP);
+    (view ? *view : mgr().ViewMgr->showView(_viewname::CONTEST_GROUP)).setData();
 }
 
 void ContestProxy::onVideos(const ContestVideoListReply& reply) {

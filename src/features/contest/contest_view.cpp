@@ -425,11 +425,7 @@ void ContestView::repeatWord(std::vector<std::string> texts) {
         layer.adopt(layout().make("TickerLine")).child<Label>("Text_line").setText(text);
     layer.settle();
     float h = height;
-    for (Node* line : layer.children()) {
-        line->setAnchor({0, 1});
-        line->setPosition({0, h});
-        h -= line->size().height + tickerGap;
-    }
+    for (const Node* line : layer.children()) h -= line->size().height + tickerGap;
     if (h >= 0) return;
     const float d = std::abs(h) + 2 * height;
     layer.run(sequence({moveBy(d / tickerSpeed, {0, d + height / 2}), removeSelf()}));

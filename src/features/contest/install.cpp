@@ -1,3 +1,4 @@
+#include "features/contest/contest_group_view.h"
 #include "features/contest/contest_proxy.h"
 #include "features/contest/contest_view.h"
 #include "frame/game.h"
@@ -6,7 +7,7 @@ namespace gb {
 
 void installContest(Game& game) {
     game.addProxy(proxy().Contest);
-    game.addViews(_viewname::CONTEST_MAIN);
+    game.addViews(_viewname::CONTEST_MAIN, _viewname::CONTEST_GROUP);
 }
 
 }  // namespace gb
