@@ -136,8 +136,6 @@ TEST_F(Contest, EmptySeatsRefuseABetAndFightingStagesRefuseVideos) {
     EXPECT_FALSE(screen.checkVideo());
     settle();
     EXPECT_EQ(takeToast(), tr("CONTEST_DEC16"));
-    tap("ContestView/Button_top");
-    EXPECT_EQ(takeToast(), tr("CONTEST_DEC16"));
     tap("ContestView/Button_bet");
     EXPECT_EQ(takeToast(), tr("CONTEST_DEC16"));
 }

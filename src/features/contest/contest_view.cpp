@@ -110,7 +110,7 @@ void ContestView::init() {
             if (data_.isReady != 1) return G_TipsOfstr(tr("CONTEST_DEC26"));
             return proxy().Contest->sendMyGroup(1);
         }
-        showVideos(cache().Player->getRoleId(), cache().Player->getName());
+        // TODO(contest): in stages 4 to 10, checkVideo, then the player's own videos in CONTEST_VIDEO
     });
     for (const char* hidden :
          {"Button_baoming", "Panel_middle", "Panel_names", "Image_stage", "Panel_ticker", "Button_top"})
@@ -206,13 +206,12 @@ void ContestView::setData() {
         top.setVisible(true);
         top.setTitle(tr("CONTEST_DEC13"));
     } else if (isBetting(stage)) {
-        for (const char* shown : {"Panel_middle", "Panel_names", "Panel_ticker", "Button_top"})
+        for (const char* shown : {"Panel_middle", "Panel_names", "Panel_ticker"})
             child(shown).setVisible(true);
         clearNames();
         setRoleImg();
         child<Button>("Panel_middle/Button_bet").setEnabled(true);
     } else {
-        top.setVisible(true);
         setGuangJun(true);
     }
     Sprite& title = child<Sprite>("Image_stage");
@@ -272,10 +271,6 @@ ContestView::Seat& ContestView::drawSeat(int seat) {
     node.child<Sprite>("Image_light").setImage(fmt::format("image.CONTEST_GUANG.{}", drawn.odd ? 1 : 2));
     node.child("Image_decoration").setVisible(false);
     node.child("Text_name").setVisible(false);
-    node.child("Figure").onTap(bind([this, seat] {
-        const Seat& tapped = seats_[seat - 1];
-        if (tapped.data && tapped.pos <= 2) showVideos(tapped.data->roleId, tapped.data->roleName);
-    }));
     return drawn;
 }
 
@@ -364,7 +359,7 @@ void ContestView::setGuangJun(bool forceName) {
     stand.child<Sprite>("Image_dizuo").setImage(boy ? "image.CONTEST_DIZUO.2" : "image.CONTEST_DIZUO.1");
     stand.child<Sprite>("Image_light").setImage(boy ? "image.CONTEST_GUANG.1" : "image.CONTEST_GUANG.2");
     stand.child("Image_decoration").setVisible(false);
-    stand.child("Figure").onTap(bind([] { proxy().Contest->sendWinnerMsg(); }));
+    // TODO(contest): a tap on the stand sends 119101 and opens CONTEST_WIN_MIAN
     Node& stage = child("Stage");
     stage.settle();
     const Node& signUpButton = child("Button_baoming");
@@ -442,11 +437,6 @@ void ContestView::changeTimes() {
         askOne_ = false;
         again_ = after(1, [] { proxy().Contest->sendContest(); });
     }
-}
-
-void ContestView::showVideos(Id64 roleId, const std::string& name) {
-    if (!checkVideo()) return;
-    proxy().Contest->sendVideo(roleId, name);
 }
 
 void ContestView::bet() {

@@ -48,7 +48,6 @@ private:
     void moveStep(int step);
     void repeatWord(std::vector<std::string> texts);
     void changeTimes();
-    void showVideos(Id64 roleId, const std::string& name);
     void bet();
 
     ContestReply data_;
