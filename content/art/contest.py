@@ -34,3 +34,8 @@ for number in range(1, 5):
         shade.flat(rect(36, 30, 60, 70, 26), color)
     shade.flat(rect(26, 72, 80, 108, 34), color)
     picture(f"image.CONTEST_ROLE.{number}", shade)
+
+word_art("image.XUNSHOUSHIWANG", "驯兽师之王", 44, "gold")
+plate = Drawing(120, 56)
+plate.shape(rect(3, 3, 114, 50, 18), "indigo")
+picture("image.CONTEST_PLATE", plate, slice=18)

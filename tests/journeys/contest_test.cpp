@@ -2,8 +2,10 @@
 #include "cache/player.h"
 #include "conf/activity/active.h"
 #include "features/arena/athletics_compare_view.h"
+#include "features/common/guize_view.h"
 #include "features/contest/contest_group_view.h"
 #include "features/contest/contest_proxy.h"
+#include "features/contest/contest_reward_view.h"
 #include "features/contest/contest_view.h"
 #include "support/journey.h"
 
@@ -99,6 +101,18 @@ TEST_F(Contest, ASignUpDimsTheButtonAndTheEndOfTheStageBringsTheGroups) {
     EXPECT_EQ(takeToast(), tr("CONTEST_DEC24"));
     EXPECT_EQ(cache().Contest->getContest().dsState, contest_stage::signedUp);
     EXPECT_FALSE(node<Button>("ContestView/Button_baoming").bright());
+
+    tap("ContestView/Button_reward");
+    view(_viewname::CONTEST_REWARD);
+    look("contest-rewards");
+    for (const int placing : {1, 2, 4, 8, 16})
+        EXPECT_TRUE(find(fmt::format("Placing_{}", placing))) << placing;
+    tap("ContestRewardView/Button_rules");
+    view(_viewname::GUIZE);
+    mgr().ViewMgr->closeView(_viewname::GUIZE);
+    tap("ContestRewardView/Button_close");
+    settle();
+    EXPECT_FALSE(isOpen(_viewname::CONTEST_REWARD));
     EXPECT_EQ(role().property(property_index::REAND_XUNSHOUBAOMING), 0);
 
     // The countdown runs out on the client's clock; the next record brings the groups.

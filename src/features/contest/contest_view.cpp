@@ -11,6 +11,7 @@
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/contest/contest_proxy.h"
+#include "features/contest/contest_reward_view.h"
 #include "frame/effect_mgr.h"
 #include "frame/widgets/scoll_layer.h"
 
@@ -100,9 +101,9 @@ void ContestView::init() {
     ScollLayer& swipe = child<ScollLayer>("Swipe");
     swipe.setMoveLeftCalllBack(bind([this] { move(-2); }));
     swipe.setMoveRightCalllBack(bind([this] { move(2); }));
-    // TODO(contest): the shop button opens CONTEST_SHOP, the reward icon CONTEST_REWARD
+    // TODO(contest): the shop button opens CONTEST_SHOP
     child("Button_shop").setVisible(false);
-    child("Button_reward").setVisible(false);
+    onTap("Button_reward", [] { mgr().ViewMgr->showView(_viewname::CONTEST_REWARD); });
     onTap("Button_baoming", [] { proxy().Contest->sendBaoming(); });
     onTap("Button_bet", [this] { bet(); });
     onTap("Button_top", [this] {

@@ -1,0 +1,56 @@
+#include "features/contest/contest_reward_view.h"
+
+#include <algorithm>
+
+#include "cache/player.h"
+#include "conf/contest/lwds.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/scroll_view.h"
+#include "features/common/guize_view.h"
+#include "features/common/item_cell.h"
+#include "features/common/screen.h"
+
+namespace gb {
+namespace {
+
+constexpr int rulesId = 3;
+/// The placings below this one show a medal in place of their name.
+constexpr int lastMedal = 2;
+/// Everyone who took part; the row has no plate.
+constexpr int takingPart = 16;
+/// The champion's title wears head icon 11 in the player's sex.
+constexpr int titleHead = 11;
+
+}  // namespace
+
+void ContestRewardView::init() {
+    showtype = view_show_type::UI;
+    ShowAll = true;
+    addSelfView();
+    onTap("Button_rules", [] { showRules(rulesId); });
+    addTitle();
+    std::vector<const LwdsAwardRow*> rows = conf().Contest->getAllItemaward();
+    std::ranges::sort(rows, {}, &LwdsAwardRow::id);
+    for (const LwdsAwardRow* row : rows) addPlacing(*row);
+}
+
+void ContestRewardView::addTitle() {
+    const int sex = cache().Player->getRoleSex() == 1 ? 1 : 2;
+    child<Sprite>("Title/Image_head").setImage(fmt::format("res/head/{}{:02}.png", sex, titleHead));
+}
+
+void ContestRewardView::addPlacing(const LwdsAwardRow& award) {
+    Node& row = child<ListView>("List_rewards").appendRow();
+    row.setName(fmt::format("Placing_{}", award.id));
+    const bool medal = award.id <= lastMedal;
+    row.child("Image_rank").setVisible(medal);
+    row.child("Text_name").setVisible(!medal);
+    if (medal) row.child<Sprite>("Image_rank").setImage(fmt::format("icon.RANK.{}", award.id));
+    row.child<Label>("Text_name").setText(award.name);
+    row.child("Image_plate").setVisible(award.id != takingPart);
+    // The last reward comes first.
+    std::vector<Reward> items(award.items.rbegin(), award.items.rend());
+    row.child<RewardRow>("Rewards").setRewards(items);
+}
+
+}  // namespace gb
