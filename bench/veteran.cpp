@@ -53,6 +53,7 @@ std::span<const Route> tour() {
     constexpr std::string_view profile = "HeadView/Button_Figure";
     constexpr std::string_view activities = "MainTopLayerView/Tab_6";
     constexpr std::string_view limited = "MainView/haoLiBtn";
+    constexpr std::string_view guild = "MainView/Panel_gonghui";
     static const Route routes[] = {
         {"PackView", {"MainView/Button_bag"}},
         {"mapView", {"MainView/Button_bag", "PackView/Button_atlas"}},
@@ -91,6 +92,8 @@ std::span<const Route> tour() {
         {"ChattingView", {"Button_chat"}},
         {"MailView", {"MainView/Panel_youxiang"}},
         {"HornView", {"MainView/Button_horn"}},
+        {"GuildSearchView", {guild}},
+        {"GuildCreateView", {guild, "GuildSearchView/Button_create"}},
     };
     return routes;
 }

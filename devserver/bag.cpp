@@ -5,6 +5,7 @@
 #include "conf/registry.h"
 #include "devserver/bag.h"
 #include "devserver/chance.h"
+#include "devserver/guild.h"
 #include "devserver/player.h"
 #include "devserver/rules.h"
 #include "devserver/world.h"
@@ -128,9 +129,9 @@ RenameReply useRenameCard(Role& role, const RenameRequest& request) {
     role.take(request.index, 1);
     if (expired) return {.reqType = request.reqType};
 
-    // TODO(guild): let the master of a guild rename it
-    constexpr int32_t notInGuild = 20010203;
-    require(request.reqType == RenameType::player, notInGuild);
+    if (request.reqType == RenameType::guild) {
+        return {.reqType = request.reqType, .name = guilds::rename(role, request.name, false)};
+    }
     const std::string& name = request.name;
     require(!name.empty() && utf8::length(name) <= longestName && name.find(' ') == name.npos,
             status::nameNotAllowed);

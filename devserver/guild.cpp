@@ -273,7 +273,7 @@ GuildInfoReply info(Role& role, const GuildInfoRequest&) {
                      .guildPower = base.guildPower,
                      .guildCount = base.guildCount,
                      .guildGonggao = guild.notice,
-                     .changeNameSign = self.job == guild_job::leader ? guild.renames : 0,
+                     .changeNameSign = guild.renames,
                      .job = self.job,
                      .areaRank = rankOf(guild),
                      .worldRank = rankOf(guild)}};
@@ -295,14 +295,8 @@ GuildCreateReply create(Role& role, const GuildCreateRequest& request) {
 }
 
 GuildRenameReply rename(Role& role, const GuildRenameRequest& request) {
-    Guild& guild = guilds::of(role);
-    require(guilds::self(guild, role).job == guild_job::leader, status::illegal);
-    require(guild.renames > 0, status::notEnoughCount);
-    checkName(request.name, &guild);
-    guild.name = request.name;
-    --guild.renames;
-    role.profile().guildName = guild.name;
-    return {.name = guild.name, .changeNameSign = guild.renames};
+    guilds::rename(role, request.name, true);
+    return {.name = request.name, .changeNameSign = guilds::of(role).renames};
 }
 
 // Searching and applying.
@@ -565,6 +559,19 @@ void addNews(Guild& guild, std::string text) {
     constexpr size_t mostNews = 50;
     guild.news.insert(guild.news.begin(), dateLine(now()) + "#" + std::move(text));
     if (guild.news.size() > mostNews) guild.news.resize(mostNews);
+}
+
+std::string rename(Role& role, const std::string& name, bool withAllowance) {
+    Guild& guild = of(role);
+    require(self(guild, role).job == guild_job::leader, status::illegal);
+    require(!withAllowance || guild.renames > 0, status::notEnoughCount);
+    checkName(name, &guild);
+    guild.name = name;
+    if (withAllowance) --guild.renames;
+    for (const GuildMemberState& member : guild.members) {
+        if (Role* other = roleOf(member.roleId)) other->profile().guildName = name;
+    }
+    return name;
 }
 
 Role* roleOf(Id64 id) {

@@ -107,6 +107,8 @@ GuildBaseFields baseFields(const Guild& guild, Role& role);
 void join(Guild& guild, Role& role, int job);
 /// Takes the role out, and tells it; the last member's leaving ends the guild.
 void leave(Guild& guild, Id64 roleId);
+/// The leader gives the role's guild a new name, with the guild's own allowance or a card. Returns it.
+std::string rename(Role& role, const std::string& name, bool withAllowance);
 
 }  // namespace guilds
 

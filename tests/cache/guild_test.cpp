@@ -1,6 +1,9 @@
 #include "cache/guild.h"
 #include "cache/player.h"
 #include "conf/guild/guild.h"
+#include "conf/text.h"
+#include "features/guild/guild_member_view.h"
+#include "features/guild/guild_notice_views.h"
 #include "support/model_test.h"
 
 namespace gb {
@@ -125,6 +128,52 @@ TEST_F(GuildState, TablesAnswerByLevelChapterAndPrize) {
     EXPECT_FALSE(tables.getShopItem(6));
     EXPECT_EQ(tables.getRankReward(10)->money_zs, 90);
     EXPECT_EQ(tables.getQifuitem(3)->add_gongxian, 11250);
+}
+
+TEST_F(GuildState, LastOnlineRoundsUpMinutesAndToTheNearestHourOrDay) {
+    Texts texts;
+    const Current<Texts> currentTexts{texts};
+    for (const auto& [seconds, key, number] : {std::tuple{0, "GUILD_DEC_ONLINE_1", 0},
+                                               {59, "HSUI_DESC23", 1},
+                                               {3599, "HSUI_DESC23", 60},
+                                               {3600, "HSUI_DESC24", 1},
+                                               {5399, "HSUI_DESC24", 1},
+                                               {5400, "HSUI_DESC24", 2},
+                                               {86400, "HSUI_DESC25", 1},
+                                               {INT32_MAX, "HSUI_DESC25", 24855}}) {
+        EXPECT_EQ(lastOnlineText(seconds), number ? tr(key, number) : tr(key)) << seconds;
+    }
+}
+
+TEST_F(GuildState, OrdersBreakTiesByTheirLaterKeys) {
+    std::vector<GuildMember> members{
+        {.roleId = {3, 0}, .job = 3, .power = 10, .totalPoint = 5, .lastTime = 60},
+        {.roleId = {1, 0}, .job = 1, .power = 10, .totalPoint = 5, .lastTime = 0},
+        {.roleId = {2, 0}, .job = 3, .power = 90, .totalPoint = 1, .lastTime = 0}};
+    const auto highs = [&] {
+        std::vector<uint32_t> order;
+        for (const GuildMember& member : members) order.push_back(member.roleId.high);
+        return order;
+    };
+    GuildMemberView::sortBy(members, 1, GuildMemberView::membersTab);
+    EXPECT_EQ(highs(), (std::vector<uint32_t>{1, 2, 3}));
+    GuildMemberView::sortBy(members, 2, GuildMemberView::membersTab);
+    EXPECT_EQ(highs(), (std::vector<uint32_t>{1, 3, 2}));
+    GuildMemberView::sortBy(members, 3, GuildMemberView::membersTab);
+    EXPECT_EQ(highs(), (std::vector<uint32_t>{2, 1, 3}));
+}
+
+TEST_F(GuildState, TheThresholdFieldBecomesAWholeNumberWithinTheWire) {
+    for (const auto& [typed, threshold] : {std::pair{"12.5", 13},
+                                           {"12.4", 12},
+                                           {"abc", 0},
+                                           {"", 0},
+                                           {" 300 ", 300},
+                                           {"-5", 0},
+                                           {"99999999999999", INT32_MAX},
+                                           {"1e400", 0}}) {
+        EXPECT_EQ(thresholdOf(typed), threshold) << typed;
+    }
 }
 
 }  // namespace

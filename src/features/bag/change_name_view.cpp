@@ -5,6 +5,7 @@
 #include "conf/props.h"
 #include "features/bag/pack_proxy.h"
 #include "features/common/screen.h"
+#include "features/guild/guild_proxy.h"
 
 namespace gb {
 namespace {
@@ -41,8 +42,7 @@ void Changename::showFor(bool guild, const std::string& oldName) {
 
 void Changename::send() {
     const std::string name = trimmed(child<EditBox>("Edit_name").text());
-    // TODO(guild): without a card, send 117401 with the name
-    if (!card_) return;
+    if (!card_) return proxy().guild->send_117401(name);
     proxy().pack->send_103005(
         {card_->mId == props::playerRenameCard ? RenameType::player : RenameType::guild, name, card_->index});
 }

@@ -144,7 +144,11 @@ void MainScene::arrangeBars(const BaseView& page) {
         top->showMarquee(page.getPathName() == _viewname::MAIN.path);
         top->bottomBtnsState(page.bottomType == BottomType::tabs);
     }
-    // TODO(guild): add or remove the guild bar
+    // The guild's pages stand on the guild bar, which stays as it is from one to the next.
+    const std::string_view guildBar = mgr().ViewMgr->pathOf("GUILD_BAR");
+    if (guildBar.empty()) return;
+    if (page.bottomType != BottomType::guildBar) return mgr().ViewMgr->closeView(guildBar);
+    if (!mgr().ViewMgr->get(guildBar)) mgr().ViewMgr->showView(guildBar);
 }
 
 void MainScene::changePageView(int index) {

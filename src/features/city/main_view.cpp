@@ -18,6 +18,7 @@
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
+#include "features/guild/guild_proxy.h"
 #include "features/shop/sign_in_proxy.h"
 #include "features/task/achievement_view.h"
 #include "frame/effect_mgr.h"
@@ -92,8 +93,8 @@ void openHorn() {
 void openGuild() {
     constexpr int guildLevel = 1;
     if (cache().Player->getLevel() < guildLevel) return G_TipsOfstr(tr("GUILD_DEC42", guildLevel));
-    // TODO(guild): reset the tabs and send 117009
-    tellNotOpen();
+    G_setMaintopinit();
+    proxy().guild->sendGuilmsg();
 }
 
 void enterModeFromCity(hub_mode::Id mode) {

@@ -26,7 +26,10 @@ void goAndCompose() {
 
 void goAndRecharge() {
     G_GoReCharge();
-    // TODO(guild): close GUILD_LIST and GUILD_CREATE
+    for (const std::string_view guildScreen : {"GUILD_LIST", "GUILD_CREATE"}) {
+        if (const std::string_view path = mgr().ViewMgr->pathOf(guildScreen); !path.empty())
+            mgr().ViewMgr->closeView(path);
+    }
     // TODO(island): close DIG_JIASU_SECOND and DIG_CHOOSE
 }
 

@@ -44,8 +44,10 @@ void openTarget(MainScene& scene, const JumpRecord& jump) {
         const int entry = jump.steps.empty() ? goldPurchase : firstActivity + jump.steps.front().argument;
         proxy().Active->reqSwitchState(entry);
     } else if (jump.view == "GUILD_VIEW") {
-        // TODO(guild): send 117009 and wait for its reply
-        G_TipsOfstr(tr("ROLE_GONGHUI"));
+        constexpr int guildOpensAt = 1;
+        if (cache().Player->getLevel() < guildOpensAt) return G_TipsOfstr(tr("GUILD_DEC42", guildOpensAt));
+        proxy().guild->sendGuilmsg();
+        proxy().guild->waitFor(GuildInfoReply::msgId);
     } else if (page <= std::ssize(pages)) {
         scene.changeView(jump.page.value_or(0), mgr().ViewMgr->pathOf(jump.view));
     }

@@ -15,7 +15,8 @@ void G_GoBuyTili();
 
 /// Back to the city, on tab 1.
 void G_mainView();
-// TODO(guild): G_MainGuild, back to the guild hall with the cached record
+/// Back to the guild hall, with the guild's cached record.
+void G_MainGuild();
 // TODO(lottery): G_refreshMonoView, which sends 116211 and waits
 /// Takes the highlight off the tabs.
 void G_setMaintopinit();

@@ -3,6 +3,7 @@
 
 #include "cache/fight.h"
 #include "cache/fortune.h"
+#include "cache/guild.h"
 #include "cache/material.h"
 #include "cache/pack_change.h"
 #include "cache/player.h"
@@ -23,6 +24,7 @@
 #include "features/guide/guide_mgr.h"
 #include "features/guild/guild_proxy.h"
 #include "features/guild/guild_science.h"
+#include "features/guild/guild_screens.h"
 #include "features/leader/role_xl_main.h"
 #include "features/login/sdk_bridge.h"
 #include "features/player/buy_tili_view.h"
@@ -103,7 +105,10 @@ void RadioProxy::returnRoleProperty(const PropertyPush& push) {
     player.updateAllProperty(push.property);
     if (pushed.contains(property_index::RICHRANK) && player.getRichRank() < 1)
         if (auto* hub = limitedHub()) hub->onCloseSelfView();
-    // TODO(guild): property 314 becomes the guild's level; give GUILD_VIEW its record again
+    if (pushed.contains(guildLevelProperty)) {
+        cache().Guild->setGuildLevel(pushed.get(guildLevelProperty));
+        guild_screens::redrawHall();
+    }
     snapshot.newTili = player.getTili();
     snapshot.newadv = player.getAdventCount();
 
@@ -136,7 +141,10 @@ void RadioProxy::levelRose(const LevelSnapshot& snapshot) {
 void RadioProxy::returnMoney(const MoneyPush& push) {
     if (!succeeded(push, "资源")) return;
     cache().Fortune->updateFortuneInfo(push.money);
-    // TODO(guild): moneyGx becomes guildPoint; give GUILD_VIEW its record again
+    if (push.money.moneyGx) {
+        cache().Guild->setGuildPoint(*push.money.moneyGx);
+        guild_screens::redrawHall();
+    }
     // TODO(cross): call updateSh of CROSS_WAR_MAIN and CROSS_SHOP_SH, and setSh of CROSS_WAR_XIN
     refreshProfileAndHead();
     if (auto* map = mgr().ViewMgr->get(_viewname::DWORLD_MAIN)) map->updateMoney();

@@ -15,6 +15,7 @@
 #include "features/city/notices_view.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/guild/guild_proxy.h"
 #include "features/player/radio_proxy.h"
 #include "features/profile/title_proxy.h"
 #include "features/settings/settings_view.h"
@@ -59,8 +60,10 @@ void RoleView::bindButtons() {
         G_GoReCharge();
         onCloseSelfView();
     });
-    // TODO(guild): send 117009, and close
-    onTap("Button_guild", tellNotOpen);
+    onTap("Button_guild", [this] {
+        proxy().guild->sendGuilmsg();
+        onCloseSelfView();
+    });
     onTap("Button_settings", [this] { openSettings(); });
     onTap("Button_strategy", [this] { openGuideBook(); });
     onTap("Button_notices", [] { mgr().ViewMgr->showView(_viewname::SYS_GONGGAO).setData(); });

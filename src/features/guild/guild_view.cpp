@@ -1,0 +1,200 @@
+#include "features/guild/guild_view.h"
+
+#include "cache/guild.h"
+#include "cache/player.h"
+#include "conf/guild/guild.h"
+#include "engine/text/label.h"
+#include "features/bag/change_name_view.h"
+#include "features/city/main_scene.h"
+#include "features/city/unlocks.h"
+#include "features/common/screen.h"
+#include "features/guild/guild_member_view.h"
+#include "features/guild/guild_notice_views.h"
+#include "features/guild/guild_proxy.h"
+#include "frame/sound_mgr.h"
+
+namespace gb {
+namespace {
+
+constexpr int dungeonDotLevel = 30;
+constexpr Color unwritten{176, 168, 214};
+
+GulildCache& guild() {
+    return *cache().Guild;
+}
+
+}  // namespace
+
+void G_MainGuild() {
+    const auto& info = guild().getGuildBaseInfo();
+    MainScene* scene = mainScene();
+    if (!scene) return;
+    if (!info) return proxy().guild->sendGuilmsg();
+    if (GuildView* hall = scene->changeView(0, _viewname::GUILD_VIEW)) hall->setData(*info);
+}
+
+void GuildView::init() {
+    showtype = view_show_type::UI;
+    ShowAll = true;
+    bottomType = BottomType::guildBar;
+    addSelfView();
+    for (const Building building : {prayer, tech, dungeon, shop}) {
+        Node& button = *findByTag(building);
+        button.onTap({this, [this, building] { enter(building); }});
+    }
+    const bool reduced = globals().g_ios_state == 0;
+    child("Building_tech").setVisible(!reduced);
+    child("Button_rename").setVisible(false);
+    onTap("Button_rename", [this] { rename(); });
+
+    const PlayerCache& player = *cache().Player;
+    child("Building_prayer/RedDot").setVisible(player.getGongHJLNumber() > 0);
+    child("Building_dungeon/RedDot")
+        .setVisible(player.getGongHTongGJLNumber() > 0 ||
+                    (player.getGongHFuBJLNumber() > 0 && player.getLevel() >= dungeonDotLevel));
+}
+
+void GuildView::setData(const GuildBaseInfo& info) {
+    shown_ = info;
+    label("Text_name").setText(info.guildName);
+    child<DigitLabel>("Digits_level").setText(std::to_string(info.guildLevel));
+    const std::optional<int> exp = conf().guild->getExp(info.guildLevel);
+    ProgressBar& bar = child<ProgressBar>("Bar_exp");
+    if (exp && *exp > 0) {
+        bar.setShare(info.guildExp, *exp);
+        label("Bar_exp/Text_exp").setText(fmt::format("{}/{}", info.guildExp, *exp));
+    } else {
+        bar.setPercent(100);
+        label("Bar_exp/Text_exp").setText(fmt::format("{}/{}", info.guildExp, info.guildExp));
+    }
+    label("Text_points").setNumber(info.guildPoint);
+    label("Text_power").setText(G_FormatPower(info.guildPower));
+    label("Text_members")
+        .setText(
+            fmt::format("{}/{}", info.guildCount, conf().guild->getLimitCount(info.guildLevel).value_or(0)));
+    label("Text_notice").setText(info.guildGonggao.empty() ? tr("GUILD_NOTICE_EMPTY") : info.guildGonggao);
+    label("Text_notice").setTextColor(info.guildGonggao.empty() ? unwritten : colors::white);
+    child("Button_rename").setVisible(info.changeNameSign > 0 && guild().getSelfJob() == guild_job::leader);
+}
+
+void GuildView::updateName(const GuildRenameReply& reply) {
+    shown_.guildName = reply.name;
+    shown_.changeNameSign = reply.changeNameSign;
+    label("Text_name").setText(reply.name);
+    child("Button_rename").setVisible(reply.changeNameSign > 0);
+}
+
+void GuildView::enter(Building building) {
+    // Each building leads to a screen of its own; one that this game does not have yet says so.
+    constexpr std::string_view screens[] = {"GUIILD_QIFU", "GUILD_SCIENCE", "GUILD_FB_ENTER", "GUILD_SHOP"};
+    const std::string_view screen = mgr().ViewMgr->pathOf(screens[building - prayer]);
+    if (screen.empty()) return tellNotOpen();
+    switch (building) {
+        case prayer:
+            mgr().Sound->playViewGonghuiYanfa();
+            if (MainScene* scene = mainScene()) scene->changeView(2, screen);
+            break;
+        case tech:
+            proxy().guild->send_117501({guild_tech_op::state, 0});
+            mgr().ViewMgr->showView(screen);
+            break;
+        case dungeon: proxy().guild->sendEnterCopy(); break;
+        case shop:
+            proxy().guild->sendShopMsg();
+            proxy().guild->waitFor(GuildShopReply::msgId);
+            break;
+    }
+}
+
+void GuildView::rename() {
+    mgr().ViewMgr->showView(_viewname::CAHNGENAME).setData1(shown_.guildName);
+}
+
+void GuildView::onCloseSelfView() {
+    if (MainScene* scene = mainScene()) scene->changePageView(1);
+}
+
+// The bar.
+
+void GuildBar::init() {
+    showtype = view_show_type::OTHER;
+    addSelfView();
+    for (const int entry : {rankings, worldRanking, management, members, news, back, quit, applications,
+                            notice, joinSettings}) {
+        findByTag(entry)->onTap({this, [this, entry] { tapped(entry); }});
+    }
+    const bool reduced = globals().g_ios_state == 0;
+    findByTag(rankings)->setVisible(!reduced);
+    findByTag(worldRanking)->setVisible(!reduced);
+    showMenu(false);
+    // While the menu is open, a touch anywhere else closes it.
+    child("Catcher").onTap({this, [this] { showMenu(false); }});
+    setData();
+    setRedPoint();
+}
+
+void GuildBar::setData() {
+    if (guild().getSelfJob() > guild_job::leader) findByTag(joinSettings)->setVisible(false);
+    const auto& info = guild().getGuildBaseInfo();
+    label("Text_rank").setText(tr("GUILD_DEC_20", info ? info->areaRank : 0));
+}
+
+void GuildBar::setRedPoint() {
+    const bool reviews = cache().Player->getShenHeNumber() > 0 && guild().getSelfJob() < guild_job::member;
+    child("Button_members/RedDot").setVisible(reviews);
+    child("Menu/Entry_applications/RedDot").setVisible(reviews);
+}
+
+void GuildBar::showMenu(bool shown) {
+    child("Menu").setVisible(shown);
+    child("Catcher").setVisible(shown);
+}
+
+void GuildBar::tapped(int entry) {
+    MainScene* scene = mainScene();
+    if (entry != management) showMenu(false);
+    switch (entry) {
+        case rankings:
+            if (const std::string_view path = mgr().ViewMgr->pathOf("GUILD_TWO_RABK"); path.empty()) {
+                tellNotOpen();
+            } else if (!mgr().ViewMgr->get(path)) {
+                mgr().ViewMgr->showView(path);
+            }
+            break;
+        case worldRanking: G_TipsOfstr(tr("ROLE_GONGHUI")); break;
+        case management: showMenu(!child("Menu").visible()); break;
+        case members:
+            if (scene) scene->changeView(0, _viewname::GUILD_MEMBER);
+            break;
+        case news:
+            if (scene && scene->changeView(0, _viewname::GUILD_DT)) proxy().guild->sendDongtai();
+            break;
+        case back: mgr().ViewMgr->get(_viewname::GUILD_VIEW) ? G_mainView() : G_MainGuild(); break;
+        case quit: askToQuit(); break;
+        case applications:
+            if (scene) scene->changeView(GuildMemberView::applicantsTab, _viewname::GUILD_MEMBER);
+            break;
+        case notice:
+            if (guild().getSelfJob() < guild_job::member) {
+                mgr().ViewMgr->showView(_viewname::GUILD_CHANGE);
+            } else {
+                G_TipsOfstr(tr("GUILD_DEC9"));
+            }
+            break;
+        case joinSettings: mgr().ViewMgr->showView(_viewname::GUILD_JOB); break;
+        default: break;
+    }
+}
+
+void GuildBar::askToQuit() {
+    if (guild().getSelfJob() == guild_job::leader && guild().getGuildCount() > 1) {
+        return G_TipsOfstr(tr("GUILD_DEC35"));
+    }
+    DialogRecord record{.richtext = tr("GUILD_DEC18"),
+                        .sure = {this, [] { proxy().guild->sendTuichu(cache().Player->getRoleId()); }},
+                        .cancel = Callback<>{},
+                        .surestr = tr("SURE")};
+    mgr().ViewMgr->showTipsView(_viewname::TIPS).setData(std::move(record));
+}
+
+}  // namespace gb

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "frame/base_view.h"
+#include "message/guild.h"
+
+namespace gb {
+
+/// The guild hall: the guild's figures and notice, and the four buildings that lead to prayer, the
+/// tech cups, the dungeon and the shop.
+class GuildView : public BaseView {
+public:
+    enum Building { prayer = 11, tech = 12, dungeon = 13, shop = 14 };
+
+    void setData(const GuildBaseInfo& info);
+    void updateName(const GuildRenameReply& reply);
+    void onCloseSelfView() override;
+
+private:
+    void init() override;
+    void enter(Building building);
+    void rename();
+
+    GuildBaseInfo shown_;
+};
+
+/// Under the hall and the guild's full pages: rankings, members, news, the way back and the
+/// management menu.
+class GuildBar : public BaseView {
+public:
+    enum Entry {
+        rankings = 1,
+        worldRanking,
+        management,
+        members,
+        news,
+        back,
+        quit = 21,
+        applications,
+        notice,
+        joinSettings
+    };
+
+    void setData();
+    void setRedPoint();
+
+private:
+    void init() override;
+    void tapped(int entry);
+    void showMenu(bool shown);
+    void askToQuit();
+};
+
+namespace _viewname {
+inline constexpr ViewName<GuildView> GUILD_VIEW{"GUILD_VIEW", "guild.GuildView"};
+inline constexpr ViewName<GuildBar> GUILD_BAR{"GUILD_BAR", "guild.GuildBar"};
+}  // namespace _viewname
+
+}  // namespace gb
