@@ -14,6 +14,13 @@
 
 namespace gb::dev {
 
+/// A line of the news with `%s` for each of its values.
+struct NewsTemplateRow {
+    int id = 0;
+    std::string content_str;
+};
+BOOST_DESCRIBE_STRUCT(NewsTemplateRow, (), (id, content_str))
+
 struct GuildWorld {
     std::vector<Guild> guilds;
     uint32_t lastNumber = 0;
@@ -138,9 +145,9 @@ Guild seeded(const SeedGuild& seed, uint32_t number, uint32_t& helper) {
         guild.members.push_back(
             helperMember(seedMember, ++helper, i == 0 ? guild_job::vice : guild_job::member, now));
     }
-    guilds::addNews(guild, fmt::format("{}创建了公会", guild.members.front().name.empty()
-                                                           ? bots()[seed.bot].profile().name
-                                                           : guild.members.front().name));
+    const GuildMemberState& founder = guild.members.front();
+    guilds::addNews(guild, guilds::News::founded,
+                    {founder.name.empty() ? bots()[seed.bot].profile().name : founder.name});
     return guild;
 }
 
@@ -289,7 +296,7 @@ GuildCreateReply create(Role& role, const GuildCreateRequest& request) {
         Guild{.id = {ownGuildHigh, ++all.lastNumber}, .name = request.guildName, .icon = request.icon});
     withdrawEverywhere(role.profile().id);
     guilds::join(guild, role, guild_job::leader);
-    guilds::addNews(guild, role.profile().name + "创建了公会");
+    guilds::addNews(guild, guilds::News::founded, {role.profile().name});
     botsApply(guild);
     return {};
 }
@@ -338,7 +345,7 @@ GuildApplyReply apply(Role& role, const GuildApplyRequest& request) {
     if (guild.acceptsAll && std::ssize(guild.members) < guilds::memberLimit(guild)) {
         withdrawEverywhere(id);
         guilds::join(guild, role, guild_job::member);
-        guilds::addNews(guild, role.profile().name + "加入了公会");
+        guilds::addNews(guild, guilds::News::joined, {role.profile().name});
     }
     return {.guildId = guild.id, .isOk = 1};
 }
@@ -390,7 +397,7 @@ GuildReviewReply review(Role& role, const GuildReviewRequest& request) {
         require(std::ssize(guild.members) < guilds::memberLimit(guild), guild_status::guildFull);
         withdrawEverywhere(request.roleId);
         guilds::join(guild, applicant, guild_job::member);
-        guilds::addNews(guild, applicant.profile().name + "加入了公会");
+        guilds::addNews(guild, guilds::News::joined, {applicant.profile().name});
     } else {
         guild.applicants.erase(application);
     }
@@ -450,7 +457,7 @@ GuildQuitReply quit(Role& role, const GuildQuitRequest& request) {
     require(now() - target.joinedAt >= guilds::day, guild_status::joinedToday);
     const std::string name = nameOf(target);
     guilds::leave(guild, request.roleId);
-    guilds::addNews(guild, name + "被请离了公会");
+    guilds::addNews(guild, guilds::News::expelled, {name});
     return {.base = guilds::baseFields(guild, role)};
 }
 
@@ -551,7 +558,7 @@ void addExp(Guild& guild, int amount) {
         if (!row->exp || guild.exp < *row->exp || !conf().guild->levels().find(guild.level + 1)) break;
         guild.exp -= *row->exp;
         ++guild.level;
-        addNews(guild, fmt::format("公会升到了{}级", guild.level));
+        addNews(guild, News::levelled, {guild.level});
     }
 }
 
@@ -572,6 +579,12 @@ std::string rename(Role& role, const std::string& name, bool withAllowance) {
         if (Role* other = roleOf(member.roleId)) other->profile().guildName = name;
     }
     return name;
+}
+
+void addNews(Guild& guild, News event, std::initializer_list<TextArgument> values) {
+    const Table<NewsTemplateRow> templates("guild_dongtai_template");
+    const NewsTemplateRow& row = required(templates.find(static_cast<int>(event)));
+    addNews(guild, fillPattern(row.content_str, values));
 }
 
 Role* roleOf(Id64 id) {

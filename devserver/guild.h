@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conf/text.h"
 #include "devserver/rules.h"
 #include "message/guild.h"
 
@@ -97,8 +98,13 @@ GuildMemberState& self(Guild& guild, Role& role);
 int memberLimit(const Guild& guild);
 /// Adds guild experience, and levels up as far as it fills.
 void addExp(Guild& guild, int amount);
+/// The events of the news, by their row of `guild_dongtai_template`.
+enum class News { founded = 10001, joined, expelled, prayed, levelled, attacked, cleared };
+
 /// Puts a line on top of the news, "MM-DD hh:mm#text".
 void addNews(Guild& guild, std::string text);
+/// The same, with the event's template filled in.
+void addNews(Guild& guild, News event, std::initializer_list<TextArgument> values);
 /// The role, the bot or nobody.
 Role* roleOf(Id64 id);
 /// The figures that several replies carry, for that member.
