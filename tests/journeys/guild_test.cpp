@@ -1,6 +1,8 @@
 #include "cache/guild.h"
 #include "cache/fortune.h"
 #include "cache/player.h"
+#include "conf/item.h"
+#include "conf/props.h"
 #include "devserver/guild.h"
 #include "engine/ui/scroll_view.h"
 #include "features/bag/change_name_view.h"
@@ -206,6 +208,17 @@ TEST_F(GuildJourney, ALeaderWritesTheNoticeSetsTheThresholdRenamesAndReadsTheNew
     EXPECT_TRUE(isOpen(_viewname::GUILD_VIEW));
     tap("GuildBar/Button_back");
     EXPECT_TRUE(isOpen(_viewname::MAIN));
+
+    // With the allowance spent, a rename card still renames the guild.
+    command(fmt::format("give {} 1", props::guildRenameCard));
+    tap("MainView/Button_bag");
+    tapInRow("PackView/ListView", conf().Item->getName(props::guildRenameCard), "Button_Using");
+    type("Changename/Edit_name", "晨光会");
+    tap("Changename/Button_send");
+    EXPECT_EQ(cache().Player->getguildName(), "晨光会");
+    tap("PackView/Button_close");
+    enterGuild();
+    EXPECT_EQ(text("GuildView/Text_name"), "晨光会");
 }
 
 }  // namespace

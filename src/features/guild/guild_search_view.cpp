@@ -38,7 +38,10 @@ void GuildSearchView::init() {
     field.onEvent({this, [this](EditBox::Event event) {
                        if (event == EditBox::Event::returned || event == EditBox::Event::ended) nameEdited();
                    }});
-    onTap("Button_search", [this] { proxy().guild->sendSearch({.first = true, .guildName = typedName()}); });
+    onTap("Button_search", [this] {
+        lastRow_.reset();
+        proxy().guild->sendSearch({.first = true, .guildName = typedName()});
+    });
     onTap("Button_create", [] { mgr().ViewMgr->showView(_viewname::GUILD_CREATE); });
 }
 
