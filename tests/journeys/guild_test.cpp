@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_view.h"
 #include "features/bag/change_name_view.h"
 #include "features/city/main_view.h"
+#include "features/friend/friend_info_view.h"
 #include "features/guild/guild_member_view.h"
 #include "features/guild/guild_notice_views.h"
 #include "features/guild/guild_search_view.h"
@@ -131,6 +132,9 @@ TEST_F(GuildJourney, ALeaderReviewsAppointsAndExpels) {
 
     tap("GuildMemberView/Tab_members");
     look("guild-members");
+    tapInRow("GuildMemberView/List_members", first, "Head");
+    EXPECT_TRUE(isOpen(_viewname::FRIENDINFO));
+    tap("FriendInfoView/Button_close");
     tapInRow("GuildMemberView/List_members", first, "Button_first");
     tap("GuildRMView/Button_job_2");
     tap("TestTipsView/Button_sure");

@@ -8,6 +8,7 @@
 #include "conf/guild/guild.h"
 #include "conf/head_code.h"
 #include "conf/shop/recharge.h"
+#include "features/chat/chatting_proxy.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_proxy.h"
 #include "features/guild/guild_view.h"
@@ -244,10 +245,9 @@ void GuildMemberView::fillMember(Node& row, size_t index) {
     };
     arm("Button_first", first);
     arm("Button_second", second);
-    row.child("Head").onTap({this, [self] {
-                                 if (self) return;
-                                 // TODO(chat): reqFriendInfo with the member's roleId, whose reply opens the
-                                 // player card
+    // The reply opens the member's player card.
+    row.child("Head").onTap({this, [self, id = member.roleId] {
+                                 if (!self) proxy().Chat->reqFriendInfo(id);
                              }});
 }
 
