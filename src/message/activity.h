@@ -325,6 +325,205 @@ struct UpdateGiftReply : Reply {
 };
 BOOST_DESCRIBE_STRUCT(UpdateGiftReply, (), (type, itemList))
 
+// The daily diamonds: three exchanges a day over a seven-day schedule. The exchange is answered by the state.
+
+struct DailyDiamondsRequest {
+    static constexpr MsgId msgId = 116146;
+};
+BOOST_DESCRIBE_STRUCT(DailyDiamondsRequest, (), ())
+
+struct DailyDiamondsExchangeRequest {
+    static constexpr MsgId msgId = 116147;
+};
+BOOST_DESCRIBE_STRUCT(DailyDiamondsExchangeRequest, (), ())
+
+struct DailyDiamondsReply : Reply {
+    static constexpr MsgId msgId = 516146;
+    /// 2 when the reply answers an exchange.
+    int32_t type = 0;
+    /// The schedule's day, 1 to 7.
+    int32_t day = 0;
+    /// Exchanges made today, 0 to 3.
+    int32_t count = 0;
+    /// Until the next exchange may be made.
+    int32_t remainTime = 0;
+};
+BOOST_DESCRIBE_STRUCT(DailyDiamondsReply, (), (type, day, count, remainTime))
+
+/// The investment plan: `type` 1 with `day` 0 asks for the state, 2 claims `day`.
+struct InvestPlanRequest {
+    static constexpr MsgId msgId = 116171;
+    int32_t type = 0;
+    int32_t day = 0;
+};
+BOOST_DESCRIBE_STRUCT(InvestPlanRequest, (), (type, day))
+
+struct InvestPlanReply : Reply {
+    static constexpr MsgId msgId = 516171;
+    /// By day: 1 claimable, 2 claimed.
+    IntMap itemStateList;
+    /// The recharges the plan counts, in the unit of its target.
+    int32_t totalRecharge = 0;
+};
+BOOST_DESCRIBE_STRUCT(InvestPlanReply, (), (itemStateList, totalRecharge))
+
+/// The awakening rewards: `type` 0 with `index` 0 asks for the state, 1 claims the row `index`.
+struct AwakeningRewardsRequest {
+    static constexpr MsgId msgId = 116177;
+    int32_t type = 0;
+    int32_t index = 0;
+};
+BOOST_DESCRIBE_STRUCT(AwakeningRewardsRequest, (), (type, index))
+
+struct AwakeningRewardsReply : Reply {
+    static constexpr MsgId msgId = 516177;
+    /// "<row id>_<state>", the state 1 claimable, 2 claimed.
+    std::vector<std::string> itemStateList;
+    int32_t remainTime = 0;
+    std::vector<RewardInfo> itemList;
+};
+BOOST_DESCRIBE_STRUCT(AwakeningRewardsReply, (), (itemStateList, remainTime, itemList))
+
+/// The expansion rewards: `type` 0 with `cfgId` 0 asks for the state, 1 claims the tier `cfgId`.
+struct ExpansionRewardsRequest {
+    static constexpr MsgId msgId = 116179;
+    int32_t type = 0;
+    int32_t cfgId = 0;
+};
+BOOST_DESCRIBE_STRUCT(ExpansionRewardsRequest, (), (type, cfgId))
+
+struct ExpansionRewardsReply : Reply {
+    static constexpr MsgId msgId = 516179;
+    /// 1 in the reply to a claim.
+    int32_t type = 0;
+    /// By tier: 1 claimable, 2 claimed.
+    IntMap itemStateList;
+    int32_t remainTime = 0;
+    std::vector<RewardInfo> itemList;
+};
+BOOST_DESCRIBE_STRUCT(ExpansionRewardsReply, (), (type, itemStateList, remainTime, itemList))
+
+// The year celebration's three tabs: single recharges, the limited shop and the limited tasks. Each asks with
+// `type` 0 and `index` 0, and claims or buys the row `index` with `type` 1.
+
+struct YearRechargeRequest {
+    static constexpr MsgId msgId = 116182;
+    int32_t type = 0;
+    int32_t index = 0;
+};
+BOOST_DESCRIBE_STRUCT(YearRechargeRequest, (), (type, index))
+
+struct YearRechargeReply : Reply {
+    static constexpr MsgId msgId = 516182;
+    /// The current stage, 1 to 4.
+    int32_t step = 0;
+    int32_t remainTime = 0;
+    /// By row: claims available now, and claims left.
+    IntMap canAwards;
+    IntMap awards;
+    std::vector<RewardInfo> itemList;
+};
+BOOST_DESCRIBE_STRUCT(YearRechargeReply, (), (step, remainTime, canAwards, awards, itemList))
+
+struct YearShopRequest {
+    static constexpr MsgId msgId = 116183;
+    int32_t type = 0;
+    int32_t index = 0;
+};
+BOOST_DESCRIBE_STRUCT(YearShopRequest, (), (type, index))
+
+struct YearShopReply : Reply {
+    static constexpr MsgId msgId = 516183;
+    /// By row: units sold on the whole server, and to this player.
+    IntMap countMap;
+    IntMap perCountMap;
+    int32_t remainTime = 0;
+    std::vector<RewardInfo> itemList;
+};
+BOOST_DESCRIBE_STRUCT(YearShopReply, (), (countMap, perCountMap, remainTime, itemList))
+
+struct YearTasksRequest {
+    static constexpr MsgId msgId = 116184;
+    int32_t type = 0;
+    int32_t index = 0;
+};
+BOOST_DESCRIBE_STRUCT(YearTasksRequest, (), (type, index))
+
+struct YearTasksReply : Reply {
+    static constexpr MsgId msgId = 516184;
+    /// By row: the player's progress, and 2 once claimed.
+    IntMap countMap;
+    IntMap stateList;
+    int32_t remainTime = 0;
+    std::vector<RewardInfo> itemList;
+};
+BOOST_DESCRIBE_STRUCT(YearTasksReply, (), (countMap, stateList, remainTime, itemList))
+
+/// The login reward: `type` 0 asks for the state, 1 buys the gift.
+struct LoginGiftRequest {
+    static constexpr MsgId msgId = 116185;
+    int32_t type = 0;
+};
+BOOST_DESCRIBE_STRUCT(LoginGiftRequest, (), (type))
+
+struct LoginGiftReply : Reply {
+    static constexpr MsgId msgId = 516185;
+    /// Login days counted so far.
+    int32_t day = 0;
+    /// 0 not yet for sale, 1 for sale, else bought.
+    int32_t sign = 0;
+    int32_t remainTime = 0;
+};
+BOOST_DESCRIBE_STRUCT(LoginGiftReply, (), (day, sign, remainTime))
+
+/// The limited exchange: `type` 0 asks for the state, 1 exchanges `amount` times the row `index`.
+struct LimitedExchangeRequest {
+    static constexpr MsgId msgId = 116186;
+    int32_t type = 0;
+    int32_t index = 0;
+    int32_t amount = 0;
+};
+BOOST_DESCRIBE_STRUCT(LimitedExchangeRequest, (), (type, index, amount))
+
+struct LimitedExchangeReply : Reply {
+    static constexpr MsgId msgId = 516186;
+    /// By row: exchanges made.
+    IntMap countMap;
+    int32_t remainTime = 0;
+    std::vector<RewardInfo> itemList;
+};
+BOOST_DESCRIBE_STRUCT(LimitedExchangeReply, (), (countMap, remainTime, itemList))
+
+namespace crystal_shop {
+inline constexpr int32_t state = 1;
+inline constexpr int32_t claimFirstTab = 11;
+inline constexpr int32_t claimSecondTab = 12;
+inline constexpr int32_t exchange = 13;
+/// The status of a request after the event has ended.
+inline constexpr int32_t over = -1;
+}  // namespace crystal_shop
+
+/// The crystal shop; `index` is the award or exchange id, `amount` the number of exchanges.
+struct CrystalShopRequest {
+    static constexpr MsgId msgId = 116194;
+    int32_t reqType = 0;
+    int32_t index = 0;
+    int32_t amount = 0;
+};
+BOOST_DESCRIBE_STRUCT(CrystalShopRequest, (), (reqType, index, amount))
+
+struct CrystalShopReply : Reply {
+    static constexpr MsgId msgId = 516194;
+    int32_t leftTime = 0;
+    /// By award of each tab: 0 not yet earned, 1 claimable, 2 claimed.
+    IntMap czSignMap1;
+    IntMap czSignMap2;
+    /// By exchange: exchanges made.
+    IntMap exechangeMap;
+    std::vector<RewardInfo> items;
+};
+BOOST_DESCRIBE_STRUCT(CrystalShopReply, (), (leftTime, czSignMap1, czSignMap2, exechangeMap, items))
+
 // The gold purchase: diamonds for gold, with a critical multiplier drawn by the server.
 
 struct ZhaocaiRequest {

@@ -12,6 +12,7 @@
 #include "features/city/unlocks.h"
 #include "features/common/activity_parts.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "frame/toast.h"
 
 namespace gb {
@@ -29,6 +30,8 @@ constexpr int limitedHubPage = 20;
 constexpr int hundredGift = 1018;
 constexpr int hundredGiftClaimed = 3;
 constexpr int monthCardsDone = 3;
+constexpr int investClaim = 2;
+constexpr int yearShopSoldOut = 21050008;
 
 template <class View>
 View* receiver(const ViewName<View>& name, const Reply& reply) {
@@ -88,6 +91,16 @@ ActiveProxy::ActiveProxy() {
     add(&ActiveProxy::add_516178);
     add(&ActiveProxy::add_516180);
     add(&ActiveProxy::add_516181);
+    add(&ActiveProxy::add_516146);
+    add(&ActiveProxy::add_516171);
+    add(&ActiveProxy::add_516177);
+    add(&ActiveProxy::add_516179);
+    add(&ActiveProxy::add_516182);
+    add(&ActiveProxy::add_516183);
+    add(&ActiveProxy::add_516184);
+    add(&ActiveProxy::add_516185);
+    add(&ActiveProxy::add_516186);
+    add(&ActiveProxy::add_516194);
 }
 
 void ActiveProxy::reqSwitchState(std::optional<int> jumpId, int actType) {
@@ -287,6 +300,63 @@ void ActiveProxy::add_516181(const ActivityRankPraiseReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     G_TipsOfzs(tr("ACTIVE_TEXT70"), conf().Sys->getValue("act_level_rank_praise_get_diamond").whole());
     // TODO(ranking): updatePraise of ACTIVE_LEVEL
+}
+
+void ActiveProxy::add_516146(const DailyDiamondsReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(welfare): setData of ACTIVETIANZS
+}
+
+void ActiveProxy::add_516171(const InvestPlanReply& reply, const InvestPlanRequest& request) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (request.type == investClaim) stepDownCounter(&PlayerCache::getTouziDay, &PlayerCache::setTouziDay);
+    // TODO(welfare): setData of ACTIVE_TOUZI, with the request
+}
+
+void ActiveProxy::add_516177(const AwakeningRewardsReply& reply, const AwakeningRewardsRequest&) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(welfare): add_516177 of JUEXINAWARD, with the request as its param
+}
+
+void ActiveProxy::add_516179(const ExpansionRewardsReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(welfare): add_516179 of ACTIVE_EXPANSION
+}
+
+void ActiveProxy::add_516182(const YearRechargeReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(welfare): add_516182 of ACTIVE_YEAR_CELEB
+}
+
+void ActiveProxy::add_516183(const YearShopReply& reply) {
+    // A sold-out stock still gives the shop its counts.
+    if (reply.status != status::ok && reply.status != yearShopSoldOut) return G_TipsError(reply.status);
+    // TODO(welfare): add_516183 of ACTIVE_YEAR_CELEB
+    if (reply.status == yearShopSoldOut) G_TipsOfstr(tr("ACTIVE_EXCHANGE_24"));
+}
+
+void ActiveProxy::add_516184(const YearTasksReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(welfare): add_516184 of ACTIVE_YEAR_CELEB
+}
+
+void ActiveProxy::add_516185(const LoginGiftReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(welfare): setData of ACTIVE_LOGIN
+}
+
+void ActiveProxy::add_516186(const LimitedExchangeReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(welfare): add_516186 of ACTIVE_EXHANGE
+}
+
+void ActiveProxy::add_516194(const CrystalShopReply& reply) {
+    if (reply.status == crystal_shop::over) {
+        G_mainView();
+        return G_TipsOfstr(tr("ACT2_SIGN_DESC3"));
+    }
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // TODO(welfare): add_516194 of CRYSTALSHOPVIEW
 }
 
 }  // namespace gb

@@ -21,6 +21,12 @@ public:
     void send_111007(int reqType) { sendAndWait(FirstChargeClaimRequest{reqType}); }
     void send_116136() { sendAndWait(MonthCardsRequest{}); }
     void send_116137(int reqType) { sendAndWait(MonthCardClaimRequest{reqType}); }
+    void send_116146() { sendAndWait(DailyDiamondsRequest{}); }
+    /// The exchange is answered by the daily diamonds' state.
+    void send_116147() {
+        send(DailyDiamondsExchangeRequest{});
+        wait(DailyDiamondsReply::msgId);
+    }
     void send_116151(int actId) { sendAndWait(HundredGiftRequest{actId}); }
     void send_116152(int actId) { sendAndWait(HundredGiftClaimRequest{actId}); }
     void send_116153(int index) { sendAndWait(LuckyBagOpenRequest{index}); }
@@ -42,6 +48,20 @@ public:
     void send_116206(int index) { sendAndWait(LuckyStar2BoxRequest{index}); }
     /// 0 asks for the state, 1 claims the tier.
     void send_116178(int type, int cfgId) { sendAndWait(EverySingleRequest{type, cfgId}); }
+    /// 1 with `day` 0 asks for the state, 2 claims `day`.
+    void send_116171(int type, int day) { sendAndWait(InvestPlanRequest{type, day}); }
+    void send_116177(int type, int index) { sendAndWait(AwakeningRewardsRequest{type, index}); }
+    void send_116179(int type, int cfgId) { sendAndWait(ExpansionRewardsRequest{type, cfgId}); }
+    void send_116182(int type, int index) { sendAndWait(YearRechargeRequest{type, index}); }
+    // The year celebration's shop and tasks, the login reward and the limited exchange answer without a wait.
+    void send_116183(int type, int index) { send(YearShopRequest{type, index}); }
+    void send_116184(int type, int index) { send(YearTasksRequest{type, index}); }
+    void send_116185(int type) { send(LoginGiftRequest{type}); }
+    void send_116186(int type, int index, int amount) { send(LimitedExchangeRequest{type, index, amount}); }
+    /// `reqType` as in `crystal_shop`.
+    void send_116194(int reqType, int index, int amount) {
+        sendAndWait(CrystalShopRequest{reqType, index, amount});
+    }
     /// 0 the level ranking, 1 the power ranking; neither waits.
     void send_116180(int type) { send(ActivityRankRequest{type}); }
     void send_116181(int type, int index) { send(ActivityRankPraiseRequest{type, index}); }
@@ -79,6 +99,16 @@ private:
     void add_516206(const LuckyStar2BoxReply& reply);
     void add_516178(const EverySingleReply& reply, const EverySingleRequest& request);
     void add_516180(const ActivityRankReply& reply);
+    void add_516146(const DailyDiamondsReply& reply);
+    void add_516171(const InvestPlanReply& reply, const InvestPlanRequest& request);
+    void add_516177(const AwakeningRewardsReply& reply, const AwakeningRewardsRequest& request);
+    void add_516179(const ExpansionRewardsReply& reply);
+    void add_516182(const YearRechargeReply& reply);
+    void add_516183(const YearShopReply& reply);
+    void add_516184(const YearTasksReply& reply);
+    void add_516185(const LoginGiftReply& reply);
+    void add_516186(const LimitedExchangeReply& reply);
+    void add_516194(const CrystalShopReply& reply);
     void add_516181(const ActivityRankPraiseReply& reply);
 
     std::optional<int> jumpId_;
