@@ -1,6 +1,7 @@
 #include "cache/camp.h"
 #include "cache/player.h"
 #include "conf/activity/active.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "features/camp/camp_compare_view.h"
@@ -134,6 +135,14 @@ TEST_F(Camp, AutoMatchWantsVipThreeOrLevelSixtyAndStopsWhenCleared) {
     EXPECT_EQ(cache().Camp->getData()->selfUserInfo.autoMatchStatu, 1);
     runUntil([&] { return isOpen(_viewname::CAMP_OVER) || find("CampMain/Counter/Text_counter"); }, "a duel",
              30);
+    mgr().ViewMgr->closeView(_viewname::CAMP_OVER);
+    // A lost duel waits out the revive, and then the search starts again by itself.
+    EXPECT_TRUE(node<Sprite>("CampMain/Counter/Image_counter").shows("image.CAMP13"));
+    EXPECT_FALSE(node<Button>("CampMain/Button_fight").bright());
+    run(18);
+    EXPECT_TRUE(node<Sprite>("CampMain/Counter/Image_counter").shows("image.CAMP13"));
+    runUntil([&] { return node<Sprite>("CampMain/Counter/Image_counter").shows("image.CAMP5"); },
+             "the search again", 3);
     mgr().ViewMgr->closeView(_viewname::CAMP_OVER);
     tap("CampMain/CheckBox_auto");
     settle();

@@ -33,8 +33,9 @@ constexpr float leftX = 85;
 constexpr float rightX = 340;
 constexpr float contentWidth = 640;
 constexpr float extraHeight = 120;
-/// The ladder is scrolled so that the player's row stands this far below the top.
-constexpr float ownRowMargin = 200;
+/// The ladder is scrolled so that the player's row stands this far above the bottom, which leaves the
+/// row below whole, its sweep button too.
+constexpr float ownRowMargin = 250;
 constexpr float tileHeight = 1183;
 /// Where the ladder's bottom stands when nothing is scrolled away, for the rows and tiles to build.
 constexpr float bottomMargin = 93;
