@@ -6,6 +6,7 @@
 #include "features/activity/month_card_view.h"
 #include "features/activity/zhaocai_view.h"
 #include "features/common/screen.h"
+#include "frame/bone_load_mgr.h"
 #include "frame/effect_mgr.h"
 
 namespace gb {
@@ -76,6 +77,7 @@ void ActiveView::init() {
     showtype = view_show_type::TIPS;
     ShowAll = true;
     addSelfView();
+    after(0.1, [] { mgr().BoneLoad->preload(selectionEffect); });
     cache().Player->activityRedPointsChanged.connect(this, [this] { setRedPoint(); });
 }
 
