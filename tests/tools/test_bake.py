@@ -93,6 +93,30 @@ class BakeTest(unittest.TestCase):
         self.bake()
         self.assertEqual(state.stat().st_mtime_ns, written)
 
+    def test_packs_pictures_with_the_packer_of_the_build_once_for_each_form(self):
+        runs = self.root / "runs"
+        packer = self.build / "glyphbeast-pack"
+        self.build.mkdir()
+        packer.write_text(
+            f"#!{sys.executable}\n"
+            "import sys\n"
+            f"open({str(runs)!r}, 'a').write(' '.join(sys.argv[1:]) + '\\n')\n"
+            "if sys.argv[1:] == ['--form']: print(open(sys.argv[0] + '.form').read()); sys.exit()\n"
+            "for source, target in zip(sys.argv[1::2], sys.argv[2::2]):\n"
+            "    open(target, 'wb').write(b'PACKED' + open(source, 'rb').read())\n"
+        )
+        packer.chmod(0o755)
+        (self.build / "glyphbeast-pack.form").write_text("1")
+        self.bake()
+        box = (self.build / BOX).read_bytes()
+        self.assertTrue(box.startswith(b"PACKED\x89PNG"))
+        self.bake()
+        self.assertEqual(runs.read_text().count("\n"), 3, "the second run only asks for the form")
+        (self.build / "glyphbeast-pack.form").write_text("2")
+        self.bake()
+        self.assertEqual(runs.read_text().count("\n"), 5)
+        self.assertEqual((self.build / BOX).read_bytes(), box)
+
     def test_refusals_name_the_fault_and_its_files(self):
         cases = [
             ({"content/text/a.json": '{"K": "1"}', "content/text/b.json": '{"K": "2"}'}, "a.json and in"),

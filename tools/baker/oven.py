@@ -5,12 +5,17 @@ import multiprocessing
 import os
 import pickle
 import shutil
+import subprocess
 import sys
+import threading
 from concurrent.futures import ThreadPoolExecutor
 
 from baker import store
 from baker.errors import ContentError
 from baker.recipe import read_source, to_json
+
+PACKER = "glyphbeast-pack"
+PACKED_AT_ONCE = 32
 
 FONTS = {
     "res/fonts/text.ttc": "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
@@ -90,6 +95,44 @@ def draw(outputs, wanted):
                 print(f"Drawing pictures: {done} of {len(missing)}", flush=True)
 
 
+def packer_of(build):
+    """The build's packer of pictures and the number of its form, or None where the build has none."""
+    path = build / PACKER
+    if not path.exists():
+        return None
+    result = subprocess.run([path, "--form"], capture_output=True, text=True, check=False)
+    if result.returncode:
+        raise ContentError(f"{path}: {result.stderr.strip()}")
+    return path, result.stdout.strip()
+
+
+def pack(files, packer):
+    """The files with their pictures in the form that the game reads fastest, made from the baked PNG."""
+    if not packer:
+        return files
+    path, form = packer
+    keys = {key: store.digest("packed", form, key) for name, key in files.items() if name.endswith(".png")}
+    missing = sorted(key for key, packed in keys.items() if not store.path_of(packed).exists())
+
+    def pack_some(some):
+        words, asides = [], []
+        for key in some:
+            target = store.path_of(keys[key])
+            target.parent.mkdir(parents=True, exist_ok=True)
+            aside = target.with_suffix(f".{os.getpid()}-{threading.get_ident()}")
+            words += [store.path_of(key), aside]
+            asides.append((aside, target))
+        result = subprocess.run([path, *words], capture_output=True, text=True, check=False)
+        if result.returncode:
+            raise ContentError(result.stderr.strip())
+        for aside, target in asides:
+            aside.rename(target)
+
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        list(pool.map(pack_some, [missing[at : at + PACKED_AT_ONCE] for at in range(0, len(missing), PACKED_AT_ONCE)]))
+    return {name: keys.get(key, key) if name.endswith(".png") else key for name, key in files.items()}
+
+
 def install(build, path, source):
     (build / path).parent.mkdir(parents=True, exist_ok=True)
     shutil.copyfile(source, build / f"{path}.new")
@@ -97,28 +140,31 @@ def install(build, path, source):
 
 
 def load_state(file):
+    """What was read, what it made, and what of that was installed."""
     try:
-        return pickle.loads(file.read_bytes())
-    except (OSError, pickle.PickleError, EOFError, AttributeError):
-        return {}, {}
+        known, made, installed = pickle.loads(file.read_bytes())
+        return known, made, installed
+    except (OSError, pickle.PickleError, EOFError, AttributeError, ValueError, TypeError):
+        return {}, {}, {}
 
 
 def bake(root, build):
     sys.path.insert(1, str(root / "content"))
     state_file = build / "baked.pickle"
-    known, installed = load_state(state_file)
+    known, made, installed = load_state(state_file)
     # The store is a cache: somebody may have emptied it.
     if not all(store.path_of(key).exists() for key in installed.values()):
         known = {}
     outputs = read_sources(root, known)
     unchanged = outputs.keys() == known.keys() and all(outputs[name] is known[name] for name in known)
-    files = installed if unchanged and installed else merged_files(outputs)
+    made = made if unchanged and made else merged_files(outputs)
+    # Also what is installed already: while the store lacks it, every run would start from nothing.
+    draw(outputs, set(made.values()))
+    files = pack(made, packer_of(build))
 
     changed = {
         path: key for path, key in files.items() if installed.get(path) != key or not (build / path).exists()
     }
-    # Also what is installed already: while the store lacks it, every run would start from nothing.
-    draw(outputs, set(files.values()))
     for path, key in changed.items():
         install(build, path, store.path_of(key))
     for path in installed.keys() - files.keys():
@@ -127,4 +173,4 @@ def bake(root, build):
         if not (build / path).exists():
             install(build, path, font)
     if not unchanged or changed:
-        state_file.write_bytes(pickle.dumps((outputs, files)))
+        state_file.write_bytes(pickle.dumps((outputs, made, files)))

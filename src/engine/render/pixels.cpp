@@ -2,12 +2,17 @@
 
 #include <SDL_image.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <fstream>
 #include <span>
 
+#include "engine/render/packed.h"
 #include "engine/render/png.h"
 
 namespace gb {
@@ -90,6 +95,54 @@ Pixels filterColumns(const Pixels& source, const std::vector<Kernel>& kernels) {
     return result;
 }
 
+/// The same as the area filter where two pixels make one, in whole rows at a time: the rounded mean of two
+/// channels is what the weights of a half each give.
+Pixels halveColumns(const Pixels& source) {
+    Pixels result(source.width, source.height / 2);
+    const auto* in = reinterpret_cast<const uint8_t*>(source.data.data());
+    auto* out = reinterpret_cast<uint8_t*>(result.data.data());
+    const size_t stride = size_t(source.width) * sizeof(Color);
+    for (int y = 0; y < result.height; ++y) {
+        const uint8_t* upper = in + 2 * size_t(y) * stride;
+        const uint8_t* lower = upper + stride;
+        size_t i = 0;
+#if defined(__SSE2__)
+        for (; i + 16 <= stride; i += 16) {
+            const __m128i mean = _mm_avg_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i)),
+                                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), mean);
+        }
+#endif
+        for (; i < stride; ++i) out[i] = uint8_t((upper[i] + lower[i] + 1) / 2);
+        out += stride;
+    }
+    return result;
+}
+
+Pixels halveRows(const Pixels& source) {
+    Pixels result(source.width / 2, source.height);
+    Color* out = result.data.data();
+    for (int y = 0; y < source.height; ++y) {
+        const Color* row = &source.data[size_t(y) * source.width];
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= result.width; x += 4, out += 4) {
+            const auto pairs = reinterpret_cast<const float*>(row + 2 * x);
+            const __m128 first = _mm_loadu_ps(pairs), second = _mm_loadu_ps(pairs + 4);
+            const __m128i even = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_avg_epu8(even, odd));
+        }
+#endif
+        for (; x < result.width; ++x, ++out) {
+            const Color left = row[2 * x], right = row[2 * x + 1];
+            *out = {uint8_t((left.r + right.r + 1) / 2), uint8_t((left.g + right.g + 1) / 2),
+                    uint8_t((left.b + right.b + 1) / 2), uint8_t((left.a + right.a + 1) / 2)};
+        }
+    }
+    return result;
+}
+
 /// Takes over the surface, and returns one whose bytes lie as those of `Color` do.
 SDL_Surface* inColorOrder(SDL_Surface* surface) {
     if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
@@ -127,7 +180,9 @@ std::optional<Pixels> Pixels::load(const std::string& path) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     std::vector<uint8_t> bytes(file ? size_t(file.tellg()) : 0);
     file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (auto pixels = file ? readPng(bytes) : std::nullopt) return pixels;
+    if (!file) return fromSurface(IMG_Load(path.c_str()));
+    if (auto pixels = readPacked(bytes)) return pixels;
+    if (auto pixels = readPng(bytes)) return pixels;
     return fromSurface(IMG_Load(path.c_str()));
 }
 
@@ -141,7 +196,10 @@ bool Pixels::save(const std::string& path) const {
 }
 
 Pixels Pixels::shrunk(int newWidth, int newHeight) const {
-    return filterRows(filterColumns(*this, areaKernels(height, newHeight)), areaKernels(width, newWidth));
+    // Pictures baked for the finest screens are most often shown at half their size.
+    Pixels columns =
+        height == 2 * newHeight ? halveColumns(*this) : filterColumns(*this, areaKernels(height, newHeight));
+    return width == 2 * newWidth ? halveRows(columns) : filterRows(columns, areaKernels(width, newWidth));
 }
 
 void Pixels::apply(const Filters& filters, float density) {

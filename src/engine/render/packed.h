@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/pixels.h"
+
+namespace gb {
+
+/// The form in which the baker ships pictures: a short header and the pixels exactly as `Pixels` holds them,
+/// compressed by zstd. Reading one costs little more than copying its pixels, where a PNG file must undo a
+/// filter pixel by pixel. Null for any other file, and for one that is damaged.
+std::optional<Pixels> readPacked(std::span<const uint8_t> file);
+std::vector<uint8_t> packed(const Pixels& pixels, int level);
+
+}  // namespace gb

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/random.h"
+#include "engine/io/files.h"
+#include "engine/render/packed.h"
+#include "support/driver.h"
+
+namespace gb {
+namespace {
+
+Pixels noise(int width, int height) {
+    Random random(7);
+    Pixels pixels(width, height);
+    for (Color& color : pixels.data) {
+        color.a = uint8_t(random.between(0, 255));
+        for (uint8_t* channel : {&color.r, &color.g, &color.b})
+            *channel = uint8_t(random.between(0, color.a));
+    }
+    return pixels;
+}
+
+uint8_t mean(uint8_t a, uint8_t b) {
+    return uint8_t((a + b + 1) / 2);
+}
+
+Color mean(Color a, Color b) {
+    return {mean(a.r, b.r), mean(a.g, b.g), mean(a.b, b.b), mean(a.a, b.a)};
+}
+
+TEST(PixelsTest, PackedPicturesReadBackExactlyAndDamagedOnesAreRefused) {
+    const Pixels picture = noise(37, 11);
+    const std::vector<uint8_t> file = packed(picture, 3);
+    const auto read = readPacked(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, 37);
+    EXPECT_EQ(read->height, 11);
+    EXPECT_EQ(read->data, picture.data);
+
+    const auto changed = [&](size_t at) {
+        std::vector<uint8_t> damaged = file;
+        damaged[at] ^= 0x10;
+        return damaged;
+    };
+    // The signature takes 8 bytes, the width and height 4 each; the compressed pixels follow.
+    const std::pair<const char*, std::vector<uint8_t>> cases[] = {
+        {"empty", {}},
+        {"cut short", {file.begin(), file.end() - 9}},
+        {"another signature", changed(3)},
+        {"another width", changed(8)},
+        {"a damaged pixel", changed(file.size() - 12)},
+        {"a damaged check word", changed(file.size() - 1)},
+    };
+    for (const auto& [what, damaged] : cases) EXPECT_FALSE(readPacked(damaged)) << what;
+}
+
+TEST(PixelsTest, LoadingReadsPackedPicturesAndPngFilesAlike) {
+    const TempFolder folder;
+    // A PNG file holds colours not yet multiplied by their alpha, so this one is opaque.
+    Pixels picture = noise(5, 4);
+    for (Color& color : picture.data) color.a = 255;
+    const std::vector<uint8_t> file = packed(picture, 3);
+    writeFile(folder.path() + "packed.png", std::string(file.begin(), file.end()));
+    ASSERT_TRUE(picture.save(folder.path() + "plain.png"));
+    for (const char* name : {"packed.png", "plain.png"}) {
+        const auto loaded = Pixels::load(folder.path() + name);
+        ASSERT_TRUE(loaded) << name;
+        EXPECT_EQ(loaded->data, picture.data) << name;
+    }
+}
+
+TEST(PixelsTest, HalvingAPictureTakesTheRoundedMeanOfEachPairOnEitherAxis) {
+    // Wide enough for whole registers and a remainder.
+    const Pixels picture = noise(22, 6);
+    const Pixels half = picture.shrunk(11, 3);
+    ASSERT_EQ(half.width, 11);
+    ASSERT_EQ(half.height, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 11; ++x) {
+            const Color left = mean(picture.at(2 * x, 2 * y), picture.at(2 * x, 2 * y + 1));
+            const Color right = mean(picture.at(2 * x + 1, 2 * y), picture.at(2 * x + 1, 2 * y + 1));
+            EXPECT_EQ(half.at(x, y), mean(left, right)) << x << "," << y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gb
