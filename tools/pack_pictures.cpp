@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int form = 1;
+constexpr int form = 2;
 /// Higher levels take far longer to bake and save little; reading is as fast at any level.
-constexpr int level = 12;
+constexpr int level = 9;
 
 bool pack(const std::string& from, const std::string& to) {
     const auto pixels = gb::Pixels::load(from);

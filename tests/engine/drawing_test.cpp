@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
+#include "engine/host/engine.h"
 #include "engine/io/files.h"
 #include "engine/io/key_value_store.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/text/fonts.h"
 #include "engine/ui/controls.h"
 #include "support/driver.h"
 #include "support/inspection.h"
@@ -85,6 +87,37 @@ TEST_F(DrawingTest, APictureInTheWritableFolderReplacesTheShippedOneAtItsSize) {
     writePicture(images().get("btn.FRAME.1").path, {0, 255, 0});
     EXPECT_EQ(place<Sprite>({0, 0}, "btn.FRAME.1").size(), Size(100, 100));
     expectColor({90, 90}, {0, 255, 0});
+}
+
+TEST_F(DrawingTest, AReloadReadsAgainOnlyThePicturesAndFontsWhoseFilesAreReplaced) {
+    writePicture("kept.png", {0, 0, 255});
+    writePicture("replaced.png", {0, 255, 0});
+    place<Sprite>({0, 0}, "kept.png").setSize({50, 50});
+    place<Sprite>({100, 0}, "replaced.png").setSize({50, 50});
+    place<Label>({0, 100}, "灵");
+    DrawList list = renderer().build(stage());
+    const Region kept = *images().get("kept.png").region(list);
+    const auto glyphAt = [&] {
+        return fonts().glyph(list.atlas(), Font::text, U'灵', 20, 0)->upload.region.topLeft;
+    };
+    const Vec2 glyph = glyphAt();
+    // Kept outside, it tells whether the page that holds the glyph and the pictures lives on.
+    const Upload page = fonts().glyph(list.atlas(), Font::text, U'灵', 20, 0)->upload;
+
+    stage().replaceScene(makeNode());
+    frame();
+    writePicture("replaced.png", {255, 0, 0});
+    engine().reloadResources();
+    EXPECT_TRUE(page.valid());
+    place<Sprite>({0, 0}, "kept.png").setSize({50, 50});
+    place<Sprite>({100, 0}, "replaced.png").setSize({50, 50});
+    expectColor({125, 25}, {255, 0, 0});
+    expectColor({25, 25}, {0, 0, 255});
+    list = renderer().build(stage());
+    const Region again = *images().get("kept.png").region(list);
+    EXPECT_EQ(again.texture, kept.texture);
+    EXPECT_EQ(again.topLeft, kept.topLeft);
+    EXPECT_EQ(glyphAt(), glyph);
 }
 
 TEST_F(DrawingTest, LargePicturesLongOutOfSightAreFreedWithinAScene) {

@@ -29,7 +29,7 @@ Color mean(Color a, Color b) {
 
 TEST(PixelsTest, PackedPicturesReadBackExactlyAndDamagedOnesAreRefused) {
     const Pixels picture = noise(37, 11);
-    const std::vector<uint8_t> file = packed(picture, 3);
+    const std::vector<uint8_t> file = packed(picture, 9);
     const auto read = readPacked(file);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->width, 37);
@@ -41,14 +41,14 @@ TEST(PixelsTest, PackedPicturesReadBackExactlyAndDamagedOnesAreRefused) {
         damaged[at] ^= 0x10;
         return damaged;
     };
-    // The signature takes 8 bytes, the width and height 4 each; the compressed pixels follow.
+    // The signature takes 8 bytes, the width, the height and the check word 4 each; the pixels follow.
     const std::pair<const char*, std::vector<uint8_t>> cases[] = {
         {"empty", {}},
         {"cut short", {file.begin(), file.end() - 9}},
         {"another signature", changed(3)},
         {"another width", changed(8)},
-        {"a damaged pixel", changed(file.size() - 12)},
-        {"a damaged check word", changed(file.size() - 1)},
+        {"a damaged check word", changed(16)},
+        {"damaged pixels", changed(file.size() - 1)},
     };
     for (const auto& [what, damaged] : cases) EXPECT_FALSE(readPacked(damaged)) << what;
 }
@@ -58,7 +58,7 @@ TEST(PixelsTest, LoadingReadsPackedPicturesAndPngFilesAlike) {
     // A PNG file holds colours not yet multiplied by their alpha, so this one is opaque.
     Pixels picture = noise(5, 4);
     for (Color& color : picture.data) color.a = 255;
-    const std::vector<uint8_t> file = packed(picture, 3);
+    const std::vector<uint8_t> file = packed(picture, 9);
     writeFile(folder.path() + "packed.png", std::string(file.begin(), file.end()));
     ASSERT_TRUE(picture.save(folder.path() + "plain.png"));
     for (const char* name : {"packed.png", "plain.png"}) {

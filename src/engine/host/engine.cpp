@@ -72,7 +72,8 @@ void Engine::step(double seconds) {
 }
 
 void Engine::reloadResources() {
-    if (Renderer* renderer = Current<Renderer>::find()) renderer->dropTextures();
+    // Pictures and glyphs whose files are unchanged keep their textures, and the game built anew shows
+    // its first screen without reading them again.
     images().reload();
     fonts().reload();
     skeletons().releaseAll();

@@ -35,7 +35,8 @@ public:
 
     /// One frame of everything but drawing.
     void step(double seconds);
-    /// Forgets all that was read from files, so that an update takes effect. The stage must be empty.
+    /// Forgets what was read from files that an update has replaced, so that it takes effect. The stage
+    /// must be empty.
     void reloadResources();
 
     void requestExit() { exiting_ = true; }

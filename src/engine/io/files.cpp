@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/core.h>
+
 #include "engine/base/current.h"
 
 namespace gb {
@@ -42,6 +44,15 @@ std::optional<std::string> Files::fullPath(std::string_view name) const {
 std::optional<std::string> Files::read(std::string_view name) const {
     const auto path = fullPath(name);
     return path ? readFile(*path) : std::nullopt;
+}
+
+std::string Files::stamp(std::string_view name) const {
+    const auto path = fullPath(name);
+    std::error_code error;
+    const auto size = path ? fs::file_size(*path, error) : 0;
+    const auto written = path && !error ? fs::last_write_time(*path, error) : fs::file_time_type();
+    if (!path || error) return {};
+    return fmt::format("{} {} {}", *path, size, written.time_since_epoch().count());
 }
 
 Files& files() {

@@ -21,6 +21,9 @@ public:
     std::optional<std::string> fullPath(std::string_view name) const;
     bool exists(std::string_view name) const { return fullPath(name).has_value(); }
     std::optional<std::string> read(std::string_view name) const;
+    /// Which file a name finds, with its size and the time it was written: a file that an update replaces
+    /// gets another stamp. Empty for a missing file.
+    std::string stamp(std::string_view name) const;
 
 private:
     std::string shippedPath_;

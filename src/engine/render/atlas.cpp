@@ -141,10 +141,4 @@ void Atlas::freeUnused() {
     shelves_.clear();
 }
 
-void Atlas::clear() {
-    singles_.clear();
-    pages_.clear();
-    shelves_.clear();
-}
-
 }  // namespace gb

@@ -57,7 +57,6 @@ public:
     void beginFrame();
     /// Drops the large pictures that the last frame did not show, and the pages once they are many.
     void freeUnused();
-    void clear();
 
 private:
     struct Shelf {

@@ -40,11 +40,25 @@ void fitToScreen(Pixels& pixels, Size size, float scale) {
 
 }  // namespace
 
+bool Image::isLike(const Image& other) const {
+    const auto margins = [](const std::optional<Insets>& slice) {
+        return slice ? std::optional(std::array{slice->left, slice->top, slice->right, slice->bottom})
+                     : std::nullopt;
+    };
+    return size == other.size && margins(slice) == margins(other.slice) && glyphs == other.glyphs;
+}
+
+bool Image::isCurrent() const {
+    // A file that was missing, and still is, has been logged once already.
+    return (!stamp.empty() || broken) && stamp == files().stamp(path);
+}
+
 const Region* Image::region(DrawList& list, const Filters& filters) const {
     if (broken) return nullptr;
     Upload& upload = uploads_[filters];
     if (upload.valid()) return &upload.region;
 
+    stamp = files().stamp(path);
     auto pixels = decode(path);
     broken = !pixels;
     if (broken) return nullptr;
@@ -58,15 +72,32 @@ void Images::reload() {
     Manifest manifest;
     json::readResource("res/images.json", manifest);
     paths_ = {manifest.names.begin(), manifest.names.end()};
+    // In place, since the references that `get` has given stay good.
     for (auto& [path, entry] : manifest.images) {
-        Image& image = images_[path] = {};
-        image.path = path;
-        image.size = {entry.size[0], entry.size[1]};
+        Image fresh;
+        fresh.path = path;
+        fresh.size = {entry.size[0], entry.size[1]};
         if (const auto& slice = entry.slice)
-            image.slice = {(*slice)[0], (*slice)[1], (*slice)[2], (*slice)[3]};
-        image.glyphs = std::move(entry.glyphs);
-        image.broken = Rect{{}, image.size}.empty();
+            fresh.slice = {(*slice)[0], (*slice)[1], (*slice)[2], (*slice)[3]};
+        fresh.glyphs = std::move(entry.glyphs);
+        fresh.broken = Rect{{}, fresh.size}.empty();
+        Image& image = images_[path];
+        if (!image.isLike(fresh) || !image.isCurrent()) image = std::move(fresh);
     }
+    for (auto& [path, image] : images_) {
+        if (!manifest.images.contains(path) && !image.isCurrent()) image = unlisted(path);
+    }
+}
+
+/// A picture that the manifest does not name, such as a file that an update has added.
+Image Images::unlisted(std::string_view path) {
+    Image image;
+    image.path = path;
+    image.stamp = files().stamp(path);
+    const auto pixels = decode(image.path);
+    image.broken = !pixels;
+    if (pixels) image.size = {pixels->width, pixels->height};
+    return image;
 }
 
 std::string_view Images::pathOf(std::string_view name) const {
@@ -83,12 +114,7 @@ const Image& Images::get(std::string_view name) {
     const std::string_view path = pathOf(name);
     if (const auto known = images_.find(path); known != images_.end()) return known->second;
 
-    Image& image = images_[std::string(path)];
-    image.path = path;
-    const auto pixels = decode(image.path);
-    image.broken = !pixels;
-    if (pixels) image.size = {pixels->width, pixels->height};
-    return image;
+    return images_[std::string(path)] = unlisted(path);
 }
 
 Images& images() {

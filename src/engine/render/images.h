@@ -32,7 +32,13 @@ struct Image {
     std::string glyphs;
     /// A missing or corrupt picture draws nothing.
     mutable bool broken = false;
+    /// The stamp of the file that was read, once it has been.
+    mutable std::string stamp;
 
+    /// Whether the two are shown alike, whatever their pixels.
+    bool isLike(const Image& other) const;
+    /// Whether it has been read from the file that its path finds now.
+    bool isCurrent() const;
     /// Null for a broken picture.
     const Region* region(DrawList& list, const Filters& filters = {}) const;
 
@@ -49,11 +55,13 @@ public:
     /// The reference stays good for as long as this object. A missing picture is logged once.
     const Image& get(std::string_view name);
     bool exists(std::string_view name) const;
-    /// Reads res/images.json again, after an update.
+    /// Reads res/images.json again, after an update. A picture that has been drawn keeps its textures
+    /// while neither its file nor its entry has changed.
     void reload();
 
 private:
     std::string_view pathOf(std::string_view name) const;
+    static Image unlisted(std::string_view path);
 
     std::map<std::string, std::string, std::less<>> paths_;
     std::map<std::string, Image, std::less<>> images_;

@@ -1,16 +1,19 @@
 #include "engine/render/packed.h"
 
-#include <zstd.h>
+#include <libdeflate.h>
+#include <lz4.h>
+#include <lz4hc.h>
 
 #include <cstring>
-#include <memory>
+#include <limits>
 #include <stdexcept>
 
 namespace gb {
 namespace {
 
-constexpr uint8_t signature[8] = {'G', 'B', 'P', 'X', '\r', '\n', 0x1a, 1};
-constexpr size_t headerSize = sizeof signature + 8;
+constexpr uint8_t signature[8] = {'G', 'B', 'P', 'X', '\r', '\n', 0x1a, 2};
+/// The signature, the width, the height, and a check word over all that follows it.
+constexpr size_t headerSize = sizeof signature + 12;
 /// As for PNG files: larger pictures are refused.
 constexpr uint32_t largestSide = 16384;
 
@@ -29,30 +32,34 @@ std::optional<Pixels> readPacked(std::span<const uint8_t> file) {
         return std::nullopt;
     const uint32_t width = littleEndian(&file[8]), height = littleEndian(&file[12]);
     if (width == 0 || height == 0 || width > largestSide || height > largestSide) return std::nullopt;
-
     const auto body = file.subspan(headerSize);
-    const size_t size = size_t(width) * height * sizeof(Color);
-    if (ZSTD_getFrameContentSize(body.data(), body.size()) != size) return std::nullopt;
+    if (body.size() > size_t(std::numeric_limits<int>::max()) ||
+        libdeflate_crc32(0, body.data(), body.size()) != littleEndian(&file[16]))
+        return std::nullopt;
+
     Pixels pixels{int(width), int(height)};
-    const size_t written = ZSTD_decompress(pixels.data.data(), size, body.data(), body.size());
-    if (ZSTD_isError(written) || written != size) return std::nullopt;
+    const auto size = int(pixels.data.size() * sizeof(Color));
+    const int written =
+        LZ4_decompress_safe(reinterpret_cast<const char*>(body.data()),
+                            reinterpret_cast<char*>(pixels.data.data()), int(body.size()), size);
+    if (written != size) return std::nullopt;
     return pixels;
 }
 
 std::vector<uint8_t> packed(const Pixels& pixels, int level) {
-    std::vector<uint8_t> out(std::begin(signature), std::end(signature));
-    putWord(out, uint32_t(pixels.width));
-    putWord(out, uint32_t(pixels.height));
-    const size_t size = pixels.data.size() * sizeof(Color);
-    out.resize(headerSize + ZSTD_compressBound(size));
-    // With a check word, a damaged file is refused instead of showing wrong pixels.
-    const std::unique_ptr<ZSTD_CCtx, size_t (*)(ZSTD_CCtx*)> context(ZSTD_createCCtx(), ZSTD_freeCCtx);
-    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, level);
-    ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1);
-    const size_t written = ZSTD_compress2(context.get(), out.data() + headerSize, out.size() - headerSize,
-                                          pixels.data.data(), size);
-    if (ZSTD_isError(written)) throw std::runtime_error(ZSTD_getErrorName(written));
-    out.resize(headerSize + written);
+    const auto size = int(pixels.data.size() * sizeof(Color));
+    std::vector<uint8_t> out(headerSize + size_t(LZ4_compressBound(size)));
+    const int written = LZ4_compress_HC(reinterpret_cast<const char*>(pixels.data.data()),
+                                        reinterpret_cast<char*>(out.data() + headerSize), size,
+                                        int(out.size() - headerSize), level);
+    if (written <= 0) throw std::runtime_error("the picture cannot be packed");
+    out.resize(headerSize + size_t(written));
+    const auto body = std::span(out).subspan(headerSize);
+    std::vector<uint8_t> header(std::begin(signature), std::end(signature));
+    putWord(header, uint32_t(pixels.width));
+    putWord(header, uint32_t(pixels.height));
+    putWord(header, libdeflate_crc32(0, body.data(), body.size()));
+    std::ranges::copy(header, out.begin());
     return out;
 }
 

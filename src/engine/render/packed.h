@@ -10,9 +10,10 @@
 namespace gb {
 
 /// The form in which the baker ships pictures: a short header and the pixels exactly as `Pixels` holds them,
-/// compressed by zstd. Reading one costs little more than copying its pixels, where a PNG file must undo a
+/// compressed by LZ4. Reading one costs little more than copying its pixels, where a PNG file must undo a
 /// filter pixel by pixel. Null for any other file, and for one that is damaged.
 std::optional<Pixels> readPacked(std::span<const uint8_t> file);
+/// `level` is that of LZ4's slow compressor, up to 12.
 std::vector<uint8_t> packed(const Pixels& pixels, int level);
 
 }  // namespace gb

@@ -84,10 +84,6 @@ void Renderer::freeUnused() {
     if (atlas_) atlas_->freeUnused();
 }
 
-void Renderer::dropTextures() {
-    if (atlas_) atlas_->clear();
-}
-
 void freeUnusedTextures() {
     if (Renderer* renderer = Current<Renderer>::find()) renderer->freeUnused();
 }

@@ -29,7 +29,6 @@ public:
     Vec2 toPixel(Vec2 design) const;
 
     void freeUnused();
-    void dropTextures();
     SDL_Renderer* handle() const { return renderer_; }
 
 private:

@@ -41,7 +41,7 @@ Pixels trimmed(const Pixels& pixels, Rect& box) {
 
 class Fonts::Face {
 public:
-    Face(const char* name, int index) {
+    Face(const char* name, int index) : name_(name), stamp_(files().stamp(name)) {
         const auto path = files().fullPath(name);
         font_ = path ? TTF_OpenFontIndex(path->c_str(), measuringSize, index) : nullptr;
         if (font_) {
@@ -52,6 +52,8 @@ public:
     }
     Face(const Face&) = delete;
     ~Face() { TTF_CloseFont(font_); }
+
+    bool isCurrent() const { return stamp_ == files().stamp(name_); }
 
     bool has(char32_t character) const { return font_ && TTF_GlyphIsProvided32(font_, character); }
 
@@ -91,6 +93,8 @@ private:
         if (std::exchange(outline_, outline) != outline) TTF_SetFontOutline(font_, outline);
     }
 
+    const char* name_;
+    std::string stamp_;
     TTF_Font* font_ = nullptr;
     int size_ = measuringSize;
     int outline_ = 0;
@@ -101,11 +105,15 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
-    reload();
+    forget();
     TTF_Quit();
 }
 
 void Fonts::reload() {
+    if (!std::ranges::all_of(faces_, [](const auto& face) { return !face || face->isCurrent(); })) forget();
+}
+
+void Fonts::forget() {
     for (auto& face : faces_) face.reset();
     metrics_.clear();
     glyphs_.clear();

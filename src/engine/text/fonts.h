@@ -35,11 +35,13 @@ public:
     /// With an `outline`, the character grown by that many pixels. Null when there is nothing to draw.
     const Glyph* glyph(Atlas& atlas, Font font, char32_t character, int pixelSize, int outline);
 
-    /// Forgets everything, so that replaced font files take effect.
+    /// Forgets everything once a font file has been replaced, so that the new one takes effect.
     void reload();
 
 private:
     class Face;
+
+    void forget();
 
     Face& face(Font font);
 
