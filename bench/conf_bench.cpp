@@ -32,7 +32,7 @@ BENCHMARK(parseTables)->Unit(benchmark::kMillisecond);
 
 void loadTables(benchmark::State& state) {
     const ShippedFiles shipped;
-    for (auto _ : state) benchmark::DoNotOptimize(ConfRegistry().Item.get());
+    for (auto _ : state) ConfRegistry().makeAll();
 }
 BENCHMARK(loadTables)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,28 @@ private:
     T* object_ = nullptr;
 };
 
+/// A key whose member its registry makes when it is first used, for members that take long to make and
+/// that many runs never need.
+template <class T>
+class LazySlot {
+public:
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        if (!object_) {
+            if (!make_) throwMissing(typeid(T*));
+            object_ = &make_();
+        }
+        return *object_;
+    }
+
+private:
+    template <class Base>
+    friend class Registry;
+
+    mutable T* object_ = nullptr;
+    std::function<T&()> make_;
+};
+
 /// Owns the members behind a set of slots, and destroys them in the reverse order of their creation.
 template <class Base>
 class Registry {
@@ -48,6 +71,31 @@ public:
         return *slot.object_;
     }
 
+    /// `make` returns the new member, which can use other members then.
+    template <class T, class Make>
+    void declare(LazySlot<T>& slot, Make make) {
+        slot.make_ = [this, make]() -> T& {
+            T* object = make();
+            members_.emplace_back(object, [](Base* member) { delete static_cast<T*>(member); });
+            return *object;
+        };
+        declared_.push_back([&slot] { *slot; });
+    }
+    template <class T>
+    void declare(LazySlot<T>& slot) {
+        declare(slot, [] { return new T(); });
+    }
+    /// The same as `declare`, for a member that needs nothing else.
+    template <class T>
+    void create(LazySlot<T>& slot) {
+        declare(slot);
+    }
+
+    /// Makes at once every member that would be made on first use.
+    void makeAll() const {
+        for (const auto& make : declared_) make();
+    }
+
 protected:
     using Member = std::unique_ptr<Base, void (*)(Base*)>;
 
@@ -55,6 +103,7 @@ protected:
 
 private:
     std::vector<Member> members_;
+    std::vector<std::function<void()>> declared_;
 };
 
 }  // namespace gb

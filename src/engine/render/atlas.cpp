@@ -47,7 +47,7 @@ void write(Texture& texture, int x, int y, const Pixels& pixels) {
 
 /// Repeats the outermost pixels, so that filtering at an edge never picks up a neighbour.
 Pixels withBorder(const Pixels& pixels) {
-    Pixels result(pixels.width + 2, pixels.height + 2);
+    Pixels result = Pixels::unwritten(pixels.width + 2, pixels.height + 2);
     for (int y = 0; y < result.height; ++y) {
         const Color* row = &pixels.data[size_t(std::clamp(y - 1, 0, pixels.height - 1)) * pixels.width];
         result.at(0, y) = row[0];

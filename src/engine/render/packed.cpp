@@ -37,7 +37,7 @@ std::optional<Pixels> readPacked(std::span<const uint8_t> file) {
         libdeflate_crc32(0, body.data(), body.size()) != littleEndian(&file[16]))
         return std::nullopt;
 
-    Pixels pixels{int(width), int(height)};
+    Pixels pixels = Pixels::unwritten(int(width), int(height));
     const auto size = int(pixels.data.size() * sizeof(Color));
     const int written =
         LZ4_decompress_safe(reinterpret_cast<const char*>(body.data()),

@@ -76,7 +76,7 @@ inline Color weighted(const Color* source, size_t stride, const std::vector<uint
 }
 
 Pixels filterRows(const Pixels& source, const std::vector<Kernel>& kernels) {
-    Pixels result(int(kernels.size()), source.height);
+    Pixels result = Pixels::unwritten(int(kernels.size()), source.height);
     Color* out = result.data.data();
     for (int y = 0; y < source.height; ++y) {
         const Color* row = &source.data[size_t(y) * source.width];
@@ -86,7 +86,7 @@ Pixels filterRows(const Pixels& source, const std::vector<Kernel>& kernels) {
 }
 
 Pixels filterColumns(const Pixels& source, const std::vector<Kernel>& kernels) {
-    Pixels result(source.width, int(kernels.size()));
+    Pixels result = Pixels::unwritten(source.width, int(kernels.size()));
     Color* out = result.data.data();
     for (const Kernel& kernel : kernels) {
         const Color* row = &source.data[size_t(kernel.first) * source.width];
@@ -98,7 +98,7 @@ Pixels filterColumns(const Pixels& source, const std::vector<Kernel>& kernels) {
 /// The same as the area filter where two pixels make one, in whole rows at a time: the rounded mean of two
 /// channels is what the weights of a half each give.
 Pixels halveColumns(const Pixels& source) {
-    Pixels result(source.width, source.height / 2);
+    Pixels result = Pixels::unwritten(source.width, source.height / 2);
     const auto* in = reinterpret_cast<const uint8_t*>(source.data.data());
     auto* out = reinterpret_cast<uint8_t*>(result.data.data());
     const size_t stride = size_t(source.width) * sizeof(Color);
@@ -120,7 +120,7 @@ Pixels halveColumns(const Pixels& source) {
 }
 
 Pixels halveRows(const Pixels& source) {
-    Pixels result(source.width / 2, source.height);
+    Pixels result = Pixels::unwritten(source.width / 2, source.height);
     Color* out = result.data.data();
     for (int y = 0; y < source.height; ++y) {
         const Color* row = &source.data[size_t(y) * source.width];
@@ -155,6 +155,14 @@ SDL_Surface* inColorOrder(SDL_Surface* surface) {
 
 Pixels::Pixels(int width, int height, Color fill)
     : width(width), height(height), data(size_t(width) * height, fill) {}
+
+Pixels Pixels::unwritten(int width, int height) {
+    Pixels pixels;
+    pixels.width = width;
+    pixels.height = height;
+    pixels.data.resize(size_t(width) * height);
+    return pixels;
+}
 
 std::optional<Pixels> Pixels::fromSurface(SDL_Surface* surface) {
     if (!surface) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,14 +24,28 @@ struct Filters {
     auto operator<=>(const Filters&) const = default;
 };
 
+/// Leaves the elements that a vector adds unwritten, where all of them are written before they are read.
+template <class T>
+struct UnwrittenAllocator : std::allocator<T> {
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+
 /// A picture in memory, top row first, its colours multiplied by their alpha.
 struct Pixels {
     int width = 0;
     int height = 0;
-    std::vector<Color> data;
+    std::vector<Color, UnwrittenAllocator<Color>> data;
 
     Pixels() = default;
     Pixels(int width, int height, Color fill = colors::clear);
+    /// For a picture whose every pixel is written before it is read: clearing a large one first would cost
+    /// as much as reading it.
+    static Pixels unwritten(int width, int height);
 
     /// Takes over the surface and frees it. Nothing for a null one.
     static std::optional<Pixels> fromSurface(SDL_Surface* surface);

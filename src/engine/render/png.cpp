@@ -252,7 +252,7 @@ std::optional<Pixels> readPng(std::span<const uint8_t> file) {
     Pixels pixels;
     pixels.width = int(header->width);
     pixels.height = int(header->height);
-    std::vector<Color>& out = pixels.data;
+    auto& out = pixels.data;
     out.reserve(size_t(header->width) * header->height);
     for (size_t y = 0; y < header->height; ++y) {
         const uint8_t* in = &rows[y * (stride + 1) + 1];
