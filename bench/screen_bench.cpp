@@ -98,7 +98,7 @@ BENCHMARK(worldMapUpdateAndBuild)->Iterations(4200);
 
 std::vector<Limit> openingLimits() {
     std::vector<Limit> limits;
-    for (const auto& [visit, most] : {std::pair{"first", 50}, {"second", 16}}) {
+    for (const auto& [visit, most] : {std::pair{"first", 25}, {"second", 16}}) {
         for (const Route& route : tour())
             limits.push_back(Limit::counter("openScreens", openingOf(route, visit), most));
     }

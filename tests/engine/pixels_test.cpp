@@ -83,5 +83,19 @@ TEST(PixelsTest, HalvingAPictureTakesTheRoundedMeanOfEachPairOnEitherAxis) {
     }
 }
 
+TEST(PixelsTest, ShrinkingByAnyShareWeighsTheSameInRegistersAsOnePixelAtATime) {
+    // Of 22 columns the first 20 go four at a time and the last two one by one; 1 and 21 are the same.
+    Pixels picture = noise(22, 9);
+    for (int y = 0; y < 9; ++y) picture.at(21, y) = picture.at(1, y);
+    const Pixels shrunk = picture.shrunk(22, 6);
+    // The first new row takes two thirds of the first row and a third of the second, in 256ths.
+    const auto first = [&](auto channel) {
+        return uint8_t((128 + 171 * picture.at(1, 0).*channel + 85 * picture.at(1, 1).*channel) >> 8);
+    };
+    EXPECT_EQ(shrunk.at(1, 0),
+              (Color{first(&Color::r), first(&Color::g), first(&Color::b), first(&Color::a)}));
+    for (int y = 0; y < 6; ++y) EXPECT_EQ(shrunk.at(21, y), shrunk.at(1, y)) << y;
+}
+
 }  // namespace
 }  // namespace gb

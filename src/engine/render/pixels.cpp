@@ -90,7 +90,25 @@ Pixels filterColumns(const Pixels& source, const std::vector<Kernel>& kernels) {
     Color* out = result.data.data();
     for (const Kernel& kernel : kernels) {
         const Color* row = &source.data[size_t(kernel.first) * source.width];
-        for (int x = 0; x < source.width; ++x) *out++ = weighted(row + x, source.width, kernel.weights);
+        int x = 0;
+#if defined(__SSE2__)
+        // The same sums as `weighted`, four pixels at a time: no channel's sum outgrows its 16 bits.
+        const __m128i zero = _mm_setzero_si128();
+        for (; x + 4 <= source.width; x += 4, out += 4) {
+            __m128i low = _mm_set1_epi16(0x80), high = low;
+            const Color* in = row + x;
+            for (const uint32_t weight : kernel.weights) {
+                const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+                const __m128i factor = _mm_set1_epi16(int16_t(weight));
+                low = _mm_add_epi16(low, _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), factor));
+                high = _mm_add_epi16(high, _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), factor));
+                in += source.width;
+            }
+            const __m128i packed = _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), packed);
+        }
+#endif
+        for (; x < source.width; ++x) *out++ = weighted(row + x, source.width, kernel.weights);
     }
     return result;
 }
