@@ -83,9 +83,19 @@ public:
     }
 
 private:
+    /// White, its colours multiplied by its alpha. The shaded form gives each pixel's coverage as it is,
+    /// which is all that a white glyph needs, without the blending and conversions of the blended form.
     Pixels rasterise(char32_t character) {
-        return Pixels::fromSurface(TTF_RenderGlyph32_Blended(font_, character, {255, 255, 255, 255}))
-            .value_or(Pixels{});
+        SDL_Surface* surface = TTF_RenderGlyph32_Shaded(font_, character, {255, 255, 255, 255}, {0, 0, 0, 0});
+        if (!surface) return {};
+        Pixels pixels = Pixels::unwritten(surface->w, surface->h);
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+            Color* out = &pixels.data[size_t(y) * surface->w];
+            for (int x = 0; x < surface->w; ++x) out[x] = {row[x], row[x], row[x], row[x]};
+        }
+        SDL_FreeSurface(surface);
+        return pixels;
     }
 
     void select(int size, int outline) {
