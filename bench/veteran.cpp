@@ -145,6 +145,8 @@ void Veteran::watchBattle(int seed) {
     node("Text_hint");
     show();
     tapAt(besideEveryDialog);
+    // A world-map record returns to the map; the city lies behind it.
+    returnToCity();
     node("MainView");
     show();
 }
