@@ -151,8 +151,8 @@ struct ContestRankEntry {
     Id64 roleId;
     /// Empty without a guild.
     std::string guildName;
-    /// The portrait.
-    std::string sex;
+    /// The packed head code: portrait, frame and division.
+    int32_t sex = 0;
 };
 BOOST_DESCRIBE_STRUCT(ContestRankEntry, (), (rank, roleName, roleId, guildName, sex))
 
@@ -170,8 +170,8 @@ BOOST_DESCRIBE_STRUCT(ChampionRequest, (), ())
 struct ChampionReply : Reply {
     static constexpr MsgId msgId = 519101;
     Id64 roleId;
-    /// The portrait.
-    std::string roleIcon;
+    /// The packed head code; only its sex is shown.
+    int32_t roleIcon = 0;
     std::string roleName;
     /// Likes.
     int32_t zanCount = 0;
