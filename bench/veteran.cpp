@@ -78,7 +78,11 @@ std::span<const Route> tour() {
         {"ClimbTowerView", {hub, "Tile_2"}},
         {"AthleticsView", {hub, "Tile_1"}},
         {"AthleticsWipeView", {hub, "Tile_1", "Rung_5/Button_sweep"}},
-        {"CampView", {hub, "Tile_5"}},
+        {"CampView", {hub, "Tile_5"}, "camp leave"},
+        // Joining puts the veteran into a camp, so the hub's tile leads to the battle from then on.
+        {"CampTips", {hub, "Tile_5", "CampView/Button_join"}, "camp leave"},
+        {"CampMain", {hub, "Tile_5"}},
+        {"CampCompareView", {hub, "Tile_5", "CampMain/Button_members"}},
         {"ContestView", {hub, "Tile_3"}},
         {"DWorldMainView", {hub, "Tile_10"}},
         {"ActiveView", {activities}},
@@ -105,6 +109,7 @@ Veteran::Veteran() {
 }
 
 double Veteran::open(const Route& route) {
+    if (!route.command.empty()) command(route.command);
     for (const std::string_view control : std::span(route.taps).first(route.taps.size() - 1)) {
         tap(control);
         run(1);

@@ -11,6 +11,8 @@ namespace gb::bench {
 struct Route {
     std::string_view screen;
     std::vector<std::string_view> taps;
+    /// A console line that puts the veteran where the taps lead to the screen, given before them.
+    std::string_view command = {};
 };
 
 /// A screen comes after those that lie on the way to it.

@@ -160,6 +160,7 @@ TEST_F(Camp, TheOwnRecordsAreAskedForAtEachVisitAndAByeIsTold) {
     edit([&](dev::Role& role) { role.push(bye); });
     EXPECT_EQ(takeToast(), tr("DEC_ERR_61"));
     EXPECT_TRUE(shows("本轮轮空"));
+    EXPECT_FALSE(shows(tr("DEC_ERR_70"))) << "the first record replaces the line that said there was none";
     look("camp-records");
     tap("CampMain/Button_self");
     EXPECT_EQ(cache().Camp->getPage(), 1);

@@ -5,6 +5,7 @@
 #include "cache/player.h"
 #include "cache/preferences.h"
 #include "cache/redbag.h"
+#include "conf/activity/active.h"
 #include "conf/item.h"
 #include "engine/ui/scroll_view.h"
 #include "features/arena/athletics_view.h"
@@ -18,6 +19,7 @@
 #include "features/mail/mail_view.h"
 #include "features/mail/private_email_view.h"
 #include "features/redbag/redbag_views.h"
+#include "frame/scene_mgr.h"
 #include "support/journey.h"
 
 namespace gb {
@@ -177,6 +179,40 @@ TEST_F(Messages, TheLoudspeakerRunsOnTheTickerAndInTheWorldTab) {
     EXPECT_EQ(cache().Player->getChatNumber(), 1) << "the loudspeaker's line waits in the world tab";
 }
 
+TEST_F(Messages, TheBagsLoudspeakerIsSpentFirstAndTenDiamondsStandInForIt) {
+    constexpr int loudspeaker = 221015002;
+    constexpr int price = 10;
+    loginAs("veteran");
+    command(fmt::format("take {}", loudspeaker));
+    command(fmt::format("give {} 1", loudspeaker));
+    const int64_t diamonds = role().balance(dev::Currency::diamonds);
+    tap("MainView/Button_bag");
+    view(_viewname::PACK);
+    tapInRow("PackView/ListView", conf().Item->getName(loudspeaker), "Button_Using");
+    view(_viewname::HORN);
+    EXPECT_EQ(text("HornView/Text_owned"), "1/1");
+    type("HornView/Edit_message", "谁来组队");
+    tap("HornView/Button_send");
+    EXPECT_FALSE(isOpen(_viewname::HORN));
+    EXPECT_EQ(role().count(loudspeaker), 0);
+    EXPECT_EQ(role().balance(dev::Currency::diamonds), diamonds);
+    tap("PackView/Button_close");
+
+    command(fmt::format("money 2 {}", price - 1));
+    tap("MainView/Button_horn");
+    EXPECT_EQ(text("HornView/Text_owned"), "1/0");
+    type("HornView/Edit_message", "谁来组队");
+    tap("HornView/Button_send");
+    tap("TestTipsView/Button_cancel");
+    EXPECT_TRUE(isOpen(_viewname::HORN)) << "nothing is sent";
+    EXPECT_EQ(role().balance(dev::Currency::diamonds), price - 1);
+
+    command(fmt::format("money 2 {}", price));
+    tap("HornView/Button_send");
+    EXPECT_FALSE(isOpen(_viewname::HORN));
+    EXPECT_EQ(role().balance(dev::Currency::diamonds), 0);
+}
+
 TEST_F(Messages, AFullTickerDropsItsOldestWaitingLineAndKeepsTheOneOnShow) {
     loginAs("veteran");
     HornTipsView& lines = ticker();
@@ -225,6 +261,32 @@ TEST_F(Messages, ARedPacketGoesOutFromTheBagAndIsGrabbedFromTheButton) {
     EXPECT_TRUE(ticker().redBagData().empty());
     EXPECT_FALSE(find("HornTipsView/Button_redbag"));
     EXPECT_EQ(cache().Redbag->getData()[0].size(), 3u) << "the chat still has them";
+
+    // The first tick of another day shows them again, however late it comes.
+    clock.set(clock.now() + 86400 + 3600);
+    run(1);
+    command("redbag");
+    EXPECT_EQ(ticker().redBagData().size(), 1u);
+    EXPECT_TRUE(find("HornTipsView/Button_redbag"));
+}
+
+TEST_F(Messages, ARedPacketAnnouncedDuringABattleIsOfferedAfterIt) {
+    loginAs("veteran");
+    tap("MainTopLayerView/Tab_5");
+    tap(fmt::format("Tile_{}", int(hub_mode::arena)));
+    view(_viewname::ATHLETICS);
+    command("battle win");
+    tap(fmt::format("Rung_{}/Figure", AthleticsView::ladderLength + 1 - 16));
+    runUntil([&] { return stage().scene()->name() == _scenename::FIGHT; }, "the battle", 10);
+    command("redbag");
+    EXPECT_FALSE(find("HornTipsView/Button_redbag"));
+    runUntil([&] { return find("Text_hint"); }, "the result", 60);
+    run(3);
+    tapAt({20, 60});
+    runUntil([&] { return stage().scene()->name() == _scenename::MAIN; }, "the city", 10);
+    settle();
+    EXPECT_EQ(ticker().redBagData().size(), 1u);
+    EXPECT_TRUE(find("HornTipsView/Button_redbag"));
 }
 
 TEST_F(Messages, AHeldButtonMovesAndKeepsItsPlace) {

@@ -373,7 +373,8 @@ void CampMain::setNotice(std::optional<int> page, bool force) {
     const std::vector<std::string> none;
     const std::vector<std::string>& records =
         page_ == allPlayers ? allnoice_ : (selfnoice_ ? selfnoice_->events : none);
-    if (records.empty()) {
+    showsNone_ = records.empty();
+    if (showsNone_) {
         list.appendRow().child<Label>("Text_line").setText(tr("DEC_ERR_70"));
     } else {
         for (const std::string& record : records) addtoItem(record);
@@ -385,6 +386,8 @@ void CampMain::setNotice(std::optional<int> page, bool force) {
 void CampMain::addEvent(const std::string& record) {
     if (page_ != ownRecords) return;
     ListView& list = child<ListView>("List_records");
+    // The first record takes the place of the line that said there was none.
+    if (std::exchange(showsNone_, false)) list.clear();
     addtoItem(record);
     list.settle();
     list.setOffset(list.maxOffset());
