@@ -399,6 +399,8 @@ void CampMain::addtoItem(const std::string& record) {
 
 void CampMain::repeatWord() {
     Node& panel = child("Panel_crawl");
+    // The first crawl starts as the page is being filled: the hidden list still shares the room.
+    settle();
     const float height = panel.size().height;
     Node& layer = panel.adopt(layout().make("Crawl"));
     layer.setAnchor({0, 0});
