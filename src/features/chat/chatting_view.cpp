@@ -22,6 +22,8 @@ constexpr float bubbleMinHeight = 60;
 constexpr Size bubblePadding{70, 40};
 constexpr float headRoom = 20;
 constexpr float bubbleRoom = 50;
+/// The words on the cream bubbles are written in the outline's ink.
+constexpr Color bubbleInk{0x1b, 0x14, 0x33};
 /// How far from its end a dragged list may be and still follow new lines.
 constexpr float followDistance = 100;
 
@@ -196,7 +198,9 @@ void ChattingView::addChatRow(const DisplayLine& line) {
     Node& bubble = row.child("Bubble");
     MessageItem& text = bubble.add<MessageItem>();
     text.setName("Message");
-    text.initWithStr(line.contentStr, bubbleMaxWidth, bubbleMinWidth, bubbleMinHeight);
+    std::vector<MessageSegment> segments = MessageItem::encodeStr2Table(line.contentStr);
+    for (MessageSegment& segment : segments) segment.color = bubbleInk;
+    text.init(segments, bubbleMaxWidth, bubbleMinWidth, bubbleMinHeight);
     const Size bubbleSize{text.size().width + bubblePadding.width, text.size().height + bubblePadding.height};
     bubble.setSize(bubbleSize);
     text.setAnchor({0.5f, 0.5f});
