@@ -54,6 +54,7 @@ std::span<const Route> tour() {
     constexpr std::string_view activities = "MainTopLayerView/Tab_6";
     constexpr std::string_view limited = "MainView/haoLiBtn";
     constexpr std::string_view guild = "MainView/Panel_gonghui";
+    constexpr std::string_view dungeon = "GuildView/Building_dungeon";
     static const Route routes[] = {
         {"PackView", {"MainView/Button_bag"}},
         {"mapView", {"MainView/Button_bag", "PackView/Button_atlas"}},
@@ -96,8 +97,27 @@ std::span<const Route> tour() {
         {"ChattingView", {"Button_chat"}},
         {"MailView", {"MainView/Panel_youxiang"}},
         {"HornView", {"MainView/Button_horn"}},
-        {"GuildSearchView", {guild}},
-        {"GuildCreateView", {guild, "GuildSearchView/Button_create"}},
+        {"GuildView", {guild}},
+        {"GuildQifu", {guild, "GuildView/Building_prayer"}},
+        {"GuildGetitem", {guild, "GuildView/Building_prayer", "Chest_1/Button_chest"}},
+        {"GuildScience", {guild, "GuildView/Building_tech"}},
+        {"GuildTecRecord", {guild, "GuildView/Building_tech", "GuildScience/Button_record"}},
+        {"GuildFBEnter", {guild, dungeon}},
+        {"GuildFB", {guild, dungeon, "Chapter_1/Button_enter"}},
+        {"GuildFBAward", {guild, dungeon, "Chapter_1/Button_enter", "Box_1/Button_box"}},
+        {"GuildRewardView", {guild, dungeon, "GuildFBEnter/Button_reward"}},
+        {"GuildZhanjiView", {guild, dungeon, "GuildFBEnter/Button_log"}},
+        {"GuildShopView", {guild, "GuildView/Building_shop"}},
+        {"ShopBuyView", {guild, "GuildView/Building_shop", "GuildShopView/Button_buy"}},
+        {"GuildTwoRank", {guild, "GuildBar/Button_rankings"}},
+        {"GuildMemberView", {guild, "GuildBar/Button_members"}},
+        {"GuildRMView", {guild, "GuildBar/Button_members", "GuildMemberView/Button_first"}},
+        {"GuildNoticesView", {guild, "GuildBar/Button_news"}},
+        {"GuildSendView", {guild, "GuildBar/Button_manage", "GuildBar/Menu/Entry_notice"}},
+        {"GuildSetView", {guild, "GuildBar/Button_manage", "GuildBar/Menu/Entry_settings"}},
+        // A player without a guild finds the list instead of the hall.
+        {"GuildSearchView", {guild}, "guild leave"},
+        {"GuildCreateView", {guild, "GuildSearchView/Button_create"}, "guild leave"},
     };
     return routes;
 }

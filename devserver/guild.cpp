@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <ranges>
+#include <span>
 
 #include "conf/guild/guild.h"
 #include "conf/registry.h"
@@ -516,6 +517,32 @@ void newDay(Role& role) {
     }
 }
 
+/// The veteran leads a guild of his own, with a vice leader, a few members and bots waiting to join.
+void foundVeteransGuild(Role& role) {
+    constexpr int veteransGuildLevel = 3;
+    constexpr uint32_t firstHelper = 5000;
+    if (guilds::find(role.profile().guildId)) return;
+    GuildWorld& all = guildWorld();
+    Guild& guild = all.guilds.emplace_back(Guild{.id = {ownGuildHigh, ++all.lastNumber},
+                                                 .name = "远征之旗",
+                                                 .icon = 1,
+                                                 .level = veteransGuildLevel,
+                                                 .notice = "每天祈福、挑战副本，一起拿下下一章！"});
+    const int64_t joined = now() - 30 * guilds::day;
+    guild.members.push_back(
+        {.roleId = role.profile().id, .job = guild_job::leader, .joinedAt = joined, .lastSeen = now()});
+    uint32_t helper = firstHelper;
+    for (const SeedMember& seed : std::span(helpers).first(4)) {
+        guild.members.push_back(helperMember(
+            seed, ++helper, guild.members.size() == 1 ? guild_job::vice : guild_job::member, now()));
+    }
+    role.profile().guildId = guild.id;
+    role.profile().guildName = guild.name;
+    role.setProperty(guildLevelProperty, guild.level);
+    guilds::addNews(guild, guilds::News::founded, {role.profile().name});
+    botsApply(guild);
+}
+
 }  // namespace
 
 namespace guilds {
@@ -661,8 +688,14 @@ void installGuild(Rules& rules) {
     rules.on(setJoin);
     rules.onChange.add(showGuild);
     rules.onNewDay.add(newDay);
-    rules.command("guild level|stage N", [](const Command& line) {
-        Guild& guild = guilds::of(line.role());
+    rules.onVeteran.add(foundVeteransGuild);
+    rules.command("guild level|stage N|leave", [](const Command& line) {
+        Role& role = line.role();
+        if (line.word(1) == "leave") {
+            if (Guild* guild = guilds::find(role.profile().guildId)) guilds::leave(*guild, role.profile().id);
+            return;
+        }
+        Guild& guild = guilds::of(role);
         if (line.word(1) == "level") {
             guild.level = std::clamp(line.number(2), 1, 10);
             guild.exp = 0;

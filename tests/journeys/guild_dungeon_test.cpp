@@ -58,7 +58,7 @@ TEST_F(GuildDungeon, AStageFallsToItsFightsAndItsBoxPaysOnce) {
     look("guild-stages");
 
     tap("Stage_2/Button_stage");
-    EXPECT_EQ(takeToast(), tr("GUILD_FB_BEAT_EARLIER"));
+    EXPECT_EQ(takeToast(), tr("GUILD_DEC_12"));
     const int fights = record().fbCount;
     while (record().fbId == 500101) fight(true);
     EXPECT_EQ(record().fbCount, fights - (fights - record().fbCount));
@@ -86,7 +86,7 @@ TEST_F(GuildDungeon, ALostBattleComesBackAndFightsAreBoughtForDiamonds) {
     tap("AthleticsAlert/Button_buy");
     EXPECT_EQ(record().fbCount, 1);
     EXPECT_LT(cache().Fortune->getZs(), diamonds);
-    EXPECT_EQ(text("GuildFB/Text_fights"), tr("GUILD_FB_FIGHTS") + "1");
+    EXPECT_EQ(text("GuildFB/Text_fights"), tr("GUILD_DEC_10") + "1");
 }
 
 TEST_F(GuildDungeon, AClearedChapterPaysItsRewardAndTheRankingsShowTheGuild) {

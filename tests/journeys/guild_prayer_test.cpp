@@ -17,10 +17,14 @@ namespace {
 
 class GuildPrayer : public Journey {
 protected:
+    /// The veteran's guild, at level 1, with its hall open.
     void enterAsFounder() {
         loginAs("veteran");
         // A veteran without a guild founds one.
         if (!cache().Player->getGuildId()) proxy().guild->sendCreate({.icon = 2, .guildName = "晨光之誓"});
+        settle();
+        command("guild level 1");
+        proxy().guild->sendGuilmsg();
         settle();
     }
 

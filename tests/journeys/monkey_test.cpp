@@ -128,7 +128,7 @@ private:
     /// again gets home. Each way is tried in this order of preference.
     void expectWayHome(const std::string& name) {
         constexpr std::string_view ways[] = {"Button_close", "Button_cancel", "CloseButton", "Button_sure",
-                                             "Button_ok",    "btn_in",        "Tab_1"};
+                                             "Button_ok",    "btn_in",        "Button_1",    "Tab_1"};
         for (int attempt = 0; attempt < 60 && !atHome(); ++attempt) {
             if (isOpen(_viewname::LOGIN)) {
                 note("home by logging in again");

@@ -76,6 +76,8 @@ TEST_F(Social, ChatLinesComeBackStayAfterClosingAndGoWithTheLogin) {
 
 TEST_F(Social, TheGuildTabSpeaksToTheSendersOwnGuild) {
     loginAs("veteran");
+    edit([](dev::Role& role) { dev::guilds::leave(dev::guilds::of(role), role.profile().id); });
+    settle();
     openChat();
     tap("ChattingView/Tab_2");
     say("公会的朋友们好");

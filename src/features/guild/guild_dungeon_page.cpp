@@ -9,9 +9,9 @@
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_reward_view.h"
-#include "features/guild/guild_screens.h"
 #include "features/guild/guild_two_rank.h"
 #include "features/guild/guild_zhanji_view.h"
+#include "features/navigation/navigation.h"
 #include "frame/dialogs/noenought_view.h"
 #include "message/guild.h"
 
@@ -127,7 +127,7 @@ void GuildDungeonPage::showHp(ProgressBar& bar, Label& text) const {
 
 void GuildDungeonPage::updateFBCount() {
     const GuildDungeonRecord* fights = guild_dungeon::record();
-    label("Text_fights").setText(tr("GUILD_FB_FIGHTS") + std::to_string(fights ? fights->fbCount : 0));
+    label("Text_fights").setText(tr("GUILD_DEC_10") + std::to_string(fights ? fights->fbCount : 0));
 }
 
 void GuildDungeonPage::setRedPoint() {
@@ -135,11 +135,11 @@ void GuildDungeonPage::setRedPoint() {
 }
 
 void GuildDungeonPage::offerFights() const {
-    guild_dungeon::buyFight(isReview(), "GUILD_FB_NO_PURCHASES");
+    guild_dungeon::buyFight(isReview(), "GUILD_DEC_11");
 }
 
 void GuildDungeonPage::onCloseSelfView() {
-    guild_screens::openHall();
+    G_MainGuild();
 }
 
 }  // namespace gb

@@ -213,9 +213,9 @@ void GuildFB::tapStage(int stage) {
     if (cache().Fight->isClickFight) return;
     GuildDungeonRecord* record = guild_dungeon::record();
     if (!record) return;
-    if (stage > progress_) return G_TipsOfstr(tr("GUILD_FB_BEAT_EARLIER"));
-    if (stage < progress_) return G_TipsOfstr(tr("GUILD_FB_BEATEN"));
-    if (record->fbCount <= 0) return guild_dungeon::buyFight(isReview(), "GUILD_FB_NO_FIGHTS");
+    if (stage > progress_) return G_TipsOfstr(tr("GUILD_DEC_12"));
+    if (stage < progress_) return G_TipsOfstr(tr("GUILD_DEC_13"));
+    if (record->fbCount <= 0) return guild_dungeon::buyFight(isReview(), "GUILD_DEC_14");
     cache().Guild->oldFbId = record->fbId;
     proxy().copy->onSFight(GuildFightRequest{record->fbId});
     cache().Fight->isClickFight = true;

@@ -122,7 +122,7 @@ void GuildFBEnter::showGate(Node& gate, int chapter) {
     enter.setBright(!soon);
     gate.child("Image_soon").setVisible(soon);
     gate.child("Image_gate").setVisible(!soon);
-    gate.child<Label>("Text_caption").setText(tr("GUILD_FB_CHAPTER_N", chapter));
+    gate.child<Label>("Text_caption").setText(tr("GUILD_DEC_17", chapter));
     gate.child("Text_caption").setVisible(!soon);
     Node& info = gate.child("Info");
     Node& passed = gate.child("Image_passed");
@@ -156,12 +156,12 @@ void GuildFBEnter::enter(int chapter) {
     const GuildDungeonRecord* record = guild_dungeon::record();
     if (!record) return;
     if (isComingSoon(chapter)) return G_TipsOfstr(tr("GUILD_FB_SOON"));
-    if (guildLevel() < openingGuildLevel) return G_TipsOfstr(tr("GUILD_FB_GUILD_LEVEL"));
+    if (guildLevel() < openingGuildLevel) return G_TipsOfstr(tr("GUILD_DEC_20"));
     if (cache().Player->getLevel() < openingRoleLevel)
         return G_TipsOfstr(tr("SYS_OPNE_LV", openingRoleLevel));
     if (guild_fb::chapterOfStage(record->fbId) < guild_fb::chapterId(chapter))
-        return G_TipsOfstr(tr("GUILD_FB_LOCKED"));
-    if (finished_.contains(chapter)) return G_TipsOfstr(tr("GUILD_FB_FINISHED"));
+        return G_TipsOfstr(tr("GUILD_DEC_18"));
+    if (finished_.contains(chapter)) return G_TipsOfstr(tr("GUILD_DEC_19"));
 
     cache().Guild->guildFBID = guild_fb::chapterId(chapter);
     if (auto* stages = mainScene()->changeView(0, _viewname::GUILD_FB))

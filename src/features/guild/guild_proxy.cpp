@@ -109,7 +109,7 @@ void GuildProxy::guildMsgCallBcak(const GuildInfoReply& reply) {
     cache().Player->setguildName(reply.info.guildName);
     mgr().Sound->playViewGonghui();
     guild().setGuildBaseInfo(reply.info);
-    guild_screens::openHall();
+    G_MainGuild();
 }
 
 void GuildProxy::returnCallBack(const GuildCreateReply& reply) {

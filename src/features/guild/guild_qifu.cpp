@@ -10,7 +10,7 @@
 #include "features/common/screen.h"
 #include "features/guild/guild_dungeon_page.h"
 #include "features/guild/guild_proxy.h"
-#include "features/guild/guild_screens.h"
+#include "features/navigation/navigation.h"
 #include "features/shop/goods_cell.h"
 #include "frame/effect_mgr.h"
 
@@ -65,7 +65,7 @@ void GuildQifu::init() {
 }
 
 void GuildQifu::onCloseSelfView() {
-    guild_screens::openHall();
+    G_MainGuild();
 }
 
 void GuildQifu::showKinds() {
@@ -237,7 +237,7 @@ void GuildGetitem::setData(const Chest& chest) {
     }
     Button& claim = button("Button_claim");
     claim.setEnabled(chest.status == claimable);
-    claim.setTitle(chest.status == claimed ? tr("MAILVIEW_GET_OVER") : tr("GUILD_QIFU_CLAIM"));
+    claim.setTitle(chest.status == claimed ? tr("MAILVIEW_GET_OVER") : tr("GUILD_DEC_22"));
 }
 
 }  // namespace gb

@@ -18,13 +18,6 @@ View* open(const ViewName<View>& name) {
     return mgr().ViewMgr->get(name);
 }
 
-void openHall() {
-    const auto& info = cache().Guild->getGuildBaseInfo();
-    MainScene* scene = mainScene();
-    if (!info || !scene) return;
-    if (GuildView* hall = scene->changeView(0, _viewname::GUILD_VIEW)) hall->setData(*info);
-}
-
 void redrawHall() {
     const auto& info = cache().Guild->getGuildBaseInfo();
     if (GuildView* hall = open(_viewname::GUILD_VIEW); hall && info) hall->setData(*info);

@@ -6,8 +6,6 @@
 // touches only screens that are open, unless it says that it opens one.
 namespace gb::guild_screens {
 
-/// Opens the hall with the cached base info.
-void openHall();
 void redrawHall();
 void renamed(const GuildRenameReply& reply);
 void closeRename();

@@ -6,7 +6,7 @@
 #include "conf/item.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
-#include "features/guild/guild_screens.h"
+#include "features/navigation/navigation.h"
 #include "features/shop/goods_cell.h"
 #include "features/shop/shop_buy_view.h"
 
@@ -131,7 +131,7 @@ void GuildShopView::fillRow(Node& row, size_t index) {
 }
 
 void GuildShopView::onCloseSelfView() {
-    guild_screens::openHall();
+    G_MainGuild();
 }
 
 void GuildShopView::updateData(int index, const GuildBuyReply& reply) {

@@ -6,11 +6,13 @@
 #include "engine/text/label.h"
 #include "features/bag/change_name_view.h"
 #include "features/city/main_scene.h"
-#include "features/city/unlocks.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_member_view.h"
 #include "features/guild/guild_notice_views.h"
 #include "features/guild/guild_proxy.h"
+#include "features/guild/guild_qifu.h"
+#include "features/guild/guild_science.h"
+#include "features/guild/guild_two_rank.h"
 #include "frame/sound_mgr.h"
 
 namespace gb {
@@ -85,18 +87,15 @@ void GuildView::updateName(const GuildRenameReply& reply) {
 }
 
 void GuildView::enter(Building building) {
-    // Each building leads to a screen of its own; one that this game does not have yet says so.
-    constexpr std::string_view screens[] = {"GUIILD_QIFU", "GUILD_SCIENCE", "GUILD_FB_ENTER", "GUILD_SHOP"};
-    const std::string_view screen = mgr().ViewMgr->pathOf(screens[building - prayer]);
-    if (screen.empty()) return tellNotOpen();
     switch (building) {
         case prayer:
             mgr().Sound->playViewGonghuiYanfa();
-            if (MainScene* scene = mainScene()) scene->changeView(2, screen);
+            if (MainScene* scene = mainScene()) scene->changeView(2, _viewname::GUIILD_QIFU);
             break;
         case tech:
+            // The screen is open by the time the round's state comes.
             proxy().guild->send_117501({guild_tech_op::state, 0});
-            mgr().ViewMgr->showView(screen);
+            mgr().ViewMgr->showView(_viewname::GUILD_SCIENCE);
             break;
         case dungeon: proxy().guild->sendEnterCopy(); break;
         case shop:
@@ -136,7 +135,7 @@ void GuildBar::init() {
 void GuildBar::setData() {
     if (guild().getSelfJob() > guild_job::leader) findByTag(joinSettings)->setVisible(false);
     const auto& info = guild().getGuildBaseInfo();
-    label("Text_rank").setText(tr("GUILD_DEC_20", info ? info->areaRank : 0));
+    label("Text_rank").setText(tr("GUILD_BAR_RANK", info ? info->areaRank : 0));
 }
 
 void GuildBar::setRedPoint() {
@@ -155,10 +154,8 @@ void GuildBar::tapped(int entry) {
     if (entry != management) showMenu(false);
     switch (entry) {
         case rankings:
-            if (const std::string_view path = mgr().ViewMgr->pathOf("GUILD_TWO_RABK"); path.empty()) {
-                tellNotOpen();
-            } else if (!mgr().ViewMgr->get(path)) {
-                mgr().ViewMgr->showView(path);
+            if (!mgr().ViewMgr->get(_viewname::GUILD_TWO_RABK)) {
+                mgr().ViewMgr->showView(_viewname::GUILD_TWO_RABK).pageviewChange(GuildTwoRank::serverTab);
             }
             break;
         case worldRanking: G_TipsOfstr(tr("ROLE_GONGHUI")); break;
