@@ -14,13 +14,12 @@ void GulildCache::init() {
     search_ = {};
     searched_ = false;
     addData_.clear();
-    curpage_ = 1;
     applicants_.clear();
     members_.clear();
     prayer_.reset();
     shop_.clear();
-    currankpage_ = 1;
     ranking_ = {};
+    selfRank_ = 0;
     news_.clear();
     rewards_.clear();
 }
@@ -74,19 +73,9 @@ void GulildCache::setSelfJob(int job) {
 
 void GulildCache::KeepSearch(const GuildSearchReply& reply, bool isNew, int page) {
     searched_ = true;
-    if (isNew) {
-        addData_.clear();
-        search_ = reply;
-        curpage_ = 1;
-        return;
-    }
-    curpage_ = std::max(curpage_, page);
-    search_.maxPage = reply.maxPage;
-    for (const GuildSearchEntry& guild : reply.guildList) {
-        const bool listed = std::ranges::any_of(
-            search_.guildList, [&](const GuildSearchEntry& entry) { return entry.guildId == guild.guildId; });
-        if (!listed) search_.guildList.push_back(guild);
-    }
+    if (isNew) addData_.clear();
+    search_.take(isNew ? 1 : std::max(page, 2), reply.guildList, reply.maxPage,
+                 [](const GuildSearchEntry& a, const GuildSearchEntry& b) { return a.guildId == b.guildId; });
 }
 
 const GuildApplyReply* GulildCache::getAdd(Id64 guildId) const {
@@ -145,18 +134,9 @@ void GulildCache::setShopitemInfo(int index, int purchasesLeft) {
 }
 
 void GulildCache::KeepRankInfo(const GuildRankingReply& reply, int page) {
-    currankpage_ = page;
-    if (page <= 1) {
-        ranking_ = reply;
-        return;
-    }
-    ranking_.pageMax = reply.pageMax;
-    for (const GuildRankRow& row : reply.rankInfos) {
-        if (std::ranges::find(ranking_.rankInfos, row.guildId, &GuildRankRow::guildId) ==
-            ranking_.rankInfos.end()) {
-            ranking_.rankInfos.push_back(row);
-        }
-    }
+    if (page <= 1) selfRank_ = reply.selfRank;
+    ranking_.take(page, reply.rankInfos, reply.pageMax,
+                  [](const GuildRankRow& a, const GuildRankRow& b) { return a.guildId == b.guildId; });
 }
 
 }  // namespace gb

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "cache/base_cache.h"
+#include "cache/paged_list.h"
 #include "message/guild.h"
 
 namespace gb {
@@ -40,10 +42,10 @@ public:
     /// A new search replaces the list and forgets the answers to applications. A further page adds the
     /// guilds not listed yet, as the page that it asked for.
     void KeepSearch(const GuildSearchReply& reply, bool isNew, int page);
-    const std::vector<GuildSearchEntry>& getSearchData() const { return search_.guildList; }
+    const std::vector<GuildSearchEntry>& getSearchData() const { return search_.records(); }
     /// The last page received.
-    int getCurpage() const { return curpage_; }
-    int getMaxPage() const { return search_.maxPage; }
+    int getCurpage() const { return std::max(search_.loadedPages(), 1); }
+    int getMaxPage() const { return search_.pageCount().value_or(0); }
     bool hasSearched() const { return searched_; }
     void keepAdd(const GuildApplyReply& reply) { addData_[reply.guildId.key()] = reply; }
     /// The answer to the player's last application to that guild, if any since the search.
@@ -92,24 +94,24 @@ public:
     const std::vector<std::string>& getDongtaiMsg() const { return news_; }
     /// Page 1 replaces the ranking; a later page adds the guilds not listed yet.
     void KeepRankInfo(const GuildRankingReply& reply, int page);
-    int getCurRankpage() const { return currankpage_; }
-    const std::vector<GuildRankRow>& getRankInfoData() const { return ranking_.rankInfos; }
-    int getRankmyself() const { return ranking_.selfRank; }
-    int getRankMaxPage() const { return ranking_.pageMax; }
+    int getCurRankpage() const { return std::max(ranking_.loadedPages(), 1); }
+    const std::vector<GuildRankRow>& getRankInfoData() const { return ranking_.records(); }
+    /// From page 1.
+    int getRankmyself() const { return selfRank_; }
+    int getRankMaxPage() const { return ranking_.pageCount().value_or(0); }
 
 private:
     std::optional<GuildBaseInfo> baseInfo_;
     std::optional<GuildDungeonRecord> fbInfo_;
-    GuildSearchReply search_;
+    PagedList<GuildSearchEntry> search_;
     bool searched_ = false;
     std::map<std::string, GuildApplyReply> addData_;
-    int curpage_ = 1;
     std::vector<GuildApplicant> applicants_;
     std::vector<GuildMember> members_;
     std::optional<GuildPrayerRecord> prayer_;
     std::vector<GuildGoods> shop_;
-    int currankpage_ = 1;
-    GuildRankingReply ranking_;
+    PagedList<GuildRankRow> ranking_;
+    int selfRank_ = 0;
     std::vector<std::string> news_;
     std::optional<std::vector<GuildHitRow>> battleLog_;
     IntMap rewards_;

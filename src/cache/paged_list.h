@@ -53,6 +53,8 @@ public:
     const std::vector<Record>& records() const { return records_; }
     /// Nothing before the first reply.
     std::optional<int> pageCount() const { return pageCount_; }
+    /// The highest page stored, 0 before the first.
+    int loadedPages() const { return loaded_; }
     bool onItsWay(int page) const { return asked_.contains(page); }
 
 private:
