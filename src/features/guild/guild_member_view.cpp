@@ -58,6 +58,7 @@ void showHead(Node& row, int code) {
     const HeadCode head = G_Split_Back(code);
     row.child<Sprite>("Head/Image_frame").setImage(head.frame_img);
     row.child<Sprite>("Head/Image_icon").setImage(head.icon_img);
+    // TODO(cross): the division badge DW_ICON of head.dw, above the division's min_dw, at its dw_pos
 }
 
 void showVip(Node& row, int vip) {

@@ -20,6 +20,7 @@ void fillRow(Node& row, const GuildHitRow& entry) {
     const HeadCode head = G_Split_Back(entry.roleIcon);
     row.child<Sprite>("Head/Image_frame").setImage(head.frame_img);
     row.child<Sprite>("Head/Image_icon").setImage(head.icon_img);
+    // TODO(cross): the division badge DW_ICON of head.dw, above the division's min_dw, at its dw_pos
     row.child<Label>("Text_name").setText(entry.roleName);
     row.child<Label>("Text_count").setNumber(entry.todayCount);
     row.child<Label>("Text_hit").setText(entry.hitStr);
