@@ -16,8 +16,8 @@ protected:
         // A veteran without a guild founds one.
         if (!cache().Player->getGuildId()) proxy().guild->sendCreate({.icon = 3, .guildName = "星杯之会"});
         settle();
-        proxy().guild->send_117501({guild_tech_op::state, 0});
-        mgr().ViewMgr->showView(_viewname::GUILD_SCIENCE);
+        tap("MainView/Panel_gonghui");
+        tap("GuildView/Building_tech");
         view(_viewname::GUILD_SCIENCE);
     }
 };
