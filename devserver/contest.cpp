@@ -149,6 +149,14 @@ int contestStage(Role& role) {
     return stateOf(role).stage;
 }
 
+std::vector<ContestUser> contestSeats(int stage) {
+    return seatsOf(stage);
+}
+
+std::vector<ContestGroupMember> contestGroup(Role& role) {
+    return groupOf(role);
+}
+
 void installContest(Rules& rules) {
     rules.on(contest);
     rules.on(signUp);

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "devserver/role.h"
+#include "message/contest.h"
 
 namespace gb::dev {
 
 /// The tournament's stage as the role sees it, one of `contest_stage`; the console's `contest` sets it.
 int contestStage(Role& role);
+/// Who stands on the seats of a stage, numbered so that the lowest meets the highest.
+std::vector<ContestUser> contestSeats(int stage);
+/// The player's group, strongest first.
+std::vector<ContestGroupMember> contestGroup(Role& role);
 
 }  // namespace gb::dev

@@ -22,6 +22,8 @@ void installFeatures(Rules& rules) {
     INSTALL(installArena);
     INSTALL(installCamp);
     INSTALL(installContest);
+    INSTALL(installContestBets);
+    INSTALL(installContestShop);
     INSTALL(installCampaign);
     INSTALL(installLeader);
     INSTALL(installScience);

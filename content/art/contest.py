@@ -1,8 +1,9 @@
-"""The tournament's stage: the seats' pedestals and lights, the silhouettes, the sign-up plate and the titles."""
+"""The tournament's stage: the seats' pedestals and lights, the silhouettes, the sign-up plate and the titles;
+the marks of its bets, videos and shop."""
 
-from art.svg import Drawing, ellipse, rect
-from art.words import word_art
-from baker import picture
+from art.svg import Drawing, ellipse, polygon, rect
+from art.words import draw_words, tag, word_art
+from baker import alias, picture
 
 word_art("image.CONTEST_BAOMING.1", "报名", 56, "gold")
 word_art("image.CONTEST_BAOMING.2", "已报名", 56, "silver")
@@ -39,3 +40,36 @@ word_art("image.XUNSHOUSHIWANG", "驯兽师之王", 44, "gold")
 plate = Drawing(120, 56)
 plate.shape(rect(3, 3, 114, 50, 18), "indigo")
 picture("image.CONTEST_PLATE", plate, slice=18)
+
+# The bet: the side buttons, the arrow over the side chosen, and the stamp on a side bet on.
+for name, words, colors in (("image.YAZHU", "押注", "gold"), ("image.JIANTOU", "已选", "green")):
+    plate = Drawing(168, 72)
+    plate.shape(rect(4, 4, 160, 64, 30), colors)
+    plate.shine(ellipse(84, 20, 62, 10), 0.35)
+    if name == "image.JIANTOU":
+        plate.shape(polygon([(26, 44), (40, 26), (54, 44), (46, 44), (46, 56), (34, 56), (34, 44)]), "cream", ink=2)
+        draw_words(plate, words, 100, 36, 36, "cream")
+    else:
+        draw_words(plate, words, 84, 36, 36, "cream")
+    picture(name, plate)
+
+stamp = Drawing(112, 112, origin=(56, 56))
+with stamp.at(0, 0, 1, turn=-14):
+    stamp.shape(ellipse(0, 0, 50), "#fff4e0", line="#e8383d", ink=5)
+    stamp.line(ellipse(0, 0, 41), "#e8383d", 2)
+    stamp.text("已押注", 0, 0, 26, "#e8383d", ink=0)
+picture("image.YIDOUZHU", stamp)
+
+# The portraits of the players of a bet.
+alias("image.ROLE_ICON.BOY", "res/head/100.png")
+alias("image.ROLE_ICON.GRIL", "res/head/200.png")
+
+# A video's two sides.
+word_art("image.WIN", "胜", 40, "gold")
+word_art("image.LOSE", "负", 40, "silver")
+
+# The shop: its captions, and the discount of each shop on its goods.
+for number, words in enumerate(("冠军商店", "亚军商店", "4强商店", "8强商店", "参与商店"), start=5):
+    word_art(f"res/views/ui_res/imagefont/font_xss_{number}.png", words, 24, "cream")
+for shop, tenths in enumerate(range(5, 10), start=1):
+    tag(f"image.CONTEST_SHOP_ZHE.{shop}", f"{tenths}折", "red" if shop < 3 else "orange")

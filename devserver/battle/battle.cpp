@@ -24,16 +24,16 @@ int capped(double points) {
 }
 
 /// Makes the side that is to lose weaker and weaker until it does.
-FightReport fightToOutcome(Army own, Army enemies, const BattleRules& rules, int outcome) {
+FightReport fightToOutcome(Army own, Army enemies, const BattleRules& rules, int outcome, Random& random) {
     constexpr int attempts = 24;
-    FightReport report = simulate(own, enemies, rng(), rules);
+    FightReport report = simulate(own, enemies, random, rules);
     for (int i = 0; i < attempts && outcome != 0 && report.won() != (outcome > 0); ++i) {
         for (Fighter& loser : outcome > 0 ? enemies : own) {
             loser.attack /= 2;
             loser.maxHp = capped(loser.maxHp / 2);
             loser.currHp = std::min(loser.currHp, loser.maxHp);
         }
-        report = simulate(own, enemies, rng(), rules);
+        report = simulate(own, enemies, random, rules);
     }
     return report;
 }
@@ -85,12 +85,17 @@ FightReport fight(Role& role, const Army& enemies, const BattleRules& rules) {
     BattleState& state = role.state<BattleState>();
     const FightReport report = state.forced.empty()
                                    ? fightToOutcome(withBonuses(armyOf(role), rules), enemies, rules,
-                                                    std::exchange(state.outcome, 0))
+                                                    std::exchange(state.outcome, 0), rng())
                                    : std::exchange(state.forced, {}).front();
     const int id = int(lastRecordId(role).low) + 1;
     state.records[id] = report;
     if (state.records.size() > recordsKept) state.records.erase(state.records.begin());
     return report;
+}
+
+FightReport exhibition(Role& attacker, Role& defender, bool attackerWins, uint64_t seed) {
+    Random random(seed);
+    return fightToOutcome(armyOf(attacker), armyOf(defender), {}, attackerWins ? 1 : -1, random);
 }
 
 void forceRecord(Role& role, FightReport report) {

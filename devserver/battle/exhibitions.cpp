@@ -11,21 +11,15 @@ namespace {
 template <class Video, class Request>
 Video watch(Role& role, const Request& request) {
     const FightReport* record = pastRecord(role, request.frId);
-    if constexpr (std::is_same_v<Video, ContestVideoReply>) {
-        require(record != nullptr, battle_status::noSuchRecord);
-        return {.fightReport = *record};
-    } else {
-        require(record != nullptr, status::illegal);
-        return {.fightReport = *record,
-                .atkRoleName = role.info().roleName,
-                .defRoleName = bots().front().info().roleName};
-    }
+    require(record != nullptr, status::illegal);
+    return {.fightReport = *record,
+            .atkRoleName = role.info().roleName,
+            .defRoleName = bots().front().info().roleName};
 }
 
 }  // namespace
 
 void installExhibitions(Rules& rules) {
-    rules.on(watch<ContestVideoReply, ContestVideoRequest>);
     rules.on(watch<CrossVideoReply, CrossVideoRequest>);
     rules.on(watch<CrossFinalVideoReply, CrossFinalVideoRequest>);
     rules.on(watch<WorldVideoReply, WorldVideoRequest>);

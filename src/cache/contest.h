@@ -32,6 +32,19 @@ constexpr bool isFighting(int stage) {
 }
 }  // namespace contest_stage
 
+namespace contest_shop {
+/// The shop in which a final placing may buy: 1 champion, 2 runner-up, 3 to 4, 5 to 8, 0 the others who
+/// took part. Any other placing may buy in every shop.
+constexpr std::optional<int> shopOfPlacing(int lwdsRank) {
+    if (lwdsRank == 1) return 1;
+    if (lwdsRank == 2) return 2;
+    if (lwdsRank == 3 || lwdsRank == 4) return 3;
+    if (lwdsRank >= 5 && lwdsRank <= 8) return 4;
+    if (lwdsRank == 0) return 5;
+    return std::nullopt;
+}
+}  // namespace contest_shop
+
 /// The tournament as the server last told it.
 class ContestCache : public BaseCache {
 public:

@@ -6,6 +6,7 @@
 #include "features/contest/contest_group_view.h"
 #include "features/contest/contest_proxy.h"
 #include "features/contest/contest_reward_view.h"
+#include "features/contest/contest_shop_view.h"
 #include "features/contest/contest_view.h"
 #include "support/journey.h"
 
@@ -43,6 +44,8 @@ TEST_F(Tournament, GroupPagesPastTheLastAreNotAskedFor) {
 
 TEST_F(Tournament, ARefusedPurchaseNamesItsShop) {
     loginAs("veteran");
+    mgr().ViewMgr->showView(_viewname::CONTEST_SHOP);
+    settle();
     proxy().Contest->sendShopMsg(3);
     settle();
     logs.takeErrors();

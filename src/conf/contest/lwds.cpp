@@ -7,7 +7,8 @@ LWDSawardsconf::LWDSawardsconf()
       awards_("lwds_awards"),
       winners_("lwds_winner"),
       shops_("lwds_shop"),
-      shopItems_("lwds_shopitem") {}
+      shopItems_("lwds_shopitem"),
+      stakes_("lwds_jingcai") {}
 
 std::vector<const LwdsAwardRow*> LWDSawardsconf::getAllItemaward() const {
     std::vector<const LwdsAwardRow*> rows;

@@ -51,6 +51,15 @@ struct LwdsShopItemRow {
 };
 BOOST_DESCRIBE_STRUCT(LwdsShopItemRow, (), (id, shopid, sort, itemid, num, type, oldprice, buyprice))
 
+/// The gold that a bet on a match of the knockout may stake.
+struct LwdsJingcaiRow {
+    /// The players of the stage: 8, 4 or 2.
+    int id = 0;
+    /// Stakes 1 to 3.
+    std::vector<int> money_jbs;
+};
+BOOST_DESCRIBE_STRUCT(LwdsJingcaiRow, (), (id, money_jbs))
+
 /// The tournament's tables.
 class LWDSawardsconf : public BaseConf {
 public:
@@ -63,12 +72,15 @@ public:
     /// In the order of `sort`.
     std::vector<const LwdsShopItemRow*> getShopItemByShopID(int shopId) const;
     const LwdsShopItemRow* getShopItemById(int id) const { return lookUp(shopItems_, id); }
+    /// The stakes of a stage by its number of players; null for another number.
+    const LwdsJingcaiRow* getStakes(int players) const { return stakes_.find(players); }
 
 private:
     Table<LwdsAwardRow> awards_;
     Table<LwdsWinnerRow> winners_;
     Table<LwdsShopRow> shops_;
     Table<LwdsShopItemRow> shopItems_;
+    Table<LwdsJingcaiRow> stakes_;
 };
 
 }  // namespace gb

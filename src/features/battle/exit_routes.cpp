@@ -1,3 +1,4 @@
+#include "cache/contest.h"
 #include "cache/day_fuben.h"
 #include "cache/guild.h"
 #include "cache/player.h"
@@ -12,6 +13,8 @@
 #include "features/city/main_scene.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/contest/contest_proxy.h"
+#include "features/contest/contest_video_view.h"
 #include "features/contest/contest_view.h"
 #include "features/dungeon/day_fuben_view.h"
 #include "features/guild/guild_fb.h"
@@ -60,6 +63,17 @@ void reopenWorldBoss() {
     page ? page->setData() : G_mainView();
 }
 
+/// The tournament, and over it the list of videos that the replay was chosen from, as it was.
+void reopenContestVideos() {
+    ContestView* page = mainScene()->changeView(0, _viewname::CONTEST_MAIN);
+    if (!page) return G_mainView();
+    page->setData();
+    ContestVideoView& videos = mgr().ViewMgr->showView(_viewname::CONTEST_VIDEO);
+    videos.setData(cache().Contest->getVideo());
+    const std::string& name = proxy().Contest->getrolename();
+    if (name != cache().Player->getName()) videos.setOther(name);
+}
+
 void reopenMode(FightType type, bool won) {
     switch (type) {
         case FightType::tower:
@@ -67,10 +81,7 @@ void reopenMode(FightType type, bool won) {
             if (auto* view = mainScene()->changeView(0, _viewname::CLIMB_TOWER)) view->updateTower(won);
             return;
         case FightType::guildDungeon: return reopenGuildDungeon();
-        case FightType::contestVideo:
-            if (auto* view = mainScene()->changeView(0, _viewname::CONTEST_MAIN)) view->setData();
-            // TODO(contest): CONTEST_VIDEO with the list that was watched
-            return;
+        case FightType::contestVideo: return reopenContestVideos();
         // TODO(island): after a won challenge ask for the new island, after a lost one show DIG_INNER_MAIN
         case FightType::islandGuard:
         // TODO(island): ask for the other player's islands again

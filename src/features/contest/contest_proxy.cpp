@@ -5,7 +5,10 @@
 #include "features/arena/athletics_compare_view.h"
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
+#include "features/contest/contest_compare_view.h"
 #include "features/contest/contest_group_view.h"
+#include "features/contest/contest_shop_view.h"
+#include "features/contest/contest_video_view.h"
 #include "features/contest/contest_view.h"
 #include "frame/sound_mgr.h"
 
@@ -48,12 +51,12 @@ void ContestProxy::sendMyGroup(int pageIndex) {
 
 void ContestProxy::sendVideo(Id64 roleId, std::string name) {
     videoName_ = std::move(name);
-    send(ContestVideoListRequest{roleId});
+    sendAndWait(ContestVideoListRequest{roleId});
 }
 
 void ContestProxy::sendShopMsg(int shopId) {
     shopId_ = shopId;
-    send(ContestShopRequest{shopId});
+    sendAndWait(ContestShopRequest{shopId});
 }
 
 void ContestProxy::onContest(const ContestReply& reply) {
@@ -77,7 +80,9 @@ void ContestProxy::onGroup(const ContestGroupReply& reply) {
 void ContestProxy::onVideos(const ContestVideoListReply& reply) {
     if (reply.status != status::ok) return;
     cache().Contest->keepVideo(reply);
-    // TODO(contest): CONTEST_VIDEO's setData, and setOther with getrolename when that is not the player
+    ContestVideoView& view = mgr().ViewMgr->showView(_viewname::CONTEST_VIDEO);
+    view.setData(reply);
+    if (videoName_ != cache().Player->getName()) view.setOther(videoName_);
 }
 
 void ContestProxy::onSignUp(const ContestSignUpReply& reply) {
@@ -90,14 +95,14 @@ void ContestProxy::onSignUp(const ContestSignUpReply& reply) {
 void ContestProxy::onBet(const ContestBetReply& reply) {
     if (reply.status == status::notEnoughGold) return G_TipsOfstr(tr("NO_ENOUGH_JB"));
     if (reply.status != status::ok) return;
-    // TODO(contest): onCloseSelfView of an open CONTEST_COMPARE
+    if (ContestCompareView* view = mgr().ViewMgr->get(_viewname::CONTEST_COMPARE)) view->onCloseSelfView();
     G_TipsOfstr(tr("CONTEST_DEC32"));
 }
 
 void ContestProxy::onBetInfo(const ContestBetInfoReply& reply) {
     if (reply.status != status::ok) return;
     cache().Contest->keepCaiInfo(reply);
-    // TODO(contest): updateinfo of an open CONTEST_COMPARE
+    if (ContestCompareView* view = mgr().ViewMgr->get(_viewname::CONTEST_COMPARE)) view->updateinfo(reply);
 }
 
 void ContestProxy::onRanks(const ContestRankReply& reply) {
@@ -140,14 +145,14 @@ void ContestProxy::onLike(const LikeReply& reply) {
 void ContestProxy::onShop(const ContestShopReply& reply) {
     if (reply.status != status::ok) return;
     cache().Contest->keepShop(reply);
-    // TODO(contest): setData of CONTEST_SHOP, opened through the view manager
+    mgr().ViewMgr->showView(_viewname::CONTEST_SHOP).setData(reply);
 }
 
 void ContestProxy::onBuy(const ContestBuyReply& reply) {
     switch (reply.status) {
         case status::ok:
             cache().Contest->updateBuy(reply.shop_index);
-            // TODO(contest): buySuccess of CONTEST_SHOP, opened through the view manager
+            mgr().ViewMgr->showView(_viewname::CONTEST_SHOP).buySuccess(reply.shop_index);
             return;
         case contest_status::noChampion: return G_TipsOfstr(tr("DEC_ERR_13"));
         case status::notEnoughBadges: return G_TipsOfstr(tr("NO_ENOUGH_HZ"));

@@ -14,10 +14,11 @@ public:
     void sendContest() { sendAndWait(ContestRequest{}); }
     /// Asks for a page of the player's group, unless the pages kept say that it does not exist.
     void sendMyGroup(int pageIndex);
-    /// `name` is the player whose videos they are, for the caption.
+    /// `name` is the player whose videos they are, for the caption. Waits for the list, which opens its
+    /// screen.
     void sendVideo(Id64 roleId, std::string name);
     void sendBaoming() { send(ContestSignUpRequest{}); }
-    void sendCai(int atype, Id64 tarId) { send(ContestBetRequest{atype, tarId}); }
+    void sendCai(int atype, Id64 tarId) { sendAndWait(ContestBetRequest{atype, tarId}); }
     void sendMsg(int indexA, int indexB) { send(ContestBetInfoRequest{indexA, indexB}); }
     void sendrank() { send(ContestRankRequest{}); }
     void sendWinnerMsg() { send(ChampionRequest{}); }
@@ -25,7 +26,7 @@ public:
     void sendToset(int zanType, int day) { send(SaveLikeRequest{zanType, day}); }
     void sendDianzhan() { send(LikeRequest{}); }
     void sendShopMsg(int shopId);
-    void sendBuy(int shopIndex) { send(ContestBuyRequest{shopIndex}); }
+    void sendBuy(int shopIndex) { sendAndWait(ContestBuyRequest{shopIndex}); }
     /// Two lineups side by side, A on the left; the caller waits for the reply.
     void sendCompare(Id64 tarAId, Id64 tarBId) { send(CompareRequest{tarAId, tarBId}); }
 

@@ -10,8 +10,10 @@
 #include "engine/ui/controls.h"
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
+#include "features/contest/contest_compare_view.h"
 #include "features/contest/contest_proxy.h"
 #include "features/contest/contest_reward_view.h"
+#include "features/contest/contest_shop_view.h"
 #include "frame/effect_mgr.h"
 #include "frame/widgets/scoll_layer.h"
 
@@ -101,8 +103,7 @@ void ContestView::init() {
     ScollLayer& swipe = child<ScollLayer>("Swipe");
     swipe.setMoveLeftCalllBack(bind([this] { move(-2); }));
     swipe.setMoveRightCalllBack(bind([this] { move(2); }));
-    // TODO(contest): the shop button opens CONTEST_SHOP
-    child("Button_shop").setVisible(false);
+    onTap("Button_shop", [] { mgr().ViewMgr->showView(_viewname::CONTEST_SHOP); });
     onTap("Button_reward", [] { mgr().ViewMgr->showView(_viewname::CONTEST_REWARD); });
     onTap("Button_baoming", [] { proxy().Contest->sendBaoming(); });
     onTap("Button_bet", [this] { bet(); });
@@ -111,7 +112,7 @@ void ContestView::init() {
             if (data_.isReady != 1) return G_TipsOfstr(tr("CONTEST_DEC26"));
             return proxy().Contest->sendMyGroup(1);
         }
-        // TODO(contest): in stages 4 to 10, checkVideo, then the player's own videos in CONTEST_VIDEO
+        if (checkVideo()) proxy().Contest->sendVideo(cache().Player->getRoleId(), cache().Player->getName());
     });
     for (const char* hidden :
          {"Button_baoming", "Panel_middle", "Panel_names", "Image_stage", "Panel_ticker", "Button_top"})
@@ -207,12 +208,13 @@ void ContestView::setData() {
         top.setVisible(true);
         top.setTitle(tr("CONTEST_DEC13"));
     } else if (isBetting(stage)) {
-        for (const char* shown : {"Panel_middle", "Panel_names", "Panel_ticker"})
+        for (const char* shown : {"Panel_middle", "Panel_names", "Panel_ticker", "Button_top"})
             child(shown).setVisible(true);
         clearNames();
         setRoleImg();
         child<Button>("Panel_middle/Button_bet").setEnabled(true);
     } else {
+        top.setVisible(true);
         setGuangJun(true);
     }
     Sprite& title = child<Sprite>("Image_stage");
@@ -307,6 +309,9 @@ void ContestView::setRoleImg() {
         const ContestUser& record = data_.users[i - 1];
         if (record.index <= lastRealIndex) {
             seat.data = record;
+            seat.node->child("Figure").onTap(bind([this, id = record.roleId, name = record.roleName] {
+                if (checkVideo()) proxy().Contest->sendVideo(id, name);
+            }));
             seat.sex = record.sex == 1 ? 1 : 2;
             if (count == 1) {
                 seat.node->child<Label>("Text_name").setText(record.roleName);
@@ -450,7 +455,7 @@ void ContestView::bet() {
     const Seat* left = atFront(1);
     const Seat* right = atFront(2);
     if (!left || !right || !left->data || !right->data) return G_TipsOfstr(tr("CONTEST_DEC3"));
-    // TODO(contest): open CONTEST_COMPARE with the two records
+    mgr().ViewMgr->showView(_viewname::CONTEST_COMPARE).setData(*left->data, *right->data);
 }
 
 }  // namespace gb

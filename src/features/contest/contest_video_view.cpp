@@ -1,0 +1,103 @@
+#include "features/contest/contest_video_view.h"
+
+#include "features/battle/copy_proxy.h"
+#include "features/common/screen.h"
+#include "net/net_mgr.h"
+
+namespace gb {
+namespace {
+
+constexpr int stageFactor = 10000;
+constexpr int groupStage = 16;
+constexpr int quarterFinal = 8;
+constexpr int semiFinal = 4;
+
+std::string_view titleOf(int stage) {
+    switch (stage) {
+        case groupStage: return "CONTEST_DEC6";
+        case quarterFinal: return "CONTEST_DEC7";
+        case semiFinal: return "CONTEST_DEC8";
+        default: return "CONTEST_DEC9";
+    }
+}
+
+}  // namespace
+
+namespace contest_video {
+
+int stageOf(const ContestVideoEntry& entry) {
+    return entry.frIndex / stageFactor;
+}
+
+void orderOwn(std::vector<ContestVideoEntry>& records) {
+    std::ranges::stable_sort(records, [](const ContestVideoEntry& a, const ContestVideoEntry& b) {
+        if (stageOf(a) != stageOf(b)) return stageOf(a) < stageOf(b);
+        return a.frIndex % stageFactor > b.frIndex % stageFactor;
+    });
+}
+
+}  // namespace contest_video
+
+void ContestVideoView::init() {
+    showtype = view_show_type::UI;
+    ShowAll = true;
+    addSelfView();
+    tabs_.addButtons(child("Tabs"));
+    tabs_.setBtnCallBack([this](int tab, bool) { return showTab(tab); });
+}
+
+void ContestVideoView::setData(const ContestVideoListReply& reply) {
+    own_ = reply.selfVideo;
+    contest_video::orderOwn(own_);
+    all_ = reply.videoArrays;
+    std::ranges::stable_sort(all_, {}, &ContestVideoEntry::frIndex);
+    child("Tab_2").setVisible(!all_.empty());
+    tabs_.initClick(1);
+}
+
+void ContestVideoView::setOther(const std::string& name) {
+    label("Text_other").setText(tr("CONTEST_DEC31", name));
+    child("Panel_other").setVisible(true);
+    child("Tabs").setVisible(false);
+}
+
+bool ContestVideoView::showTab(int tab) {
+    ListView& list = child<ListView>("List");
+    list.clear();
+    list.setOffset(0);
+    std::optional<int> stage;
+    for (const ContestVideoEntry& record : tab == 1 ? own_ : all_) {
+        if (stage != contest_video::stageOf(record)) {
+            stage = contest_video::stageOf(record);
+            addStage(*stage);
+        }
+        addRecord(record);
+    }
+    return true;
+}
+
+void ContestVideoView::addStage(int stage) {
+    Node& row = child<ListView>("List").content().adopt(layout().make("Stage"));
+    row.child<Label>("Text_heading").setText(tr(titleOf(stage)));
+}
+
+void ContestVideoView::addRecord(const ContestVideoEntry& record) {
+    Node& row = child<ListView>("List").content().adopt(layout().make("Record"));
+    row.setName(fmt::format("Record_{}", record.frIndex));
+    row.child<Label>("Text_a").setText(record.roleAName);
+    row.child<Label>("Text_b").setText(record.roleBName);
+    const bool aWon = record.win == contest_win::sideA || record.win == contest_win::sideAUnfought;
+    row.child<Sprite>("Image_a").setImage(aWon ? "image.WIN" : "image.LOSE");
+    row.child<Sprite>("Image_b").setImage(aWon ? "image.LOSE" : "image.WIN");
+    const bool final = contest_video::stageOf(record) < semiFinal;
+    row.child<Label>("Text_result")
+        .setText(tr(final ? "CONTEST_DEC28" : "CONTEST_DEC14", aWon ? record.roleAName : record.roleBName));
+    Node& replay = row.child("Button_replay");
+    replay.setVisible(record.win != contest_win::sideAUnfought);
+    replay.onTap(bind([id = record.videoId] {
+        proxy().copy->sendLwds(id);
+        mgr().NetMgr->wait(replyTo(ContestVideoRequest::msgId));
+    }));
+}
+
+}  // namespace gb
