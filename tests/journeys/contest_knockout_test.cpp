@@ -2,7 +2,6 @@
 #include "cache/fortune.h"
 #include "cache/pack.h"
 #include "cache/player.h"
-#include "conf/activity/active.h"
 #include "conf/contest/lwds.h"
 #include "engine/ui/scroll_view.h"
 #include "features/battle/fight_mgr.h"
@@ -15,6 +14,7 @@
 #include "features/login/sdk_bridge.h"
 #include "features/login/sdk_codes.h"
 #include "frame/scene_mgr.h"
+#include "journeys/tournament.h"
 #include "net/net_mgr.h"
 #include "support/journey.h"
 
@@ -25,22 +25,8 @@ using namespace contest_stage;
 
 constexpr int stageSeconds = 30 * 60;
 
-class Knockout : public Journey {
+class Knockout : public TournamentJourney {
 protected:
-    ContestView& enter(int stage) {
-        loginAs("veteran");
-        command(fmt::format("contest {}", stage));
-        tap("MainTopLayerView/Tab_5");
-        tap(fmt::format("Tile_{}", int(hub_mode::tournament)));
-        return view(_viewname::CONTEST_MAIN);
-    }
-
-    std::optional<ContestUser> atPosition(const ContestView& screen, int pos) {
-        for (int seat = 1; seat <= int(screen.seats().size()); ++seat)
-            if (screen.positionOf(seat) == pos) return screen.seats()[seat - 1];
-        return {};
-    }
-
     /// The player puts the game away until the stage is over; back in it, the countdown asks for the next.
     void nextStage() {
         const int stage = cache().Contest->getContest().dsState;
@@ -81,8 +67,7 @@ protected:
 
 TEST_F(Knockout, ABetOnAQuarterFinalIsChargedShownAgainAndPaidDoubleOnTheWayToTheChampion) {
     ContestView& screen = enter(quarterBets);
-    drag({560, 700}, {160, 700});
-    run(1);
+    swipeLeft();
     const ContestUser left = *atPosition(screen, 1);
     const ContestUser right = *atPosition(screen, 2);
     ASSERT_EQ(std::pair(left.index, right.index), std::pair(2, 7)) << "the second pair is at the front";

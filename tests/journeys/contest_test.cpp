@@ -8,6 +8,7 @@
 #include "features/contest/contest_reward_view.h"
 #include "features/contest/contest_shop_view.h"
 #include "features/contest/contest_view.h"
+#include "journeys/tournament.h"
 #include "support/journey.h"
 
 namespace gb {
@@ -70,28 +71,7 @@ TEST_F(Tournament, AChampionAfterNoneAndALikeAreKept) {
     EXPECT_EQ(cache().Player->getWangNumber(), 0);
 }
 
-class Contest : public Journey {
-protected:
-    ContestView& enter(int stage) {
-        loginAs("veteran");
-        command(fmt::format("contest {}", stage));
-        tap("MainTopLayerView/Tab_5");
-        tap(fmt::format("Tile_{}", int(hub_mode::tournament)));
-        return view(_viewname::CONTEST_MAIN);
-    }
-
-    /// The seat at a ring position.
-    std::optional<ContestUser> atPosition(const ContestView& screen, int pos) {
-        for (int seat = 1; seat <= int(screen.seats().size()); ++seat)
-            if (screen.positionOf(seat) == pos) return screen.seats()[seat - 1];
-        return {};
-    }
-
-    void swipeLeft() {
-        drag({560, 700}, {160, 700});
-        run(1);
-    }
-};
+using Contest = TournamentJourney;
 
 TEST_F(Contest, ASignUpDimsTheButtonAndTheEndOfTheStageBringsTheGroups) {
     ContestView& screen = enter(contest_stage::signUp);
