@@ -24,9 +24,10 @@ protected:
         return {};
     }
 
-    /// Brings the next pair to the front.
+    /// Brings the next pair to the front, with a swipe above the seats.
     void swipeLeft() {
-        drag({560, 700}, {160, 700});
+        const float y = screenSize().height * 0.8f;
+        drag({560, y}, {160, y});
         run(1);
     }
 };
