@@ -196,6 +196,34 @@ TEST_F(Knockout, ThePlayersOwnVideosHaveTheKnockoutOnASecondTab) {
     look("contest-videos-knockout");
 }
 
+TEST_F(Knockout, OwnRecordsComeStageByStageWithTheLastFightOfAStageFirst) {
+    loginAs("veteran");
+    const auto record = [](int frIndex, int win) {
+        return ContestVideoEntry{.frIndex = frIndex,
+                                 .videoId = {.low = uint32_t(frIndex)},
+                                 .win = win,
+                                 .roleAName = "凌霄",
+                                 .roleBName = "北辰"};
+    };
+    ContestVideoListReply reply{.selfVideo = {record(20001, 0), record(160003, 1),
+                                              record(160001, contest_win::sideAUnfought), record(80002, 1)}};
+    // The player's own, asked for while the stand-in has none.
+    proxy().Contest->sendVideo(cache().Player->getRoleId(), cache().Player->getName());
+    settle();
+    edit([&](dev::Role& role) { role.push(reply); });
+    view(_viewname::CONTEST_VIDEO);
+    node("ContestVideoView/Tab_1");
+    EXPECT_EQ(headings(), (std::vector{tr("CONTEST_DEC9"), tr("CONTEST_DEC7"), tr("CONTEST_DEC6")}));
+    std::vector<std::string> rows;
+    for (const Node* row : node<ListView>("ContestVideoView/List").content().children())
+        if (row->name().starts_with("Record_")) rows.push_back(row->name());
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"Record_20001", "Record_80002", "Record_160003", "Record_160001"}));
+    EXPECT_EQ(text("Record_20001/Text_result"), tr("CONTEST_DEC28", "北辰"));
+    EXPECT_FALSE(find("Record_160001/Button_replay")) << "won without a battle";
+    EXPECT_FALSE(find("ContestVideoView/Tab_2")) << "no second list";
+}
+
 TEST_F(Knockout, TheShopSellsInThePlayersOwnShopOnlyAndEachGoodOnce) {
     enter(signUp);
     tap("ContestView/Button_shop");
