@@ -55,6 +55,7 @@ std::span<const Route> tour() {
     constexpr std::string_view limited = "MainView/haoLiBtn";
     constexpr std::string_view guild = "MainView/Panel_gonghui";
     constexpr std::string_view dungeon = "GuildView/Building_dungeon";
+    constexpr std::string_view champion = "MainView/Panel_xunshou";
     static const Route routes[] = {
         {"PackView", {"MainView/Button_bag"}},
         {"mapView", {"MainView/Button_bag", "PackView/Button_atlas"}},
@@ -88,6 +89,11 @@ std::span<const Route> tour() {
         {"Contest_shopView", {hub, "Tile_3", "ContestView/Button_shop"}},
         {"ContestCompareView", {hub, "Tile_3", "ContestView/Button_bet"}, "contest 4"},
         {"ContestVideoView", {hub, "Tile_3", "ContestView/Button_top"}, "contest 6"},
+        {"Contest_WinnerMain", {champion}},
+        {"Contest_WinnerRank", {champion, "Contest_WinnerMain/Button_rank"}},
+        {"Contest_WinnerSet", {champion, "Contest_WinnerMain/Button_set"}},
+        {"Contest_WinnerSetSecView",
+         {champion, "Contest_WinnerMain/Button_set", "Contest_WinnerSet/Button_type_2"}},
         {"DWorldMainView", {hub, "Tile_10"}},
         {"ActiveView", {activities}},
         {"EveryDayGiftView", {activities, "ActiveView/Entry_1015"}},

@@ -28,10 +28,9 @@ struct ContestState {
 };
 BOOST_DESCRIBE_STRUCT(ContestState, (), (stage, endsAt, signedUp))
 
-/// Sign-up waits in its stage, and a like of the champion once he is known.
+/// Sign-up waits in its stage.
 void lightRedPoints(Role& role, int stage) {
     role.setProperty(REAND_XUNSHOUBAOMING, stage == contest_stage::signUp ? 1 : 0);
-    role.setProperty(REAND_XUNSHOUWANG, stage == contest_stage::ended ? 1 : 0);
 }
 
 void enter(Role& role, ContestState& state, int stage) {
@@ -79,14 +78,14 @@ std::vector<ContestUser> winners(const std::vector<ContestUser>& users) {
 }
 
 /// Who stands on the seats of a stage: every stage after a round keeps its winners.
-std::vector<ContestUser> seatsOf(int stage) {
+std::vector<ContestUser> seatsOf(Role& role, int stage) {
     using namespace contest_stage;
-    std::vector<ContestUser> users = finalists();
     if (stage == signUp || stage == signedUp) {
         // The last tournament's champion.
-        users.resize(std::min<size_t>(users.size(), 1));
-        return users;
+        const std::optional<ContestUser> champion = reigningChampion(role);
+        return champion ? std::vector{*champion} : std::vector<ContestUser>{};
     }
+    std::vector<ContestUser> users = finalists();
     if (stage == groups || stage == lateGroups) return {};
     while (int(users.size()) > slots(stage)) users = winners(users);
     return users;
@@ -97,7 +96,7 @@ ContestReply describe(Role& role) {
     return {
         .dsState = state.stage,
         .lastTime = int(std::max<int64_t>(state.endsAt - wallClock().now(), 1)),
-        .users = seatsOf(state.stage),
+        .users = seatsOf(role, state.stage),
         .rankStrs = {},
         .isReady = state.stage == contest_stage::groups || state.stage == contest_stage::lateGroups ? 1 : 0};
 }

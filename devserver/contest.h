@@ -12,4 +12,8 @@ std::vector<ContestUser> contestSeats(int stage);
 /// The player's group, strongest first.
 std::vector<ContestGroupMember> contestGroup(Role& role);
 
+/// The champion whom the role sees reigning, as the first seat of the sign-up stages; none before the first
+/// tournament has ended. The console's `champion` sets him.
+std::optional<ContestUser> reigningChampion(Role& role);
+
 }  // namespace gb::dev

@@ -24,6 +24,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installContest);
     INSTALL(installContestBets);
     INSTALL(installContestShop);
+    INSTALL(installContestChampion);
     INSTALL(installCampaign);
     INSTALL(installLeader);
     INSTALL(installScience);

@@ -194,8 +194,8 @@ void welcome(Role& role) {
          .contentStr = "昨日服务器波动造成部分训兽师体力损失，特此补偿，请查收。"},
         30 * 60);
     add({.mtype = mail_kind::contestResult,
-         .titleStr = "武道大会战报",
-         .contentStr = "本届武道大会已经结束，快去看看冠军是谁吧！"},
+         .titleStr = "驯兽师大赛战报",
+         .contentStr = "本届驯兽师大赛已经结束，快去看看驯兽师之王是谁吧！"},
         3 * day);
     add({.mtype = mail_kind::arenaNotice,
          .titleStr = "竞技场战报",

@@ -8,6 +8,11 @@ namespace gb {
 
 /// What the nine digits of a head code say about a player.
 struct HeadCode {
+    /// Divisions above this one wear a badge beside the portrait.
+    static constexpr int min_dw = 15;
+    /// The last division that has a badge of its own.
+    static constexpr int topDivision = 30;
+
     int sex = 0;
     int vip = 0;
     /// The cross-server division.

@@ -124,7 +124,7 @@ TEST_F(CityJourney, ViewsLieOnTheLayerOfTheirKindAndAReturnMayComeWithoutAPage) 
 TEST_F(CityJourney, AnEntryThatIsNotOpenYetOnlySaysSo) {
     loginAs("veteran");
     for (const int event : {40721, 40724, 40749, 40760, 40764}) command(fmt::format("property {} 1", event));
-    for (const char* entry : {"Button_activity", "Panel_xunshou", "img_cf"}) {
+    for (const char* entry : {"Button_activity", "img_cf"}) {
         SCOPED_TRACE(entry);
         tap(entry);
         EXPECT_EQ(takeToast(), tr("ROLE_GONGHUI"));

@@ -53,6 +53,16 @@ CompareSide sideOf(const ArenaCompareReply& reply) {
             cache().Fight->curFightId};
 }
 
+void openComparison(const CompareReply& reply, Id64 other) {
+    const Id64 own = cache().Player->getRoleId();
+    const std::string& ownName = cache().Player->getName();
+    auto [a, b] = sidesOf(reply, own, other);
+    a.roleId = a.tarName == ownName ? own : other;
+    b.roleId = b.tarName == ownName ? own : other;
+    if (a.tarName == ownName) return AthleticsCompareView::open(b, a);
+    AthleticsCompareView::open(a, b);
+}
+
 std::vector<CompareReceiver*> compareReceivers() {
     const auto open = [](std::string_view key) -> BaseView* {
         const std::string_view path = mgr().ViewMgr->pathOf(key);

@@ -32,6 +32,9 @@ protected:
     ~CompareReceiver() = default;
 };
 
+/// Opens a reply to `sendCompare(player, other)` with the side that bears the player's name on the left.
+void openComparison(const CompareReply& reply, Id64 other);
+
 /// The open screens that take a comparison, in the order in which they are given it.
 std::vector<CompareReceiver*> compareReceivers();
 

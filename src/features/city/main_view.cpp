@@ -17,6 +17,7 @@
 #include "features/city/open_func_view.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/contest/contest_proxy.h"
 #include "features/guide/guide_mgr.h"
 #include "features/guild/guild_proxy.h"
 #include "features/shop/sign_in_proxy.h"
@@ -186,8 +187,10 @@ void MainView::bindBuildings() {
     });
     onTap("Panel_hecheng", [] { openWithCue("COMPOSE", &SoundMgr::playViewHC); });
     onTap("Panel_gonghui", openGuild);
-    // TODO(contest): reset the tabs, send 119101 and wait
-    onTap("Panel_xunshou", tellNotOpen);
+    onTap("Panel_xunshou", [] {
+        G_setMaintopinit();
+        proxy().Contest->sendWinnerMsg();
+    });
     onTap("Panel_shangdian", [] { openPage("SHOP", 1); });
 }
 

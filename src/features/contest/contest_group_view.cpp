@@ -48,13 +48,7 @@ void ContestGroupView::sendDuibi(const ContestGroupMember& member) {
 }
 
 void ContestGroupView::comPareCalllBack(const CompareReply& reply) {
-    const Id64 own = cache().Player->getRoleId();
-    const std::string& ownName = cache().Player->getName();
-    auto [a, b] = sidesOf(reply, own, compared_);
-    a.roleId = a.tarName == ownName ? own : compared_;
-    b.roleId = b.tarName == ownName ? own : compared_;
-    if (a.tarName == ownName) return AthleticsCompareView::open(b, a);
-    AthleticsCompareView::open(a, b);
+    openComparison(reply, compared_);
 }
 
 }  // namespace gb

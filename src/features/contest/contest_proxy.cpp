@@ -10,6 +10,9 @@
 #include "features/contest/contest_shop_view.h"
 #include "features/contest/contest_video_view.h"
 #include "features/contest/contest_view.h"
+#include "features/contest/contest_winner_main.h"
+#include "features/contest/contest_winner_rank.h"
+#include "features/contest/contest_winner_set.h"
 #include "frame/sound_mgr.h"
 
 namespace gb {
@@ -107,7 +110,8 @@ void ContestProxy::onBetInfo(const ContestBetInfoReply& reply) {
 
 void ContestProxy::onRanks(const ContestRankReply& reply) {
     if (reply.status != status::ok) return;
-    // TODO(contest): setData of CONTEST_WIN_RANK with the ranks, opened through the view manager when closed
+    Contest_WinnerRank* view = mgr().ViewMgr->get(_viewname::CONTEST_WIN_RANK);
+    (view ? *view : mgr().ViewMgr->showView(_viewname::CONTEST_WIN_RANK)).setData(reply.ranks);
 }
 
 void ContestProxy::onChampion(const ChampionReply& reply) {
@@ -120,7 +124,8 @@ void ContestProxy::onChampion(const ChampionReply& reply) {
     }
     G_mainView();
     mgr().Sound->playViewXunshoushizhiwang();
-    // TODO(contest): setData of CONTEST_WIN_MIAN, opened through the main scene's changeView(0, ...)
+    MainScene* scene = mainScene();
+    if (auto* page = scene ? scene->changeView(0, _viewname::CONTEST_WIN_MIAN) : nullptr) page->setData();
 }
 
 void ContestProxy::onLikeSettings(const LikeSettingsReply& reply) {
@@ -132,14 +137,19 @@ void ContestProxy::onLikeSaved(const SaveLikeReply& reply) {
     cache().Contest->resetSetMsg(reply);
     if (reply.today >= lastLikeDay) cache().Player->_setWangSetNumber(0);
     G_TipsOfstr(tr("CONTEST_DEC39"));
-    // TODO(contest): close CONTEST_WIN_SET_SECOND, then refresh CONTEST_WIN_SET and CONTEST_WIN_MIAN
+    mgr().ViewMgr->closeView(_viewname::CONTEST_WIN_SET_SECOND);
+    if (auto* settings = mgr().ViewMgr->get(_viewname::CONTEST_WIN_SET)) settings->setData(reply.zanType);
+    if (auto* page = mgr().ViewMgr->get(_viewname::CONTEST_WIN_MIAN)) page->setRedPoint();
 }
 
 void ContestProxy::onLike(const LikeReply& reply) {
     if (reply.status != status::ok) return;
     cache().Player->_setWangNumber(0);
     cache().Contest->resetWinnerMsg(reply);
-    // TODO(contest): updateinfo and setRedPoint of an open CONTEST_WIN_MIAN
+    if (auto* page = mgr().ViewMgr->get(_viewname::CONTEST_WIN_MIAN)) {
+        page->updateinfo(reply);
+        page->setRedPoint();
+    }
 }
 
 void ContestProxy::onShop(const ContestShopReply& reply) {

@@ -20,11 +20,12 @@ public:
     void sendBaoming() { send(ContestSignUpRequest{}); }
     void sendCai(int atype, Id64 tarId) { sendAndWait(ContestBetRequest{atype, tarId}); }
     void sendMsg(int indexA, int indexB) { send(ContestBetInfoRequest{indexA, indexB}); }
-    void sendrank() { send(ContestRankRequest{}); }
-    void sendWinnerMsg() { send(ChampionRequest{}); }
+    void sendrank() { sendAndWait(ContestRankRequest{}); }
+    /// The champion's page opens with the reply, also when there is no champion.
+    void sendWinnerMsg() { sendAndWait(ChampionRequest{}); }
     void sendSetMsg() { send(LikeSettingsRequest{}); }
-    void sendToset(int zanType, int day) { send(SaveLikeRequest{zanType, day}); }
-    void sendDianzhan() { send(LikeRequest{}); }
+    void sendToset(int zanType, int day) { sendAndWait(SaveLikeRequest{zanType, day}); }
+    void sendDianzhan() { sendAndWait(LikeRequest{}); }
     void sendShopMsg(int shopId);
     void sendBuy(int shopIndex) { sendAndWait(ContestBuyRequest{shopIndex}); }
     /// Two lineups side by side, A on the left; the caller waits for the reply.

@@ -365,7 +365,7 @@ void ContestView::setGuangJun(bool forceName) {
     stand.child<Sprite>("Image_dizuo").setImage(boy ? "image.CONTEST_DIZUO.2" : "image.CONTEST_DIZUO.1");
     stand.child<Sprite>("Image_light").setImage(boy ? "image.CONTEST_GUANG.1" : "image.CONTEST_GUANG.2");
     stand.child("Image_decoration").setVisible(false);
-    // TODO(contest): a tap on the stand sends 119101 and opens CONTEST_WIN_MIAN
+    stand.child("Figure").onTap(bind([] { proxy().Contest->sendWinnerMsg(); }));
     Node& stage = child("Stage");
     stage.settle();
     const Node& signUpButton = child("Button_baoming");

@@ -10,6 +10,7 @@
 #include "features/common/item_cell.h"
 #include "features/common/message_item.h"
 #include "features/common/screen.h"
+#include "features/contest/contest_proxy.h"
 #include "features/mail/mail_proxy.h"
 #include "features/mail/private_email_view.h"
 
@@ -190,8 +191,7 @@ void MailView::fillRow(Node& row, size_t index) {
             setButton(right, "MAILVIEW_DEC5", true);
             right.onTap({this, [id, fresh = mail.mState == mail_state::fresh] {
                              if (fresh) proxy().Mail->sendGet(id, mail_state::read, true);
-                             // TODO(contest): sendWinnerMsg of the tournament proxy, waiting for 519101
-                             tellNotOpen();
+                             proxy().Contest->sendWinnerMsg();
                          }});
             break;
         case mail_kind::acknowledge:

@@ -10,6 +10,7 @@
 #include "features/bag/pro_message_view.h"
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
+#include "features/contest/contest_winner_set.h"
 #include "features/equipment/equipment_message_view.h"
 #include "features/fruit/fruit_page_view.h"
 #include "features/rune/rune_msg_view.h"
@@ -73,7 +74,7 @@ void showHeldItem(const ItemRecord& item) {
 void G_GotoPack(const std::string& question) {
     ask(question, {&mgr(), [] {
                        mgr().ViewMgr->closeView(_viewname::PACKGETITEM);
-                       // TODO(contest): close CONTEST_WIN_SET and CONTEST_WIN_SET_SECOND
+                       closeChampionSettings();
                        openBag(PackView::cardsTab);
                    }});
 }

@@ -8,6 +8,7 @@
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
+#include "features/contest/contest_winner_set.h"
 #include "features/formation/formation_view.h"
 #include "features/guild/guild_proxy.h"
 #include "features/player/radio_proxy.h"
@@ -86,8 +87,8 @@ void G_GoToView(const JumpRecord& jump) {
 }
 
 void G_GoReCharge(int64_t diamonds) {
-    // TODO(contest): close CONTEST_WIN_SET and CONTEST_WIN_SET_SECOND
     proxy().shop->setmoney(diamonds);
+    closeChampionSettings();
     if (ShopView* shop = mgr().ViewMgr->get(_viewname::SHOP))
         return shop->initClickPage(ShopView::rechargePage);
     G_setMaintopinit();

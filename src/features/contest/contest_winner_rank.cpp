@@ -1,0 +1,70 @@
+#include "features/contest/contest_winner_rank.h"
+
+#include <algorithm>
+
+#include "cache/player.h"
+#include "conf/head_code.h"
+#include "engine/ui/controls.h"
+#include "features/common/screen.h"
+#include "features/contest/contest_proxy.h"
+#include "net/net_mgr.h"
+
+namespace gb {
+namespace {
+
+/// Places up to this one wear a medal, the others their number.
+constexpr int lastMedal = 3;
+constexpr float headScale = 0.8f;
+
+}  // namespace
+
+void Contest_WinnerRank::init() {
+    showtype = view_show_type::UI;
+    ShowAll = true;
+    addSelfView();
+}
+
+void Contest_WinnerRank::setData(std::vector<ContestRankEntry> ranks) {
+    std::ranges::stable_sort(ranks, {}, &ContestRankEntry::rank);
+    child<ListView>("List_ranks").clear();
+    for (const ContestRankEntry& entry : ranks) addRow(entry);
+}
+
+void Contest_WinnerRank::addRow(const ContestRankEntry& entry) {
+    Node& row = child<ListView>("List_ranks").appendRow();
+    row.setName(fmt::format("Rank_{}", entry.rank));
+    const bool medal = entry.rank >= 1 && entry.rank <= lastMedal;
+    row.child("Image_medal").setVisible(medal);
+    row.child("Text_rank").setVisible(!medal);
+    if (medal) row.child<Sprite>("Image_medal").setImage(assetAt("icon.RANK", entry.rank));
+    row.child<Label>("Text_rank").setText(std::to_string(entry.rank));
+
+    const HeadCode head = G_Split_Back(entry.sex);
+    row.child<Sprite>("Head/Image_frame").setImage(head.frame_img);
+    Sprite& icon = row.child<Sprite>("Head/Image_icon");
+    icon.setImage(head.icon_img);
+    icon.setScale(headScale);
+    Sprite& division = row.child<Sprite>("Head/Image_dw");
+    division.setVisible(head.dw > HeadCode::min_dw);
+    if (division.visible())
+        division.setImage(assetAt("icon.DW_ICON", std::min(head.dw, HeadCode::topDivision)));
+
+    row.child<Label>("Text_name").setText(entry.roleName);
+    row.child<Label>("Text_guild")
+        .setText(tr("GUILD_DEC57", entry.guildName.empty() ? tr("GUILD_DEC58") : entry.guildName));
+    row.child("Button_compare").onTap(bind([this, entry] { compare(entry); }));
+}
+
+void Contest_WinnerRank::compare(const ContestRankEntry& entry) {
+    const Id64 own = cache().Player->getRoleId();
+    if (entry.roleId == own) return G_TipsOfstr(tr("CONTEST_DEC27"));
+    compared_ = entry.roleId;
+    proxy().Contest->sendCompare(own, entry.roleId);
+    mgr().NetMgr->wait(replyTo(CompareRequest::msgId));
+}
+
+void Contest_WinnerRank::comPareCalllBack(const CompareReply& reply) {
+    openComparison(reply, compared_);
+}
+
+}  // namespace gb

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "features/arena/athletics_compare_view.h"
+#include "frame/base_view.h"
+
+namespace gb {
+
+/// The champions by rank, each with the way to compare lineups with him.
+class Contest_WinnerRank : public BaseView, public CompareReceiver {
+public:
+    /// Rebuilds the list, by rank.
+    void setData(std::vector<ContestRankEntry> ranks);
+    void comPareCalllBack(const CompareReply& reply) override;
+
+private:
+    void init() override;
+    void addRow(const ContestRankEntry& entry);
+    void compare(const ContestRankEntry& entry);
+
+    Id64 compared_;
+};
+
+namespace _viewname {
+inline constexpr ViewName<Contest_WinnerRank> CONTEST_WIN_RANK{"CONTEST_WIN_RANK",
+                                                               "contest.Contest_WinnerRank"};
+}
+
+}  // namespace gb
