@@ -78,17 +78,24 @@ std::vector<ContestUser> winners(const std::vector<ContestUser>& users) {
 }
 
 /// Who stands on the seats of a stage: every stage after a round keeps its winners.
-std::vector<ContestUser> seatsOf(Role& role, int stage) {
+std::vector<ContestUser> seatsOf(int stage) {
     using namespace contest_stage;
+    std::vector<ContestUser> users = finalists();
     if (stage == signUp || stage == signedUp) {
         // The last tournament's champion.
-        const std::optional<ContestUser> champion = reigningChampion(role);
-        return champion ? std::vector{*champion} : std::vector<ContestUser>{};
+        users.resize(std::min<size_t>(users.size(), 1));
+        return users;
     }
-    std::vector<ContestUser> users = finalists();
     if (stage == groups || stage == lateGroups) return {};
     while (int(users.size()) > slots(stage)) users = winners(users);
     return users;
+}
+
+/// The sign-up stages show the champion who reigns, if any.
+std::vector<ContestUser> usersOf(Role& role, int stage) {
+    if (stage != contest_stage::signUp && stage != contest_stage::signedUp) return seatsOf(stage);
+    const std::optional<ContestUser> champion = reigningChampion(role);
+    return champion ? std::vector{*champion} : std::vector<ContestUser>{};
 }
 
 ContestReply describe(Role& role) {
@@ -96,7 +103,7 @@ ContestReply describe(Role& role) {
     return {
         .dsState = state.stage,
         .lastTime = int(std::max<int64_t>(state.endsAt - wallClock().now(), 1)),
-        .users = seatsOf(role, state.stage),
+        .users = usersOf(role, state.stage),
         .rankStrs = {},
         .isReady = state.stage == contest_stage::groups || state.stage == contest_stage::lateGroups ? 1 : 0};
 }

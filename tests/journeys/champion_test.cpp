@@ -6,6 +6,7 @@
 #include "features/city/main_scene.h"
 #include "features/city/main_view.h"
 #include "features/contest/contest_proxy.h"
+#include "features/contest/contest_shop_view.h"
 #include "features/contest/contest_view.h"
 #include "features/contest/contest_winner_main.h"
 #include "features/contest/contest_winner_rank.h"
@@ -70,6 +71,10 @@ TEST_F(Champion, ALikePaysTheShownGoldOnceAndTheListComparesWithAPastChampion) {
     tap("AthleticsCompareView/Button_close");
     settle();
     EXPECT_TRUE(isOpen(_viewname::CONTEST_WIN_RANK)) << "the reply went to the list, not to the page";
+    tap("Contest_WinnerRank/Button_close");
+    settle();
+    tap("Contest_WinnerMain/Button_shop");
+    view(_viewname::CONTEST_SHOP);
 
     // A second like the same day is refused by the server too.
     proxy().Contest->sendDianzhan();
