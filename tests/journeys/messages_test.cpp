@@ -220,8 +220,15 @@ TEST_F(Messages, AFullTickerDropsItsOldestWaitingLineAndKeepsTheOneOnShow) {
     ASSERT_EQ(lines.waitingLines().size(), 21u);
     EXPECT_EQ(lines.waitingLines().front().contentStr, "0") << "on show";
     EXPECT_EQ(lines.waitingLines()[1].contentStr, "3");
-    // A name is not tagged text: it cannot colour itself.
-    lines.setData({"[p=1,t=假冒]", "你好", chat_type::systemHorn});
+}
+
+TEST_F(Messages, ATickerLineShowsNamesAndWordsAsWritten) {
+    loginAs("veteran");
+    // Neither a name nor a line is tagged text: neither can colour itself.
+    ticker().setData({"[p=1,t=假冒]", "你好[p=2,t=绿字]", chat_type::systemHorn});
+    run(1.5);
+    EXPECT_EQ(node<Label>("HornTipsView/Panel_line/Line/Text_message").text(),
+              "[p=1,t=假冒]：你好[p=2,t=绿字]");
 }
 
 TEST_F(Messages, ARedPacketGoesOutFromTheBagAndIsGrabbedFromTheButton) {
