@@ -102,7 +102,7 @@ CampMember memberOf(int camp, int number) {
     return {.roleId = {0, firstMember + uint32_t(camp * 100 + number)},
             .roleName = number < int(all.size() / 2)
                             ? info.roleName
-                            : fmt::format("{}{}号", camp == 1 ? "烈焰" : "幽影", number),
+                            : fmt::format("{}{}号", camp == 1 ? "寒霜" : "幽影", number),
             .power = std::max(info.power - number * 1000, 1000),
             .camp = camp};
 }

@@ -15,8 +15,8 @@ def banners(first, second):
 
 def effects():
     yield Effect(404811, "竞技场排名光环", halo(GOLD), halo(CYAN))
-    yield Effect(404848, "阵营战战场", banners(AMBER, CYAN))
-    yield Effect(404849, "阵营战入口", banners(GOLD, VIOLET))
+    yield Effect(404848, "阵营战战场", banners(CYAN, PINK))
+    yield Effect(404849, "阵营战入口", banners(CYAN, PINK))
     yield Effect(404850, "阵营战对决", Clip(1.0, flash(GOLD, 320), shockwave(WHITE, 360), scatter("star", GOLD, 12, 180)))
 
 

@@ -55,8 +55,8 @@ void CampCompareView::initData(int camp) {
 void CampCompareView::showList(int camp) {
     TableView& list = child<TableView>(fmt::format("List_{}", camp));
     const size_t index = size_t(camp - 1);
-    // The colours of the two camps' score labels.
-    const Color colour = camp == 1 ? Color{255, 95, 5} : Color{45, 236, 253};
+    // The camp's colour is its score label's.
+    const Color colour = label(fmt::format("Camp_{}/Text_score", camp)).style().color;
     const auto fill = [this, camp, index, colour](Node& row, size_t i) {
         const std::vector<CampMember>* members = membersOf(camp);
         if (!members || i >= members->size()) return;
