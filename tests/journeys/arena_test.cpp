@@ -10,6 +10,7 @@
 #include "features/battle/copy_proxy.h"
 #include "features/battle/fight_mgr.h"
 #include "features/battle/fight_scene.h"
+#include "features/city/head_view.h"
 #include "features/common/athletics_alert.h"
 #include "features/formation/formation_other_view.h"
 #include "features/player/buy_tili_view.h"
@@ -79,11 +80,12 @@ TEST_F(Arena, ALostChallengeComparesTheLineupsAndClosesOnTheLadder) {
     runUntil([&] { return find("Button_compare"); }, "the loss screen", 60);
     run(2);
     tap("Button_compare");
-    AthleticsCompareView& compare = view(_viewname::ATHLETICS_COMPARE);
+    view(_viewname::ATHLETICS_COMPARE);
     EXPECT_EQ(text("Right/Text_player"), cache().Fight->curFightName);
     tap("Right/List_cards/Button_see");
-    view(_viewname::OTHER_VIEW).closeSelfView();
-    compare.onCloseSelfView();
+    view(_viewname::OTHER_VIEW);
+    tap("FormationOtherView/Button_close");
+    tap("AthleticsCompareView/Button_close");
     AthleticsView& arena = view(_viewname::ATHLETICS);
     EXPECT_EQ(ownRank(), startingRank) << "a loss keeps the rank";
     EXPECT_EQ(arena.record().aCount, cache().Player->getAthleticsCout());
@@ -113,13 +115,14 @@ TEST_F(Arena, TheTopTenAreComparedBeforeTheyCanBeFought) {
     settle();
     tap(rung(AthleticsView::ladderLength) + "/Figure");
     tap("TestTipsView/Button_sure");
-    AthleticsCompareView& compare = view(_viewname::ATHLETICS_COMPARE);
+    view(_viewname::ATHLETICS_COMPARE);
     look("arena-compare");
     tap("Left/List_cards/Button_see");
-    view(_viewname::OTHER_VIEW).closeSelfView();
-    compare.onCloseSelfView();
-    settle();
+    view(_viewname::OTHER_VIEW);
+    tap("FormationOtherView/Button_close");
+    tap("AthleticsCompareView/Button_close");
     EXPECT_TRUE(isOpen(_viewname::ATHLETICS));
+    EXPECT_TRUE(isOpen(_viewname::HEAD)) << "the head bar is back over the ladder";
 }
 
 TEST_F(Arena, ASweepListsFiveResultsAndSpendsFiveAttempts) {
