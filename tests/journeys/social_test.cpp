@@ -2,6 +2,7 @@
 #include "cache/friend.h"
 #include "cache/mail.h"
 #include "cache/player.h"
+#include "devserver/bots.h"
 #include "devserver/guild.h"
 #include "engine/ui/scroll_view.h"
 #include "features/arena/athletics_compare_view.h"
@@ -176,6 +177,32 @@ TEST_F(Social, FriendsGiveAndClaimStaminaAndTheBadgesFollow) {
     EXPECT_EQ(role().property(40411), 12);
     EXPECT_EQ(friends.claimsLeft(), 28);
     look("friends-gifts");
+}
+
+TEST_F(Social, ASearchFindsAPlayerByNameAndSaysWhenItFindsNobody) {
+    loginAs("veteran");
+    tap("Button_friend");
+    view(_viewname::FRIEND);
+    tap("FriendView/Tab_2");
+    type("FriendView/Edit_search", " \t ");
+    tap("FriendView/Button_search");
+    EXPECT_EQ(takeToast(), tr("FRIEND_TIPS12"));
+
+    type("FriendView/Edit_search", "查无此人");
+    tap("FriendView/Button_search");
+    EXPECT_EQ(takeToast(), tr("FRIEND_TIPS2"));
+    EXPECT_TRUE(cache().Friend->readFriendData()[1].empty());
+    EXPECT_TRUE(shows(tr("FRIEND_EMPTY")));
+
+    std::string bot;
+    edit([&](dev::Role&) { bot = dev::bots().front().profile().name; });
+    type("FriendView/Edit_search", " " + bot + " ");
+    tap("FriendView/Button_search");
+    const std::vector<FriendRecord>& found = cache().Friend->readFriendData()[1];
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].roleName, bot);
+    tapInRow("FriendView/List", bot, "Button_action");
+    EXPECT_EQ(takeToast(), tr("FRIEND_TIPS6"));
 }
 
 TEST_F(Social, DeletingFromTheCardRefreshesOnlyTheFriendList) {
