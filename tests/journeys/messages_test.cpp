@@ -14,6 +14,7 @@
 #include "features/chat/chatting_view.h"
 #include "features/chat/horn_tips_view.h"
 #include "features/chat/horn_view.h"
+#include "features/contest/contest_winner_main.h"
 #include "features/friend/friend_info_view.h"
 #include "features/friend/friend_view.h"
 #include "features/mail/mail_view.h"
@@ -310,6 +311,19 @@ TEST_F(Messages, AHeldButtonMovesAndKeepsItsPlace) {
         MyUserDefault::getStringForKey(g_var().debug_accountId + "_" + user_default_keys::REDBAG_POS);
     EXPECT_EQ(saved, fmt::format("{:.0f}_{:.0f}", button.position().x, button.position().y));
     EXPECT_NE(saved, "");
+}
+
+TEST_F(Messages, ATournamentReportIsReadAndLeadsToTheChampionsPage) {
+    loginAs("veteran");
+    openMail();
+    const std::string title = "驯兽师大赛战报";
+    auto& list = node<TableView>("MailView/List");
+    list.setOffset(list.maxOffset());
+    run(1);
+    tapInRow("MailView/List", title, "Button_right");
+    view(_viewname::CONTEST_WIN_MIAN);
+    EXPECT_EQ(mailTitled(1, title).mState, mail_state::read);
+    EXPECT_EQ(takeToast(), "") << "it brought nothing for the bag";
 }
 
 TEST_F(Messages, AnArenaReportLeadsToTheArena) {

@@ -189,8 +189,9 @@ void MailView::fillRow(Node& row, size_t index) {
             break;
         case mail_kind::contestResult:
             setButton(right, "MAILVIEW_DEC5", true);
-            right.onTap({this, [id, fresh = mail.mState == mail_state::fresh] {
-                             if (fresh) proxy().Mail->sendGet(id, mail_state::read, true);
+            right.onTap({this, [id, withItems, fresh = mail.mState == mail_state::fresh] {
+                             // As for a notice, the toast about the bag is for a mail that brought something.
+                             if (fresh) proxy().Mail->sendGet(id, mail_state::read, true, !withItems);
                              proxy().Contest->sendWinnerMsg();
                          }});
             break;
