@@ -1,6 +1,7 @@
 #include "cache/contest.h"
 #include "cache/player.h"
 #include "conf/activity/active.h"
+#include "engine/ui/scroll_view.h"
 #include "features/arena/athletics_compare_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/city/main_scene.h"
@@ -65,7 +66,7 @@ TEST_F(Champion, ALikePaysTheShownGoldOnceAndTheListComparesWithAPastChampion) {
     EXPECT_EQ(text("Rank_1/Text_name"), king.roleName);
     EXPECT_TRUE(find("Rank_1/Image_medal"));
     EXPECT_FALSE(find("Rank_5/Image_medal"));
-    EXPECT_EQ(text("Rank_5/Text_rank"), "5");
+    EXPECT_EQ(text("Rank_5/Digits_rank"), "5");
     tap("Rank_2/Button_compare");
     view(_viewname::ATHLETICS_COMPARE);
     tap("AthleticsCompareView/Button_close");
@@ -80,6 +81,30 @@ TEST_F(Champion, ALikePaysTheShownGoldOnceAndTheListComparesWithAPastChampion) {
     proxy().Contest->sendDianzhan();
     settle();
     EXPECT_EQ(role().balance(dev::Currency::gold), gold + std::stoi(shown));
+}
+
+TEST_F(Champion, TheListGoesByRankWithMedalsGuildsAndDivisionBadges) {
+    loginAs("veteran");
+    enterFromCity();
+    // Sex 1, VIP 16, division 20, frame 1, head 11; and one below the badges' first division.
+    constexpr int divisionTwenty = 116'200'111;
+    constexpr int divisionTen = 116'100'111;
+    const ContestRankReply reply{
+        .ranks = {{.rank = 5, .roleName = "远山", .guildName = "晨星会", .sex = divisionTwenty},
+                  {.rank = 1, .roleName = "凌霄", .sex = divisionTen},
+                  {.rank = 3, .roleName = "白露", .sex = divisionTen}}};
+    edit([&](dev::Role& role) { role.push(reply); });
+    Contest_WinnerRank& list = view(_viewname::CONTEST_WIN_RANK);
+    std::vector<std::string> order;
+    for (const Node* row : list.child<ListView>("List_ranks").content().children())
+        order.push_back(row->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Rank_1", "Rank_3", "Rank_5"}));
+    EXPECT_TRUE(find("Rank_3/Image_medal"));
+    EXPECT_EQ(text("Rank_5/Digits_rank"), "5");
+    EXPECT_EQ(text("Rank_5/Text_guild"), tr("GUILD_DEC57", "晨星会"));
+    EXPECT_EQ(text("Rank_1/Text_guild"), tr("GUILD_DEC57", tr("GUILD_DEC58")));
+    EXPECT_TRUE(find("Rank_5/Head/Image_dw"));
+    EXPECT_FALSE(find("Rank_1/Head/Image_dw"));
 }
 
 TEST_F(Champion, WithoutAChampionThePageIsEmptyAndRefusesEveryAction) {

@@ -35,9 +35,9 @@ void Contest_WinnerRank::addRow(const ContestRankEntry& entry) {
     row.setName(fmt::format("Rank_{}", entry.rank));
     const bool medal = entry.rank >= 1 && entry.rank <= lastMedal;
     row.child("Image_medal").setVisible(medal);
-    row.child("Text_rank").setVisible(!medal);
+    row.child("Digits_rank").setVisible(!medal);
     if (medal) row.child<Sprite>("Image_medal").setImage(assetAt("icon.RANK", entry.rank));
-    row.child<Label>("Text_rank").setText(std::to_string(entry.rank));
+    row.child<DigitLabel>("Digits_rank").setText(std::to_string(entry.rank));
 
     const HeadCode head = G_Split_Back(entry.sex);
     row.child<Sprite>("Head/Image_frame").setImage(head.frame_img);
