@@ -23,7 +23,7 @@ for number, tamer in CHAMPIONS.items():
     drawing.glow(0, -250, 210, "#fff1a8", 0.55)
     drawing.flat(ellipse(0, -4, 150, 22), "#1b1433", opacity=0.35)
     draw_tamer(drawing, tamer)
-    picture(f"image.CONTEST_WIN_ROLE.{number}", drawing)
+    picture(f"icon.CONTEST_WIN_ROLE.{number}", drawing)
 
 # The like button: a heart on a gold coin while it can be pressed, a grey one once it has been.
 for number, (rim, heart, words) in enumerate((("gold", "red", "点赞"), ("stone", "silver", "已赞")), 1):
@@ -34,7 +34,7 @@ for number, (rim, heart, words) in enumerate((("gold", "red", "点赞"), ("stone
         draw_motif(button, "heart", heart)
     button.shine(ellipse(-14, -30, 20, 8))
     draw_words(button, words, 0, 30, 24, "gold" if number == 1 else "silver")
-    picture(f"image.DIANZHAN.{number}", button)
+    picture(f"font.DIANZHAN.{number}", button)
 
 icon("icon.contest.champions", "trophy", "gold", 72)
 icon("icon.contest.shop", "shop", "purple", 72)

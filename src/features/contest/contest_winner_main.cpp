@@ -82,7 +82,7 @@ void Contest_WinnerMain::setData() {
     const ChampionReply& champion = cache().Contest->getWinnerMsg();
     const bool girl = G_Split_Back(champion.roleIcon).sex == female;
     Sprite& figure = sprite("Figure/Image_role");
-    figure.setImage(fmt::format("image.CONTEST_WIN_ROLE.{}", girl ? 2 : 1));
+    figure.setImage(fmt::format("icon.CONTEST_WIN_ROLE.{}", girl ? 2 : 1));
     figure.setVisible(true);
     Node& stand = child("Figure");
     if (const Placement* placed = stand.placement()) {
@@ -106,7 +106,7 @@ void Contest_WinnerMain::setData() {
 void Contest_WinnerMain::showLikeButton(bool liked) {
     Button& button = child<Button>("Button_like");
     button.setEnabled(!liked);
-    sprite("Button_like/Image_like").setImage(fmt::format("image.DIANZHAN.{}", liked ? 2 : 1));
+    sprite("Button_like/Image_like").setImage(fmt::format("font.DIANZHAN.{}", liked ? 2 : 1));
 }
 
 void Contest_WinnerMain::like() {
