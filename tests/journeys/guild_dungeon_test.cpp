@@ -4,6 +4,7 @@
 #include "cache/player.h"
 #include "features/bag/get_item_view.h"
 #include "features/battle/fight_mgr.h"
+#include "features/city/main_view.h"
 #include "features/guild/guild_fb.h"
 #include "features/guild/guild_fb_award.h"
 #include "features/guild/guild_fb_enter.h"
@@ -117,6 +118,23 @@ TEST_F(GuildDungeon, AClearedChapterPaysItsRewardAndTheRankingsShowTheGuild) {
     tap("GuildTwoRank/Tab_1");
     run(1);
     look("guild-server-ranking");
+}
+
+TEST_F(GuildDungeon, APlayerWhoLosesHisGuildInBattleIsLedToTheCity) {
+    enterAsFounder();
+    tap("Chapter_1/Button_enter");
+    command("battle win");
+    tap("Stage_1/Button_stage");
+    runUntil([this] { return find("FightView"); }, "the battle");
+    command("guild leave");
+    EXPECT_FALSE(cache().Player->getGuildId());
+    EXPECT_EQ(takeToast(), "");
+    mgr().Fight->jumpFight();
+    node("Text_hint");
+    tapAt({20, 60});
+    view(_viewname::MAIN);
+    EXPECT_EQ(takeToast(), tr("GUILD_DEC31"));
+    EXPECT_FALSE(isOpen(_viewname::GUILD_FB));
 }
 
 }  // namespace

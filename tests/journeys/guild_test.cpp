@@ -12,6 +12,7 @@
 #include "features/guild/guild_notice_views.h"
 #include "features/guild/guild_search_view.h"
 #include "features/guild/guild_view.h"
+#include "features/profile/role_view.h"
 #include "frame/dialogs/tips_view.h"
 #include "support/journey.h"
 
@@ -104,8 +105,11 @@ TEST_F(GuildJourney, AnApplicationWaitsUntilAGuildTakesThePlayerAndAQuitEndsAtTh
     tap("TestTipsView/Button_sure");
     EXPECT_TRUE(isOpen(_viewname::MAIN));
     EXPECT_FALSE(cache().Player->getGuildId());
-    enterGuild();
+    // The profile's guild button leads to the list as well.
+    tap("HeadView/Button_Figure");
+    tap("RoleView/Button_guild");
     EXPECT_TRUE(isOpen(_viewname::GUILD_LIST));
+    EXPECT_FALSE(isOpen(_viewname::ROLE));
     tapInRow("GuildSearchView/List", "糖果屋", "Button_apply");
     EXPECT_EQ(takeToast(), tr("GUILD_DEC18"));
 }

@@ -56,8 +56,10 @@ void GuildFBEnter::init() {
     for (int backdrop = 1; backdrop <= 2; ++backdrop) {
         Sprite& land = child("Land").add<Sprite>("scene.guild_dungeon");
         land.setName(fmt::format("Backdrop_{}", backdrop));
-        land.setAnchor({0, 0});
         land.setZOrder(-2);
+        // The second stands upside down, so that each meets the next where the two look alike.
+        land.setAnchor({0, backdrop == 1 ? 0.f : 1.f});
+        if (backdrop == 2) land.setScale(1, -1);
     }
     for (int gate = 1; gate <= gates; ++gate) {
         Node& face = guild_dungeon::holdAt(child("Land"), layout().make("Chapter"), {});
