@@ -145,14 +145,14 @@ GuildFightReply fightStage(Role& role, const GuildFightRequest& request) {
         self->todayPoint += chapter.money_gx;
         self->totalPoint += chapter.money_gx;
     }
-    guilds::addNews(guild, fmt::format("{}挑战了公会副本，造成{}点伤害", role.profile().name, damage));
+    guilds::addNews(guild, guilds::News::attacked, {role.profile().name, damage});
     if (fell) {
         const int before = guild_fb::chapterOfStage(guild.stage);
         guild.stage = nextStage(guild.stage);
         guild.stageHp = fullHp;
         if (guild_fb::chapterOfStage(guild.stage) != before) {
             role.setProperty(chapterJustCleared, before);
-            guilds::addNews(guild, fmt::format("公会通关了副本第{}章", before % guild_fb::chapterBase));
+            guilds::addNews(guild, guilds::News::cleared, {before % guild_fb::chapterBase});
         }
     }
     return {.fightReport = std::move(report),

@@ -89,8 +89,11 @@ GuildPrayReply pray(Role& role, const GuildPrayRequest& request) {
     const std::string line = fmt::format("{}虔诚祈福，公会进度+{}", role.profile().name, kind.add_jingdu);
     guild.prayerLines.insert(guild.prayerLines.begin(), line);
     if (guild.prayerLines.size() > mostLines) guild.prayerLines.resize(mostLines);
+    constexpr std::string_view kindNames[] = {"铜香祈福", "银香祈福", "金香祈福"};
+    const std::string_view kindName = kindNames[std::clamp(kind.id, 1, 3) - 1];
     guilds::addNews(
-        guild, fmt::format("{}进行了祈福，获得{}点贡献", role.profile().name, kind.add_gongxian * times));
+        guild, guilds::News::prayed,
+        {role.profile().name, kindName, kind.add_jingdu, kind.add_exp * times, kind.add_gongxian * times});
     return {.record = prayerRecord(role, guild), .isCrit = times, .base = guilds::baseFields(guild, role)};
 }
 
