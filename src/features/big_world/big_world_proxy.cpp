@@ -4,7 +4,10 @@
 #include "conf/big_world/big_world.h"
 #include "engine/base/log.h"
 #include "features/bag/get_item_view.h"
+#include "features/big_world/base_image_view.h"
+#include "features/big_world/base_view.h"
 #include "features/big_world/quota_view.h"
+#include "features/big_world/vehicle_view.h"
 #include "features/big_world/world_map_view.h"
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
@@ -98,11 +101,19 @@ void BigWorldProxy::onUpgraded(const UpgradeVehicleReply& reply) {
     world.setClear_leftRecTime();
     const int id = int(vehicleId(reply.planId, reply.lev));
     reply.planId == planeLine ? world.setPlanId(id) : world.setSledId(id);
+    if (auto* vehicle = mgr().ViewMgr->get(_viewname::DWORLD_AIR_MSG)) {
+        vehicle->setData(reply.planId == planeLine
+                             ? VehicleShown{.planId = id}
+                             : VehicleShown{.planId = id, .oldplanId = world.getPland()});
+    }
+    if (auto* base = mgr().ViewMgr->get(_viewname::DWORLD_SELF)) base->setPlan();
 }
 
 void BigWorldProxy::onBaseImage(const BaseImageReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     cache().BigWorld->updateRoleImageid(reply);
+    if (auto* images = mgr().ViewMgr->get(_viewname::DWORLD_ROLE_MSG)) images->updateRole();
+    if (auto* base = mgr().ViewMgr->get(_viewname::DWORLD_SELF)) base->updateRole();
     if (DWorldMainView* screen = mapScreen()) screen->requestAgain();
 }
 
@@ -141,6 +152,7 @@ void BigWorldProxy::onFlyChargeBought(const BuyFlyChargeReply& reply) {
 
 void BigWorldProxy::onOtherBase(const OtherBaseReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
+    mgr().ViewMgr->showView(_viewname::DWORLD_SELF).setData2(reply);
 }
 
 void BigWorldProxy::onMarchFound(const FindMarchReply& reply) {
@@ -164,6 +176,7 @@ void BigWorldProxy::onVehicleLine(const VehicleLineReply& reply) {
         if (reply.chooseId != sledLine) return;
         world.setClear_leftRecTime();
         world.setSledId(int(vehicleId(sledLine, 0)));
+        if (auto* base = mgr().ViewMgr->get(_viewname::DWORLD_SELF)) base->setPlan();
         return;
     }
     world.setUseID(reply.chooseId);

@@ -7,10 +7,11 @@
 #include "cache/player.h"
 #include "cache/preferences.h"
 #include "conf/big_world/big_world.h"
-#include "conf/head_code.h"
 #include "engine/base/random.h"
+#include "features/big_world/base_view.h"
 #include "features/big_world/big_world_proxy.h"
 #include "features/big_world/game_dec_view.h"
+#include "features/big_world/world_parts.h"
 #include "features/chat/chatting_view.h"
 #include "features/city/fuben_view.h"
 #include "features/city/unlocks.h"
@@ -60,6 +61,17 @@ std::string groundImage(const bigworldmapConf& tables, Cell cell) {
 /// The border tiles below and left of the map are mirrored.
 bool groundMirrored(const MapGeometry& grid, Cell cell) {
     return (cell.x >= 0 && cell.x < grid.width() && cell.y >= grid.height()) || cell.x < 0;
+}
+
+/// The icon of a money type in a price; none for a type without one.
+std::string moneyIcon(int type) {
+    switch (type) {
+        case world_money::gold: return "image.GOLD";
+        case world_money::diamonds: return "image.ZS";
+        case world_money::badges: return "image.BADGE";
+        case world_money::flyingStones: return assetAt("icon.DSJ", 1);
+        default: return {};
+    }
 }
 
 Vec2 toVec(PanelPoint point) {
@@ -192,6 +204,15 @@ PanelPoint DWorldMainView::corner() const {
 Cell DWorldMainView::centreCell() const {
     const PanelPoint at = corner();
     return geometry_->cellAt({at.x + view_.width / 2, at.y + view_.height / 2});
+}
+
+Vec2 DWorldMainView::screenPointOf(Cell cell) const {
+    return panel_->toWorld(toVec(geometry_->centreOf(cell)));
+}
+
+const Node* DWorldMainView::itemAt(Cell cell) const {
+    const auto found = window_.find(cell);
+    return found == window_.end() ? nullptr : found->second.item;
 }
 
 void DWorldMainView::getArray(PanelPoint corner) {
@@ -345,9 +366,7 @@ void DWorldMainView::namePlate(Node& parent, const WorldGrid& record, float y) {
 }
 
 Node& DWorldMainView::drawBase(const WorldGrid& record, PanelPoint at) {
-    const HeadCode head = G_Split_Back(record.imgId);
-    Sprite& base =
-        panel_->add<Sprite>(fmt::format("res/views/ui_res/icon/icon_role_{}{:02}.png", head.sex, head.icon));
+    Sprite& base = panel_->add<Sprite>(baseImagePath(record.imgId));
     base.setPosition({float(at.x), float(at.y + 10)});
     base.settle();
     namePlate(base, record, base.size().height);
@@ -443,7 +462,8 @@ void DWorldMainView::tapCell(Cell cell) {
     if (entry != window_.end() && entry->second.record) {
         const WorldGrid& record = *entry->second.record;
         if (record.gridModelId == baseModel) {
-            if (cache().BigWorld->isSelf(record.crossRoleId)) return;
+            if (cache().BigWorld->isSelf(record.crossRoleId))
+                return mgr().ViewMgr->showView(_viewname::DWORLD_SELF).setData();
             return world().send_128015({.crossRoleId = record.crossRoleId});
         }
         if (code != tile::boss) return world().send_128010({.gridId = gridId});
@@ -480,9 +500,25 @@ void DWorldMainView::askBoss(int gridId) {
 
 void DWorldMainView::askMoveBase(Cell cell) {
     const Cell home = geometry_->cellOf(cache().BigWorld->getSelfGrild().gridId);
-    const std::string question = tr("RES_BIG_36", home.x, home.y, cell.x, cell.y);
-    ask(question, bind([cell] {
-            ask(tr("RES_BIG_126", cell.x, cell.y),
+    const Color gold{255, 192, 0};
+    const auto piece = [](std::string text, Color color) { return TextRun{std::move(text), color, 24.0f}; };
+    const auto cellText = [&](Cell at) { return piece(fmt::format("({},{})", at.x, at.y), COLOR[2]); };
+    std::vector<TextRun> question{piece(tr("RES_BIG_35"), gold)};
+    const ConfValue& price = conf().BigWorld->setting(world_setting::transferCost);
+    for (int entry = 1; entry <= price.size(); ++entry) {
+        if (const std::string icon = moneyIcon(price.at(entry).at(1).whole()); !icon.empty())
+            question.push_back({.image = icon});
+        question.push_back(piece(std::to_string(price.at(entry).at(2).whole()), COLOR[2]));
+        if (entry % 2 == 1 && entry < price.size()) question.push_back(piece(tr("RES_BIG_77"), gold));
+    }
+    question.push_back(piece(tr("RES_BIG_36"), gold));
+    question.push_back(cellText(home));
+    question.push_back(piece(tr("RES_BIG_37"), gold));
+    question.push_back(cellText(cell));
+    question.push_back(piece("？", gold));
+    const Color white{255, 255, 255};
+    ask(question, bind([cell, piece, cellText, white] {
+            ask({piece(tr("RES_BIG_126"), white), cellText(cell), piece(tr("RES_BIG_127"), white)},
                 Callback<>{proxy().BigWorld.get(),
                            [cell] { world().send_128003({.birthX = cell.x, .birthY = cell.y}); }});
         }));
@@ -529,15 +565,7 @@ void DWorldMainView::drawMarch(const WorldMarch& march, bool own) {
     if (own) {
         Node& area = vehicle.add<Node>();
         area.setSize({geometry_->tileW() * 0.4f, geometry_->tileH() * 0.4f});
-        area.onTap({this, [this] {
-                        ask(tr("RES_BIG_94"), bind([this] {
-                                if (own_)
-                                    world().send_128004({.gridX = -1,
-                                                         .gridY = -1,
-                                                         .opType = marchRecall,
-                                                         .eventId = own_->march.eventId});
-                            }));
-                    }});
+        area.onTap({this, [this] { askRecall(); }});
     }
     vehicle.run(act::sequence({act::moveTo(float(std::max(seconds, 0.0)), toVec(b)),
                                act::call({this, [this, key, own] { own ? arrived("") : arrived(key); }})}));
@@ -558,6 +586,41 @@ void DWorldMainView::drawOwnMarch() {
     label("Text_number").setText("");
     child("Image_time").setVisible(false);
     label("Text_status").setText(tr("RES_BIG_83"));
+}
+
+void DWorldMainView::askRecall() {
+    ask(tr("RES_BIG_94"), bind([this] {
+            if (own_)
+                world().send_128004(
+                    {.gridX = -1, .gridY = -1, .opType = marchRecall, .eventId = own_->march.eventId});
+        }));
+}
+
+const WorldMarch* DWorldMainView::getFly(std::optional<Cell> cell) {
+    if (!own_) return nullptr;
+    if (cell) {
+        if (int(geometry_->gridIdOf(*cell)) == own_->march.tarGridId) {
+            G_TipsOfstr(tr("RES_BIG_75"));
+        } else {
+            askRecall();
+        }
+    }
+    return &own_->march;
+}
+
+const WorldMarch* DWorldMainView::getFlyGrid(int gridId) {
+    return getFly(geometry_->cellOf(gridId));
+}
+
+void DWorldMainView::gotoTask(int gridId, std::optional<Cell> cell) {
+    if (gridId != 0) {
+        target_ = geometry_->cellOf(gridId);
+    } else if (cell) {
+        target_ = *cell;
+    } else {
+        return;
+    }
+    Goto(true);
 }
 
 void DWorldMainView::removeFlight(Flight& flight) {

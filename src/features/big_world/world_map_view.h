@@ -30,10 +30,21 @@ public:
     void setRedPoint();
     /// The tasks, and the own march while it flies.
     int getCountTask() const;
+    /// The own march while it is drawn, or null. Asked about a cell, it also says that the march is bound
+    /// there already, or offers to recall it.
+    const WorldMarch* getFly(std::optional<Cell> cell = std::nullopt);
+    const WorldMarch* getFlyGrid(int gridId);
+    /// Seconds left of the own march, while it is drawn.
+    std::optional<double> getFlytimes() const { return own_ ? remaining_ : std::nullopt; }
+    /// Centres on a record's grid id, or on its x and y when it has none.
+    void gotoTask(int gridId, std::optional<Cell> cell = std::nullopt);
 
     /// The view's centre cell, and how many tiles are drawn: for tests and the benchmark.
     Cell centreCell() const;
     size_t windowSize() const { return window_.size(); }
+    /// Where a cell's centre shows on the screen, and what is drawn on the cell: for tests.
+    Vec2 screenPointOf(Cell cell) const;
+    const Node* itemAt(Cell cell) const;
 
 private:
     struct Entry {
@@ -67,6 +78,7 @@ private:
     void tapCell(Cell cell);
     void askBoss(int gridId);
     void askMoveBase(Cell cell);
+    void askRecall();
 
     void drawMarch(const WorldMarch& march, bool own);
     void drawOwnMarch();

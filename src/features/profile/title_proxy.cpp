@@ -2,6 +2,8 @@
 
 #include "cache/player.h"
 #include "conf/profile/honours.h"
+#include "features/big_world/base_image_view.h"
+#include "features/big_world/base_view.h"
 #include "features/city/head_view.h"
 #include "features/common/screen.h"
 #include "features/profile/honour_pickers.h"
@@ -28,8 +30,11 @@ void TitleProxy::reqReplaceTitleCallback(const WearTitleReply& reply) {
 }
 
 void TitleProxy::reqHeadIconCallback(const PortraitsReply& reply) {
-    // TODO(world): while DWORLD_SELF is open, show DWORLD_ROLE_MSG instead
-    if (reply.status == status::ok) mgr().ViewMgr->showView(_viewname::SELECT_HEAD).setData(reply.headImgs);
+    if (reply.status != status::ok) return;
+    // The base on the big world map has a portrait of its own.
+    if (mgr().ViewMgr->get(_viewname::DWORLD_SELF))
+        return mgr().ViewMgr->showView(_viewname::DWORLD_ROLE_MSG).setData(reply.headImgs);
+    mgr().ViewMgr->showView(_viewname::SELECT_HEAD).setData(reply.headImgs);
 }
 
 void TitleProxy::reqReplaceHeadCallback(const UsePortraitReply& reply) {
