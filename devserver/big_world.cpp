@@ -25,6 +25,8 @@ struct BigWorldMap;
 namespace {
 
 constexpr int bossHpPerLevel = 2'000'000;
+/// The card that a field boss's team is made of: the world boss's golem.
+constexpr int bossFigure = 541199998;
 constexpr int baseSearchRadius = 14;
 /// The window spans of the tallest screen.
 constexpr ViewSpan widestSpan{3, 12};
@@ -416,7 +418,8 @@ void occupy(Role& role, WorldRole& state, int gridId, int64_t time) {
             return;
         }
         const FightReport report =
-            fight(role, monsters(std::array{1, 2, 3}, int64_t(target.level) * 500'000));
+            fight(role, monsters(std::array{0, bossFigure, 0, bossFigure, 0, bossFigure},
+                                 int64_t(target.level) * 500'000));
         const int hurt = std::min(target.hp, std::max(1, role.property(property_index::POWER) / 4));
         target.hp -= hurt;
         target.damage[role.profile().id] += hurt;

@@ -6,6 +6,7 @@
 #include "features/bag/get_item_view.h"
 #include "features/big_world/base_image_view.h"
 #include "features/big_world/base_view.h"
+#include "features/big_world/boss_views.h"
 #include "features/big_world/quota_view.h"
 #include "features/big_world/vehicle_view.h"
 #include "features/big_world/world_map_view.h"
@@ -163,10 +164,12 @@ void BigWorldProxy::onMarchFound(const FindMarchReply& reply) {
 void BigWorldProxy::onBoss(const FieldBossReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     cache().BigWorld->setBossValue(reply);
+    mgr().ViewMgr->showView(_viewname::DWORLD_BOSS).setData();
 }
 
 void BigWorldProxy::onBossRanks(const BossRanksReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* ranks = mgr().ViewMgr->get(_viewname::DWORLDREWARD)) ranks->setData(reply);
 }
 
 void BigWorldProxy::onVehicleLine(const VehicleLineReply& reply) {

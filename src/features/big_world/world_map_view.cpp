@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "features/big_world/base_view.h"
 #include "features/big_world/big_world_proxy.h"
+#include "features/big_world/boss_views.h"
 #include "features/big_world/game_dec_view.h"
 #include "features/big_world/world_parts.h"
 #include "features/chat/chatting_view.h"
@@ -143,6 +144,7 @@ void DWorldMainView::init() {
     });
     onTap("Button_sksp", [] { world().send_128020({.index = 0, .type = 1}); });
     onTap("Button_rules", [this] { openRules(); });
+    onTap("Button_boss", [] { mgr().ViewMgr->showView(_viewname::DWORLD_BOSS_TASK); });
     updateMoney();
     setRedPoint();
     every(1, [this] { tick(); });

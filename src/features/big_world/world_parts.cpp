@@ -6,6 +6,7 @@
 #include "conf/big_world/big_world.h"
 #include "conf/head_code.h"
 #include "conf/item.h"
+#include "conf/profile/honours.h"
 #include "features/big_world/big_world_proxy.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
@@ -68,7 +69,9 @@ void drawSquad(Node& squad, const ItemList& cards) {
 }
 
 std::string portraitImagePath(int sex, int headId) {
-    return fmt::format("res/views/ui_res/icon/icon_role_{}{:02}.png", sex, headId);
+    // A code from the server may name a sex or a portrait that there is none of.
+    return fmt::format("res/views/ui_res/icon/icon_role_{}{:02}.png", std::clamp(sex, 1, 2),
+                       conf().head->getItem(headId) ? headId : 0);
 }
 
 std::string baseImagePath(int imgId) {

@@ -1,0 +1,101 @@
+#include "cache/big_world.h"
+#include "conf/activity/active.h"
+#include "conf/big_world/big_world.h"
+#include "features/big_world/big_world_proxy.h"
+#include "features/big_world/boss_views.h"
+#include "features/big_world/game_dec_view.h"
+#include "features/big_world/world_map_view.h"
+#include "features/common/guize_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+class WorldBoss : public Journey {
+protected:
+    DWorldMainView& enter() {
+        tap("MainTopLayerView/Tab_5");
+        tap(fmt::format("Tile_{}", int(hub_mode::bigWorld)));
+        DWorldMainView& map = view(_viewname::DWORLD_MAIN);
+        if (isOpen(_viewname::DWORLD_DEC)) tap("DWorldGameDec/Button_close");
+        return map;
+    }
+};
+
+TEST_F(WorldBoss, TheListLeadsToABossWhoseHealthFallsAfterAMarchAndWhoseRanksNameThePlayer) {
+    loginAs("veteran");
+    DWorldMainView& map = enter();
+    const MapGeometry& grid = conf().BigWorld->geometry();
+    const Cell home = grid.cellOf(cache().BigWorld->getData()->mineGridId);
+    std::optional<WorldBossEntry> nearest;
+    for (const WorldBossEntry& boss : cache().BigWorld->getBossList()) {
+        if (!nearest || grid.distance(home, {boss.x, boss.y}) < grid.distance(home, {nearest->x, nearest->y}))
+            nearest = boss;
+    }
+    ASSERT_TRUE(nearest);
+
+    tap("DWorldMainView/Button_boss");
+    view(_viewname::DWORLD_BOSS_TASK);
+    look("big-world-boss-list");
+    tap(fmt::format("DWorldBossTasks/Boss_{}/Button_view", nearest->gridId));
+    run(1);
+    EXPECT_FALSE(isOpen(_viewname::DWORLD_BOSS_TASK));
+    const Cell cell{nearest->x, nearest->y};
+    EXPECT_EQ(map.centreCell(), cell);
+
+    tapAt(map.screenPointOf(cell));
+    view(_viewname::DWORLD_BOSS);
+    EXPECT_EQ(text("DWorldBossView/Bar_hp/Text_hp"), "100.0%");
+    look("big-world-boss");
+
+    proxy().BigWorld->send_128004(
+        {.gridX = cell.x, .gridY = cell.y, .opType = marchOut, .eventId = newMarchId});
+    run(1);
+    // While the own march flies, the boss only tells that it is bound there.
+    tap("DWorldBossView/Button_attack");
+    EXPECT_EQ(takeToast(), tr("RES_BIG_75"));
+    const WorldMarch& march = cache().BigWorld->getData()->mineEvents.at(0);
+    command(fmt::format("clock +{}", int(MapGeometry::travelSeconds(march.sumDistance, march.speed)) + 10));
+    // The next poll comes within five seconds and brings the wound.
+    run(5.5);
+    const FieldBossReply& boss = cache().BigWorld->getBossValue();
+    EXPECT_LT(boss.curHp, boss.maxHp);
+    EXPECT_NE(text("DWorldBossView/Bar_hp/Text_hp"), "100.0%");
+
+    tap("DWorldBossView/Button_reward");
+    view(_viewname::DWORLDREWARD);
+    run(1);
+    EXPECT_EQ(text("DWorldReward/Text_my_rank"), tr("RES_BIG_112") + "1");
+    EXPECT_NE(text("DWorldReward/Rank_1/Text_who"), tr("RES_BIG_117"));
+    EXPECT_EQ(text("DWorldReward/Rank_2/Text_who"), tr("RES_BIG_117"));
+    look("big-world-boss-ranks");
+    tap("DWorldReward/Button_close");
+
+    tap("DWorldBossView/Button_rules");
+    view(_viewname::GUIZE);
+}
+
+TEST_F(WorldBoss, AKilledBossIsGreyAtNothingAndTheDialogAsksEveryFiveSeconds) {
+    loginAs("veteran");
+    enter();
+    const WorldBossEntry boss = cache().BigWorld->getBossList().front();
+    proxy().BigWorld->send_128017({.gridId = boss.gridId});
+    DWorldBossView& dialog = view(_viewname::DWORLD_BOSS);
+    FieldBossReply dead = cache().BigWorld->getBossValue();
+    dead.curHp = 0;
+    dead.die = 0;
+    cache().BigWorld->setBossValue(dead);
+    dialog.setData();
+    EXPECT_TRUE(dialog.child("Image_killed").visible());
+    EXPECT_TRUE(dialog.child("Image_boss").grey());
+    EXPECT_TRUE(dialog.child("Bar_low").visible());
+    EXPECT_EQ(text("DWorldBossView/Bar_low/Text_hp"), "0.0%");
+
+    // The poll's reply shows the living boss again.
+    run(5.5);
+    EXPECT_FALSE(dialog.child("Image_killed").visible());
+    EXPECT_EQ(text("DWorldBossView/Bar_hp/Text_hp"), "100.0%");
+}
+
+}  // namespace
+}  // namespace gb
