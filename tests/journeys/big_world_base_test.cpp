@@ -12,23 +12,15 @@
 #include "features/big_world/world_map_view.h"
 #include "features/formation/change_formation_view.h"
 #include "frame/dialogs/tips_view.h"
-#include "support/journey.h"
+#include "support/big_world.h"
 
 namespace gb {
 namespace {
 
 constexpr int fragmentsItem = 221051010;
 
-class WorldBase : public Journey {
+class WorldBase : public WorldJourney {
 protected:
-    DWorldMainView& enter() {
-        tap("MainTopLayerView/Tab_5");
-        tap(fmt::format("Tile_{}", int(hub_mode::bigWorld)));
-        DWorldMainView& map = view(_viewname::DWORLD_MAIN);
-        if (isOpen(_viewname::DWORLD_DEC)) tap("DWorldGameDec/Button_close");
-        return map;
-    }
-
     const MapGeometry& grid() const { return conf().BigWorld->geometry(); }
     Cell home() const { return grid().cellOf(cache().BigWorld->getData()->mineGridId); }
 

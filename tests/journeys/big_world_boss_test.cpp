@@ -6,21 +6,12 @@
 #include "features/big_world/game_dec_view.h"
 #include "features/big_world/world_map_view.h"
 #include "features/common/guize_view.h"
-#include "support/journey.h"
+#include "support/big_world.h"
 
 namespace gb {
 namespace {
 
-class WorldBoss : public Journey {
-protected:
-    DWorldMainView& enter() {
-        tap("MainTopLayerView/Tab_5");
-        tap(fmt::format("Tile_{}", int(hub_mode::bigWorld)));
-        DWorldMainView& map = view(_viewname::DWORLD_MAIN);
-        if (isOpen(_viewname::DWORLD_DEC)) tap("DWorldGameDec/Button_close");
-        return map;
-    }
-};
+class WorldBoss : public WorldJourney {};
 
 TEST_F(WorldBoss, TheListLeadsToABossWhoseHealthFallsAfterAMarchAndWhoseRanksNameThePlayer) {
     loginAs("veteran");

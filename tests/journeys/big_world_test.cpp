@@ -10,27 +10,12 @@
 #include "features/big_world/world_map_view.h"
 #include "features/chat/chatting_view.h"
 #include "features/common/athletics_alert.h"
-#include "support/journey.h"
+#include "support/big_world.h"
 
 namespace gb {
 namespace {
 
-class BigWorld : public Journey {
-protected:
-    DWorldMainView& enter() {
-        tap("MainTopLayerView/Tab_5");
-        tap(fmt::format("Tile_{}", int(hub_mode::bigWorld)));
-        DWorldMainView& map = view(_viewname::DWORLD_MAIN);
-        if (isOpen(_viewname::DWORLD_DEC)) tap("DWorldGameDec/Button_close");
-        return map;
-    }
-
-    void typeInto(std::string_view field, std::string_view digits) {
-        tap(fmt::format("DWorldMainView/{}", field));
-        for (const char digit : digits) tap(fmt::format("DWorldMainView/Keypad/Button_{}", digit));
-        tap("DWorldMainView/Keypad/Button_close");
-    }
-};
+class BigWorld : public WorldJourney {};
 
 TEST_F(BigWorld, TheMapOpensOnTheOwnBaseAndIsDraggedAndAimedAt) {
     loginAs("veteran");
