@@ -95,6 +95,8 @@ std::span<const Route> tour() {
         {"Contest_WinnerSetSecView",
          {champion, "Contest_WinnerMain/Button_set", "Contest_WinnerSet/Button_type_2"}},
         {"DWorldMainView", {hub, "Tile_10"}},
+        {"DWorldBossTasks", {hub, "Tile_10", "DWorldMainView/Button_boss"}},
+        {"DWorldNotice", {hub, "Tile_10", "DWorldMainView/Button_notice"}},
         {"ActiveView", {activities}},
         {"EveryDayGiftView", {activities, "ActiveView/Entry_1015"}},
         {"LevelBigGiftView", {activities, "ActiveView/Entry_1003"}},

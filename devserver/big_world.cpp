@@ -236,14 +236,17 @@ void seed(BigWorldMap& map) {
     }
 }
 
+/// Fields joined by "#"; a time or a cell is two of them.
 std::string eventText(std::initializer_list<std::string> fields) {
     std::string text;
-    for (const std::string& field : fields) {
-        std::string clean = field;
-        std::ranges::replace(clean, '#', ' ');
-        text += (text.empty() ? "" : "#") + clean;
-    }
+    for (const std::string& field : fields) text += (text.empty() ? "" : "#") + field;
     return text;
+}
+
+/// A name as a field: without the "#" that would split it.
+std::string plain(std::string name) {
+    std::ranges::replace(name, '#', ' ');
+    return name;
 }
 
 std::string decimal(Id64 id) {
@@ -265,8 +268,9 @@ void logAll(BigWorldMap& map, std::string text) {
     if (map.alls.size() > 30) map.alls.erase(map.alls.begin());
 }
 
-std::string pointName(const PointState& point) {
-    return std::string(tables().getName(resourceId(point.kind, point.level)));
+/// A point as an event names it: by its resource id.
+std::string pointField(const PointState& point) {
+    return std::to_string(resourceId(point.kind, point.level));
 }
 
 std::string cellText(int gridId) {
@@ -324,12 +328,10 @@ void pay(Role& role, WorldRole& state, WorldToday& today, const OwnTask& task, i
     if (auto point = map.points.find(task.gridId); point != map.points.end()) {
         point->second.left = std::max(0, point->second.left - amount);
         if (point->second.occupier == role.profile().id) point->second.occupier = {};
-        const std::string name = pointName(point->second);
-        logSelf(
-            state,
-            eventId == 60104
-                ? eventText({std::to_string(eventId), "0", "0", cellText(task.gridId), name, clockOf(time)})
-                : eventText({std::to_string(eventId), "0", "0", clockOf(time), cellText(task.gridId)}));
+        const std::string event = std::to_string(eventId);
+        logSelf(state, eventId == 60113 ? eventText({event, "0", "0", clockOf(time), cellText(task.gridId)})
+                                        : eventText({event, "0", "0", cellText(task.gridId), clockOf(time),
+                                                     pointField(point->second)}));
     }
 }
 
@@ -412,7 +414,7 @@ void occupy(Role& role, WorldRole& state, int gridId, int64_t time) {
     if (auto boss = map.bosses.find(gridId); boss != map.bosses.end()) {
         BossState& target = boss->second;
         const std::string name =
-            std::string(tables().bossOrFallback(bossId(target.model, target.level))->name);
+            plain(std::string(tables().bossOrFallback(bossId(target.model, target.level))->name));
         if (target.hp <= 0) {
             logSelf(state, eventText({"60112", "0", "0", clockOf(time), cellText(gridId), name}));
             return;
@@ -427,8 +429,8 @@ void occupy(Role& role, WorldRole& state, int gridId, int64_t time) {
             target.killer = role.profile().name;
             target.killerGuild = role.profile().guildName;
             role.grant(tables().bossOrFallback(bossId(target.model, target.level))->atk_awards);
-            logAll(map, eventText({"60203", "0", "0", cellText(gridId), name, role.profile().guildName,
-                                   role.profile().name}));
+            logAll(map, eventText({"60203", "0", "0", cellText(gridId), name, plain(role.profile().guildName),
+                                   plain(role.profile().name)}));
         }
         logSelf(state, eventText({"60109", decimal(lastRecordId(role)), "0", clockOf(time), cellText(gridId),
                                   name, std::to_string(hurt)}));
@@ -438,7 +440,7 @@ void occupy(Role& role, WorldRole& state, int gridId, int64_t time) {
     auto found = map.points.find(gridId);
     if (found == map.points.end()) return;
     PointState& point = found->second;
-    const std::string name = pointName(point);
+    const std::string name = pointField(point);
     if (point.left <= 0) {
         logSelf(state, eventText({"60106", "0", "0", clockOf(time), cellText(gridId), name}));
         return;
@@ -449,11 +451,11 @@ void occupy(Role& role, WorldRole& state, int gridId, int64_t time) {
         const std::string fightId = decimal(lastRecordId(role));
         if (!report.win) {
             logSelf(state, eventText({"60101", fightId, decimal(point.occupier), clockOf(time),
-                                      nameOf(point.occupier), cellText(gridId), name}));
+                                      plain(nameOf(point.occupier)), cellText(gridId), name}));
             return;
         }
-        logAll(map, eventText({"60201", fightId, "0", role.profile().name, clockOf(time),
-                               nameOf(point.occupier), cellText(gridId), name}));
+        logAll(map, eventText({"60201", fightId, "0", plain(role.profile().name), clockOf(time),
+                               plain(nameOf(point.occupier)), cellText(gridId), name}));
     }
     if (int(state.tasks.size()) >= tables().mostTasks()) return;
     const GridResourceRow* row = tables().resource(resourceId(point.kind, point.level));
@@ -959,12 +961,13 @@ void robFirstTask(const Command& line) {
     const FightReport report = fight(role, armyOf(bot));
     (void)report;
     const PointState& point = worldMap().points[task.gridId];
-    const std::string text = eventText({"60102", decimal(lastRecordId(role)), decimal(bot.profile().id),
-                                        bot.profile().name, cellText(task.gridId), pointName(point)});
+    const std::string text =
+        eventText({"60102", decimal(lastRecordId(role)), decimal(bot.profile().id), plain(bot.profile().name),
+                   clockOf(now()), cellText(task.gridId), pointField(point)});
     logSelf(state, text);
     logAll(worldMap(),
-           eventText({"60201", decimal(lastRecordId(role)), "0", bot.profile().name, clockOf(now()),
-                      role.profile().name, cellText(task.gridId), pointName(point)}));
+           eventText({"60201", decimal(lastRecordId(role)), "0", plain(bot.profile().name), clockOf(now()),
+                      plain(role.profile().name), cellText(task.gridId), pointField(point)}));
 }
 
 }  // namespace

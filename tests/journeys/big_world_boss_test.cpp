@@ -1,9 +1,12 @@
 #include "cache/big_world.h"
 #include "conf/activity/active.h"
 #include "conf/big_world/big_world.h"
+#include "engine/ui/scroll_view.h"
+#include "features/battle/fight_win_view.h"
 #include "features/big_world/big_world_proxy.h"
 #include "features/big_world/boss_views.h"
 #include "features/big_world/game_dec_view.h"
+#include "features/big_world/notice_view.h"
 #include "features/big_world/world_map_view.h"
 #include "features/common/guize_view.h"
 #include "support/big_world.h"
@@ -11,7 +14,28 @@
 namespace gb {
 namespace {
 
-class WorldBoss : public WorldJourney {};
+class WorldBoss : public WorldJourney {
+protected:
+    /// Sends the own team to the boss nearest to the base and lets it arrive.
+    WorldBossEntry fightNearestBoss() {
+        const MapGeometry& grid = conf().BigWorld->geometry();
+        const Cell home = grid.cellOf(cache().BigWorld->getData()->mineGridId);
+        std::optional<WorldBossEntry> nearest;
+        for (const WorldBossEntry& boss : cache().BigWorld->getBossList()) {
+            if (!nearest ||
+                grid.distance(home, {boss.x, boss.y}) < grid.distance(home, {nearest->x, nearest->y}))
+                nearest = boss;
+        }
+        EXPECT_TRUE(nearest);
+        proxy().BigWorld->send_128004(
+            {.gridX = nearest->x, .gridY = nearest->y, .opType = marchOut, .eventId = newMarchId});
+        run(1);
+        const WorldMarch march = cache().BigWorld->getData()->mineEvents.at(0);
+        command(
+            fmt::format("clock +{}", int(MapGeometry::travelSeconds(march.sumDistance, march.speed)) + 10));
+        return *nearest;
+    }
+};
 
 TEST_F(WorldBoss, TheListLeadsToABossWhoseHealthFallsAfterAMarchAndWhoseRanksNameThePlayer) {
     loginAs("veteran");
@@ -86,6 +110,38 @@ TEST_F(WorldBoss, AKilledBossIsGreyAtNothingAndTheDialogAsksEveryFiveSeconds) {
     run(5.5);
     EXPECT_FALSE(dialog.child("Image_killed").visible());
     EXPECT_EQ(text("DWorldBossView/Bar_hp/Text_hp"), "100.0%");
+}
+
+TEST_F(WorldBoss, ALoggedFightIsReplayedAndTheLogComesBackOnItsTab) {
+    loginAs("veteran");
+    enter();
+    fightNearestBoss();
+    proxy().BigWorld->send_128011({});
+    run(1);
+
+    tap("DWorldMainView/Button_notice");
+    DWorldNotice& log = view(_viewname::DWORLD_NOTICE_MSG);
+    EXPECT_TRUE(node<Button>("DWorldNotice/Tab_2").highlighted());
+    look("big-world-log");
+    // Nobody to pay back yet.
+    tap("DWorldNotice/Tab_1");
+    EXPECT_TRUE(log.child<ListView>("List").content().children().empty());
+    tap("DWorldNotice/Tab_2");
+    Node* fought = nullptr;
+    for (Node* row : log.child<ListView>("List").content().children()) {
+        if (row->child("Button_replay").visible()) fought = row;
+    }
+    ASSERT_NE(fought, nullptr);
+    EXPECT_FALSE(fought->child("Button_revenge").visible());
+    tap(fought->child("Button_replay"));
+    runUntil([&] { return isOpen(_viewname::FIGHT_WIN); }, "the result", 120);
+    settle();
+    node("Text_hint");
+    tapAt({20, 60});
+    view(_viewname::DWORLD_MAIN);
+    view(_viewname::DWORLD_NOTICE_MSG);
+    EXPECT_TRUE(node<Button>("DWorldNotice/Tab_2").highlighted());
+    EXPECT_EQ(cache().BigWorld->getPage(), 2);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "cache/big_world.h"
 #include "cache/contest.h"
 #include "cache/day_fuben.h"
 #include "cache/guild.h"
@@ -6,6 +7,7 @@
 #include "features/arena/athletics_view.h"
 #include "features/battle/result_view.h"
 #include "features/big_world/big_world_proxy.h"
+#include "features/big_world/notice_view.h"
 #include "features/boss/boss_main_view.h"
 #include "features/camp/camp_proxy.h"
 #include "features/campaign/chapter_view.h"
@@ -74,6 +76,15 @@ void reopenContestVideos() {
     if (name != cache().Player->getName()) videos.setOther(name);
 }
 
+/// The map, asked for again, under the log that the replay was chosen from, on the same tab.
+void reopenWorldLog() {
+    reopen("DWORLD_MAIN");
+    proxy().BigWorld->send_128001();
+    const BigWorldcache& world = *cache().BigWorld;
+    if (const WorldLogReply* log = world.getNotice())
+        mgr().ViewMgr->showView(_viewname::DWORLD_NOTICE_MSG).setData(*log, world.getPage());
+}
+
 void reopenMode(FightType type, bool won) {
     switch (type) {
         case FightType::tower:
@@ -94,8 +105,7 @@ void reopenMode(FightType type, bool won) {
         case FightType::worldBoss: return reopenWorldBoss();
         // TODO(cross): setData, then the video list that getVideo names
         case FightType::crossFinalVideo: return reopen("CROSS_2_MIAN");
-        // TODO(world): then DWORLD_NOTICE_MSG at its page
-        case FightType::worldVideo: reopen("DWORLD_MAIN"); return proxy().BigWorld->send_128001();
+        case FightType::worldVideo: return reopenWorldLog();
         default: return G_mainView();
     }
 }

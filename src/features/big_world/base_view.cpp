@@ -18,11 +18,8 @@ void DWorldPosView::init() {
     addSelfView();
     vehicles_.emplace(child("Vehicles"), *this, nullptr);
     onTap("Button_change", [] { proxy().Title->reqHeadIcon(); });
-    onTap("Button_team", [this] {
-        mgr().ViewMgr->showView(_viewname::CHANGE_FORMATION).setData(battleCards());
-        closeSelfView();
-    });
-    onTap("Button_air", [this] { openVehicle(); });
+    onTap("Button_team", [this] { onbtnTeam(); });
+    onTap("Button_air", [this] { onbtnAir(); });
 }
 
 void DWorldPosView::setData() {
@@ -38,9 +35,18 @@ void DWorldPosView::setData() {
     world.getPlanId();
     setPlan();
     drawSquad(child("Squad"), ownSquad());
-    const std::vector<CollectTask>* tasks = world.getMineTasks();
+    setTaks();
+}
+
+void DWorldPosView::setTaks() {
+    const std::vector<CollectTask>* tasks = cache().BigWorld->getMineTasks();
     label("Text_tasks")
         .setText(fmt::format("{}/{}", tasks ? tasks->size() : 0, conf().BigWorld->mostTasks()));
+}
+
+void DWorldPosView::onbtnTeam() {
+    mgr().ViewMgr->showView(_viewname::CHANGE_FORMATION).setData(battleCards());
+    closeSelfView();
 }
 
 void DWorldPosView::setData2(const OtherBaseReply& reply) {
@@ -77,7 +83,7 @@ void DWorldPosView::showCell(int x, int y) {
     label("Text_pos").setText(fmt::format("{},{}", x, y));
 }
 
-void DWorldPosView::openVehicle() {
+void DWorldPosView::onbtnAir() {
     const BigWorldcache& world = *cache().BigWorld;
     switch (vehicles_->chosenLine()) {
         case planeLine:

@@ -28,7 +28,12 @@ private:
     void init() override;
     void showImage(int imgId);
     void showCell(int x, int y);
-    void openVehicle();
+    /// The vehicle button: the dialog of the ticked vehicle.
+    void onbtnAir();
+    /// The squad button: the lineup, in place of this dialog.
+    void onbtnTeam();
+    /// The own tasks, out of the most at once.
+    void setTaks();
 
     std::optional<VehiclePanels> vehicles_;
     WorldGrid shown_;

@@ -7,6 +7,7 @@
 #include "features/big_world/base_image_view.h"
 #include "features/big_world/base_view.h"
 #include "features/big_world/boss_views.h"
+#include "features/big_world/notice_view.h"
 #include "features/big_world/quota_view.h"
 #include "features/big_world/vehicle_view.h"
 #include "features/big_world/world_map_view.h"
@@ -121,6 +122,7 @@ void BigWorldProxy::onBaseImage(const BaseImageReply& reply) {
 void BigWorldProxy::onLog(const WorldLogReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     cache().BigWorld->setNotice(reply);
+    mgr().ViewMgr->showView(_viewname::DWORLD_NOTICE_MSG).setData(reply);
 }
 
 void BigWorldProxy::onCellInfo(const CellInfoReply& reply) {
