@@ -56,6 +56,8 @@ std::span<const Route> tour() {
     constexpr std::string_view guild = "MainView/Panel_gonghui";
     constexpr std::string_view dungeon = "GuildView/Building_dungeon";
     constexpr std::string_view champion = "MainView/Panel_xunshou";
+    // The free point nearest the veteran's base, which the map shows on opening.
+    constexpr std::string_view freePoint = "DWorldMainView/Grid_20499";
     static const Route routes[] = {
         {"PackView", {"MainView/Button_bag"}},
         {"mapView", {"MainView/Button_bag", "PackView/Button_atlas"}},
@@ -97,6 +99,10 @@ std::span<const Route> tour() {
         {"DWorldMainView", {hub, "Tile_10"}},
         {"DWorldBossTasks", {hub, "Tile_10", "DWorldMainView/Button_boss"}},
         {"DWorldNotice", {hub, "Tile_10", "DWorldMainView/Button_notice"}},
+        {"DWorldTasks", {hub, "Tile_10", "DWorldMainView/Button_vehicle"}},
+        {"DWorldMBView", {hub, "Tile_10", freePoint}},
+        {"DWorldToWarView", {hub, "Tile_10", freePoint, "DWorldMBView/Button_go"}},
+        {"DWorldMsgView", {hub, "Tile_10", freePoint, "DWorldMBView/Button_spy"}},
         {"ActiveView", {activities}},
         {"EveryDayGiftView", {activities, "ActiveView/Entry_1015"}},
         {"LevelBigGiftView", {activities, "ActiveView/Entry_1003"}},

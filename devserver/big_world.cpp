@@ -830,9 +830,8 @@ RevengeReply revenge(Role& role, const RevengeRequest& request) {
 BuyFlyChargeReply buyCharge(Role& role, const BuyFlyChargeRequest&) {
     WorldRole& state = worldOf(role);
     WorldToday& today = role.today<WorldToday>();
-    constexpr int chargePurchases = 40362;
-    const int allowed =
-        role.vip() == 0 ? conf().Recharge->getTopLimit(chargePurchases) : vipLimit(role, chargePurchases);
+    const int allowed = role.vip() == 0 ? conf().Recharge->getTopLimit(flyChargePurchases)
+                                        : vipLimit(role, flyChargePurchases);
     require(today.bought < allowed, status::purchaseLimit);
     role.spend(Currency::diamonds, tables().flyChargePrice(today.bought));
     ++today.bought;
@@ -996,6 +995,12 @@ void installBigWorld(Rules& rules) {
     rules.command("world-rob", robFirstTask);
     rules.command("world-sjy AMOUNT",
                   [](const Command& line) { line.role().today<WorldToday>().sjy = line.number(1); });
+    rules.command("world-charges COUNT", [](const Command& line) {
+        WorldRole& state = worldOf(line.role());
+        state.charges = std::clamp(line.number(1), 0, tables().setting(world_setting::flyMax).whole());
+        state.chargeAt = 0;
+        settle(line.role(), state, line.role().today<WorldToday>());
+    });
     rules.command("world-bosses", [](const Command&) {
         refreshBosses(worldMap());
         logAll(worldMap(), eventText({"60204", "0", "0"}));

@@ -3,13 +3,18 @@
 #include "cache/player.h"
 #include "conf/activity/active.h"
 #include "conf/big_world/big_world.h"
+#include "conf/shop/recharge.h"
 #include "features/bag/get_item_view.h"
 #include "features/big_world/big_world_proxy.h"
 #include "features/big_world/game_dec_view.h"
+#include "features/big_world/march_view.h"
+#include "features/big_world/point_view.h"
 #include "features/big_world/quota_view.h"
+#include "features/big_world/task_view.h"
 #include "features/big_world/world_map_view.h"
 #include "features/chat/chatting_view.h"
 #include "features/common/athletics_alert.h"
+#include "features/shop/vip_view.h"
 #include "support/big_world.h"
 
 namespace gb {
@@ -122,6 +127,117 @@ TEST_F(BigWorld, AFlyChargeIsBoughtAndAMarchCollectsItsPointOnce) {
     run(1);
     EXPECT_TRUE(world.getMineTasks()->empty());
     EXPECT_GT(cache().Fortune->getSjy(), dataSource);
+}
+
+TEST_F(BigWorld, AMarchTakesAFreePointThatIsCollectedWhileAnotherIsGivenUp) {
+    loginAs("veteran");
+    DWorldMainView& map = enter();
+    BigWorldcache& world = *cache().BigWorld;
+    const int64_t power = cache().Player->getPower();
+    const Cell first = freePointNear();
+    tapCell(first);
+    view(_viewname::DWORLD_MB_SOURE);
+    EXPECT_EQ(text("DWorldMBView/Text_occupier"), tr("RES_BIG_33"));
+    EXPECT_EQ(text("DWorldMBView/Text_position"), fmt::format("{},{}", first.x, first.y));
+    look("big-world-point");
+    tap("DWorldMBView/Button_go");
+    view(_viewname::DWORLD_SELF_TOWAR);
+    EXPECT_EQ(text("DWorldToWarView/Text_power"),
+              fmt::format("{}{}", conf().BigWorld->shownPower(power, 1), tr("RES_BIG_107", 100)));
+    EXPECT_EQ(text("DWorldToWarView/Text_fly"), "4/4");
+    look("big-world-march");
+    tap("DWorldToWarView/Button_go");
+    EXPECT_FALSE(isOpen(_viewname::DWORLD_SELF_TOWAR));
+    EXPECT_EQ(world.getFlyCount(), 3);
+    ASSERT_TRUE(map.getFly());
+
+    // The task list counts the flight down.
+    tap("DWorldMainView/Button_vehicle");
+    view(_viewname::DWORLD_TASK);
+    EXPECT_EQ(text("DWorldTasks/Text_count"), tr("RES_BIG_97", 1));
+    const std::string before = text("DWorldTasks/List/Text_time");
+    run(2);
+    EXPECT_NE(text("DWorldTasks/List/Text_time"), before);
+    look("big-world-tasks");
+    tap("DWorldTasks/Button_close");
+
+    land();
+    EXPECT_FALSE(map.getFly());
+    ASSERT_EQ(world.getMineTasks()->size(), 1u);
+    EXPECT_EQ(world.getMineTasks()->front().gridId, conf().BigWorld->geometry().gridIdOf(first));
+
+    // The team flies home before it can go again; a second point takes 80 percent of the power.
+    command("clock +600");
+    const Cell second = freePointNear({int(conf().BigWorld->geometry().gridIdOf(first))},
+                                      conf().BigWorld->shownPower(power, 2));
+    tapCell(second);
+    tap("DWorldMBView/Button_go");
+    EXPECT_EQ(text("DWorldToWarView/Text_power"),
+              fmt::format("{}{}", conf().BigWorld->shownPower(power, 2), tr("RES_BIG_107", 80)));
+    tap("DWorldToWarView/Button_go");
+    land();
+    ASSERT_EQ(world.getMineTasks()->size(), 2u);
+
+    // The own point reports itself, and is given up.
+    tapCell(second);
+    view(_viewname::DWORLD_MB_MSG);
+    EXPECT_EQ(text("DWorldMsgView/Button_act"), tr("RES_BIG_81"));
+    look("big-world-own-point");
+    tap("DWorldMsgView/Button_act");
+    tap("TestTipsView/Button_sure");
+    EXPECT_FALSE(isOpen(_viewname::DWORLD_MB_MSG));
+    ASSERT_EQ(world.getMineTasks()->size(), 1u);
+    EXPECT_EQ(world.getMineTasks()->front().gridId, conf().BigWorld->geometry().gridIdOf(first));
+
+    // The other ends, with a word of it.
+    command("clock +30000");
+    run(2);
+    EXPECT_TRUE(world.getMineTasks()->empty());
+    EXPECT_EQ(takeToast(), tr("RES_BIG_95", 1));
+}
+
+TEST_F(BigWorld, AMarchIsFoundAndRecalledAndAChargeIsBoughtAtVipZero) {
+    loginAs("veteran");
+    command("vip 0");
+    mgr().ViewMgr->closeView(_viewname::VIP_TIPS);
+    DWorldMainView& map = enter();
+    BigWorldcache& world = *cache().BigWorld;
+    const Cell point = freePointNear();
+    marchTo(point);
+    ASSERT_TRUE(map.getFly());
+
+    // The task list finds the march on the map, and a tap on it calls it back.
+    tap("DWorldMainView/Button_vehicle");
+    view(_viewname::DWORLD_TASK);
+    tapInRow("DWorldTasks/List", conf().BigWorld->getPlan(world.getPlanId())->name, "Button_view");
+    EXPECT_FALSE(isOpen(_viewname::DWORLD_TASK));
+    tap("DWorldMainView/Area_recall");
+    tap("TestTipsView/Button_sure");
+    ASSERT_TRUE(map.getFly());
+    EXPECT_EQ(map.getFly()->isBack, 1);
+    land();
+    EXPECT_TRUE(world.getMineTasks()->empty());
+
+    // Without a charge, one is bought.
+    command("world-charges 0");
+    tap("DWorldMainView/Button_back");
+    DWorldMainView& again = enter();
+    EXPECT_EQ(world.getFlyCount(), 0);
+    tapCell(point);
+    tap("DWorldMBView/Button_go");
+    tap("DWorldToWarView/Button_go");
+    view(_viewname::ATHLETICS_ALERT);
+    // Without a purchase of its own, VIP 0 may buy as many as the highest level.
+    EXPECT_EQ(text("AthleticsAlert/Text_ordinal"),
+              fmt::format("1/{}", conf().Recharge->getTopLimit(flyChargePurchases)));
+    const int64_t diamonds = cache().Fortune->getZs();
+    tap("AthleticsAlert/Button_buy");
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds - conf().BigWorld->flyChargePrice(0));
+    EXPECT_EQ(world.getBuyCount(), 1);
+    EXPECT_EQ(text("DWorldToWarView/Text_fly").substr(0, 4), "1/4(");
+    tap("DWorldToWarView/Button_go");
+    ASSERT_TRUE(again.getFly());
+    EXPECT_EQ(world.getFlyCount(), 0);
 }
 
 TEST_F(BigWorld, AReachedQuotaIsClaimedOnceAndItsBadgeFalls) {

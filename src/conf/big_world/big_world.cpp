@@ -84,9 +84,12 @@ int bigworldmapConf::flyChargePrice(int boughtToday) const {
     return setting(world_setting::planBuyCost).atOrLast(std::max(boughtToday, 0) + 1).whole();
 }
 
+int bigworldmapConf::taskShare(int task) const {
+    return setting(world_setting::hurtCoef).atOrLast(std::max(task, 1)).whole();
+}
+
 int64_t bigworldmapConf::shownPower(int64_t power, int task) const {
-    const int share = setting(world_setting::hurtCoef).atOrLast(std::max(task, 1)).whole();
-    return (power * share + 99) / 100;
+    return (power * taskShare(task) + 99) / 100;
 }
 
 int64_t bigworldmapConf::dataSourceLeft(int64_t amountLeft, int64_t resourceId) const {

@@ -34,6 +34,9 @@ inline constexpr int robSjyCoef = 18;
 inline constexpr int sledActiveCost = 19;
 }  // namespace world_setting
 
+/// The VIP privilege of fly charges bought in a day.
+inline constexpr int flyChargePurchases = 40362;
+
 /// Cell kinds: the codes of the tile map.
 namespace tile {
 inline constexpr int grass = 1;
@@ -210,7 +213,9 @@ public:
 
     /// Diamonds of the next fly charge bought today.
     int flyChargePrice(int boughtToday) const;
-    /// Power × the share of the n-th concurrent task, counted from 1, rounded up.
+    /// The share of the power, in percent, that the n-th concurrent task marches with, counted from 1.
+    int taskShare(int task) const;
+    /// Power × the share of the n-th concurrent task, rounded up.
     int64_t shownPower(int64_t power, int task) const;
     /// What is left of a point, in data source.
     int64_t dataSourceLeft(int64_t amountLeft, int64_t resourceId) const;

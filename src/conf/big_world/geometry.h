@@ -57,7 +57,9 @@ public:
 
     /// The centre of a cell.
     PanelPoint centreOf(Cell cell) const {
-        return {originX() + (cell.x - cell.y) * tileW_ / 2.0, originY() + (cell.x + cell.y) * tileH_ / 2.0};
+        // Wide, for a cell that a reply puts anywhere.
+        const double x = cell.x, y = cell.y;
+        return {originX() + (x - y) * tileW_ / 2.0, originY() + (x + y) * tileH_ / 2.0};
     }
     /// The cell whose diamond holds the point; on an edge a half goes down for x and up for y.
     Cell cellAt(PanelPoint point) const {

@@ -7,7 +7,9 @@
 #include "features/big_world/base_image_view.h"
 #include "features/big_world/base_view.h"
 #include "features/big_world/boss_views.h"
+#include "features/big_world/march_view.h"
 #include "features/big_world/notice_view.h"
+#include "features/big_world/point_view.h"
 #include "features/big_world/quota_view.h"
 #include "features/big_world/vehicle_view.h"
 #include "features/big_world/world_map_view.h"
@@ -92,6 +94,7 @@ void BigWorldProxy::onAbandoned(const AbandonTaskReply& reply) {
 
 void BigWorldProxy::onSpied(const SpyReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
+    mgr().ViewMgr->showView(_viewname::DWORLD_MB_MSG).setData(reply.me, reply.result);
 }
 
 void BigWorldProxy::onUpgraded(const UpgradeVehicleReply& reply) {
@@ -109,6 +112,7 @@ void BigWorldProxy::onUpgraded(const UpgradeVehicleReply& reply) {
                              : VehicleShown{.planId = id, .oldplanId = world.getPland()});
     }
     if (auto* base = mgr().ViewMgr->get(_viewname::DWORLD_SELF)) base->setPlan();
+    if (auto* march = mgr().ViewMgr->get(_viewname::DWORLD_SELF_TOWAR)) march->setPlan();
 }
 
 void BigWorldProxy::onBaseImage(const BaseImageReply& reply) {
@@ -128,6 +132,8 @@ void BigWorldProxy::onLog(const WorldLogReply& reply) {
 void BigWorldProxy::onCellInfo(const CellInfoReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     if (reply.result.leftNum == 0) return G_TipsOfstr(tr("RES_BIG_85"));
+    if (reply.me == 0) return mgr().ViewMgr->showView(_viewname::DWORLD_MB_SOURE).setData(reply);
+    mgr().ViewMgr->showView(_viewname::DWORLD_MB_MSG).setData(reply.me, reply.result);
 }
 
 void BigWorldProxy::onPoll(const WorldPollReply& reply) {
@@ -151,6 +157,7 @@ void BigWorldProxy::onFlyChargeBought(const BuyFlyChargeReply& reply) {
     world._setFlyCount(reply.planCount);
     world.setleftRecTime(reply.leftRecTime);
     world._setBuyCount(reply.todayBuyCount);
+    if (auto* march = mgr().ViewMgr->get(_viewname::DWORLD_SELF_TOWAR)) march->updateFly();
 }
 
 void BigWorldProxy::onOtherBase(const OtherBaseReply& reply) {
@@ -182,6 +189,7 @@ void BigWorldProxy::onVehicleLine(const VehicleLineReply& reply) {
         world.setClear_leftRecTime();
         world.setSledId(int(vehicleId(sledLine, 0)));
         if (auto* base = mgr().ViewMgr->get(_viewname::DWORLD_SELF)) base->setPlan();
+        if (auto* march = mgr().ViewMgr->get(_viewname::DWORLD_SELF_TOWAR)) march->setPlan();
         return;
     }
     world.setUseID(reply.chooseId);

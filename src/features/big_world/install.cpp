@@ -3,8 +3,11 @@
 #include "features/big_world/big_world_proxy.h"
 #include "features/big_world/boss_views.h"
 #include "features/big_world/game_dec_view.h"
+#include "features/big_world/march_view.h"
 #include "features/big_world/notice_view.h"
+#include "features/big_world/point_view.h"
 #include "features/big_world/quota_view.h"
+#include "features/big_world/task_view.h"
 #include "features/big_world/vehicle_view.h"
 #include "features/big_world/world_map_view.h"
 #include "frame/game.h"
@@ -16,7 +19,8 @@ void installBigWorld(Game& game) {
     game.addViews(_viewname::DWORLD_MAIN, _viewname::DWORLD_DEC, _viewname::DWORLD_SKSP,
                   _viewname::DWORLD_SELF, _viewname::DWORLD_ROLE_MSG, _viewname::DWORLD_AIR_MSG,
                   _viewname::DWORLD_BOSS, _viewname::DWORLD_BOSS_TASK, _viewname::DWORLDREWARD,
-                  _viewname::DWORLD_NOTICE_MSG);
+                  _viewname::DWORLD_NOTICE_MSG, _viewname::DWORLD_MB_SOURE, _viewname::DWORLD_MB_MSG,
+                  _viewname::DWORLD_SELF_TOWAR, _viewname::DWORLD_TASK);
 }
 
 }  // namespace gb

@@ -12,6 +12,7 @@
 #include "features/big_world/big_world_proxy.h"
 #include "features/big_world/boss_views.h"
 #include "features/big_world/game_dec_view.h"
+#include "features/big_world/task_view.h"
 #include "features/big_world/world_parts.h"
 #include "features/chat/chatting_view.h"
 #include "features/city/fuben_view.h"
@@ -128,6 +129,7 @@ void DWorldMainView::init() {
         });
     }
     onTap("Button_go", [this] { go(); });
+    onTap("Button_vehicle", [] { mgr().ViewMgr->showView(_viewname::DWORLD_TASK); });
     onTap("Button_home", [this] {
         target_ = geometry_->cellOf(cache().BigWorld->getSelfGrild().gridId);
         Goto(true);
@@ -352,6 +354,7 @@ void DWorldMainView::setGridItemMsg(Entry& entry, Cell cell) {
         entry.item = &drawBase(found->second, at);
     }
     entry.item->setZOrder(itemOrder);
+    entry.item->setName(fmt::format("Grid_{}", found->first));
 }
 
 void DWorldMainView::namePlate(Node& parent, const WorldGrid& record, float y) {
@@ -566,6 +569,8 @@ void DWorldMainView::drawMarch(const WorldMarch& march, bool own) {
     flight.vehicle = &vehicle;
     if (own) {
         Node& area = vehicle.add<Node>();
+        area.setName("Area_recall");
+        area.setAnchor({0.5f, 0.5f});
         area.setSize({geometry_->tileW() * 0.4f, geometry_->tileH() * 0.4f});
         area.onTap({this, [this] { askRecall(); }});
     }
@@ -588,6 +593,7 @@ void DWorldMainView::drawOwnMarch() {
     label("Text_number").setText("");
     child("Image_time").setVisible(false);
     label("Text_status").setText(tr("RES_BIG_83"));
+    sprite("Button_vehicle/Image_vehicle").setImage(assetAt("icon.DSJ", 2));
 }
 
 void DWorldMainView::askRecall() {
@@ -670,6 +676,7 @@ void DWorldMainView::airCallBack(const MarchReply& reply, int) {
 
 void DWorldMainView::updateTaskData(const WorldPollReply&) {
     showStatus();
+    if (DWorldTasks* tasks = mgr().ViewMgr->get(_viewname::DWORLD_TASK)) tasks->setData();
 }
 
 void DWorldMainView::gotoArm(int x, int y) {
@@ -703,6 +710,7 @@ void DWorldMainView::tick() {
     std::erase_if(*tasks, [](const CollectTask& task) { return task.leftRecTime && *task.leftRecTime == 0; });
     if (const size_t done = before - tasks->size()) G_TipsOfstr(tr("RES_BIG_95", int64_t(done)));
     showStatus();
+    if (DWorldTasks* list = mgr().ViewMgr->get(_viewname::DWORLD_TASK)) list->setData();
 }
 
 void DWorldMainView::showStatus() {

@@ -25,6 +25,7 @@ void HornView::init() {
     totalHornNum_ = cache().Pack->getItemAmountByMid(pack_type::PRO, props::loudspeaker);
     label("Text_owned")
         .setRuns({{"1/"}, {std::to_string(totalHornNum_), totalHornNum_ > 0 ? colors::white : shortfall}});
+    label("Text_price").setNumber(diamondPrice);
     child("Panel_faces").setVisible(false);
     fillFaceGrid(child("Grid_faces"), *this, [this](int face) { addFace(face); });
     onTap("Button_face", [this] { child("Panel_faces").setVisible(isFacialPaneShow_ = !isFacialPaneShow_); });

@@ -5,6 +5,7 @@
 #include "cache/lineup.h"
 #include "cache/player.h"
 #include "conf/item.h"
+#include "features/big_world/march_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/formation/battle_list_view.h"
@@ -128,7 +129,7 @@ void ChangeFormationView::slide(int figureOf, int toPlace) {
 
 void ChangeFormationView::onCloseSelfView() {
     closeSelfView();
-    // TODO(world): call setbattonwar of DWORLD_SELF_TOWAR
+    if (auto* march = mgr().ViewMgr->get(_viewname::DWORLD_SELF_TOWAR)) march->setbattonwar();
 }
 
 }  // namespace gb
