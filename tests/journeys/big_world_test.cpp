@@ -240,6 +240,37 @@ TEST_F(BigWorld, AMarchIsFoundAndRecalledAndAChargeIsBoughtAtVipZero) {
     EXPECT_EQ(world.getFlyCount(), 0);
 }
 
+TEST_F(BigWorld, ARobbedPointIsSpiedOnAndAttacked) {
+    loginAs("veteran");
+    DWorldMainView& map = enter();
+    const Cell point = freePointNear();
+    marchTo(point);
+    land();
+    ASSERT_EQ(cache().BigWorld->getMineTasks()->size(), 1u);
+    command("clock +900");
+    command("world-rob");
+
+    // The point is someone else's now: its dialog names him, and the report tells what he has.
+    tapCell(point);
+    view(_viewname::DWORLD_MB_SOURE);
+    const std::string robber = text("DWorldMBView/Text_occupier");
+    EXPECT_NE(robber, tr("RES_BIG_33"));
+    // Without radar, the spying costs diamonds.
+    ASSERT_EQ(cache().Fortune->getLd(), 0);
+    const int64_t diamonds = cache().Fortune->getZs();
+    tap("DWorldMBView/Button_spy");
+    view(_viewname::DWORLD_MB_MSG);
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds - 30);
+    EXPECT_EQ(text("DWorldMsgView/Text_occupier"), robber);
+    EXPECT_EQ(text("DWorldMsgView/Button_act"), tr("RES_BIG_38"));
+    EXPECT_FALSE(find("DWorldMsgView/Text_mate"));
+    look("big-world-report");
+    tap("DWorldMsgView/Button_act");
+    EXPECT_FALSE(isOpen(_viewname::DWORLD_MB_MSG));
+    ASSERT_TRUE(map.getFly());
+    EXPECT_EQ(map.getFly()->tarGridId, conf().BigWorld->geometry().gridIdOf(point));
+}
+
 TEST_F(BigWorld, AReachedQuotaIsClaimedOnceAndItsBadgeFalls) {
     loginAs("veteran");
     enter();
