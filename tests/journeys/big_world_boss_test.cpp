@@ -6,6 +6,7 @@
 #include "features/big_world/big_world_proxy.h"
 #include "features/big_world/boss_views.h"
 #include "features/big_world/game_dec_view.h"
+#include "features/big_world/march_view.h"
 #include "features/big_world/notice_view.h"
 #include "features/big_world/world_map_view.h"
 #include "features/common/guize_view.h"
@@ -63,9 +64,12 @@ TEST_F(WorldBoss, TheListLeadsToABossWhoseHealthFallsAfterAMarchAndWhoseRanksNam
     EXPECT_EQ(text("DWorldBossView/Bar_hp/Text_hp"), "100.0%");
     look("big-world-boss");
 
-    proxy().BigWorld->send_128004(
-        {.gridX = cell.x, .gridY = cell.y, .opType = marchOut, .eventId = newMarchId});
-    run(1);
+    tap("DWorldBossView/Button_attack");
+    view(_viewname::DWORLD_SELF_TOWAR);
+    EXPECT_EQ(text("DWorldToWarView/Text_target"),
+              fmt::format("{}({},{})", text("DWorldBossView/Text_name"), cell.x, cell.y));
+    tap("DWorldToWarView/Button_go");
+    EXPECT_FALSE(isOpen(_viewname::DWORLD_SELF_TOWAR));
     // While the own march flies, the boss only tells that it is bound there.
     tap("DWorldBossView/Button_attack");
     EXPECT_EQ(takeToast(), tr("RES_BIG_75"));

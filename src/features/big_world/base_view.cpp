@@ -4,7 +4,6 @@
 #include "cache/lineup.h"
 #include "cache/player.h"
 #include "conf/big_world/big_world.h"
-#include "features/big_world/vehicle_view.h"
 #include "features/big_world/world_map_view.h"
 #include "features/common/screen.h"
 #include "features/formation/change_formation_view.h"
@@ -84,19 +83,7 @@ void DWorldPosView::showCell(int x, int y) {
 }
 
 void DWorldPosView::onbtnAir() {
-    const BigWorldcache& world = *cache().BigWorld;
-    switch (vehicles_->chosenLine()) {
-        case planeLine:
-            mgr().ViewMgr->showView(_viewname::DWORLD_AIR_MSG).setData({.planId = world.getPland()});
-            return;
-        case sledLine:
-            if (world.getSledId() <= 0) return G_TipsOfstr(tr("RES_BIG_133"));
-            mgr()
-                .ViewMgr->showView(_viewname::DWORLD_AIR_MSG)
-                .setData({.planId = world.getSledId(), .oldplanId = world.getPland()});
-            return;
-        default: G_TipsOfstr(tr("RES_BIG_132"));
-    }
+    openVehicleDialog(vehicles_->chosenLine());
 }
 
 }  // namespace gb

@@ -6,6 +6,7 @@
 #include "conf/big_world/big_world.h"
 #include "conf/item_record.h"
 #include "features/big_world/big_world_proxy.h"
+#include "features/big_world/march_view.h"
 #include "features/big_world/world_map_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
@@ -104,7 +105,7 @@ void DWorldBossView::attack() {
         map->getFlyGrid(boss.gridId);
         return;
     }
-    // TODO(world): open DWORLD_SELF_TOWAR and give it the boss record with setData2
+    mgr().ViewMgr->showView(_viewname::DWORLD_SELF_TOWAR).setData2(boss);
 }
 
 // The list of bosses.

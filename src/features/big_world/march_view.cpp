@@ -30,7 +30,9 @@ void DWorldToWarView::init() {
     });
     onTap("Button_go", [this] { onBtnChangeCall(); });
     onTap("Button_team", [] { mgr().ViewMgr->showView(_viewname::CHANGE_FORMATION).setData(battleCards()); });
-    // TODO(world): open DWORLD_AIR_MSG for the chosen vehicle, and close this dialog
+    onTap("Button_air", [this] {
+        if (openVehicleDialog(vehicles_->chosenLine())) closeSelfView();
+    });
 
     every(1, [this] {
         showCharges();

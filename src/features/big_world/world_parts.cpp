@@ -1,5 +1,6 @@
 #include "features/big_world/world_parts.h"
 
+#include "cache/big_world.h"
 #include "cache/fortune.h"
 #include "cache/items.h"
 #include "cache/pack.h"
@@ -8,6 +9,7 @@
 #include "conf/item.h"
 #include "conf/profile/honours.h"
 #include "features/big_world/big_world_proxy.h"
+#include "features/big_world/vehicle_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "frame/effect_mgr.h"
@@ -136,6 +138,26 @@ void VehiclePanels::tick(int line, bool selected) {
     if (!selected) return box.setSelected(true);
     root_.child<CheckBox>(line == planeLine ? "Sled/Check" : "Plane/Check").setSelected(false);
     if (chosen_) chosen_(line);
+}
+
+bool openVehicleDialog(int chosenLine) {
+    const BigWorldcache& world = *cache().BigWorld;
+    if (chosenLine == planeLine) {
+        mgr().ViewMgr->showView(_viewname::DWORLD_AIR_MSG).setData({.planId = world.getPland()});
+        return true;
+    }
+    if (chosenLine != sledLine) {
+        G_TipsOfstr(tr("RES_BIG_132"));
+        return false;
+    }
+    if (world.getSledId() <= 0) {
+        G_TipsOfstr(tr("RES_BIG_133"));
+        return false;
+    }
+    mgr()
+        .ViewMgr->showView(_viewname::DWORLD_AIR_MSG)
+        .setData({.planId = world.getSledId(), .oldplanId = world.getPland()});
+    return true;
 }
 
 void VehiclePanels::offerSled() {

@@ -40,6 +40,10 @@ private:
     std::function<void(int)> chosen_;
 };
 
+/// Opens the vehicle dialog on the plane or the sled, by the line whose box is ticked; false, with a tip that
+/// says why, when there is nothing to show.
+bool openVehicleDialog(int chosenLine);
+
 /// The picture of a base whose owner has that packed head code.
 std::string baseImagePath(int imgId);
 /// The picture of a portrait of the player's sex.
