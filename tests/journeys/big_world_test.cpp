@@ -177,6 +177,14 @@ TEST_F(BigWorld, AMarchTakesAFreePointThatIsCollectedWhileAnotherIsGivenUp) {
     tap("DWorldToWarView/Button_go");
     land();
     ASSERT_EQ(world.getMineTasks()->size(), 2u);
+    tap("DWorldMainView/Button_vehicle");
+    view(_viewname::DWORLD_TASK);
+    EXPECT_EQ(text("DWorldTasks/Text_count"), tr("RES_BIG_97", 2));
+    EXPECT_EQ(
+        text("DWorldTasks/Text_power"),
+        fmt::format("{}{}", tr("RES_BIG_98", conf().BigWorld->shownPower(power, 2)), tr("RES_BIG_107", 80)));
+    look("big-world-task-rows");
+    tap("DWorldTasks/Button_close");
 
     // The own point reports itself, and is given up.
     tapCell(second);
