@@ -4,10 +4,14 @@
 #include "conf/activity/active.h"
 #include "conf/big_world/big_world.h"
 #include "conf/shop/recharge.h"
+#include "engine/ui/scroll_view.h"
 #include "features/bag/get_item_view.h"
+#include "features/battle/fight_win_view.h"
+#include "features/big_world/base_view.h"
 #include "features/big_world/big_world_proxy.h"
 #include "features/big_world/game_dec_view.h"
 #include "features/big_world/march_view.h"
+#include "features/big_world/notice_view.h"
 #include "features/big_world/point_view.h"
 #include "features/big_world/quota_view.h"
 #include "features/big_world/task_view.h"
@@ -248,7 +252,7 @@ TEST_F(BigWorld, AMarchIsFoundAndRecalledAndAChargeIsBoughtAtVipZero) {
     EXPECT_EQ(world.getFlyCount(), 0);
 }
 
-TEST_F(BigWorld, ARobbedPointIsSpiedOnAndAttacked) {
+TEST_F(BigWorld, ARobberyIsSpiedOnAttackedReplayedAndAvenged) {
     loginAs("veteran");
     DWorldMainView& map = enter();
     const Cell point = freePointNear();
@@ -277,6 +281,38 @@ TEST_F(BigWorld, ARobbedPointIsSpiedOnAndAttacked) {
     EXPECT_FALSE(isOpen(_viewname::DWORLD_MB_MSG));
     ASSERT_TRUE(map.getFly());
     EXPECT_EQ(map.getFly()->tarGridId, conf().BigWorld->geometry().gridIdOf(point));
+    land();
+
+    // The log's first tab holds the robbery, with its fight and its robber.
+    tap("DWorldMainView/Button_notice");
+    view(_viewname::DWORLD_NOTICE_MSG);
+    tap("DWorldNotice/Tab_1");
+    // The log is made again after the replay.
+    const auto robbery = [this]() -> Node& {
+        const std::vector<Node*>& rows =
+            view(_viewname::DWORLD_NOTICE_MSG).child<ListView>("List").content().children();
+        if (rows.size() != 1) throw std::runtime_error(fmt::format("{} enemies in the log", rows.size()));
+        return *rows.front();
+    };
+    EXPECT_TRUE(robbery().child("Button_revenge").visible());
+    look("big-world-log-enemies");
+    tap(robbery().child("Button_replay"));
+    runUntil([&] { return isOpen(_viewname::FIGHT_WIN); }, "the result", 120);
+    settle();
+    node("Text_hint");
+    tapAt({20, 60});
+    DWorldMainView& back = view(_viewname::DWORLD_MAIN);
+    view(_viewname::DWORLD_NOTICE_MSG);
+    EXPECT_TRUE(node<Button>("DWorldNotice/Tab_1").highlighted());
+
+    // Revenge finds the robber's base, whose dialog shows him.
+    tap(robbery().child("Button_revenge"));
+    EXPECT_FALSE(isOpen(_viewname::DWORLD_NOTICE_MSG));
+    run(1);
+    tapAt(back.screenPointOf(back.centreCell()));
+    view(_viewname::DWORLD_SELF);
+    EXPECT_EQ(text("DWorldPosView/Text_owner"), robber);
+    EXPECT_FALSE(find("DWorldPosView/Button_change"));
 }
 
 TEST_F(BigWorld, AReachedQuotaIsClaimedOnceAndItsBadgeFalls) {
