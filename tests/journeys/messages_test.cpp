@@ -113,6 +113,10 @@ TEST_F(Messages, ALetterIsAnsweredWithFacesAndAnUnansweredOneCloses) {
     EXPECT_EQ(takeToast(), tr("CHAT_TIPS17"));
     EXPECT_FALSE(isOpen(_viewname::PRIVATEEMAIL));
     EXPECT_EQ(mailTitled(3, letter.titleStr).mState, mail_state::accepted);
+    // Read again and closed, it stays answered.
+    tapInRow("MailView/List", letter.titleStr, "Button_right");
+    tap("PrivateEmailView/Button_close");
+    EXPECT_EQ(mailTitled(3, letter.titleStr).mState, mail_state::accepted);
 
     // The bot answers: a new letter, which is closed unanswered.
     tap("MailView/Tab_1");

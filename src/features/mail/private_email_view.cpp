@@ -1,5 +1,6 @@
 #include "features/mail/private_email_view.h"
 
+#include "cache/mail.h"
 #include "conf/sensitive_words.h"
 #include "features/chat/chatting_view.h"
 #include "features/common/message_item.h"
@@ -23,6 +24,12 @@ void PrivateEmailView::setTargetRid(Id64 roleId, std::string_view name) {
     if (!name.empty()) label("Text_to").setText(name);
 }
 
+void PrivateEmailView::setMailid(Id64 mailId) {
+    mailId_ = mailId;
+    const MailRecord* mail = cache().Mail->find(mailId);
+    answeredBefore_ = mail && mail->mState == mail_state::accepted;
+}
+
 void PrivateEmailView::addFace(int face) {
     child("Panel_faces").setVisible(isFacialPaneShow_ = false);
     appendFace(child<EditBox>("Edit_letter"), face, facialCountMax);
@@ -40,7 +47,7 @@ void PrivateEmailView::send() {
 }
 
 void PrivateEmailView::onCloseSelfView() {
-    if (mailId_) proxy().Mail->sendGet(*mailId_, mail_state::refused);
+    if (mailId_ && !answeredBefore_) proxy().Mail->sendGet(*mailId_, mail_state::refused);
     closeSelfView();
 }
 

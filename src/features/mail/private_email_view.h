@@ -13,7 +13,7 @@ public:
 
     void setTargetRid(Id64 roleId, std::string_view name);
     /// It answers that letter.
-    void setMailid(Id64 mailId) { mailId_ = mailId; }
+    void setMailid(Id64 mailId);
     void onCloseSelfView() override;
 
 private:
@@ -23,6 +23,8 @@ private:
 
     Id64 dxRid_;
     std::optional<Id64> mailId_;
+    /// The letter had been answered before, which closing it again does not undo.
+    bool answeredBefore_ = false;
     bool isFacialPaneShow_ = false;
 };
 
