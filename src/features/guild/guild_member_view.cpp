@@ -54,13 +54,6 @@ auto keysOf(const GuildApplicant& a, int order) {
     }
 }
 
-void showHead(Node& row, int code) {
-    const HeadCode head = G_Split_Back(code);
-    row.child<Sprite>("Head/Image_frame").setImage(head.frame_img);
-    row.child<Sprite>("Head/Image_icon").setImage(head.icon_img);
-    // TODO(cross): the division badge DW_ICON of head.dw, above the division's min_dw, at its dw_pos
-}
-
 void showVip(Node& row, int vip) {
     Sprite& badge = row.child<Sprite>("Image_vip");
     const bool known = vip > 0 && conf().Recharge->getLevel(vip);
@@ -81,6 +74,17 @@ std::string lastOnlineText(int64_t seconds) {
     if (seconds < hour) return tr("HSUI_DESC23", (seconds + 59) / 60);
     if (seconds < day) return tr("HSUI_DESC24", (seconds + hour / 2) / hour);
     return tr("HSUI_DESC25", (seconds + day / 2) / day);
+}
+
+void showGuildHead(Node& row, int code) {
+    const HeadCode head = G_Split_Back(code);
+    row.child<Sprite>("Head/Image_frame").setImage(head.frame_img);
+    row.child<Sprite>("Head/Image_icon").setImage(head.icon_img);
+    // A recycled row keeps no badge of the player that it showed before.
+    Sprite& division = row.child<Sprite>("Head/Image_dw");
+    division.setVisible(head.dw > HeadCode::min_dw);
+    if (division.visible())
+        division.setImage(assetAt("icon.DW_ICON", std::min(head.dw, HeadCode::topDivision)));
 }
 
 std::string guildJobName(int job) {
@@ -207,7 +211,7 @@ void GuildMemberView::fillMember(Node& row, size_t index) {
     if (index >= members_.size()) return;
     const GuildMember& member = members_[index];
     const bool self = member.roleId == cache().Player->getRoleId();
-    showHead(row, member.roleIcon);
+    showGuildHead(row, member.roleIcon);
     showVip(row, member.vipLevel);
     row.child<Label>("Text_level").setText(tr("ITEM_LEVEL", member.roleLevel));
     row.child<Label>("Text_name").setText(member.roleName);
@@ -255,7 +259,7 @@ void GuildMemberView::fillMember(Node& row, size_t index) {
 void GuildMemberView::fillApplicant(Node& row, size_t index) {
     if (index >= applicants_.size()) return;
     const GuildApplicant& applicant = applicants_[index];
-    showHead(row, applicant.roleIcon);
+    showGuildHead(row, applicant.roleIcon);
     showVip(row, applicant.vipLevel);
     row.child<Label>("Text_level").setText(tr("ITEM_LEVEL", applicant.roleLevel));
     row.child<Label>("Text_name").setText(applicant.roleName);

@@ -70,5 +70,7 @@ inline constexpr ViewName<GuildRMView> GUILD_RENMING{"GUILD_RENMING", "guild.Gui
 std::string lastOnlineText(int64_t seconds);
 /// The office's name.
 std::string guildJobName(int job);
+/// Fills a row's "Head": the frame, the portrait and the division badge of a head code.
+void showGuildHead(Node& row, int code);
 
 }  // namespace gb

@@ -2,8 +2,8 @@
 
 #include "cache/guild.h"
 #include "cache/player.h"
-#include "conf/head_code.h"
 #include "features/common/screen.h"
+#include "features/guild/guild_member_view.h"
 #include "features/guild/guild_proxy.h"
 #include "message/guild.h"
 
@@ -17,10 +17,7 @@ void fillRow(Node& row, const GuildHitRow& entry) {
     const bool medal = entry.rank >= 1 && entry.rank <= medals;
     row.child<Sprite>("Image_medal").setImage(medal ? assetAt("icon.RANK", entry.rank) : "");
     row.child<DigitLabel>("Digits_rank").setText(medal ? "" : std::to_string(entry.rank));
-    const HeadCode head = G_Split_Back(entry.roleIcon);
-    row.child<Sprite>("Head/Image_frame").setImage(head.frame_img);
-    row.child<Sprite>("Head/Image_icon").setImage(head.icon_img);
-    // TODO(cross): the division badge DW_ICON of head.dw, above the division's min_dw, at its dw_pos
+    showGuildHead(row, entry.roleIcon);
     row.child<Label>("Text_name").setText(entry.roleName);
     row.child<Label>("Text_count").setNumber(entry.todayCount);
     row.child<Label>("Text_hit").setText(entry.hitStr);
