@@ -163,6 +163,25 @@ TEST_F(GuildJourney, ALeaderReviewsAppointsAndExpels) {
     EXPECT_EQ(text("GuildView/Text_members"), "1/20");
 }
 
+TEST_F(GuildJourney, AMemberOfAHighDivisionWearsItsBadge) {
+    loginAs("ann");
+    giveDiamonds(guildFoundingPrice);
+    found("晨星会");
+    tap("GuildBar/Button_members");
+    view(_viewname::GUILD_MEMBER);
+    // Sex 1, VIP 16, division 20 or 10, frame 1, head 11.
+    constexpr int divisionTwenty = 116'200'111;
+    constexpr int divisionTen = 116'100'111;
+    const Id64 own = cache().Player->getRoleId();
+    const GuildMembersReply reply{
+        .userList = {
+            {.roleId = own, .roleIcon = divisionTen, .roleName = "ann", .job = guild_job::leader},
+            {.roleId = {9, 77}, .roleIcon = divisionTwenty, .roleName = "远山", .job = 3, .lastTime = 60}}};
+    edit([&](dev::Role& role) { role.push(reply); });
+    EXPECT_TRUE(row("GuildMemberView/List_members", "远山").child("Head/Image_dw").visible());
+    EXPECT_FALSE(row("GuildMemberView/List_members", "ann").child("Head/Image_dw").visible());
+}
+
 TEST_F(GuildJourney, AMemberImpeachesALeaderAwayForAWeek) {
     loginAs("bob");
     enterGuild();
