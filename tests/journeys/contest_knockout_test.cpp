@@ -4,6 +4,7 @@
 #include "cache/player.h"
 #include "conf/contest/lwds.h"
 #include "engine/ui/scroll_view.h"
+#include "features/arena/athletics_compare_view.h"
 #include "features/battle/fight_mgr.h"
 #include "features/battle/fight_win_view.h"
 #include "features/contest/contest_compare_view.h"
@@ -125,6 +126,35 @@ TEST_F(Knockout, ABetOnAQuarterFinalIsChargedShownAgainAndPaidDoubleOnTheWayToTh
     }
     EXPECT_EQ(text("Champion/Text_name"), "凌霄");
     look("contest-ended");
+}
+
+TEST_F(Knockout, ABetOnTheRightSideIsShownThereAndTheLineupsPutTheLowerSeatLeft) {
+    ContestView& screen = enter(quarterBets);
+    const ContestUser left = *atPosition(screen, 1);
+    const ContestUser right = *atPosition(screen, 2);
+    openBet();
+    tap("Button_lineup");
+    view(_viewname::ATHLETICS_COMPARE);
+    EXPECT_EQ(text("Left/Text_player"), left.roleName);
+    EXPECT_EQ(text("Right/Text_player"), right.roleName);
+    tap("AthleticsCompareView/Button_close");
+    settle();
+    ASSERT_TRUE(isOpen(_viewname::CONTEST_COMPARE)) << "the comparison only closes";
+
+    edit([&](dev::Role& role) {
+        role.push(ContestBetInfoReply{
+            .winIndex = right.index, .awards = {{1, 3000}, {2, 10000}, {3, 30000}}, .atype = 2});
+    });
+    settle();
+    node("Side_right/Image_done");
+    EXPECT_FALSE(find("Side_left/Image_done"));
+    EXPECT_EQ(text("Text_placed"), "10000");
+    EXPECT_EQ(view(_viewname::CONTEST_COMPARE).chosenStake(), 2);
+    const int64_t gold = cache().Fortune->getJb();
+    tap("Button_confirm");
+    settle();
+    EXPECT_FALSE(isOpen(_viewname::CONTEST_COMPARE));
+    EXPECT_EQ(cache().Fortune->getJb(), gold) << "a bet placed is not placed again";
 }
 
 TEST_F(Knockout, TheServerTakesOneBetAPairAndOnlyWhileBetsAreOpen) {

@@ -11,7 +11,7 @@
 namespace gb {
 namespace {
 
-constexpr int firstShop = 1;
+constexpr int firstTab = 1;
 /// The refusals of each shop follow on from this text, shop by shop.
 constexpr int shopTipBase = 43;
 constexpr double refreshDelay = 1.5;
@@ -32,7 +32,7 @@ void Contest_shopView::init() {
     showBadges();
     addShops();
     every(1, [this] { countDown(); });
-    shops_.initClick(firstShop);
+    shops_.initClick(firstTab);
 }
 
 void Contest_shopView::addShops() {
@@ -45,11 +45,10 @@ void Contest_shopView::addShops() {
         button.child<Label>("Text_dec").setText(row->dec);
         button.child<Sprite>("Image_caption").setImage("res/views/ui_res/imagefont/" + row->src);
         shops_.addButton(button);
+        shopIds_.push_back(row->id);
     }
-    shops_.setBtnCallBack([this](int index, bool) {
-        const std::vector<const LwdsShopRow*> list = conf().Contest->getShoplist();
-        return index >= 1 && index <= int(list.size()) && selectShop(index);
-    });
+    // The tabs count from 1 in the order of the shops.
+    shops_.setBtnCallBack([this](int tab, bool) { return selectShop(shopIds_.at(size_t(tab - 1))); });
 }
 
 bool Contest_shopView::selectShop(int shopId) {

@@ -17,9 +17,6 @@ public:
     /// Dims the good's button, and shows the badges left.
     void buySuccess(int shopItemId);
 
-    /// The shop selected; 0 before the first.
-    int shopId() const { return shopId_; }
-
 private:
     void init() override;
     void addShops();
@@ -30,6 +27,8 @@ private:
     void countDown();
 
     PageButton shops_;
+    /// The shop of each tab.
+    std::vector<int> shopIds_;
     std::optional<ContestShopReply> reply_;
     /// The shop's goods in the order of their rows' `sort`.
     std::vector<const LwdsShopItemRow*> goods_;
