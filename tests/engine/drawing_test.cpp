@@ -131,6 +131,26 @@ TEST_F(DrawingTest, LargePicturesLongOutOfSightAreFreedWithinAScene) {
     EXPECT_FALSE(old.valid());
 }
 
+TEST_F(DrawingTest, ALargePictureOutOfSightGivesItsTextureToTheNextOfItsSize) {
+    DrawList list = renderer().build(stage());
+    std::vector<std::pair<Upload, SDL_Texture*>> old;
+    const auto uploadLarge = [&] {
+        const Upload upload = list.atlas().upload(Pixels(2100, 1100));
+        return old.emplace_back(upload, upload.region.texture->handle).first;
+    };
+    uploadLarge();
+    while (old.front().first.valid() && old.size() < 20) {
+        uploadLarge();
+        renderer().build(stage());
+    }
+    ASSERT_FALSE(old.front().first.valid());
+
+    SDL_Texture* const reused = uploadLarge().region.texture->handle;
+    for (const auto& [upload, handle] : std::span(old).first(old.size() - 1)) {
+        EXPECT_EQ(upload.valid(), handle != reused);
+    }
+}
+
 TEST_F(DrawingTest, EachBrokenFileGivesOneLineAndNoCrash) {
     for (const char* name : {"bad.png", "res/fonts/title.ttf", "preferences.json"})
         writeFile(writable.path() + name, "rubbish");

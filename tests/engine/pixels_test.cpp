@@ -97,5 +97,24 @@ TEST(PixelsTest, ShrinkingByAnyShareWeighsTheSameInRegistersAsOnePixelAtATime) {
     for (int y = 0; y < 6; ++y) EXPECT_EQ(shrunk.at(21, y), shrunk.at(1, y)) << y;
 }
 
+TEST(PixelsTest, ShrinkingAcrossByAThirdWeighsEachPairOfNewPixelsFromThreeOld) {
+    // Wide enough that the last pixels are weighed with those past the end of the row.
+    const Pixels picture = noise(33, 2);
+    const Pixels shrunk = picture.shrunk(22, 2);
+    const auto blend = [](Color major, Color minor) {
+        const auto channel = [&](auto part) {
+            return uint8_t((128 + 171 * major.*part + 85 * minor.*part) >> 8);
+        };
+        return Color{channel(&Color::r), channel(&Color::g), channel(&Color::b), channel(&Color::a)};
+    };
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 22; x += 2) {
+            const int first = x / 2 * 3;
+            EXPECT_EQ(shrunk.at(x, y), blend(picture.at(first, y), picture.at(first + 1, y))) << x;
+            EXPECT_EQ(shrunk.at(x + 1, y), blend(picture.at(first + 2, y), picture.at(first + 1, y))) << x;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gb

@@ -1,11 +1,26 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/video_player.h"
+#include "engine/io/files.h"
 #include "engine/io/tcp.h"
 #include "support/driver.h"
 
 namespace gb {
 namespace {
+
+TEST(MappedFile, KeepsItsContentsWhenAnotherFileTakesItsPlace) {
+    const TempFolder folder;
+    const std::string path = folder.path() + "font";
+    writeFile(path, "before");
+    const MappedFile mapped(path);
+    writeFile(path, "after, and longer");
+    const auto bytes = mapped.bytes();
+    EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), "before");
+
+    writeFile(path, "");
+    EXPECT_TRUE(MappedFile(path).bytes().empty());
+    EXPECT_TRUE(MappedFile(folder.path() + "missing").bytes().empty());
+}
 
 TEST(Tcp, ReachesAHostByNameAndKeepsWhatWasSentBeforeTheClose) {
     TcpListener listener(0);

@@ -1,5 +1,10 @@
 #include "engine/io/files.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -48,11 +53,9 @@ std::optional<std::string> Files::read(std::string_view name) const {
 
 std::string Files::stamp(std::string_view name) const {
     const auto path = fullPath(name);
-    std::error_code error;
-    const auto size = path ? fs::file_size(*path, error) : 0;
-    const auto written = path && !error ? fs::last_write_time(*path, error) : fs::file_time_type();
-    if (!path || error) return {};
-    return fmt::format("{} {} {}", *path, size, written.time_since_epoch().count());
+    struct stat status {};
+    if (!path || stat(path->c_str(), &status) != 0) return {};
+    return fmt::format("{} {} {}.{}", *path, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
 }
 
 Files& files() {
@@ -71,6 +74,24 @@ std::optional<std::string> readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file.read(contents.data(), std::ssize(contents))) return std::nullopt;
     return contents;
+}
+
+MappedFile::MappedFile(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (file < 0) return;
+    if (fstat(file, &status) == 0 && status.st_size > 0) {
+        void* data = mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+        if (data != MAP_FAILED) {
+            data_ = data;
+            size_ = size_t(status.st_size);
+        }
+    }
+    close(file);
+}
+
+MappedFile::~MappedFile() {
+    if (data_) munmap(data_, size_);
 }
 
 bool writeFile(const std::string& path, std::string_view contents) {

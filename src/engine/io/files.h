@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,21 @@ Files& files();
 std::string programFolder();
 
 std::optional<std::string> readFile(const std::string& path);
+
+/// A file's contents in memory, read from the disk only as they are touched. It stays whole while it is
+/// held, even once an update has put another file in its place. Empty when the file cannot be read.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path);
+    MappedFile(const MappedFile&) = delete;
+    ~MappedFile();
+
+    std::span<const std::byte> bytes() const { return {static_cast<const std::byte*>(data_), size_}; }
+
+private:
+    void* data_ = nullptr;
+    size_t size_ = 0;
+};
 /// Writes aside and renames, so that a kill leaves the old contents or the new, never a mixture.
 bool writeFile(const std::string& path, std::string_view contents);
 

@@ -17,6 +17,7 @@ constexpr size_t pagesKept = 2;
 constexpr size_t singlesKept = 32;
 /// Large pictures that are off the screen may stay while they take no more room than this many pages.
 /// Decoding a backdrop again takes longer than a frame, and players go back and forth between screens.
+/// The textures kept for new pictures of their size take as much room again.
 constexpr int sparePages = 2;
 
 using Textures = std::vector<std::shared_ptr<Texture>>;
@@ -30,14 +31,8 @@ void moveDrawnToBack(Textures& textures) {
     if (!std::ranges::is_partitioned(textures, isUndrawn)) std::ranges::stable_partition(textures, isUndrawn);
 }
 
-/// Spares those drawn most recently, up to `sparePixels` in all.
-void dropUndrawn(Textures& textures, int64_t sparePixels) {
-    for (auto& texture : textures | std::views::reverse) {
-        if (!isUndrawn(texture)) continue;
-        sparePixels -= int64_t(texture->width) * texture->height;
-        if (sparePixels < 0) texture.reset();
-    }
-    std::erase(textures, nullptr);
+int64_t pixelsOf(const Texture& texture) {
+    return int64_t(texture.width) * texture.height;
 }
 
 void write(Texture& texture, int x, int y, const Pixels& pixels) {
@@ -72,8 +67,14 @@ Texture::Texture(SDL_Renderer* renderer, int width, int height, bool shared)
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
 }
 
+Texture::Texture(Texture& other, bool shared)
+    : handle(std::exchange(other.handle, nullptr)),
+      width(other.width),
+      height(other.height),
+      shared(shared) {}
+
 Texture::~Texture() {
-    SDL_DestroyTexture(handle);
+    if (handle) SDL_DestroyTexture(handle);
 }
 
 Region Region::part(const Rect& shares) const {
@@ -87,8 +88,7 @@ Upload Atlas::upload(const Pixels& pixels) {
     const bool large = std::max(pixels.width, pixels.height) > pageSize_ / 2 ||
                        pixels.width * pixels.height > pageSize_ * pageSize_ / 12;
     if (large) {
-        const auto& texture =
-            singles_.emplace_back(std::make_shared<Texture>(renderer_, pixels.width, pixels.height, false));
+        const auto& texture = singles_.emplace_back(makeTexture(pixels.width, pixels.height, false));
         write(*texture, 0, 0, pixels);
         return {{texture.get(), {0, 0}, {1, 1}}, texture};
     }
@@ -115,8 +115,41 @@ Atlas::Shelf& Atlas::shelfFor(int width, int height) {
     return shelves_.back();
 }
 
+std::shared_ptr<Texture> Atlas::makeTexture(int width, int height, bool shared) {
+    // The newest first: whatever is written, a picture covers all of its texture.
+    const auto spare = std::ranges::find_if(spares_ | std::views::reverse, [&](const auto& texture) {
+        return texture->width == width && texture->height == height;
+    });
+    if (spare == spares_.rend()) return std::make_shared<Texture>(renderer_, width, height, shared);
+    auto texture = std::make_shared<Texture>(**spare, shared);
+    spares_.erase(std::next(spare).base());
+    return texture;
+}
+
+void Atlas::keepSpare(std::shared_ptr<Texture>& texture) {
+    spares_.push_back(std::make_unique<Texture>(*texture, false));
+    texture.reset();
+}
+
+void Atlas::dropSpares(int64_t pixels) {
+    for (auto& spare : spares_ | std::views::reverse) {
+        pixels -= pixelsOf(*spare);
+        if (pixels < 0) spare.reset();
+    }
+    std::erase(spares_, nullptr);
+}
+
+void Atlas::dropUndrawn(int64_t sparePixels) {
+    for (auto& texture : singles_ | std::views::reverse) {
+        if (!isUndrawn(texture)) continue;
+        sparePixels -= pixelsOf(*texture);
+        if (sparePixels < 0) keepSpare(texture);
+    }
+    std::erase(singles_, nullptr);
+}
+
 void Atlas::addPage() {
-    pages_.push_back(std::make_shared<Texture>(renderer_, pageSize_, pageSize_, true));
+    pages_.push_back(makeTexture(pageSize_, pageSize_, true));
     write(*pages_.back(), 0, 0, Pixels(whiteBlock, whiteBlock, colors::white));
     nextShelfY_ = whiteBlock;
 }
@@ -130,15 +163,24 @@ void Atlas::beginFrame() {
     moveDrawnToBack(singles_);
     // A long stay in one scene must not fill the card either.
     if (pages_.size() > 3 * pagesKept) freeUnused();
-    if (singles_.size() > singlesKept) dropUndrawn(singles_, 0);
+    const int64_t room = spareRoom();
+    dropUndrawn(singles_.size() > singlesKept ? 0 : room);
+    dropSpares(room);
     for (const auto& texture : singles_) texture->inLastFrame = false;
 }
 
 void Atlas::freeUnused() {
-    dropUndrawn(singles_, sparePages * pageSize_ * pageSize_);
-    if (pages_.size() <= pagesKept) return;
-    pages_.clear();
-    shelves_.clear();
+    dropUndrawn(spareRoom());
+    if (pages_.size() > pagesKept) {
+        for (auto& texture : pages_) keepSpare(texture);
+        pages_.clear();
+        shelves_.clear();
+    }
+    dropSpares(spareRoom());
+}
+
+int64_t Atlas::spareRoom() const {
+    return sparePages * int64_t(pageSize_) * pageSize_;
 }
 
 }  // namespace gb

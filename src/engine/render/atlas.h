@@ -15,6 +15,8 @@ struct Pixels;
 /// A texture on the graphics card: a page that many pictures share, or one large picture's own.
 struct Texture {
     Texture(SDL_Renderer* renderer, int width, int height, bool shared);
+    /// Takes over the handle of another, which holds none afterwards.
+    Texture(Texture& other, bool shared);
     Texture(const Texture&) = delete;
     ~Texture();
 
@@ -68,11 +70,22 @@ private:
 
     void addPage();
     Shelf& shelfFor(int width, int height);
+    std::shared_ptr<Texture> makeTexture(int width, int height, bool shared);
+    /// Keeps the large pictures drawn most recently, up to `sparePixels` in all.
+    void dropUndrawn(int64_t sparePixels);
+    void keepSpare(std::shared_ptr<Texture>& texture);
+    /// In pixels: how much the large pictures out of sight may take, and the spares too.
+    int64_t spareRoom() const;
+    /// Drops the spares that were kept first, down to this many pixels.
+    void dropSpares(int64_t pixels);
 
     SDL_Renderer* renderer_;
     int pageSize_;
     std::vector<std::shared_ptr<Texture>> pages_;
     std::vector<std::shared_ptr<Texture>> singles_;
+    /// Textures that nothing shows any more, for new pictures of their size. A new texture is cleared
+    /// first, which for a page or a backdrop costs as much as the rest of a screen's opening.
+    std::vector<std::unique_ptr<Texture>> spares_;
     std::vector<Shelf> shelves_;
     /// The first free row of the last page.
     int nextShelfY_ = 0;

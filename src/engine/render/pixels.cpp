@@ -85,30 +85,106 @@ Pixels filterRows(const Pixels& source, const std::vector<Kernel>& kernels) {
     return result;
 }
 
+/// One new row, from the rows of the source that the kernel weighs.
+void filterColumn(const Pixels& source, const Kernel& kernel, Color* out) {
+    const Color* row = &source.data[size_t(kernel.first) * source.width];
+    int x = 0;
+#if defined(__SSE2__)
+    // The same sums as `weighted`, four pixels at a time: no channel's sum outgrows its 16 bits.
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 4 <= source.width; x += 4, out += 4) {
+        __m128i low = _mm_set1_epi16(0x80), high = low;
+        const Color* in = row + x;
+        for (const uint32_t weight : kernel.weights) {
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+            const __m128i factor = _mm_set1_epi16(int16_t(weight));
+            low = _mm_add_epi16(low, _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), factor));
+            high = _mm_add_epi16(high, _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), factor));
+            in += source.width;
+        }
+        const __m128i packed = _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), packed);
+    }
+#endif
+    for (; x < source.width; ++x) *out++ = weighted(row + x, source.width, kernel.weights);
+}
+
 Pixels filterColumns(const Pixels& source, const std::vector<Kernel>& kernels) {
     Pixels result = Pixels::unwritten(source.width, int(kernels.size()));
-    Color* out = result.data.data();
-    for (const Kernel& kernel : kernels) {
-        const Color* row = &source.data[size_t(kernel.first) * source.width];
-        int x = 0;
+    for (size_t y = 0; y < kernels.size(); ++y)
+        filterColumn(source, kernels[y], &result.data[y * size_t(source.width)]);
+    return result;
+}
+
+/// Weighs one row across, where no kernel has more than four weights: each pixel in one register.
+class RowFilter {
+public:
+    /// Past its end, a row must be readable for this many more pixels.
+    static constexpr int overhang = 3;
+
+    explicit RowFilter(const std::vector<Kernel>& kernels) : kernels_(kernels) {
 #if defined(__SSE2__)
-        // The same sums as `weighted`, four pixels at a time: no channel's sum outgrows its 16 bits.
-        const __m128i zero = _mm_setzero_si128();
-        for (; x + 4 <= source.width; x += 4, out += 4) {
-            __m128i low = _mm_set1_epi16(0x80), high = low;
-            const Color* in = row + x;
-            for (const uint32_t weight : kernel.weights) {
-                const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-                const __m128i factor = _mm_set1_epi16(int16_t(weight));
-                low = _mm_add_epi16(low, _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), factor));
-                high = _mm_add_epi16(high, _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), factor));
-                in += source.width;
-            }
-            const __m128i packed = _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), packed);
+        if (!std::ranges::all_of(kernels, [](const Kernel& kernel) { return kernel.weights.size() <= 4; }))
+            return;
+        for (const Kernel& kernel : kernels) {
+            const auto weight = [&](size_t i) {
+                return int16_t(i < kernel.weights.size() ? kernel.weights[i] : 0);
+            };
+            taps_.push_back({kernel.first,
+                             _mm_set_epi16(weight(1), weight(1), weight(1), weight(1), weight(0), weight(0),
+                                           weight(0), weight(0)),
+                             _mm_set_epi16(weight(3), weight(3), weight(3), weight(3), weight(2), weight(2),
+                                           weight(2), weight(2))});
         }
 #endif
-        for (; x < source.width; ++x) *out++ = weighted(row + x, source.width, kernel.weights);
+    }
+
+    void apply(const Color* row, Color* out) const {
+#if defined(__SSE2__)
+        if (!taps_.empty()) {
+            const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(0x80);
+            for (const Taps& taps : taps_) {
+                const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + taps.first));
+                __m128i sum = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), taps.nearer),
+                                            _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), taps.farther));
+                sum = _mm_add_epi16(_mm_add_epi16(sum, _mm_unpackhi_epi64(sum, sum)), half);
+                const __m128i packed = _mm_packus_epi16(_mm_srli_epi16(sum, 8), zero);
+                *out++ = std::bit_cast<Color>(_mm_cvtsi128_si32(packed));
+            }
+            return;
+        }
+#endif
+        for (const Kernel& kernel : kernels_) *out++ = weighted(row + kernel.first, 1, kernel.weights);
+    }
+
+private:
+#if defined(__SSE2__)
+    /// The factors for the first two pixels and for the next two, each repeated for the four channels.
+    struct Taps {
+        int first;
+        __m128i nearer;
+        __m128i farther;
+    };
+    std::vector<Taps> taps_;
+#endif
+    const std::vector<Kernel>& kernels_;
+};
+
+/// Down, then across, one row at a time: the rows in between stay in the cache.
+Pixels shrunkByArea(const Pixels& source, int newWidth, int newHeight) {
+    const std::vector<Kernel> down = areaKernels(source.height, newHeight);
+    const std::vector<Kernel> across = areaKernels(source.width, newWidth);
+    const RowFilter filter(across);
+    std::vector<Color> row(size_t(source.width) + RowFilter::overhang);
+    Pixels result = Pixels::unwritten(newWidth, newHeight);
+    for (int y = 0; y < newHeight; ++y) {
+        Color* out = &result.data[size_t(y) * newWidth];
+        if (newWidth == source.width) {
+            filterColumn(source, down[y], out);
+        } else {
+            filterColumn(source, down[y], row.data());
+            filter.apply(row.data(), out);
+        }
     }
     return result;
 }
@@ -223,9 +299,8 @@ bool Pixels::save(const std::string& path) const {
 
 Pixels Pixels::shrunk(int newWidth, int newHeight) const {
     // Pictures baked for the finest screens are most often shown at half their size.
-    Pixels columns =
-        height == 2 * newHeight ? halveColumns(*this) : filterColumns(*this, areaKernels(height, newHeight));
-    return width == 2 * newWidth ? halveRows(columns) : filterRows(columns, areaKernels(width, newWidth));
+    if (height == 2 * newHeight && width == 2 * newWidth) return halveRows(halveColumns(*this));
+    return shrunkByArea(*this, newWidth, newHeight);
 }
 
 void Pixels::apply(const Filters& filters, float density) {

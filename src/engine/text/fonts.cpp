@@ -42,8 +42,12 @@ Pixels trimmed(const Pixels& pixels, Rect& box) {
 class Fonts::Face {
 public:
     Face(const char* name, int index) : name_(name), stamp_(files().stamp(name)) {
+        // Read from memory, the glyphs of a large font cost no calls to the system.
         const auto path = files().fullPath(name);
-        font_ = path ? TTF_OpenFontIndex(path->c_str(), measuringSize, index) : nullptr;
+        if (path) file_.emplace(*path);
+        const auto bytes = file_ ? file_->bytes() : std::span<const std::byte>();
+        SDL_RWops* stream = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        font_ = stream ? TTF_OpenFontIndexRW(stream, 1, measuringSize, index) : nullptr;
         if (font_) {
             TTF_SetFontHinting(font_, TTF_HINTING_NONE);
         } else {
@@ -64,20 +68,20 @@ public:
         return float(pixels) / measuringSize;
     }
 
-    Pixels render(char32_t character, int size, int outline, Rect& box) {
+    Pixels render(char32_t character, int size, Rect& box) {
         if (!has(character)) return {};
         select(size, 0);
         int minX = 0, maxY = 0;
         TTF_GlyphMetrics32(font_, character, &minX, nullptr, nullptr, &maxY, nullptr);
         const Pixels plain = rasterise(character);
         box.origin = {std::min(minX, 0), std::max(TTF_FontAscent(font_), maxY) - plain.height};
-        Pixels pixels = trimmed(plain, box);
-        if (outline == 0 || pixels.data.empty()) return pixels;
+        return trimmed(plain, box);
+    }
 
-        // An outline grows evenly on all sides, so it shares the middle of its character.
-        const Vec2 middle = box.center();
+    /// An outline grows evenly on all sides, so it shares the `middle` of its plain character.
+    Pixels renderOutline(char32_t character, int size, int outline, Vec2 middle, Rect& box) {
         select(size, outline);
-        pixels = trimmed(rasterise(character), box);
+        Pixels pixels = trimmed(rasterise(character), box);
         box.origin = middle - box.size.center();
         return pixels;
     }
@@ -105,6 +109,7 @@ private:
 
     const char* name_;
     std::string stamp_;
+    std::optional<MappedFile> file_;
     TTF_Font* font_ = nullptr;
     int size_ = measuringSize;
     int outline_ = 0;
@@ -154,7 +159,12 @@ const Glyph* Fonts::glyph(Atlas& atlas, Font font, char32_t character, int pixel
     if (glyph.upload.valid()) return &glyph;
     if (!isNew && glyph.box.empty()) return nullptr;
 
-    const Pixels pixels = face(font).render(character, pixelSize, outline, glyph.box);
+    // The plain character is drawn over its outline anyway.
+    const Glyph* plain = outline > 0 ? this->glyph(atlas, font, character, pixelSize, 0) : nullptr;
+    if (outline > 0 && !plain) return nullptr;
+    const Pixels pixels =
+        plain ? face(font).renderOutline(character, pixelSize, outline, plain->box.center(), glyph.box)
+              : face(font).render(character, pixelSize, glyph.box);
     if (pixels.data.empty()) return nullptr;
     glyph.upload = atlas.upload(pixels);
     return &glyph;
