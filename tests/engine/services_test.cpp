@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/audio.h"
 #include "engine/host/video_player.h"
 #include "engine/io/files.h"
 #include "engine/io/tcp.h"
@@ -60,6 +64,52 @@ TEST_F(VideoTest, ReportsOneEndWhetherItRunsOutOrIsSkipped) {
     player.stop();
     run(4);
     EXPECT_EQ(events, (std::vector{playing, completed, playing, stopped}));
+}
+
+class AudioDeviceTest : public testing::Test, public Driver {
+protected:
+    /// Mono at 22,050 a second, which the device plays as stereo at twice that.
+    void writeWave(const std::string& name, double seconds) {
+        const auto word = [](uint32_t value, int bytes) {
+            std::string text;
+            for (int i = 0; i < bytes; ++i) text += char(value >> 8 * i & 0xff);
+            return text;
+        };
+        const auto size = uint32_t(seconds * 22050) * 2;
+        writeFile(writable.path() + name, "RIFF" + word(36 + size, 4) + "WAVEfmt " + word(16, 4) +
+                                              word(1, 2) + word(1, 2) + word(22050, 4) + word(44100, 4) +
+                                              word(2, 2) + word(16, 2) + "data" + word(size, 4) +
+                                              std::string(size, '\x10'));
+    }
+
+    /// Whether the music has ended within a second.
+    static bool endsSoon(const Audio& audio) {
+        for (int i = 0; i < 100 && !audio.music().empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return audio.music().empty();
+    }
+};
+
+TEST_F(AudioDeviceTest, MusicPlaysUntilItEndsOrStopsAndAPausedPieceWaits) {
+    writeWave("short.wav", 0.05);
+    Audio audio(true);
+    audio.playMusic("short.wav", false);
+    EXPECT_EQ(audio.music(), "short.wav");
+    EXPECT_TRUE(endsSoon(audio));
+
+    audio.playMusic("short.wav", false);
+    audio.pauseMusic();
+    audio.playSound("short.wav");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(audio.music(), "short.wav");
+    audio.resumeMusic();
+    EXPECT_TRUE(endsSoon(audio));
+
+    audio.playMusic("short.wav", true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(audio.music(), "short.wav");
+    audio.stopMusic();
+    EXPECT_EQ(audio.music(), "");
 }
 
 }  // namespace

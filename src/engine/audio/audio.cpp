@@ -1,7 +1,11 @@
 #include "engine/audio/audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <map>
 
 #include "engine/base/current.h"
 #include "engine/io/files.h"
@@ -10,62 +14,183 @@ namespace gb {
 namespace {
 
 constexpr int channelCount = 16;
-constexpr int allChannels = -1;
-constexpr int forever = -1;
+
+/// Sound in the device's own form: 16-bit samples, left and right in turn.
+using Samples = std::vector<int16_t>;
 
 int mixerVolume(float volume) {
-    return int(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+    return int(std::clamp(volume, 0.f, 1.f) * SDL_MIX_MAXVOLUME);
 }
+
+/// The whole file, in the device's form. Null for a file that is not a wave.
+std::shared_ptr<const Samples> readWave(const std::string& path, const SDL_AudioSpec& device) {
+    SDL_AudioSpec spec{};
+    Uint8* wave = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &wave, &length)) return nullptr;
+    SDL_AudioCVT conversion{};
+    const int needed = SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, device.format,
+                                         device.channels, device.freq);
+    std::vector<Uint8> bytes(needed < 0 ? 0 : size_t(length) * std::max(conversion.len_mult, 1));
+    if (!bytes.empty()) std::memcpy(bytes.data(), wave, length);
+    SDL_FreeWAV(wave);
+    if (needed < 0) return nullptr;
+    conversion.buf = bytes.data();
+    conversion.len = int(length);
+    conversion.len_cvt = int(length);
+    if (needed == 1 && SDL_ConvertAudio(&conversion) != 0) return nullptr;
+    auto samples = std::make_shared<Samples>(size_t(conversion.len_cvt) / sizeof(int16_t));
+    std::memcpy(samples->data(), bytes.data(), samples->size() * sizeof(int16_t));
+    return samples;
+}
+
+/// A sound that plays on one channel of the mix.
+struct Voice {
+    std::shared_ptr<const Samples> samples;
+    size_t position = 0;
+    bool loop = false;
+    bool paused = false;
+    Audio::Handle handle = 0;
+
+    /// A paused voice is still playing: it holds its channel.
+    bool playing() const { return samples != nullptr; }
+
+    void addTo(int16_t* out, size_t count, int volume) {
+        while (count > 0 && playing() && !paused) {
+            const size_t part = std::min(count, samples->size() - position);
+            SDL_MixAudioFormat(reinterpret_cast<Uint8*>(out),
+                               reinterpret_cast<const Uint8*>(&(*samples)[position]), AUDIO_S16SYS,
+                               Uint32(part * sizeof(int16_t)), volume);
+            out += part;
+            count -= part;
+            position += part;
+            if (position < samples->size()) continue;
+            position = 0;
+            if (!loop || samples->empty()) samples.reset();
+        }
+    }
+};
 
 }  // namespace
 
+/// Mixes the music and the sounds on the device's own thread.
 class Audio::Device {
 public:
     static std::unique_ptr<Device> open() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return nullptr;
-        }
-        Mix_AllocateChannels(channelCount);
-        return std::make_unique<Device>();
+        std::unique_ptr<Device> device(new Device);
+        SDL_AudioSpec wanted{};
+        wanted.freq = 44100;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 2;
+        wanted.samples = 1024;
+        wanted.callback = &Device::fill;
+        wanted.userdata = device.get();
+        // Whatever the device is, it is given this form.
+        device->id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &device->spec_, 0);
+        if (device->id_ == 0) return nullptr;
+        SDL_PauseAudioDevice(device->id_, 0);
+        return device;
     }
 
+    Device(const Device&) = delete;
     ~Device() {
-        music_.reset();
-        chunks_.clear();
-        Mix_CloseAudio();
+        if (id_) SDL_CloseAudioDevice(id_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void playMusic(const std::string& fullPath, bool loop) {
-        music_.reset(Mix_LoadMUS(fullPath.c_str()));
-        if (!music_) return log::error("the music {} is corrupt", fullPath);
-        Mix_PlayMusic(music_.get(), loop ? forever : 1);
+        auto samples = readWave(fullPath, spec_);
+        if (!samples) return log::error("the music {} is corrupt", fullPath);
+        const Lock lock(id_);
+        music_ = {std::move(samples), 0, loop};
     }
 
     void playSound(const std::string& fullPath, bool loop, Handle handle) {
-        const auto [entry, isNew] = chunks_.try_emplace(fullPath, nullptr, Mix_FreeChunk);
-        if (isNew) entry->second.reset(Mix_LoadWAV(fullPath.c_str()));
+        const auto [entry, isNew] = sounds_.try_emplace(fullPath);
+        if (isNew) entry->second = readWave(fullPath, spec_);
         if (isNew && !entry->second) log::error("the sound {} is corrupt", fullPath);
-        const int channel =
-            entry->second ? Mix_PlayChannel(allChannels, entry->second.get(), loop ? forever : 0) : -1;
-        if (channel >= 0) handles_[channel] = handle;
+        if (!entry->second) return;
+        const Lock lock(id_);
+        const auto free = std::ranges::find_if(voices_, [](const Voice& voice) { return !voice.playing(); });
+        if (free != voices_.end()) *free = {entry->second, 0, loop, false, handle};
+    }
+
+    void stopMusic() {
+        edit([](Device& device) { device.music_ = {}; });
+    }
+    void pauseMusic(bool paused) {
+        edit([&](Device& device) { device.music_.paused = paused; });
+    }
+    bool playsMusic() const {
+        const Lock lock(id_);
+        return music_.playing();
     }
 
     /// Nothing once another sound has taken the channel.
-    std::optional<int> channelOf(Handle handle) const {
-        const auto found = std::ranges::find(handles_, handle);
-        return handle && found != handles_.end() ? std::optional(int(found - handles_.begin()))
-                                                 : std::nullopt;
+    void stopSound(Handle handle) {
+        edit([&](Device& device) {
+            if (Voice* voice = device.voiceOf(handle)) *voice = {};
+        });
+    }
+    void pauseSound(Handle handle) {
+        edit([&](Device& device) {
+            if (Voice* voice = device.voiceOf(handle)) voice->paused = true;
+        });
     }
 
-    void dropSounds() { chunks_.clear(); }
+    void setMusicVolume(int volume) {
+        edit([&](Device& device) { device.musicVolume_ = volume; });
+    }
+    void setSoundVolume(int volume) {
+        edit([&](Device& device) { device.soundVolume_ = volume; });
+    }
+
+    /// The sounds that are playing keep what they have read.
+    void dropSounds() { sounds_.clear(); }
 
 private:
-    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music_{nullptr, Mix_FreeMusic};
-    std::map<std::string, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> chunks_;
-    std::array<Handle, channelCount> handles_{};
+    class Lock {
+    public:
+        explicit Lock(SDL_AudioDeviceID id) : id_(id) { SDL_LockAudioDevice(id_); }
+        Lock(const Lock&) = delete;
+        ~Lock() { SDL_UnlockAudioDevice(id_); }
+
+    private:
+        SDL_AudioDeviceID id_;
+    };
+
+    Device() = default;
+
+    void edit(const std::function<void(Device&)>& change) {
+        const Lock lock(id_);
+        change(*this);
+    }
+
+    Voice* voiceOf(Handle handle) {
+        const auto found = std::ranges::find_if(
+            voices_, [&](const Voice& voice) { return handle && voice.playing() && voice.handle == handle; });
+        return found == voices_.end() ? nullptr : &*found;
+    }
+
+    static void fill(void* self, Uint8* stream, int length) {
+        auto& device = *static_cast<Device*>(self);
+        auto* out = reinterpret_cast<int16_t*>(stream);
+        const size_t count = size_t(length) / sizeof(int16_t);
+        std::fill_n(out, count, int16_t(0));
+        device.music_.addTo(out, count, device.musicVolume_);
+        for (Voice& voice : device.voices_) voice.addTo(out, count, device.soundVolume_);
+    }
+
+    SDL_AudioDeviceID id_ = 0;
+    SDL_AudioSpec spec_{};
+    /// Those that the mixing thread reads are changed under a `Lock`.
+    Voice music_;
+    std::array<Voice, channelCount> voices_;
+    int musicVolume_ = SDL_MIX_MAXVOLUME;
+    int soundVolume_ = SDL_MIX_MAXVOLUME;
+    /// What has been read, by the full path. Null for a file that is not a wave.
+    std::map<std::string, std::shared_ptr<const Samples>> sounds_;
 };
 
 Audio::Audio(bool useDevice) : device_(useDevice ? Device::open() : nullptr) {
@@ -91,19 +216,19 @@ void Audio::playMusic(const std::string& path, bool loop) {
 
 void Audio::stopMusic() {
     music_.clear();
-    if (device_) Mix_HaltMusic();
+    if (device_) device_->stopMusic();
 }
 
 void Audio::pauseMusic() {
-    if (device_) Mix_PauseMusic();
+    if (device_) device_->pauseMusic(true);
 }
 
 void Audio::resumeMusic() {
-    if (device_) Mix_ResumeMusic();
+    if (device_) device_->pauseMusic(false);
 }
 
 std::string Audio::music() const {
-    return device_ && !Mix_PlayingMusic() ? "" : music_;
+    return device_ && !device_->playsMusic() ? "" : music_;
 }
 
 Audio::Handle Audio::playSound(const std::string& path, bool loop) {
@@ -116,19 +241,19 @@ Audio::Handle Audio::playSound(const std::string& path, bool loop) {
 }
 
 void Audio::stopSound(Handle handle) {
-    if (const auto channel = device_ ? device_->channelOf(handle) : std::nullopt) Mix_HaltChannel(*channel);
+    if (device_) device_->stopSound(handle);
 }
 
 void Audio::pauseSound(Handle handle) {
-    if (const auto channel = device_ ? device_->channelOf(handle) : std::nullopt) Mix_Pause(*channel);
+    if (device_) device_->pauseSound(handle);
 }
 
 void Audio::setMusicVolume(float volume) {
-    if (device_) Mix_VolumeMusic(mixerVolume(volume));
+    if (device_) device_->setMusicVolume(mixerVolume(volume));
 }
 
 void Audio::setSoundVolume(float volume) {
-    if (device_) Mix_Volume(allChannels, mixerVolume(volume));
+    if (device_) device_->setSoundVolume(mixerVolume(volume));
 }
 
 void Audio::dropSounds() {
