@@ -2,6 +2,8 @@
 
 #include "cache/fortune.h"
 #include "cache/pack.h"
+#include "engine/scene/search.h"
+#include "engine/ui/scroll_view.h"
 #include "features/login/login_view.h"
 #include "frame/base_view.h"
 #include "frame/scene_mgr.h"
@@ -56,6 +58,19 @@ private:
         return {float(below(size_t(screenSize().width))), float(below(size_t(screenSize().height)))};
     }
 
+    /// The lists on the screen whose middle a touch reaches.
+    static std::vector<ScrollView*> listsInSight() {
+        std::vector<ScrollView*> lists;
+        for (Node* node : shownNodes(*stage().scene())) {
+            auto* list = dynamic_cast<ScrollView*>(node);
+            const Vec2 middle = node->worldBounds().center();
+            if (!list || dynamic_cast<PageView*>(list) || !Rect{{}, screenSize()}.contains(middle)) continue;
+            const Node* reached = TouchDispatcher::target(*stage().scene(), middle);
+            if (reached && reached->isWithin(*list)) lists.push_back(list);
+        }
+        return lists;
+    }
+
     void makeMove() {
         const std::vector<Node*> controls = controlsInReach();
         const int roll = below(100);
@@ -67,6 +82,15 @@ private:
         } else if (roll < 2) {
             note("back");
             back();
+        } else if (roll < 6 && !listsInSight().empty()) {
+            // Long lists hide most of their rows, which a player scrolls to.
+            const std::vector<ScrollView*> lists = listsInSight();
+            ScrollView& list = *lists[below(lists.size())];
+            note("a scroll of " + list.path());
+            const Rect box = list.worldBounds();
+            const bool across = list.axis() == ScrollView::Axis::horizontal;
+            const float reach = (across ? box.size.width : box.size.height) * 0.4f * (below(2) ? 1 : -1);
+            drag(box.center(), box.center() + (across ? Vec2{reach, 0} : Vec2{0, reach}), 0.1);
         } else if (roll < 10) {
             note("a drag");
             const Vec2 from = anywhere();
