@@ -540,6 +540,8 @@ void foundVeteransGuild(Role& role) {
     role.profile().guildName = guild.name;
     role.setProperty(guildLevelProperty, guild.level);
     guilds::addNews(guild, guilds::News::founded, {role.profile().name});
+    for (const GuildMemberState& member : std::span(guild.members).subspan(1))
+        guilds::addNews(guild, guilds::News::joined, {member.name});
     botsApply(guild);
 }
 
