@@ -18,6 +18,11 @@ int imageInUse() {
     return G_Split_Back(cache().BigWorld->getSelfGrild().imgId).icon;
 }
 
+void markSelected(Node& line, bool selected) {
+    line.child("Image_selected").setVisible(selected);
+    if (auto* card = dynamic_cast<Panel*>(&line)) card->setBackground(selected ? "ui.card_lit" : "ui.card");
+}
+
 std::vector<const HonourRow*> headRows() {
     std::vector<const HonourRow*> rows = conf().head->getData();
     std::ranges::stable_sort(rows, {}, &HonourRow::id);
@@ -61,7 +66,7 @@ void DWorldRoleView::showRows() {
             .setText(tr(state == notWon    ? "HSUI_DESC35"
                         : row->id == inUse ? "RES_BIG_49"
                                            : "RES_BIG_48"));
-        line.child("Image_selected").setVisible(row->id == selected_);
+        markSelected(line, row->id == selected_);
         line.onTap({this, [this, id = row->id] { select(id); }});
     }
 }
@@ -71,8 +76,8 @@ void DWorldRoleView::select(int headId) {
     selected_ = headId;
     ListView& list = child<ListView>("List");
     for (const HonourRow* row : headRows()) {
-        if (Node* line = list.find(fmt::format("Head_{}", row->id)))
-            line->child("Image_selected").setVisible(row->id == selected_);
+        if (auto* line = list.find<Panel>(fmt::format("Head_{}", row->id)))
+            markSelected(*line, row->id == selected_);
     }
 }
 
