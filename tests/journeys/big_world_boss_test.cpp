@@ -53,7 +53,7 @@ TEST_F(WorldBoss, TheListLeadsToABossWhoseHealthFallsAfterAMarchAndWhoseRanksNam
     tap("DWorldMainView/Button_boss");
     view(_viewname::DWORLD_BOSS_TASK);
     look("big-world-boss-list");
-    tap(fmt::format("DWorldBossTasks/Boss_{}/Button_view", nearest->gridId));
+    tapInRow("DWorldBossTasks/List", fmt::format("({},{})", nearest->x, nearest->y), "Button_view");
     run(1);
     EXPECT_FALSE(isOpen(_viewname::DWORLD_BOSS_TASK));
     const Cell cell{nearest->x, nearest->y};

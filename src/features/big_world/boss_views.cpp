@@ -114,25 +114,27 @@ void DWorldBossTasks::init() {
     showtype = view_show_type::TOP;
     actionType = openWinAction::CENTER_TO_CENTER;
     addSelfView();
-    ListView& list = child<ListView>("List");
-    for (const WorldBossEntry& entry : cache().BigWorld->getBossList()) {
-        const FieldBossRow* row = conf().BigWorld->bossOrFallback(bossId(entry.bossModel, entry.resLev));
-        Node& line = list.appendRow();
-        line.setName(fmt::format("Boss_{}", entry.gridId));
-        Sprite& image = line.child<Sprite>("Image_boss");
-        if (row) image.setImage(std::string(folder) + row->src + ".png");
-        image.setGrey(entry.die == 1);
-        line.child("Image_killed").setVisible(entry.die == 1);
-        line.child<Label>("Text_name").setText(row ? row->name : "");
-        line.child<Label>("Text_treasure")
-            .setText(fmt::format("{}{}({},{})", tr("RES_BIG_125"), row ? treasureWord(*row) : "", entry.x,
-                                 entry.y));
-        line.child("Button_view").onTap({this, [this, entry] {
-                                             if (DWorldMainView* map = mapScreen())
-                                                 map->gotoTask(entry.gridId, Cell{entry.x, entry.y});
-                                             closeSelfView();
-                                         }});
-    }
+    // The list as it is now; it does not follow later polls.
+    bosses_ = cache().BigWorld->getBossList();
+    child<TableView>("List").show(
+        bosses_.size(), {this, [this](Node& line, size_t index) { showRow(line, bosses_[index]); }});
+}
+
+void DWorldBossTasks::showRow(Node& line, const WorldBossEntry& entry) {
+    const FieldBossRow* row = conf().BigWorld->bossOrFallback(bossId(entry.bossModel, entry.resLev));
+    Sprite& image = line.child<Sprite>("Image_boss");
+    if (row) image.setImage(std::string(folder) + row->src + ".png");
+    image.setGrey(entry.die == 1);
+    line.child("Image_killed").setVisible(entry.die == 1);
+    line.child<Label>("Text_name").setText(row ? row->name : "");
+    line.child<Label>("Text_treasure")
+        .setText(
+            fmt::format("{}{}({},{})", tr("RES_BIG_125"), row ? treasureWord(*row) : "", entry.x, entry.y));
+    line.child("Button_view").onTap({this, [this, entry] {
+                                         if (DWorldMainView* map = mapScreen())
+                                             map->gotoTask(entry.gridId, Cell{entry.x, entry.y});
+                                         closeSelfView();
+                                     }});
 }
 
 // The damage ranks.

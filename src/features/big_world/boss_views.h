@@ -30,6 +30,9 @@ private:
 class DWorldBossTasks : public BaseView {
 private:
     void init() override;
+    void showRow(Node& line, const WorldBossEntry& entry);
+
+    std::vector<WorldBossEntry> bosses_;
 };
 
 /// A field boss's rewards by damage rank, filled with the ranking.
