@@ -2,12 +2,15 @@
 #include "cache/fortune.h"
 #include "conf/activity/active.h"
 #include "conf/big_world/big_world.h"
+#include "conf/format.h"
 #include "conf/head_code.h"
 #include "conf/profile/honours.h"
 #include "features/big_world/base_image_view.h"
 #include "features/big_world/base_view.h"
 #include "features/big_world/big_world_proxy.h"
 #include "features/big_world/game_dec_view.h"
+#include "features/big_world/march_view.h"
+#include "features/big_world/point_view.h"
 #include "features/big_world/vehicle_view.h"
 #include "features/big_world/world_map_view.h"
 #include "features/formation/change_formation_view.h"
@@ -249,6 +252,58 @@ TEST_F(WorldBase, TheLastVehicleStandsAloneAndAMarchStopsAnUpgrade) {
     EXPECT_EQ(takeToast(), tr("RES_BIG_109"));
     EXPECT_EQ(cache().BigWorld->getPland(), 101000);
     EXPECT_EQ(cache().Fortune->getJb(), gold);
+}
+
+TEST_F(WorldBase, TheSledShortensTheMarchAndAReorderedSquadMarchesInItsNewOrder) {
+    loginAs("veteran");
+    command(fmt::format("give {} 300", fragmentsItem));
+    enter();
+    const Cell point = freePointNear();
+    const double distance = grid().distance(home(), point);
+    const auto travel = [&](int speed) {
+        return G_getTimeStr(int64_t(MapGeometry::travelSeconds(distance, speed)));
+    };
+    const auto openMarch = [&] {
+        tapCell(point);
+        view(_viewname::DWORLD_MB_SOURE);
+        tap("DWorldMBView/Button_go");
+        return &view(_viewname::DWORLD_SELF_TOWAR);
+    };
+    openMarch();
+    EXPECT_EQ(text("DWorldToWarView/Text_time"), travel(7777));
+
+    // The sled adds its speed to the plane's, and the line that marches is chosen here.
+    tap("DWorldToWarView/Sled/Button_activate");
+    view(_viewname::TIPS);
+    tap("TestTipsView/Button_sure");
+    run(1);
+    EXPECT_EQ(text("DWorldToWarView/Text_time"), travel(7777 + 2000));
+    tap("DWorldToWarView/Sled/Check");
+    run(1);
+    EXPECT_EQ(cache().BigWorld->getUseID(), sledLine);
+
+    tap("DWorldToWarView/Button_air");
+    view(_viewname::DWORLD_AIR_MSG);
+    EXPECT_FALSE(isOpen(_viewname::DWORLD_SELF_TOWAR));
+    tap("DWorldAirView/Button_upgrade");
+    run(1);
+    tap("DWorldAirView/Button_close");
+    openMarch();
+    EXPECT_EQ(text("DWorldToWarView/Text_time"), travel(7777 + 2200));
+    EXPECT_TRUE(node<CheckBox>("DWorldToWarView/Sled/Check").selected());
+
+    const std::string first = text("DWorldToWarView/Slot_1/Text_name");
+    const std::string fifth = text("DWorldToWarView/Slot_5/Text_name");
+    ASSERT_NE(first, fifth);
+    tap("DWorldToWarView/Button_team");
+    view(_viewname::CHANGE_FORMATION);
+    drag(node("Place_1").worldBounds().center(), node("Place_5").worldBounds().center());
+    run(1);
+    tap("ChangeFormationView/Button_close");
+    run(1);
+    EXPECT_EQ(text("DWorldToWarView/Slot_1/Text_name"), fifth);
+    EXPECT_EQ(text("DWorldToWarView/Slot_5/Text_name"), first);
+    look("big-world-march-sled");
 }
 
 }  // namespace
