@@ -41,6 +41,7 @@ ENTRIES = {
     "hongbao": ("red_packet", "orange"),
     "jubaopen": ("coins", "bronze"),
     "juexing": ("gene", "purple"),
+    "zhounian": ("burst", "gold"),
     "denglu": ("key", "gold"),
     "duihuan": ("ticket", "teal"),
     "jingcai": ("target", "red"),
