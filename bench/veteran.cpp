@@ -89,6 +89,8 @@ std::span<const Route> tour() {
         {"CampCompareView", {hub, "Tile_5", "CampMain/Button_members"}},
         {"ContestView", {hub, "Tile_3"}},
         {"Contest_shopView", {hub, "Tile_3", "ContestView/Button_shop"}},
+        {"ContestRewardView", {hub, "Tile_3", "ContestView/Button_reward"}},
+        {"ContestGroupView", {hub, "Tile_3", "ContestView/Button_top"}, "contest 3"},
         {"ContestCompareView", {hub, "Tile_3", "ContestView/Button_bet"}, "contest 4"},
         {"ContestVideoView", {hub, "Tile_3", "ContestView/Button_top"}, "contest 6"},
         {"Contest_WinnerMain", {champion}},
