@@ -98,6 +98,8 @@ std::span<const Route> tour() {
         {"Contest_WinnerSet", {champion, "Contest_WinnerMain/Button_set"}},
         {"Contest_WinnerSetSecView",
          {champion, "Contest_WinnerMain/Button_set", "Contest_WinnerSet/Button_type_2"}},
+        {"CrossMainView", {hub, "Tile_6"}},
+        {"CrossRankZhan", {hub, "Tile_6", "CrossMainView/Button_ranks"}},
         {"DWorldMainView", {hub, "Tile_10"}},
         {"DWorldBossTasks", {hub, "Tile_10", "DWorldMainView/Button_boss"}},
         {"DWorldNotice", {hub, "Tile_10", "DWorldMainView/Button_notice"}},

@@ -11,6 +11,7 @@ enum class Event {
     buyStamina,
     buyAdventureTickets,
     buyArenaTries,
+    buyLadderFights,
     /// Counted in yuan.
     recharge,
     levelUpCard,

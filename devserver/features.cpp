@@ -25,6 +25,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installContestBets);
     INSTALL(installContestShop);
     INSTALL(installContestChampion);
+    INSTALL(installCross);
     INSTALL(installCampaign);
     INSTALL(installLeader);
     INSTALL(installScience);

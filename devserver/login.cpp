@@ -79,7 +79,8 @@ CheckNameReply checkName(Session& session, const CheckNameRequest& request) {
     require(session.account.has_value(), status::notLoggedIn);
     const std::string& name = request.roleName;
     require(!name.empty() && utf8::length(name) <= longestName && name.find(' ') == name.npos &&
-                utf8::repaired(name) == name,
+                // The cross-server lists write a name after its server's prefix and a dot.
+                name.find('.') == name.npos && utf8::repaired(name) == name,
             status::nameNotAllowed);
     require(!conf().SensitiveWords->isContentSpecialChar(name), status::nameNotAllowed);
     require(!world().roster.nameIsTaken(name, session.account->serverId), status::nameTaken);

@@ -4,6 +4,7 @@
 
 #include "conf/buy_price.h"
 #include "conf/item.h"
+#include "conf/props.h"
 #include "conf/registry.h"
 #include "conf/shop/recharge.h"
 #include "devserver/rules.h"
@@ -46,7 +47,9 @@ Offer offerFor(Role& role, int counterId) {
         case ATHLETICS_COUT:
             return {ATHLETICS_BUY_TIMES, arenaTriesAPurchase, prices.getAthleticsPrice(ordinal),
                     Event::buyArenaTries};
-        // TODO(cross): sell cross-server challenges
+        case READND_CROSS_COUNT:
+            return {CROSS_BUY_MAX, unitsOf(props::crossTicket),
+                    prices.getPriceCross(ordinal).value_or(prices.getPriceMax()), Event::buyLadderFights};
         default: refuse();
     }
 }
@@ -59,7 +62,8 @@ PurchasesReply sendPurchases(Role& role, const PurchasesRequest& request) {
 
 BuyCountReply buyUnits(Role& role, const BuyCountRequest& request) {
     const Offer offer = offerFor(role, request.stype);
-    require(request.count == offer.units);
+    // The ladder asks for "one purchase" with a count of 0.
+    require(request.count == offer.units || (request.stype == READND_CROSS_COUNT && request.count == 0));
     require(unitsForSale(role, request.stype) > 0, status::purchaseLimit);
     // This reply alone reports too few diamonds by the code for gold.
     role.spend(Currency::diamonds, offer.price, status::notEnoughGold);

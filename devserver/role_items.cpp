@@ -22,6 +22,7 @@ std::optional<Currency> currencyOf(int mId) {
         case 221051002: return Currency::diamonds;
         case 221051003: return Currency::badges;
         case 221051004: return Currency::contribution;
+        case 221051005: return Currency::crossCoins;
         case 221051006: return Currency::activityCoins;
         case 221051008: return Currency::flyingStones;
         case 221051010: return Currency::fragments;

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "conf/cross/cross.h"
 #include "conf/item.h"
 #include "conf/registry.h"
 #include "conf/shop/recharge.h"
@@ -25,9 +28,22 @@ void enrich(Role& role) {
 }
 
 /// The first items of a kind. The bag keeps room for what the features add, and for rewards.
+/// The runes that only the draw machine's higher pools give.
+bool onlyFromTheMachine(int mId) {
+    constexpr int firstOwnPool = 3;
+    constexpr int lastPool = 5;
+    for (int pool = firstOwnPool; pool <= lastPool; ++pool) {
+        const DrawPoolRow* row = conf().Cross->getPool(pool);
+        if (row && std::ranges::find(row->awards_conf, mId, &WeightedReward::id) != row->awards_conf.end())
+            return true;
+    }
+    return false;
+}
+
 void stock(Role& role, int kind, int varieties, int amount) {
     for (const ItemRow& row : conf().Item->getall()) {
-        const bool isPlain = !row.time_limit && row.old_id == 0 && row.id / 1000 != currencyFamily;
+        const bool isPlain = !row.time_limit && row.old_id == 0 && row.id / 1000 != currencyFamily &&
+                             !onlyFromTheMachine(row.id);
         if (row.type == kind && isPlain && varieties-- > 0) role.grant(row.id, amount);
     }
 }

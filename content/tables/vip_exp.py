@@ -14,6 +14,7 @@ LIMITS = {
     40361: (1800, 1800), 40359: (5, 50), 40362: (1, 6), 40401: (100, 140), 40454: (3, 3),
 }
 STAMINA_CAP, WAREHOUSE_SIZE, WAREHOUSE_LEVEL = 40412, 40401, 8
+LADDER_FIGHTS, LADDER_PURCHASES = 40358, 40359
 
 CAPS = {40412: "体力上限提升至{}点", 40422: "探险次数上限提升至{}次", 40432: "竞技场挑战上限提升至{}次"}
 PURCHASES = {40321: "每日可购买{}点体力", 40322: "每日可购买{}次探险", 40324: "每日可购买{}次竞技场挑战",
@@ -47,5 +48,8 @@ def level_row(level):
 
 
 def rows():
-    plain = {"id": 0, "vip": 0, "allexp": 0, "dec": [], "dec_2": [], "reward": [[]], "vip_affect": [[STAMINA_CAP, 15]]}
+    # Level 0 fights on the ladder as level 1 does, and may buy as many fights.
+    ladder = [[key, LIMITS[key][0]] for key in (LADDER_FIGHTS, LADDER_PURCHASES)]
+    plain = {"id": 0, "vip": 0, "allexp": 0, "dec": [], "dec_2": [], "reward": [[]],
+             "vip_affect": [[STAMINA_CAP, 15], *ladder]}
     return [plain, *map(level_row, range(1, len(THRESHOLDS) + 1))]

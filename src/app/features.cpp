@@ -30,6 +30,7 @@ void installFruit(Game&);
 void installGuild(Game&);
 void installArena(Game&);
 void installContest(Game&);
+void installCross(Game&);
 void installCamp(Game&);
 void installGuildServices(Game&);
 void installActivity(Game&);
@@ -68,6 +69,7 @@ void installFeatures(Game& game) {
     installRune(game);
     installArena(game);
     installContest(game);
+    installCross(game);
     installCamp(game);
     installActivity(game);
     installChat(game);

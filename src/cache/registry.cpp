@@ -9,6 +9,7 @@
 #include "cache/chat.h"
 #include "cache/contest.h"
 #include "cache/copy.h"
+#include "cache/cross.h"
 #include "cache/day_fuben.h"
 #include "cache/equipment.h"
 #include "cache/fight.h"
@@ -48,6 +49,7 @@ CacheRegistry::CacheRegistry() {
     create(Equipment);
     create(Guild);
     create(Contest);
+    create(Cross);
     create(Camp);
     create(Active);
     create(Zhaocai);

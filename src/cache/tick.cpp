@@ -3,12 +3,15 @@
 #include "cache/big_world.h"
 #include "cache/boss.h"
 #include "cache/contest.h"
+#include "cache/cross.h"
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "cache/registry.h"
 #include "conf/big_world/big_world.h"
 #include "conf/constants.h"
 #include "conf/registry.h"
+#include "conf/shop/recharge.h"
+#include "conf/sys.h"
 #include "engine/base/clock.h"
 
 namespace gb {
@@ -41,6 +44,14 @@ void ageTimedItems(int64_t elapsed) {
     }
 }
 
+/// A fight of the cross-server ladder comes back at each end of the countdown, a step of one second
+/// however long the pause.
+void regainLadderFights() {
+    const int limit =
+        conf().Recharge->getVipLimit(cache().Player->getVip(), property_index::CROSS_FIGHTS_MAX);
+    cache().Cross->regainFights(limit, conf().Sys->getValue("cross_time_back").whole());
+}
+
 }  // namespace
 
 void OneSecondTick::start() {
@@ -70,9 +81,9 @@ void OneSecondTick::G_onesecond() {
     cache().Contest->countDown(static_cast<int>(elapsed));
     // TODO(island): count down each work timer by 1
     ageTimedItems(elapsed);
-    // TODO(cross): regain fights, and count down the king's war by 1
+    regainLadderFights();
     cache().Boss->countDown();
-    // TODO(cross): count down the second contest by 1
+    cache().Cross->countDownBrackets();
     const bigworldmapConf& world = *conf().BigWorld;
     cache().BigWorld->countDown(elapsed, int64_t(cache().Player->getSeverTime()),
                                 world.setting(world_setting::flyMax).whole(),

@@ -31,6 +31,9 @@ enum Id : int {
     ADVENT_TIMES_RESET = 40335,
     ATHLETICS_TIMES_RESET = 40336,
     TILI_TIMES_RESET = 40337,
+    /// VIP limits: the cross-server ladder's fights a day, and the fights that may be bought.
+    CROSS_FIGHTS_MAX = 40358,
+    CROSS_BUY_MAX = 40359,
     READND_CROSS_COUNT = 40360,
     TILI = 40411,
     MAX_TILI = 40412,

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "conf/assets.h"
+#include "conf/cross/cross.h"
+#include "conf/registry.h"
 #include "engine/base/log.h"
 
 namespace gb {
@@ -21,7 +23,7 @@ HeadCode G_Split_Back(int code) {
     head.icon_img = PathMgr::getImageHeadPath(fmt::format("{}{:02}", head.sex, head.icon))
                         .value_or(fmt::format("res/head/{}00.png", std::clamp(head.sex, 1, 2)));
     head.frame_img = assetAt("btn.ROLE_FRAME", head.power >= 1 && head.power <= frameCount ? head.power : 1);
-    // TODO(cross): add dw_str, the division's name
+    if (const CrossTierRow* tier = conf().Cross->getDwItem(head.dw)) head.dw_str = tier->name;
     return head;
 }
 

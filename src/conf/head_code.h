@@ -22,6 +22,8 @@ struct HeadCode {
     int icon = 0;
     std::string icon_img;
     std::string frame_img;
+    /// The division's name; empty without a row.
+    std::string dw_str;
 };
 
 /// A code of fewer digits gives only a default portrait and the first frame.

@@ -14,6 +14,7 @@
 #include "conf/card_growth/gene.h"
 #include "conf/city/gonggao.h"
 #include "conf/contest/lwds.h"
+#include "conf/cross/cross.h"
 #include "conf/dungeon/day_fuben.h"
 #include "conf/effect.h"
 #include "conf/equipment/compose.h"
@@ -88,6 +89,8 @@ ConfRegistry::ConfRegistry() {
     declare(Title);
     declare(guild);
     declare(Contest);
+    declare(Cross);
+    declare(Cross2);
     declare(Camp);
     declare(Act2Charge);
     declare(ChargeCount);

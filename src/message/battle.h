@@ -215,8 +215,8 @@ BOOST_DESCRIBE_STRUCT(CrossFightRequest, (), ())
 struct CrossFightReply : Reply {
     static constexpr MsgId msgId = 502009;
     FightReport fightReport;
-    /// The tier.
-    int32_t roleDw = 0;
+    /// The tier; none when it did not change.
+    std::optional<int32_t> roleDw;
     /// The coins won.
     int32_t shVal = 0;
     int32_t pwCount = 0;

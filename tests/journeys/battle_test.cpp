@@ -450,8 +450,10 @@ TEST_F(Battle, EveryOtherModeShowsItsResultAndLeadsBack) {
         SCOPED_TRACE(reply.msgId);
         for (const int start : {1, -1}) {
             reply.fightReport = duel(start);
-            // The boss's reply counts only while its screen is open.
-            reply.msgId == BossFightReply::msgId ? playBattle(reply) : play(reply);
+            // The boss's and the ladder's replies count only while their screens are open.
+            const bool ownScreen =
+                reply.msgId == BossFightReply::msgId || reply.msgId == CrossFightReply::msgId;
+            ownScreen ? playBattle(reply) : play(reply);
             awaitBattle();
             mgr().Fight->jumpFight();
             awaitResult();

@@ -16,6 +16,15 @@ RUNES = [
     *((400002001 + att_type * 10000, "潮汐", 4, att_type, 4) for att_type in range(3, 7)),
     *((400201001 + att_type, "远古", 5, att_type, None) for att_type in range(1, 8)),
 ]
+# The draw machine's higher pools: kind 1 to 16 of grade 3, 4 and 5, each family seven kinds wide.
+MACHINE_FAMILIES = {3: ("烈阳",), 4: ("苍穹", "星辰", "曜日"), 5: ("神谕", "天启", "永恒")}
+MACHINE_KINDS = {3: 4, 4: 16, 5: 16}
+RUNES += [
+    (400000001 + kind * 10000 + grade * 1000, MACHINE_FAMILIES[grade][(kind - 1) // len(ATTRIBUTES)], 5,
+     (kind - 1) % len(ATTRIBUTES) + 1, None)
+    for grade, kinds in MACHINE_KINDS.items()
+    for kind in range(1, kinds + 1)
+]
 
 
 def rune(item_id, family, quality, att_type, suit):

@@ -35,13 +35,22 @@ int seatOf(const ItemRecord& card) {
     return seat > 0 ? seat : unseated;
 }
 
-}  // namespace
-
-std::pair<CompareSide, CompareSide> sidesOf(const CompareReply& reply, Id64 tarAId, Id64 tarBId) {
+template <class Reply>
+std::pair<CompareSide, CompareSide> bothSides(const Reply& reply, Id64 tarAId, Id64 tarBId) {
     return {{reply.tarAName, reply.tarALvl, reply.tarAPower, recordsOf(reply.tarACards),
              recordsOf(reply.tarAXhbs), tarAId},
             {reply.tarBName, reply.tarBLvl, reply.tarBPower, recordsOf(reply.tarBCards),
              recordsOf(reply.tarBXhbs), tarBId}};
+}
+
+}  // namespace
+
+std::pair<CompareSide, CompareSide> sidesOf(const CompareReply& reply, Id64 tarAId, Id64 tarBId) {
+    return bothSides(reply, tarAId, tarBId);
+}
+
+std::pair<CompareSide, CompareSide> sidesOf(const CrossCompareReply& reply, Id64 tarAId, Id64 tarBId) {
+    return bothSides(reply, tarAId, tarBId);
 }
 
 CompareSide sideOf(const ArenaCompareReply& reply) {

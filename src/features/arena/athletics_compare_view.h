@@ -4,6 +4,7 @@
 #include "frame/base_view.h"
 #include "message/arena.h"
 #include "message/contest.h"
+#include "message/cross.h"
 
 namespace gb {
 
@@ -21,6 +22,7 @@ struct CompareSide {
 
 /// The two sides of a reply to `sendCompare`, A first.
 std::pair<CompareSide, CompareSide> sidesOf(const CompareReply& reply, Id64 tarAId, Id64 tarBId);
+std::pair<CompareSide, CompareSide> sidesOf(const CrossCompareReply& reply, Id64 tarAId, Id64 tarBId);
 CompareSide sideOf(const ArenaCompareReply& reply);
 
 /// A screen that asks for comparisons and opens them from the reply.

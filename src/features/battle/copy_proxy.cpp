@@ -2,6 +2,7 @@
 
 #include "cache/boss.h"
 #include "cache/copy.h"
+#include "cache/cross.h"
 #include "cache/day_fuben.h"
 #include "cache/guild.h"
 #include "cache/player.h"
@@ -17,6 +18,7 @@
 #include "features/city/main_scene.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
+#include "features/cross/cross_main_view.h"
 #include "features/guide/guide_mgr.h"
 #include "features/guild/guild_proxy.h"
 #include "features/tower/climb_tower_view.h"
@@ -322,10 +324,20 @@ void CopyProxy::onDayFubenCallBack(const DungeonFightReply& reply) {
 }
 
 void CopyProxy::onCrossWarCallBack(const CrossFightReply& reply) {
-    if (reply.status != status::ok) G_TipsError(reply.status);
-    // TODO(cross): update the cross cache and call the ladder's serverCallBack, which plays it in place of
-    // this
-    if (reply.status == status::ok) playBattle(reply);
+    CrossMainView* ladder = mgr().ViewMgr->get(_viewname::CROSS_WAR_MAIN);
+    if (reply.status != status::ok) {
+        if (ladder) ladder->serverCallBack(reply);
+        return G_TipsError(reply.status);
+    }
+    CrossCache& cross = *cache().Cross;
+    cross.isDwUp(reply.roleDw);
+    cross.resetDjs(reply.fightReport.won());
+    if (cross.getlastDjs() && cross.getisDwUp() == tier_change::none)
+        cross.setisDwUp(tier_change::seriesOver);
+    cross.resetself(reply);
+    // The ladder shows the opponent, then plays the battle itself.
+    if (ladder) return ladder->serverCallBack(reply);
+    G_Loading(false);
 }
 
 void CopyProxy::add_523013(const CrossVideoReply& reply) {

@@ -1,5 +1,6 @@
 #include "cache/big_world.h"
 #include "cache/contest.h"
+#include "cache/cross.h"
 #include "cache/day_fuben.h"
 #include "cache/guild.h"
 #include "cache/player.h"
@@ -18,6 +19,7 @@
 #include "features/contest/contest_proxy.h"
 #include "features/contest/contest_video_view.h"
 #include "features/contest/contest_view.h"
+#include "features/cross/cross_main_view.h"
 #include "features/dungeon/day_fuben_view.h"
 #include "features/guild/guild_fb.h"
 #include "features/player/level_up_view.h"
@@ -85,6 +87,11 @@ void reopenWorldLog() {
         mgr().ViewMgr->showView(_viewname::DWORLD_NOTICE_MSG).setData(*log, world.getPage());
 }
 
+void reopenLadder() {
+    CrossMainView* ladder = mainScene()->changeView(0, _viewname::CROSS_WAR_MAIN);
+    ladder ? ladder->setData(cache().Cross->getKFdata()) : G_mainView();
+}
+
 void reopenMode(FightType type, bool won) {
     switch (type) {
         case FightType::tower:
@@ -99,9 +106,9 @@ void reopenMode(FightType type, bool won) {
         case FightType::islandRaid: return reopen("DIG_MIAN");
         case FightType::campVideo: reopen("CAMP_MIAN"); return proxy().Camp->send120101(false);
         case FightType::dailyDungeon: return reopenDailyDungeon();
-        // TODO(cross): setData; after a video also CROSS_WIN_WAR and CROSS_VIDEO_TRUE
-        case FightType::crossLadder:
-        case FightType::crossVideo: return reopen("CROSS_WAR_MAIN");
+        case FightType::crossLadder: return reopenLadder();
+        // TODO(cross): after the ladder, CROSS_WIN_WAR and CROSS_VIDEO_TRUE of the pair kept before
+        case FightType::crossVideo: return reopenLadder();
         case FightType::worldBoss: return reopenWorldBoss();
         // TODO(cross): setData, then the video list that getVideo names
         case FightType::crossFinalVideo: return reopen("CROSS_2_MIAN");

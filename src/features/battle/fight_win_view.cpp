@@ -2,7 +2,9 @@
 
 #include "cache/camp.h"
 #include "cache/copy.h"
+#include "cache/cross.h"
 #include "cache/player.h"
+#include "conf/cross/cross.h"
 #include "conf/item.h"
 #include "engine/anim/armature.h"
 #include "features/battle/battle_effects.h"
@@ -133,7 +135,8 @@ void FightWinView::fill(const DungeonFightReply& reply) {
 }
 
 void FightWinView::fill(const CrossFightReply& reply) {
-    const std::vector<int> lxwin_awards;  // TODO(cross): those of the tier getDwItem(reply.roleDw)
+    const CrossTierRow* tier = conf().Cross->getDwItem(cache().Cross->getKFdata().roleDw);
+    const std::vector<int> lxwin_awards = tier ? tier->lxwin_awards : std::vector<int>{};
     const int* award = entryAt(lxwin_awards, std::min<int64_t>(reply.lsWin, std::ssize(lxwin_awards)));
     const int bonus = award ? *award : 0;
     if (reply.shVal > 0) showAmount("Row_coins", reply.shVal);

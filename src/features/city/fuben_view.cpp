@@ -11,6 +11,7 @@
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
 #include "features/contest/contest_proxy.h"
+#include "features/cross/cross_proxy.h"
 #include "features/dungeon/day_fuben_proxy.h"
 
 namespace gb {
@@ -75,7 +76,8 @@ void enterHubMode(int mode) {
         case hub_mode::arena: return proxy().copy->askArena();
         case hub_mode::tournament: return proxy().Contest->sendContest();
         case hub_mode::campBattle: return proxy().Camp->send120101();
-        // TODO(cross): crossLadder sends 123001, crossContest 123015, and each waits
+        case hub_mode::crossLadder: return proxy().Cross->send_123001();
+        // TODO(cross): crossContest sends 123015 and waits
         case hub_mode::bigWorld: return proxy().BigWorld->send_128001();
         // TODO(island): islands sends 120002 with the player's own id and waits
         default: tellNotOpen();

@@ -6,6 +6,7 @@
 #include "cache/player.h"
 #include "cache/worn.h"
 #include "features/common/screen.h"
+#include "features/cross/cross_proxy.h"
 #include "features/formation/card_display.h"
 #include "features/formation/card_proxy.h"
 #include "features/formation/frames.h"
@@ -70,8 +71,8 @@ void FormationOtherView::pageTurned(size_t page) {
         BattleHead(*this, position).setSelected(position == int(page) + 1);
     const ItemRecord& card = *battleCards_[page];
     showCardSummary(*this, card, litKinds_);
-    // TODO(cross): with cross_, send 123012 with it as reqType
-    if (!cross_) proxy().card->send_101202({seatOf(card), lineup_.roleId, lineup_.reqType});
+    if (cross_) return proxy().Cross->send_123012({seatOf(card), lineup_.roleId, *cross_});
+    proxy().card->send_101202({seatOf(card), lineup_.roleId, lineup_.reqType});
 }
 
 void FormationOtherView::setServerBack(const OtherSeatReply& reply) {

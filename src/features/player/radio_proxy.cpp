@@ -1,6 +1,7 @@
 #include "features/player/radio_proxy.h"
 #include "features/arena/athletics_view.h"
 
+#include "cache/cross.h"
 #include "cache/fight.h"
 #include "cache/fortune.h"
 #include "cache/guild.h"
@@ -19,6 +20,7 @@
 #include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
+#include "features/cross/cross_main_view.h"
 #include "features/equipment/equipment_message_view.h"
 #include "features/formation/card_proxy.h"
 #include "features/guide/guide_mgr.h"
@@ -101,7 +103,8 @@ void RadioProxy::returnRoleProperty(const PropertyPush& push) {
     const PropertyMap pushed = vector2table(push.property);
 
     if (pushed.contains(headCode)) player.setHead(pushed.get(headCode));
-    // TODO(cross): READND_CROSS_COUNT becomes the cross-server cache's fights left
+    if (pushed.contains(property_index::READND_CROSS_COUNT))
+        cache().Cross->setFigthCount(pushed.get(property_index::READND_CROSS_COUNT));
     player.updateAllProperty(push.property);
     if (pushed.contains(property_index::RICHRANK) && player.getRichRank() < 1)
         if (auto* hub = limitedHub()) hub->onCloseSelfView();
@@ -145,7 +148,11 @@ void RadioProxy::returnMoney(const MoneyPush& push) {
         cache().Guild->setGuildPoint(*push.money.moneyGx);
         guild_screens::redrawHall();
     }
-    // TODO(cross): call updateSh of CROSS_WAR_MAIN and CROSS_SHOP_SH, and setSh of CROSS_WAR_XIN
+    if (push.money.moneySh) {
+        if (auto* ladder = mgr().ViewMgr->get(_viewname::CROSS_WAR_MAIN))
+            ladder->updateSh(*push.money.moneySh);
+        // TODO(cross): updateSh of CROSS_SHOP_SH with moneySh, and on every push setSh of CROSS_WAR_XIN
+    }
     refreshProfileAndHead();
     if (auto* map = mgr().ViewMgr->get(_viewname::DWORLD_MAIN)) map->updateMoney();
     // TODO(activity): call updateMoney of ACTIVE_INTEGRAL
@@ -181,7 +188,10 @@ void RadioProxy::returnCall(const BuyCountReply& reply) {
     if (auto* arena = mgr().ViewMgr->get(_viewname::ATHLETICS);
         arena && reply.stype == property_index::ATHLETICS_COUT)
         arena->updateGMTimes(reply.count);
-    // TODO(cross): for READND_CROSS_COUNT, call reduceBuy, and updateBuyCount of CROSS_WAR_MAIN
+    if (reply.stype == property_index::READND_CROSS_COUNT) {
+        cache().Cross->reduceBuy();
+        if (auto* ladder = mgr().ViewMgr->get(_viewname::CROSS_WAR_MAIN)) ladder->updateBuyCount();
+    }
 }
 
 void RadioProxy::returnCallbuyCout(const PurchasesReply& reply, const PurchasesRequest& request) {
