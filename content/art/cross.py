@@ -1,7 +1,10 @@
-"""The cross-server competitions: the tier badges, and the icons of the ladder's ways to the other screens."""
+"""The cross-server competitions: the tier badges, the icons of the ladder's ways to the other screens, and the
+king's war's bracket lines, match buttons and titles."""
 
 from art.icons import icon
+from art.svg import Drawing, ellipse, polygon, rect
 from art.words import word_art
+from baker import picture
 
 # Badges 1 to 4 are the first four groups of tiers; 6 to 9 and then 5 are the steps of the top groups.
 BADGES = {1: ("shield", "bronze", 0), 2: ("shield", "silver", 0), 3: ("shield", "gold", 0),
@@ -14,5 +17,33 @@ for name, motif, colors in (("king", "crown", "gold"), ("ranks", "chart", "blue"
                             ("record", "swords", "orange"), ("machine", "swirl", "purple")):
     icon(f"icon.cross.{name}", motif, colors, 64)
 
-word_art("image.CROSS_WIN", "胜", 44, "gold")
-word_art("image.CROSS_LOSE", "败", 44, "silver")
+# The bracket's lines, unlit and lit: a stub over a place, and the brackets over a pair and over four places.
+LINE_WIDTHS = {1: 40, 2: 80, 3: 160}
+LINE_HEIGHT = 20
+for level, width in LINE_WIDTHS.items():
+    for name, color in (("image.CROSS_XIAN_OLD", "#4a4470"), ("image.CROSS_XIAN", "#ffd75a")):
+        bracket = Drawing(width, LINE_HEIGHT)
+        if level == 1:
+            bracket.flat(rect(width / 2 - 3, 0, 6, LINE_HEIGHT, 3), color)
+        else:
+            quarter = width / 4
+            bracket.flat(rect(quarter - 3, 0, 6, LINE_HEIGHT, 3), color)
+            bracket.flat(rect(3 * quarter - 3, 0, 6, LINE_HEIGHT, 3), color)
+            bracket.flat(rect(quarter - 3, 0, 2 * quarter + 6, 6, 3), color)
+            bracket.flat(rect(width / 2 - 3, 0, 6, LINE_HEIGHT / 2, 3), color)
+        picture(f"{name}.{level}", bracket, density=2)
+
+# The match buttons: a fought match plays its video, one still to come takes bets.
+video = Drawing(56, origin=(28, 28))
+video.shape(rect(-26, -20, 52, 40, 10), "blue")
+video.shape(polygon([(-8, -11), (-8, 11), (12, 0)]), "#ffffff", ink=2)
+picture("image.LUXIANG", video)
+bet = Drawing(56, origin=(28, 28))
+bet.shape(ellipse(0, 4, 22, 9), "gold")
+bet.shape(ellipse(0, -3, 22, 9), "gold")
+bet.shape(ellipse(0, -10, 22, 9), "gold")
+bet.text("猜", 0, -10, 14, "#8a4b00", font="text", ink=0)
+picture("image.JINGCAI", bet)
+
+word_art("image.CROSS_CH", "王者之王", 40, "gold")
+word_art("image.CROSS_CH_LAB", "本届冠军", 26, "silver")

@@ -40,8 +40,8 @@ void showLog(Node& row, const LadderFightLog& entry) {
     const bool won = entry.selfWin == 1;
     row.child<Label>("Text_self").setText(entry.selfName);
     row.child<Label>("Text_target").setText(entry.tarName);
-    row.child<Sprite>("Image_self").setImage(won ? "image.CROSS_WIN" : "image.CROSS_LOSE");
-    row.child<Sprite>("Image_target").setImage(won ? "image.CROSS_LOSE" : "image.CROSS_WIN");
+    row.child<Sprite>("Image_self").setImage(won ? "image.WIN" : "image.LOSE");
+    row.child<Sprite>("Image_target").setImage(won ? "image.LOSE" : "image.WIN");
     Label& points = row.child<Label>("Text_points");
     Label& caption = row.child<Label>("Text_caption");
     caption.setText(tr("RES_RES_33"));
