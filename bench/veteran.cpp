@@ -100,6 +100,7 @@ std::span<const Route> tour() {
          {champion, "Contest_WinnerMain/Button_set", "Contest_WinnerSet/Button_type_2"}},
         {"CrossMainView", {hub, "Tile_6"}},
         {"CrossRankZhan", {hub, "Tile_6", "CrossMainView/Button_ranks"}},
+        {"CrossWinwarView", {hub, "Tile_6", "CrossMainView/Button_king"}},
         {"DWorldMainView", {hub, "Tile_10"}},
         {"DWorldBossTasks", {hub, "Tile_10", "DWorldMainView/Button_boss"}},
         {"DWorldNotice", {hub, "Tile_10", "DWorldMainView/Button_notice"}},

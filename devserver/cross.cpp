@@ -10,6 +10,7 @@
 #include "conf/sys.h"
 #include "devserver/battle/battle.h"
 #include "devserver/bots.h"
+#include "devserver/cross.h"
 #include "devserver/player.h"
 #include "devserver/rules.h"
 #include "devserver/wire.h"
@@ -49,24 +50,14 @@ struct LadderState {
 };
 BOOST_DESCRIBE_STRUCT(LadderState, (), (tier, lastTier, points, djs, streak, wins, games, regainAt, log))
 
-struct Rival {
+struct Rival : CrossPlayer {
     Id64 id;
-    std::string prefix;
-    std::string name;
-    int sex = 1;
     int tier = 0;
     int points = 0;
-    int power = 0;
-    int icon = 0;
-    Role* lineup = nullptr;
 };
 
 int interval() {
     return std::max(conf().Sys->getValue("cross_time_back").whole(), 1);
-}
-
-std::string prefixOf(int server) {
-    return fmt::format("S{}", server);
 }
 
 /// Rival `number`, from 0, the strongest first: each fights with a bot's lineup, at a strength of his own.
@@ -74,16 +65,19 @@ Rival rival(int number) {
     const std::span<Role> lineups = bots();
     Role& lineup = lineups[size_t(number) % lineups.size()];
     const int tier = std::max(1, 30 - number);
-    const int power = int(lineup.info().power) * (percent + 4 * (rivalCount - number)) / percent;
-    return {.id = {rivalIdHigh, uint32_t(number + 1)},
-            .prefix = prefixOf(2 + number % 7),
-            .name = std::string(rivalNames[number]),
-            .sex = number % 2 == 0 ? 1 : 2,
-            .tier = tier,
-            .points = 400 - number * 11,
-            .power = power,
-            .icon = (number % 2 == 0 ? 1 : 2) * 100'000'000 + tier * 10'000 + 1 + number % 3,
-            .lineup = &lineup};
+    const int sex = number % 2 == 0 ? 1 : 2;
+    Rival other;
+    static_cast<CrossPlayer&>(other) = {
+        .prefix = serverPrefix(2 + number % 7),
+        .name = std::string(rivalNames[number]),
+        .sex = sex,
+        .power = int(lineup.info().power) * (percent + 4 * (rivalCount - number)) / percent,
+        .icon = sex * 100'000'000 + tier * 10'000 + 1 + number % 3,
+        .lineup = &lineup};
+    other.id = {rivalIdHigh, uint32_t(number + 1)};
+    other.tier = tier;
+    other.points = 400 - number * 11;
+    return other;
 }
 
 std::optional<Rival> rivalWith(Id64 id) {
@@ -138,7 +132,7 @@ LadderReply describe(Role& role) {
     LadderState& state = ladderOf(role);
     const int fights = role.property(READND_CROSS_COUNT);
     return {.currSj = season,
-            .selfRoleName = prefixOf(role.profile().account.serverId),
+            .selfRoleName = serverPrefix(role.profile().account.serverId),
             .roleDw = state.tier,
             .pointShu = state.points,
             .winRate = state.games == 0 ? 0 : state.wins * percent / state.games,
@@ -270,7 +264,7 @@ LadderRanksReply ranks(Role& role, const LadderRanksRequest&) {
     }
     const RoleInfo own = role.info();
     entries.push_back({.roleId = own.roleId,
-                       .roleName = prefixOf(role.profile().account.serverId) + "." + own.roleName,
+                       .roleName = serverPrefix(role.profile().account.serverId) + "." + own.roleName,
                        .roleIcon = role.property(Role::headCode),
                        .vipLevel = role.vip(),
                        .roleDw = state.tier,
@@ -288,30 +282,26 @@ LadderRanksReply ranks(Role& role, const LadderRanksRequest&) {
     return reply;
 }
 
-/// Whom a ladder comparison or card names: the player himself or a rival.
-struct Named {
-    std::string name;
-    Role* lineup = nullptr;
-    int power = 0;
-};
-
-Named namedBy(Role& role, Id64 id) {
-    if (id == role.profile().id)
-        return {prefixOf(role.profile().account.serverId) + "." + role.profile().name, &role,
-                int(role.info().power)};
+/// Whom a comparison or a card names: the player himself or a rival by role id, or a place of a bracket.
+CrossPlayer namedBy(Role& role, int kind, Id64 id) {
+    if (kind == cross_target::kingsWar) {
+        require(id.high == 0, cross_status::notBetting);
+        return kingsWarFinalist(role, int(id.low));
+    }
+    require(kind == cross_target::role);
+    if (id == role.profile().id) return asCrossPlayer(role);
     const std::optional<Rival> other = rivalWith(id);
     if (!other) refuse(cross_status::notBetting);
-    return {other->prefix + "." + other->name, other->lineup, other->power};
+    return *other;
 }
 
 CrossCompareReply compare(Role& role, const CrossCompareRequest& request) {
-    require(request.tarType == cross_target::role);
-    const Named a = namedBy(role, request.tarAId);
-    const Named b = namedBy(role, request.tarBId);
-    CrossCompareReply reply{.tarAName = a.name,
+    const CrossPlayer a = namedBy(role, request.tarType, request.tarAId);
+    const CrossPlayer b = namedBy(role, request.tarType, request.tarBId);
+    CrossCompareReply reply{.tarAName = a.prefix + "." + a.name,
                             .tarALvl = a.lineup->level(),
                             .tarAPower = a.power,
-                            .tarBName = b.name,
+                            .tarBName = b.prefix + "." + b.name,
                             .tarBLvl = b.lineup->level(),
                             .tarBPower = b.power};
     for (ItemRecord* card : a.lineup->lineup()) reply.tarACards.push_back(toWire(*card));
@@ -320,8 +310,7 @@ CrossCompareReply compare(Role& role, const CrossCompareRequest& request) {
 }
 
 CrossSeatReply seat(Role& role, const CrossSeatRequest& request) {
-    require(request.reqType == cross_target::role);
-    Role& owner = *namedBy(role, request.roleId).lineup;
+    Role& owner = *namedBy(role, request.reqType, request.roleId).lineup;
     for (ItemRecord* card : owner.lineup()) {
         if (card->propertys.get(item_property::battleSlot) == request.fIndex)
             return {.cardInfo = toWire(*card)};
@@ -331,6 +320,23 @@ CrossSeatReply seat(Role& role, const CrossSeatRequest& request) {
 }
 
 }  // namespace
+
+std::string serverPrefix(int server) {
+    return fmt::format("S{}", server);
+}
+
+CrossPlayer asCrossPlayer(Role& role) {
+    return {.prefix = serverPrefix(role.profile().account.serverId),
+            .name = role.profile().name,
+            .sex = role.profile().sex,
+            .power = int(role.info().power),
+            .icon = role.property(Role::headCode),
+            .lineup = &role};
+}
+
+CrossPlayer crossRival(int number) {
+    return rival(number);
+}
 
 void installCross(Rules& rules) {
     rules.on(ladder);

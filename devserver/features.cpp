@@ -26,6 +26,8 @@ void installFeatures(Rules& rules) {
     INSTALL(installContestShop);
     INSTALL(installContestChampion);
     INSTALL(installCross);
+    INSTALL(installKingsWar);
+    INSTALL(installDrawMachine);
     INSTALL(installCampaign);
     INSTALL(installLeader);
     INSTALL(installScience);

@@ -2,11 +2,16 @@
 #include "cache/player.h"
 #include "conf/activity/active.h"
 #include "conf/cross/cross.h"
+#include "engine/ui/scroll_view.h"
 #include "features/arena/athletics_compare_view.h"
 #include "features/common/athletics_alert.h"
+#include "features/cross/cross_bet_view.h"
+#include "features/cross/cross_machine_view.h"
 #include "features/cross/cross_main_view.h"
 #include "features/cross/cross_rank_view.h"
+#include "features/cross/cross_war_view.h"
 #include "features/formation/formation_other_view.h"
+#include "frame/dialogs/noenought_view.h"
 #include "support/journey.h"
 
 namespace gb {
@@ -116,6 +121,176 @@ TEST_F(Ladder, WithoutFightsAPurchaseIsOfferedAndTheRecordsShowTheFight) {
     tap("Right/List_cards/Button_see");
     view(_viewname::OTHER_VIEW);
     look("cross-other-card");
+}
+
+class KingsWar : public Ladder {
+protected:
+    CrossWinwarView& openBracket(std::string_view setUp) {
+        loginAs("veteran");
+        command(setUp);
+        enter();
+        tap("TestTipsView/Button_sure");
+        tap("CrossMainView/Button_king");
+        return view(_viewname::CROSS_WIN_WAR);
+    }
+
+    int gold() { return int(role().balance(dev::Currency::gold)); }
+};
+
+TEST_F(KingsWar, ABetOnAnUnfoughtMatchStakesGoldOnceAndAFinalistSpeaks) {
+    openBracket("kings finalist");
+    look("cross-kings-war");
+    EXPECT_EQ(text("CrossWinwarView/Match16_1/Text_label"), tr("RES_RES_58"));
+    EXPECT_EQ(text("CrossWinwarView/Match8_1/Text_label"), "?");
+    tap("CrossWinwarView/Match16_1");
+    view(_viewname::CROSS_WIN_COMPARE);
+    EXPECT_EQ(text("CrossCompareView/Left/Text_name"), "S1." + cache().Player->getName())
+        << "place 1 stands left";
+    tap("CrossCompareView/Left/Button_side");
+    tap("CrossCompareView/Stake_2");
+    look("cross-kings-bet");
+    EXPECT_EQ(text("CrossCompareView/Text_payout"), "120000");
+    const int before = gold();
+    tap("CrossCompareView/Button_bet");
+    EXPECT_EQ(takeToast(), tr("RES_RES_73"));
+    EXPECT_EQ(gold(), before - 60000);
+    EXPECT_EQ(text("CrossCompareView/Left/Text_total"), "6.0" + tr("SYS_DEC7"));
+    tap("CrossCompareView/Button_bet");
+    EXPECT_EQ(takeToast(), tr("RES_RES_60")) << "one bet a match";
+    EXPECT_EQ(gold(), before - 60000);
+
+    tap("CrossCompareView/Left/Button_words");
+    view(_viewname::CROSS_WIN_WORD);
+    type("CrossSendView/Edit_words", "  王者必胜  ");
+    tap("CrossSendView/Button_send");
+    settle();
+    EXPECT_EQ(text("CrossCompareView/Left/Text_words"), "王者必胜");
+    EXPECT_FALSE(find("CrossCompareView/Right/Button_words")) << "only the own side speaks";
+
+    view(_viewname::CROSS_WIN_COMPARE).onCloseSelfView();
+    command("clock +21601");
+    cache().Cross->getWinData().nextTime = 1;
+    run(3);
+    EXPECT_EQ(text("CrossWinwarView/Match16_1/Text_label"), tr("RES_RES_59")) << "the round was fought";
+    EXPECT_EQ(text("CrossWinwarView/Match8_1/Text_label"), tr("RES_RES_58"));
+    EXPECT_EQ(gold(), before + 60000) << "the bet on place 1 paid twice its stake";
+}
+
+TEST_F(KingsWar, AFoughtMatchsGamesReplayAndLeadBackToThem) {
+    openBracket("kings 1");
+    tap("CrossWinwarView/Match16_2");
+    view(_viewname::CROSS_VIDEO_TRUE);
+    look("cross-kings-games");
+    EXPECT_EQ(text("CrossVideoView/Text_winner"), "S2.白虎");
+    EXPECT_EQ(node<ListView>("CrossVideoView/List").content().children().size(), 3u);
+    tap("CrossVideoView/List/Game/Button_replay");
+    runUntil([&] { return find("Text_hint"); }, "the result", 90);
+    run(3);
+    tapAt({20, 60});
+    runUntil([&] { return isOpen(_viewname::CROSS_VIDEO_TRUE); }, "the games again");
+    settle();
+    EXPECT_TRUE(isOpen(_viewname::CROSS_WAR_MAIN));
+    EXPECT_TRUE(isOpen(_viewname::CROSS_WIN_WAR));
+    EXPECT_EQ(node<ListView>("CrossVideoView/List").content().children().size(), 3u);
+}
+
+TEST_F(KingsWar, TheChampionIsWorshippedOnceADayAndTheRewardsAreListed) {
+    openBracket("kings 4");
+    EXPECT_EQ(text("CrossWinwarView/Text_server"), tr("RES_RES_69"));
+    tap("CrossWinwarView/Button_worship");
+    view(_viewname::CROSS_WIN_MOBAO);
+    look("cross-worship");
+    const int coins = int(role().balance(dev::Currency::crossCoins));
+    tap("CrossMoBaiView/Button_worship");
+    EXPECT_EQ(takeToast(), tr("RES_RES_63", 11000));
+    EXPECT_EQ(int(role().balance(dev::Currency::crossCoins)), coins + 11000);
+    EXPECT_FALSE(node<Button>("CrossMoBaiView/Button_worship").bright());
+    view(_viewname::CROSS_WIN_MOBAO).onCloseSelfView();
+    tap("CrossWinwarView/Button_reward");
+    view(_viewname::CROSS_WIN_REWARD);
+    look("cross-kings-rewards");
+    EXPECT_EQ(node<ListView>("CrossRewardView/List").content().children().size(), 6u);
+}
+
+class Machine : public Ladder {
+protected:
+    CrossXinView& open() {
+        tap("CrossMainView/Button_machine");
+        return view(_viewname::CROSS_WAR_XIN);
+    }
+
+    void await(CrossXinView& machine) {
+        runUntil([&] { return !machine.blocked(); }, "the ring to turn", 10);
+        settle();
+    }
+
+    int filled(const CrossXinView& machine) {
+        int count = 0;
+        for (int cell = 1; cell <= CrossXinView::cells; ++cell) count += machine.cellAt(cell) ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(Machine, DrawsLandInTheBagAndASummonRaisesTheLevelOnce) {
+    loginAs("veteran");
+    command("money 101 50000");
+    command("machine 1");
+    enter();
+    tap("TestTipsView/Button_sure");
+    const std::string coins = text("CrossMainView/Text_coins");
+    CrossXinView& machine = open();
+    look("cross-machine");
+    EXPECT_EQ(text("CrossXinView/Text_coins"), coins) << "the ladder and the machine show one purse";
+    EXPECT_EQ(machine.frontFigure(), 1);
+
+    tap("CrossXinView/Button_draw");
+    EXPECT_TRUE(machine.blocked());
+    await(machine);
+    EXPECT_EQ(filled(machine), 1);
+    tap("CrossXinView/Check_ten");
+    tap("CrossXinView/Button_draw");
+    await(machine);
+    look("cross-machine-ten");
+    EXPECT_EQ(filled(machine), 11);
+    EXPECT_EQ(cache().Cross->getSh_Data().items.size(), 11u);
+    EXPECT_EQ(text("CrossXinView/Text_coins"), std::to_string(role().balance(dev::Currency::crossCoins)));
+
+    const int taken = machine.cellAt(1)->mId;
+    const int held = role().count(taken);
+    tap("CrossXinView/Button_take");
+    EXPECT_EQ(takeToast(), tr("DUI_DEC_93"));
+    EXPECT_EQ(filled(machine), 0);
+    EXPECT_GT(role().count(taken), held);
+    tap("CrossXinView/Button_take");
+    EXPECT_EQ(takeToast(), tr("DEC_NEW_58"));
+
+    tap("CrossXinView/Button_draw");
+    await(machine);
+    tap("CrossXinView/Button_sell");
+    tap("TestTipsView/Button_sure");
+    settle();
+    EXPECT_EQ(filled(machine), 0);
+    EXPECT_EQ(text("CrossXinView/Text_coins"), std::to_string(role().balance(dev::Currency::crossCoins)));
+
+    command("machine 1");
+    machine.onCloseSelfView();
+    CrossXinView& again = open();
+    const int diamonds = int(role().balance(dev::Currency::diamonds));
+    tap("CrossXinView/Button_summon");
+    view(_viewname::NOENOUGHTVIEW);
+    tap("Noenoughtview/CheckBox");
+    tap("Noenoughtview/Button_sure");
+    await(again);
+    EXPECT_EQ(again.frontFigure(), 4);
+    EXPECT_EQ(int(role().balance(dev::Currency::diamonds)), diamonds - 100);
+    tap("CrossXinView/Button_summon");
+    EXPECT_EQ(takeToast(), tr("DEC_NEW_54"));
+    command("machine 2");
+    again.onCloseSelfView();
+    open();
+    tap("CrossXinView/Button_summon");
+    settle();
+    EXPECT_FALSE(isOpen(_viewname::NOENOUGHTVIEW)) << "the day box spares the question for today";
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "features/contest/contest_proxy.h"
 #include "features/contest/contest_video_view.h"
 #include "features/contest/contest_view.h"
+#include "features/cross/cross_bet_view.h"
 #include "features/cross/cross_main_view.h"
+#include "features/cross/cross_war_view.h"
 #include "features/dungeon/day_fuben_view.h"
 #include "features/guild/guild_fb.h"
 #include "features/player/level_up_view.h"
@@ -92,6 +94,15 @@ void reopenLadder() {
     ladder ? ladder->setData(cache().Cross->getKFdata()) : G_mainView();
 }
 
+/// The ladder, over it the bracket, and over that the games of the match that was watched.
+void reopenKingsWarGames() {
+    reopenLadder();
+    if (!mgr().ViewMgr->get(_viewname::CROSS_WAR_MAIN)) return;
+    mgr().ViewMgr->showView(_viewname::CROSS_WIN_WAR).setData(cache().Cross->getWinData());
+    const BracketPair& before = cache().Cross->getinbefor();
+    mgr().ViewMgr->showView(_viewname::CROSS_VIDEO_TRUE).setPlayerData(before.pair, before.stage);
+}
+
 void reopenMode(FightType type, bool won) {
     switch (type) {
         case FightType::tower:
@@ -107,8 +118,7 @@ void reopenMode(FightType type, bool won) {
         case FightType::campVideo: reopen("CAMP_MIAN"); return proxy().Camp->send120101(false);
         case FightType::dailyDungeon: return reopenDailyDungeon();
         case FightType::crossLadder: return reopenLadder();
-        // TODO(cross): after the ladder, CROSS_WIN_WAR and CROSS_VIDEO_TRUE of the pair kept before
-        case FightType::crossVideo: return reopenLadder();
+        case FightType::crossVideo: return reopenKingsWarGames();
         case FightType::worldBoss: return reopenWorldBoss();
         // TODO(cross): setData, then the video list that getVideo names
         case FightType::crossFinalVideo: return reopen("CROSS_2_MIAN");

@@ -93,9 +93,9 @@ void CrossMainView::init() {
     onTap("Button_match", [this] { match(); });
     onTap("Button_ranks", [] { mgr().ViewMgr->showView(_viewname::CROSS_VEDIO); });
     onTap("Button_record", [] { mgr().ViewMgr->showView(_viewname::CROSS_RANK); });
-    // TODO(cross): the king's war sends 123006, the worship 123007 and the draw machine 122001
-    for (const char* hidden : {"Button_king", "Button_worship", "Button_machine"})
-        child(hidden).setVisible(false);
+    onTap("Button_king", [] { proxy().Cross->send_123006(); });
+    onTap("Button_worship", [] { proxy().Cross->send_123007(); });
+    onTap("Button_machine", [] { proxy().Cross->send_122001(); });
     for (const char* hidden : {"Text_match_1", "Text_match_2"}) child(hidden).setVisible(false);
     every(1, [this] { showFights(); });
 }

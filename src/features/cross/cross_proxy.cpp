@@ -1,10 +1,14 @@
 #include "features/cross/cross_proxy.h"
 
 #include "cache/cross.h"
+#include "cache/fortune.h"
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
+#include "features/cross/cross_bet_view.h"
+#include "features/cross/cross_machine_view.h"
 #include "features/cross/cross_main_view.h"
 #include "features/cross/cross_rank_view.h"
+#include "features/cross/cross_war_view.h"
 #include "features/formation/formation_other_view.h"
 
 namespace gb {
@@ -15,6 +19,18 @@ CrossProxy::CrossProxy() {
     add(&CrossProxy::add_523003);
     add(&CrossProxy::add_523005);
     add(&CrossProxy::add_523012);
+    add(&CrossProxy::add_522001);
+    add(&CrossProxy::add_522002);
+    add(&CrossProxy::add_522003);
+    add(&CrossProxy::add_522004);
+    add(&CrossProxy::add_522005);
+    add(&CrossProxy::add_523006);
+    add(&CrossProxy::add_523007);
+    add(&CrossProxy::add_523008);
+    add(&CrossProxy::add_523009);
+    add(&CrossProxy::add_523010);
+    add(&CrossProxy::add_523011);
+    add(&CrossProxy::add_523014);
 }
 
 void CrossProxy::send_123005(const CrossCompareRequest& request, Id64 otherId) {
@@ -48,8 +64,9 @@ void CrossProxy::add_523003(const LadderRanksReply& reply) {
 void CrossProxy::add_523005(const CrossCompareReply& reply, const Id64& otherId) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_VEDIO)) return view->comPareCalllBack(reply);
-    // TODO(cross): CROSS_2_GROUP with otherId, then CROSS_WIN_COMPARE, then CROSS_2_GUESS with otherId
+    // TODO(cross): CROSS_2_GROUP with otherId before the bet screen, and CROSS_2_GUESS with otherId after it
     (void)otherId;
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_WIN_COMPARE)) return view->comPareCalllBack(reply);
 }
 
 void CrossProxy::add_523012(const CrossSeatReply& reply) {
@@ -60,6 +77,90 @@ void CrossProxy::add_523012(const CrossSeatReply& reply) {
         return G_TipsOfstr(tr("RES_RES_75"));
     }
     if (view) view->setServerBack({{}, reply.cardInfo, reply.equipInfos, reply.fwInfos});
+}
+
+void CrossProxy::add_522001(const DrawMachineReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    cache().Cross->setSh_Data(reply);
+    CrossXinView* view = mgr().ViewMgr->get(_viewname::CROSS_WAR_XIN);
+    (view ? *view : mgr().ViewMgr->showView(_viewname::CROSS_WAR_XIN)).setData(cache().Cross->getSh_Data());
+}
+
+void CrossProxy::add_522002(const MachineDrawReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    cache().Cross->updateSh_data(reply);
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_WAR_XIN)) view->serverChouCall(reply);
+}
+
+void CrossProxy::add_522003(const SummonReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    cache().Cross->updateSh_data(reply);
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_WAR_XIN)) view->setLzCallBack(reply);
+}
+
+void CrossProxy::add_522004(const SellDrawsReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    CrossCache& cross = *cache().Cross;
+    if (reply.resNum > 0) {
+        const int64_t gain = int64_t{reply.resNum} - cross.getShValue();
+        if (gain > 0) G_TipsOfstr(tr("RES_RES_25", gain));
+    }
+    cross.delete_data(reply);
+    CrossXinView* view = mgr().ViewMgr->get(_viewname::CROSS_WAR_XIN);
+    if (!view) return;
+    cache().Fortune->setSh(reply.resNum);
+    if (auto* ladder = mgr().ViewMgr->get(_viewname::CROSS_WAR_MAIN)) ladder->updateSh(reply.resNum);
+    view->setSh();
+    view->removeItem(reply.changeList);
+}
+
+void CrossProxy::add_522005(const TakeDrawsReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    cache().Cross->delete_data(reply);
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_WAR_XIN)) {
+        view->removeItem(reply.changeList);
+        G_TipsOfstr(tr("DUI_DEC_93"));
+    }
+}
+
+void CrossProxy::add_523006(const KingsWarReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    cache().Cross->setWinData(reply);
+    CrossWinwarView* view = mgr().ViewMgr->get(_viewname::CROSS_WIN_WAR);
+    (view ? *view : mgr().ViewMgr->showView(_viewname::CROSS_WIN_WAR)).setData(cache().Cross->getWinData());
+}
+
+void CrossProxy::add_523007(const KingsWorshipInfoReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    CrossMoBaiView* view = mgr().ViewMgr->get(_viewname::CROSS_WIN_MOBAO);
+    (view ? *view : mgr().ViewMgr->showView(_viewname::CROSS_WIN_MOBAO)).setData(reply);
+}
+
+void CrossProxy::add_523008(const KingsWorshipReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_WIN_MOBAO)) view->setserverData(reply);
+}
+
+void CrossProxy::add_523009(const MatchBetInfoReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_WIN_COMPARE)) view->setServerData(reply);
+}
+
+void CrossProxy::add_523010(const KingsBetReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // A bet screen that has closed has nothing to show the bet on.
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_WIN_COMPARE)) return view->updateSelfab(reply);
+    G_TipsOfstr(tr("RES_RES_73"));
+}
+
+void CrossProxy::add_523011(const KingsWordsReply& reply, const KingsWordsRequest& request) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_WIN_COMPARE)) view->updateWold(request.bbStr);
+}
+
+void CrossProxy::add_523014(const KingsMatchVideosReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_VIDEO_TRUE)) view->setData(reply.frList);
 }
 
 }  // namespace gb

@@ -18,12 +18,43 @@ public:
     void send_123005(const CrossCompareRequest& request, Id64 otherId = {});
     void send_123012(const CrossSeatRequest& request) { sendAndWait(request); }
 
+    void send_122001() { send(DrawMachineRequest{}); }
+    void send_122002(int opType) { sendAndWait(MachineDrawRequest{opType}); }
+    void send_122003() { sendAndWait(SummonRequest{}); }
+    void send_122004() { sendAndWait(SellDrawsRequest{}); }
+    void send_122005() { sendAndWait(TakeDrawsRequest{}); }
+
+    void send_123006() { sendAndWait(KingsWarRequest{}); }
+    void send_123007() { sendAndWait(KingsWorshipInfoRequest{}); }
+    void send_123008() { sendAndWait(KingsWorshipRequest{}); }
+    void send_123009(const MatchBetInfoRequest& request) { sendAndWait(request); }
+    void send_123010(const KingsBetRequest& request) { sendAndWait(request); }
+    /// The words are shown on the bet screen once the reply comes.
+    void send_123011(const std::string& words) {
+        const KingsWordsRequest request{words};
+        send(request, request);
+        wait(replyTo(KingsWordsRequest::msgId));
+    }
+    void send_123014(int index) { sendAndWait(KingsMatchVideosRequest{index}); }
+
 private:
     void add_523001(const LadderReply& reply);
     void add_523002(const LadderRecordReply& reply);
     void add_523003(const LadderRanksReply& reply);
     void add_523005(const CrossCompareReply& reply, const Id64& otherId);
     void add_523012(const CrossSeatReply& reply);
+    void add_522001(const DrawMachineReply& reply);
+    void add_522002(const MachineDrawReply& reply);
+    void add_522003(const SummonReply& reply);
+    void add_522004(const SellDrawsReply& reply);
+    void add_522005(const TakeDrawsReply& reply);
+    void add_523006(const KingsWarReply& reply);
+    void add_523007(const KingsWorshipInfoReply& reply);
+    void add_523008(const KingsWorshipReply& reply);
+    void add_523009(const MatchBetInfoReply& reply);
+    void add_523010(const KingsBetReply& reply);
+    void add_523011(const KingsWordsReply& reply, const KingsWordsRequest& request);
+    void add_523014(const KingsMatchVideosReply& reply);
 };
 
 }  // namespace gb

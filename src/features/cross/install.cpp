@@ -1,6 +1,9 @@
+#include "features/cross/cross_bet_view.h"
+#include "features/cross/cross_machine_view.h"
 #include "features/cross/cross_main_view.h"
 #include "features/cross/cross_proxy.h"
 #include "features/cross/cross_rank_view.h"
+#include "features/cross/cross_war_view.h"
 #include "frame/game.h"
 
 namespace gb {
@@ -8,7 +11,9 @@ namespace gb {
 void installCross(Game& game) {
     game.addProxy(proxy().Cross);
     game.addViews(_viewname::CROSS_WAR_MAIN, _viewname::CROSS_WIN_TIPS, _viewname::CROSS_RANK,
-                  _viewname::CROSS_VEDIO);
+                  _viewname::CROSS_VEDIO, _viewname::CROSS_WIN_WAR, _viewname::CROSS_WIN_MOBAO,
+                  _viewname::CROSS_WIN_REWARD, _viewname::CROSS_WIN_COMPARE, _viewname::CROSS_WIN_WORD,
+                  _viewname::CROSS_VIDEO_TRUE, _viewname::CROSS_WAR_XIN);
 }
 
 }  // namespace gb

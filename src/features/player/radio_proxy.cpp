@@ -20,6 +20,7 @@
 #include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
+#include "features/cross/cross_machine_view.h"
 #include "features/cross/cross_main_view.h"
 #include "features/equipment/equipment_message_view.h"
 #include "features/formation/card_proxy.h"
@@ -151,8 +152,9 @@ void RadioProxy::returnMoney(const MoneyPush& push) {
     if (push.money.moneySh) {
         if (auto* ladder = mgr().ViewMgr->get(_viewname::CROSS_WAR_MAIN))
             ladder->updateSh(*push.money.moneySh);
-        // TODO(cross): updateSh of CROSS_SHOP_SH with moneySh, and on every push setSh of CROSS_WAR_XIN
+        // TODO(cross): updateSh of CROSS_SHOP_SH with moneySh
     }
+    if (auto* machine = mgr().ViewMgr->get(_viewname::CROSS_WAR_XIN)) machine->setSh();
     refreshProfileAndHead();
     if (auto* map = mgr().ViewMgr->get(_viewname::DWORLD_MAIN)) map->updateMoney();
     // TODO(activity): call updateMoney of ACTIVE_INTEGRAL

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "frame/base_view.h"
+#include "message/cross.h"
+
+namespace gb {
+
+/// The two finalists of a match, left the upper one in the drawn bracket.
+std::pair<Finalist, Finalist> orderedPair(const Finalist& a, const Finalist& b, int stage);
+
+/// Bets on a match still to be fought: the two players, what is staked on each, their words, the choice of a
+/// side and a stake, and a comparison of their lineups.
+class CrossCompareView : public BaseView {
+public:
+    void setData(const std::vector<Finalist>& entries);
+    void setServerData(const MatchBetInfoReply& reply);
+    void updateSelfab(const KingsBetReply& reply);
+    void updateWold(const std::string& text);
+    void comPareCalllBack(const CrossCompareReply& reply);
+
+private:
+    void init() override;
+    void showTotals();
+    void showBetState(int betOn);
+    void pickSide(int side);
+    void pickStake(int stake);
+    void bet();
+
+    Finalist left_;
+    Finalist right_;
+    int stage_ = 0;
+    std::optional<MatchBetInfoReply> info_;
+    int side_ = 0;
+    int stake_ = 0;
+    int pressed_ = 0;
+};
+
+/// A finalist's words for the bettors.
+class CrossSendView : public BaseView {
+public:
+    /// For the second contest.
+    void setCross2(bool flag) { cross2_ = flag; }
+
+private:
+    void init() override;
+    void sendWords();
+
+    bool cross2_ = false;
+};
+
+/// The games of a fought match, each with its winner and a replay.
+class CrossVideoView : public BaseView {
+public:
+    /// `secondContest` for a match of the second contest.
+    void setPlayerData(const std::vector<Finalist>& entries, int stage, bool secondContest = false);
+    void setData(const std::vector<MatchVideo>& games);
+
+private:
+    void init() override;
+    void replay(Id64 frId);
+
+    Finalist left_;
+    Finalist right_;
+    bool cross2_ = false;
+};
+
+namespace _viewname {
+inline constexpr ViewName<CrossCompareView> CROSS_WIN_COMPARE{"CROSS_WIN_COMPARE", "cross.CrossCompareView"};
+inline constexpr ViewName<CrossSendView> CROSS_WIN_WORD{"CROSS_WIN_WORD", "cross.CrossSendView"};
+inline constexpr ViewName<CrossVideoView> CROSS_VIDEO_TRUE{"CROSS_VIDEO_TRUE", "cross.CrossVideoView"};
+}  // namespace _viewname
+
+}  // namespace gb
