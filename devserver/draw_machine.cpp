@@ -6,9 +6,11 @@
 #include "conf/cross/cross.h"
 #include "conf/registry.h"
 #include "conf/sys.h"
+#include "conf/task/shop.h"
 #include "devserver/chance.h"
 #include "devserver/rules.h"
 #include "message/cross.h"
+#include "message/shop.h"
 
 namespace gb::dev {
 namespace {
@@ -134,6 +136,13 @@ FragmentExchangeReply exchange(Role& role, const FragmentExchangeRequest& reques
     return {.spNum = state.fragments, .gots = role.grant(row.fw_id, 1)};
 }
 
+SoulPurchaseReply buyForCoins(Role& role, const SoulPurchaseRequest& request) {
+    const SoulGoodsRow& goods = required(conf().Shop->getShShop().find(request.itemId));
+    role.spend(Currency::crossCoins, goods.cost_soul, cross_status::notEnoughCoins);
+    role.grant(goods.mid, std::max(goods.amount, 1));
+    return {};
+}
+
 }  // namespace
 
 void installDrawMachine(Rules& rules) {
@@ -143,6 +152,7 @@ void installDrawMachine(Rules& rules) {
     rules.on(sell);
     rules.on(take);
     rules.on(exchange);
+    rules.on(buyForCoins);
     rules.command("machine LEVEL [FRAGMENTS]", [](const Command& line) {
         MachineState& state = line.role().state<MachineState>();
         state.level = std::clamp(line.number(1), 1, topLevel);

@@ -84,6 +84,18 @@ struct PurchaseRequest {
 };
 BOOST_DESCRIBE_STRUCT(PurchaseRequest, (), (stype, index, mId, amount))
 
+/// A purchase in the cross-coin shop, by the row of its goods.
+struct SoulPurchaseRequest {
+    static constexpr MsgId msgId = 105005;
+    int32_t itemId = 0;
+};
+BOOST_DESCRIBE_STRUCT(SoulPurchaseRequest, (), (itemId))
+
+struct SoulPurchaseReply : Reply {
+    static constexpr MsgId msgId = 505005;
+};
+BOOST_DESCRIBE_STRUCT(SoulPurchaseReply, (), ())
+
 struct PurchaseReply : Reply {
     static constexpr MsgId msgId = 505002;
 };

@@ -2,13 +2,17 @@
 #include "cache/player.h"
 #include "conf/activity/active.h"
 #include "conf/cross/cross.h"
+#include "conf/item.h"
+#include "conf/task/shop.h"
 #include "engine/ui/scroll_view.h"
 #include "features/arena/athletics_compare_view.h"
+#include "features/bag/get_item_view.h"
 #include "features/common/athletics_alert.h"
 #include "features/cross/cross_bet_view.h"
 #include "features/cross/cross_machine_view.h"
 #include "features/cross/cross_main_view.h"
 #include "features/cross/cross_rank_view.h"
+#include "features/cross/cross_spend_view.h"
 #include "features/cross/cross_war_view.h"
 #include "features/formation/formation_other_view.h"
 #include "frame/dialogs/noenought_view.h"
@@ -291,6 +295,41 @@ TEST_F(Machine, DrawsLandInTheBagAndASummonRaisesTheLevelOnce) {
     tap("CrossXinView/Button_summon");
     settle();
     EXPECT_FALSE(isOpen(_viewname::NOENOUGHTVIEW)) << "the day box spares the question for today";
+}
+
+TEST_F(Machine, FragmentsAndCoinsBuyRunesAndGoodsIntoTheBag) {
+    loginAs("veteran");
+    command("money 101 900000");
+    command("machine 1 90");
+    enter();
+    tap("TestTipsView/Button_sure");
+    open();
+    tap("CrossXinView/Button_exchange");
+    view(_viewname::CROSS_XIN_DUIHUAN);
+    look("cross-exchange");
+    EXPECT_EQ(text("CrossXinDuiView/Text_fragments"), tr("RES_RES_13") + "90");
+    const auto runesHeld = [&](int mId) {
+        return std::ranges::count(role().items(slot_range::runeBag), mId, &ItemRecord::mId);
+    };
+    const auto runes = runesHeld(400015001);
+    tapInRow("CrossXinDuiView/List", conf().Item->getName(400015001), "Button_exchange");
+    view(_viewname::PACKGETITEM);
+    EXPECT_EQ(text("CrossXinDuiView/Text_fragments"), tr("RES_RES_13") + "45");
+    EXPECT_EQ(runesHeld(400015001), runes + 1);
+    mgr().ViewMgr->closeView(_viewname::PACKGETITEM);
+    view(_viewname::CROSS_XIN_DUIHUAN).onCloseSelfView();
+
+    tap("CrossXinView/Button_shop");
+    view(_viewname::CROSS_SHOP_SH);
+    look("cross-shop");
+    const SoulGoodsRow& first = *conf().Shop->getShShop().begin();
+    const auto held = runesHeld(first.mid);
+    const int coins = int(role().balance(dev::Currency::crossCoins));
+    tapInRow("CrossSHshop/List", conf().Item->getName(first.mid), "Button_buy");
+    view(_viewname::PACKGETITEM);
+    EXPECT_EQ(runesHeld(first.mid), held + 1);
+    EXPECT_EQ(int(role().balance(dev::Currency::crossCoins)), coins - first.cost_soul);
+    EXPECT_EQ(text("CrossSHshop/Text_coins"), std::to_string(coins - first.cost_soul));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "conf/text.h"
 #include "features/city/main_scene.h"
+#include "features/cross/cross_spend_view.h"
 #include "features/formation/formation_view.h"
 #include "features/navigation/navigation.h"
 #include "frame/dialogs/tips_view.h"
@@ -52,7 +53,7 @@ constexpr int vipTooLow = 21420003;
 constexpr int baseMoved = 21700007;
 
 void showLineupRunes() {
-    // TODO(cross): close CROSS_XIN_DUIHUAN
+    mgr().ViewMgr->closeView(_viewname::CROSS_XIN_DUIHUAN);
     G_mainView();
     if (MainScene* scene = mainScene()) scene->changePageView(MainScene::lineupPage);
     if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->CallbtnFuben();

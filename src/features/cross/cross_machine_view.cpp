@@ -14,6 +14,7 @@
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/cross/cross_proxy.h"
+#include "features/cross/cross_spend_view.h"
 #include "frame/dialogs/noenought_view.h"
 #include "frame/effect_mgr.h"
 
@@ -74,8 +75,8 @@ void CrossXinView::init() {
     onTap("Button_summon", [this] { summon(); });
     onTap("Button_sell", [this] { sell(); });
     onTap("Button_take", [this] { take(); });
-    // TODO(cross): the exchange opens CROSS_XIN_DUIHUAN, the shop CROSS_SHOP_SH, each with its setData
-    for (const char* hidden : {"Button_exchange", "Button_shop"}) child(hidden).setVisible(false);
+    onTap("Button_exchange", [] { mgr().ViewMgr->showView(_viewname::CROSS_XIN_DUIHUAN).setData(); });
+    onTap("Button_shop", [] { mgr().ViewMgr->showView(_viewname::CROSS_SHOP_SH).setData(); });
     CheckBox& ten = child<CheckBox>("Check_ten");
     ten.setSelected(false);
     ten.onChange({this, [this](bool ticked) { tenDrawsTicked(ticked); }});
@@ -231,8 +232,8 @@ void CrossXinView::placeRing(int level) {
     ring.settle();
     const Vec2 centre{ring.size().width / 2, ring.size().height / 2};
     for (int figure = 1; figure <= figures; ++figure) {
-        int position = figure - (level - 1);
-        if (position <= 0) position += figures;
+        // The level's figure stands in front, the next ones round the ring after it.
+        const int position = ((figure - std::clamp(level, 1, figures)) % figures + figures) % figures + 1;
         positions_[figure - 1] = position;
         Node& node = child(fmt::format("Figure_{}", figure));
         node.stopAllActions();
@@ -244,9 +245,9 @@ void CrossXinView::placeRing(int level) {
 void CrossXinView::turnRing(int level) {
     price_ = costOf(level);
     setBlocked(true);
-    const int target = positions_[std::clamp(level, 1, figures) - 1];
-    const int front = frontFigure();
-    const int direction = front <= level ? -1 : 1;
+    const int shown = std::clamp(level, 1, figures);
+    const int target = positions_[shown - 1];
+    const int direction = frontFigure() <= shown ? -1 : 1;
     const int steps = direction < 0 ? target - 1 : (figures + 1 - target) % figures;
     Node& ring = child("Ring");
     const Vec2 centre{ring.size().width / 2, ring.size().height / 2};

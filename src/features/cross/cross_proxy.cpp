@@ -2,12 +2,14 @@
 
 #include "cache/cross.h"
 #include "cache/fortune.h"
+#include "features/bag/get_item_view.h"
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/cross/cross_bet_view.h"
 #include "features/cross/cross_machine_view.h"
 #include "features/cross/cross_main_view.h"
 #include "features/cross/cross_rank_view.h"
+#include "features/cross/cross_spend_view.h"
 #include "features/cross/cross_war_view.h"
 #include "features/formation/formation_other_view.h"
 
@@ -24,6 +26,7 @@ CrossProxy::CrossProxy() {
     add(&CrossProxy::add_522003);
     add(&CrossProxy::add_522004);
     add(&CrossProxy::add_522005);
+    add(&CrossProxy::add_522006);
     add(&CrossProxy::add_523006);
     add(&CrossProxy::add_523007);
     add(&CrossProxy::add_523008);
@@ -121,6 +124,15 @@ void CrossProxy::add_522005(const TakeDrawsReply& reply) {
         view->removeItem(reply.changeList);
         G_TipsOfstr(tr("DUI_DEC_93"));
     }
+}
+
+void CrossProxy::add_522006(const FragmentExchangeReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    cache().Cross->update_spNum(reply.spNum);
+    CrossXinDuiView* view = mgr().ViewMgr->get(_viewname::CROSS_XIN_DUIHUAN);
+    if (!view) return;
+    view->setData();
+    showCrossGains({reply.gots.begin(), reply.gots.end()});
 }
 
 void CrossProxy::add_523006(const KingsWarReply& reply) {

@@ -23,6 +23,7 @@ public:
     void send_122003() { sendAndWait(SummonRequest{}); }
     void send_122004() { sendAndWait(SellDrawsRequest{}); }
     void send_122005() { sendAndWait(TakeDrawsRequest{}); }
+    void send_122006(int dhId) { sendAndWait(FragmentExchangeRequest{dhId}); }
 
     void send_123006() { sendAndWait(KingsWarRequest{}); }
     void send_123007() { sendAndWait(KingsWorshipInfoRequest{}); }
@@ -48,6 +49,7 @@ private:
     void add_522003(const SummonReply& reply);
     void add_522004(const SellDrawsReply& reply);
     void add_522005(const TakeDrawsReply& reply);
+    void add_522006(const FragmentExchangeReply& reply);
     void add_523006(const KingsWarReply& reply);
     void add_523007(const KingsWorshipInfoReply& reply);
     void add_523008(const KingsWorshipReply& reply);

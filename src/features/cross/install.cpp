@@ -3,6 +3,7 @@
 #include "features/cross/cross_main_view.h"
 #include "features/cross/cross_proxy.h"
 #include "features/cross/cross_rank_view.h"
+#include "features/cross/cross_spend_view.h"
 #include "features/cross/cross_war_view.h"
 #include "frame/game.h"
 
@@ -13,7 +14,8 @@ void installCross(Game& game) {
     game.addViews(_viewname::CROSS_WAR_MAIN, _viewname::CROSS_WIN_TIPS, _viewname::CROSS_RANK,
                   _viewname::CROSS_VEDIO, _viewname::CROSS_WIN_WAR, _viewname::CROSS_WIN_MOBAO,
                   _viewname::CROSS_WIN_REWARD, _viewname::CROSS_WIN_COMPARE, _viewname::CROSS_WIN_WORD,
-                  _viewname::CROSS_VIDEO_TRUE, _viewname::CROSS_WAR_XIN);
+                  _viewname::CROSS_VIDEO_TRUE, _viewname::CROSS_WAR_XIN, _viewname::CROSS_XIN_DUIHUAN,
+                  _viewname::CROSS_SHOP_SH);
 }
 
 }  // namespace gb

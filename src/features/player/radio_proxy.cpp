@@ -22,6 +22,7 @@
 #include "features/common/screen.h"
 #include "features/cross/cross_machine_view.h"
 #include "features/cross/cross_main_view.h"
+#include "features/cross/cross_spend_view.h"
 #include "features/equipment/equipment_message_view.h"
 #include "features/formation/card_proxy.h"
 #include "features/guide/guide_mgr.h"
@@ -152,7 +153,7 @@ void RadioProxy::returnMoney(const MoneyPush& push) {
     if (push.money.moneySh) {
         if (auto* ladder = mgr().ViewMgr->get(_viewname::CROSS_WAR_MAIN))
             ladder->updateSh(*push.money.moneySh);
-        // TODO(cross): updateSh of CROSS_SHOP_SH with moneySh
+        if (auto* shop = mgr().ViewMgr->get(_viewname::CROSS_SHOP_SH)) shop->updateSh(*push.money.moneySh);
     }
     if (auto* machine = mgr().ViewMgr->get(_viewname::CROSS_WAR_XIN)) machine->setSh();
     refreshProfileAndHead();

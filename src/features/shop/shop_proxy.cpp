@@ -5,6 +5,7 @@
 #include "features/activity/active_view.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
+#include "features/cross/cross_spend_view.h"
 #include "features/guide/guide_mgr.h"
 #include "features/shop/shop_buy_view.h"
 #include "features/shop/shop_view.h"
@@ -41,6 +42,7 @@ void reportRefreshRefusal(int32_t status) {
 ShopProxy::ShopProxy() {
     add(&ShopProxy::onGoods);
     add(&ShopProxy::onBought);
+    add(&ShopProxy::onSoulBought);
     add(&ShopProxy::onRefreshed);
     add(&ShopProxy::onTiers);
     add(&ShopProxy::onFirstReward);
@@ -130,6 +132,11 @@ void ShopProxy::onGifts(const VipGiftListReply& reply) {
 void ShopProxy::onGiftClaimed(const VipGiftReply& reply, const VipGiftRequest& request) {
     if (reply.status != status::ok) return log::debug("领取失败");
     cache().Shop->removekeepgifts(request.vipLvl);
+}
+
+void ShopProxy::onSoulBought(const SoulPurchaseReply& reply, const SoulPurchaseRequest& request) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* shop = mgr().ViewMgr->get(_viewname::CROSS_SHOP_SH)) shop->buySuccess(request.itemId);
 }
 
 }  // namespace gb

@@ -14,7 +14,12 @@ public:
     void sendMessage(ShopKind shop) { sendAndWait(ShopRequest{shop}); }
     void buySend(const PurchaseRequest& purchase) { send(purchase); }
     void send105003(ShopRefresh kind) { send(ShopRefreshRequest{kind}); }
-    // TODO(cross): send_105005, the purchase in the cross-server shop
+    /// A row of the cross-coin shop; its screen shows what it gave.
+    void send_105005(int itemId) {
+        const SoulPurchaseRequest request{itemId};
+        send(request, request);
+        wait(replyTo(SoulPurchaseRequest::msgId));
+    }
     // TODO(activity): send_105006 and send_105007, the points shop's purchase and list
 
     void sendRechargeList() { send(RechargeListRequest{}); }
@@ -36,6 +41,7 @@ public:
 private:
     void onGoods(const ShopReply& reply, const ShopRequest& request);
     void onBought(const PurchaseReply& reply, const PurchaseRequest& purchase);
+    void onSoulBought(const SoulPurchaseReply& reply, const SoulPurchaseRequest& request);
     void onRefreshed(const ShopRefreshReply& reply, const ShopRefreshRequest& request);
     void onTiers(const RechargeListReply& reply);
     void onFirstReward(const FirstRewardReply& reply);
