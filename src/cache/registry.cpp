@@ -11,6 +11,7 @@
 #include "cache/copy.h"
 #include "cache/cross.h"
 #include "cache/day_fuben.h"
+#include "cache/dig.h"
 #include "cache/equipment.h"
 #include "cache/fight.h"
 #include "cache/fortune.h"
@@ -41,6 +42,7 @@ CacheRegistry::CacheRegistry() {
     create(Adventure);
     create(DayFuben);
     create(Boss);
+    create(Dig);
     create(Science);
     create(Fight);
     create(Taskinfo);

@@ -4,6 +4,7 @@
 #include "cache/boss.h"
 #include "cache/contest.h"
 #include "cache/cross.h"
+#include "cache/dig.h"
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "cache/registry.h"
@@ -79,7 +80,7 @@ void OneSecondTick::G_onesecond() {
     regenerate(adventureTickets, elapsed);
     regenerate(arenaTries, elapsed);
     cache().Contest->countDown(static_cast<int>(elapsed));
-    // TODO(island): count down each work timer by 1
+    cache().Dig->countDown();
     ageTimedItems(elapsed);
     regainLadderFights();
     cache().Boss->countDown();

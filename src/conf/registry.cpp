@@ -15,6 +15,7 @@
 #include "conf/city/gonggao.h"
 #include "conf/contest/lwds.h"
 #include "conf/cross/cross.h"
+#include "conf/dig/dig.h"
 #include "conf/dungeon/day_fuben.h"
 #include "conf/effect.h"
 #include "conf/equipment/compose.h"
@@ -85,6 +86,8 @@ ConfRegistry::ConfRegistry() {
     declare(buyprice);
     declare(SensitiveWords);
     declare(Guize);
+    declare(Tong);
+    declare(Dig, [this] { return new DigConf(*Card, *Item); });
     declare(head);
     declare(Title);
     declare(guild);

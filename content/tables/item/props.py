@@ -90,7 +90,7 @@ def expedition_crystals():
     return [
         item(first + i, f"{grade}级{name}水晶", 2 + i, f"crystal {palette}",
              f"海岛探险时使用，可以产出{base * 3**i}{resource}。", args={"arg1": base * 3**i, "arg5": yields},
-             marks={"glyph": i + 1}, buy_price=10 * 3**i, buy_type=2,
+             marks={"glyph": i + 1}, **({"buy_price": 10 * 3**i, "buy_type": 2} if i else {}),
              viewid=["FUNBENVIEW", 0, [["DIG_MIAN", 4]]])
         for first, name, palette, yields, resource, base in families
         for i, grade in enumerate("一二三四五")

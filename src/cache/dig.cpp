@@ -1,0 +1,103 @@
+#include "cache/dig.h"
+
+#include <algorithm>
+
+namespace gb {
+namespace {
+
+IslandRecord* islandOf(IslandsRecord& islands, int daoId) {
+    const auto found = std::ranges::find(islands.wkList, daoId, &IslandRecord::daoId);
+    return found == islands.wkList.end() ? nullptr : &*found;
+}
+
+/// What both merges take: the state, the crystal and the time left.
+IslandRecord* mergeInto(IslandsRecord& islands, const IslandRecord& record) {
+    IslandRecord* island = islandOf(islands, record.daoId);
+    if (!island) return nullptr;
+    island->state = record.state;
+    island->mId = record.mId;
+    island->lastTime = record.lastTime;
+    return island;
+}
+
+}  // namespace
+
+void DigCache::keepMainMsg(IslandsRecord record) {
+    state_.own = std::move(record);
+    state_.ownArrived = true;
+}
+
+int DigCache::getMaxDaoid(bool own) const {
+    const IslandsRecord& islands = own ? state_.own : state_.other;
+    int highest = 1;
+    for (const IslandRecord& island : islands.wkList) highest = std::max(highest, int(island.daoId));
+    return highest;
+}
+
+IslandRecord* DigCache::getOneMsg(int daoId) {
+    return islandOf(state_.own, daoId);
+}
+
+IslandRecord* DigCache::getOtherOnsMsg() {
+    return islandOf(state_.other, state_.selected);
+}
+
+bool DigCache::isRunKuang() const {
+    return std::ranges::any_of(state_.own.wkList,
+                               [](const IslandRecord& island) { return island.state > 0; });
+}
+
+bool DigCache::isMid(int cardId) const {
+    return std::ranges::any_of(state_.own.wkList,
+                               [&](const IslandRecord& island) { return island.cardId == cardId; });
+}
+
+bool DigCache::isBqd() const {
+    return std::ranges::any_of(state_.own.wkList, [](const IslandRecord& island) { return island.bqc > 0; });
+}
+
+void DigCache::setHelpCount() {
+    state_.own.helpCount = std::max(state_.own.helpCount - 1, 0);
+}
+
+void DigCache::setQdCount() {
+    if (state_.ownArrived) ++state_.own.qdCount;
+}
+
+void DigCache::insertDao(int daoId) {
+    state_.own.wkList.push_back({.daoId = daoId});
+}
+
+IslandRecord* DigCache::updateDaoId(const IslandRecord& record) {
+    IslandRecord* island = mergeInto(state_.own, record);
+    if (!island) return nullptr;
+    island->cardId = record.state == island_state::idle ? 0 : record.cardId;
+    island->awardState = record.awardState;
+    island->loseCount = record.loseCount;
+    island->cheerName = record.cheerName;
+    return island;
+}
+
+IslandRecord* DigCache::updateOtherInfo(const IslandRecord& record) {
+    return mergeInto(state_.other, record);
+}
+
+IslandRecord* DigCache::updateInfoCheer(const IslandFriend& guard) {
+    IslandRecord* island = islandOf(state_.own, state_.selected);
+    if (!island) return nullptr;
+    island->cheerName = guard.roleName;
+    island->cheerScore = guard.score;
+    return island;
+}
+
+IslandRecord* DigCache::updateHelpStatue() {
+    IslandRecord* island = getOtherOnsMsg();
+    if (island) island->state = island_state::rescued;
+    return island;
+}
+
+void DigCache::countDown() {
+    for (IslandRecord& island : state_.own.wkList) island.lastTime = std::max(island.lastTime - 1, 0);
+}
+
+}  // namespace gb
