@@ -41,6 +41,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installAdventure);
     INSTALL(installDungeon);
     INSTALL(installBoss);
+    INSTALL(installIsland);
     INSTALL(installDraw);
     INSTALL(installShop);
     INSTALL(installRecharge);

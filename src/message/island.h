@@ -6,22 +6,19 @@
 
 namespace gb {
 
+/// The refusals of the raid battle are in battle.h.
 namespace island_status {
 enum Code : int32_t {
     noSpeedUpLeft = 21200001,
     cardAlreadyOut = 21200002,
     islandBusy = 21200003,
     rescueNotNeeded = 21200004,
-    noRobsLeft = 21200007,
     noSuchPlayer = 21200008,
     noTarget = 21200009,
-    nothingToRob = 21200010,
     alreadyInvited = 21200011,
     guardTaken = 21200012,
     guardRefused = 21200014,
     islandNotAttacked = 21200015,
-    robbingOneself = 21200016,
-    islandGuarded = 21200017,
     notEnoughCrystal = 20010008,
 };
 }

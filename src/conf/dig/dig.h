@@ -40,9 +40,11 @@ struct IslandGuardianRow {
     /// A card id; also its picture's.
     int boss_id = 0;
     int power = 0;
+    /// The monsters of the battle, which the server fights.
+    std::vector<int> army;
     std::vector<WeightedReward> awards;
 };
-BOOST_DESCRIBE_STRUCT(IslandGuardianRow, (), (id, boss_id, power, awards))
+BOOST_DESCRIBE_STRUCT(IslandGuardianRow, (), (id, boss_id, power, army, awards))
 
 /// The guardians that stand before islands 2 to 6.
 class TongConf : public BaseConf {

@@ -1,0 +1,246 @@
+#include "message/island.h"
+
+#include <fmt/format.h>
+
+#include "cache/card_stats.h"
+#include "conf/constants.h"
+#include "conf/item.h"
+#include "conf/registry.h"
+#include "conf/sys.h"
+#include "devserver/player.h"
+#include "devserver/rules.h"
+#include "engine/base/clock.h"
+
+// The player's islands. An expedition pays in three steps an hour apart; the step that waits is paid when it
+// is collected, and collecting after the last step frees the island.
+
+namespace gb::dev {
+namespace {
+
+constexpr int steps = 3;
+constexpr int64_t secondsAStep = 3600;
+constexpr int speedUpAllowance = 40351;
+constexpr int cardPower = 305;
+/// Crystals 1 to 5 of each family; the first of each needs no stock.
+constexpr int firstCrystal = 221015050, lastCrystal = 221015064, familySize = 5;
+
+struct IslandState {
+    int daoId = 0;
+    int state = island_state::idle;
+    int mId = 0;
+    int cardId = 0;
+    int cardIndex = 0;
+    int64_t startedAt = 0;
+    /// Seconds the speed-ups have brought the steps forward.
+    int64_t advanced = 0;
+    int stepsPaid = 0;
+    int stepsLogged = 0;
+    /// In hundredths of a percent.
+    int cardAdd = 0;
+    int helpAdd = 0;
+    std::vector<std::string> log;
+    std::string cheerName;
+    int cheerScore = 0;
+    int loseCount = 0;
+    int bqdCount = 0;
+    int bqc = 0;
+};
+BOOST_DESCRIBE_STRUCT(IslandState, (),
+                      (daoId, state, mId, cardId, cardIndex, startedAt, advanced, stepsPaid, stepsLogged,
+                       cardAdd, helpAdd, log, cheerName, cheerScore, loseCount, bqdCount, bqc))
+
+struct IslandsState {
+    std::vector<IslandState> islands;
+};
+BOOST_DESCRIBE_STRUCT(IslandsState, (), (islands))
+
+struct IslandDay {
+    int speedUps = 0;
+};
+BOOST_DESCRIBE_STRUCT(IslandDay, (), (speedUps))
+
+int64_t elapsed(const IslandState& island) {
+    return std::clamp<int64_t>(wallClock().now() - island.startedAt + island.advanced, 0,
+                               steps * secondsAStep);
+}
+
+int stepsDue(const IslandState& island) {
+    return island.state == island_state::idle ? 0 : int(elapsed(island) / secondsAStep);
+}
+
+int stepYield(const IslandState& island) {
+    const std::optional<ItemArgs> crystal = conf().Item->getArg1(island.mId);
+    const int64_t whole = crystal ? crystal->arg1 : 0;
+    return int(whole * (10000 + island.cardAdd + island.helpAdd) / 10000 / steps);
+}
+
+int currencyOf(int crystal) {
+    const std::optional<ItemArgs> args = conf().Item->getArg1(crystal);
+    return args ? args->arg5 : 0;
+}
+
+std::string timeText() {
+    const Date now = wallClock().toDate(wallClock().now());
+    return fmt::format("{:02}:{:02}", now.hour, now.minute);
+}
+
+/// Island 1 is always open.
+IslandsState& islandsOf(Role& role) {
+    IslandsState& islands = role.state<IslandsState>();
+    if (islands.islands.empty()) islands.islands.push_back({.daoId = 1});
+    return islands;
+}
+
+/// Writes the steps that have come into the log.
+IslandState& settled(IslandState& island) {
+    for (; island.stepsLogged < stepsDue(island); ++island.stepsLogged)
+        island.log.push_back(
+            fmt::format("40102#{}#{}#{}#{}", timeText(), island.cardId, island.mId, stepYield(island)));
+    return island;
+}
+
+IslandState& islandOf(Role& role, int daoId) {
+    for (IslandState& island : islandsOf(role).islands) {
+        if (island.daoId == daoId) return settled(island);
+    }
+    refuse();
+}
+
+IslandRecord recordOf(IslandState& island) {
+    settled(island);
+    const int due = stepsDue(island);
+    const int waiting = due - island.stepsPaid;
+    const int32_t left =
+        island.state == island_state::idle ? 0 : int32_t(steps * secondsAStep - elapsed(island));
+    return {.daoId = island.daoId,
+            .state = island.state,
+            .mId = island.mId,
+            .cardId = island.cardId,
+            .lastTime = left,
+            .totalLastTime = left,
+            .nextAwardTime = due < steps && island.state != island_state::idle
+                                 ? int32_t((due + 1) * secondsAStep - elapsed(island))
+                                 : 0,
+            .awardState = waiting <= 0   ? 0
+                          : due == steps ? 3
+                                         : 1,
+            .awardJb = std::max(waiting, 0) * stepYield(island),
+            .cardAdd = island.cardAdd,
+            .helpAdd = island.helpAdd,
+            .styleId = island.cardId ? conf().Item->getSrc(island.cardId).value_or(0) : 0,
+            .genEvents = island.log,
+            .loseCount = island.loseCount,
+            .cheerName = island.cheerName,
+            .cheerScore = island.cheerScore,
+            .bqdCount = island.bqdCount,
+            .bqc = island.bqc};
+}
+
+template <class Reply>
+Reply replyOf(IslandState& island) {
+    Reply reply;
+    static_cast<IslandRecord&>(reply) = recordOf(island);
+    return reply;
+}
+
+IslandsReply ownIslands(Role& role) {
+    IslandsReply reply;
+    reply.roleId = role.profile().id;
+    reply.roleName = role.profile().name;
+    reply.score = role.property(property_index::POWER);
+    for (IslandState& island : islandsOf(role).islands) reply.wkList.push_back(recordOf(island));
+    return reply;
+}
+
+IslandsReply sendIslands(Role& role, const IslandsRequest& request) {
+    require(request.type == IslandsAsk::view && request.roleId == role.profile().id,
+            island_status::noSuchPlayer);
+    return ownIslands(role);
+}
+
+IslandDetailReply sendIsland(Role& role, const IslandDetailRequest& request) {
+    require(request.roleId == role.profile().id, island_status::noSuchPlayer);
+    return replyOf<IslandDetailReply>(islandOf(role, request.daoId));
+}
+
+bool cardIsOut(Role& role, int cardIndex) {
+    return std::ranges::any_of(islandsOf(role).islands, [&](const IslandState& island) {
+        return island.state != island_state::idle && island.cardIndex == cardIndex;
+    });
+}
+
+int cardBonus(const ItemRecord& card) {
+    const ConfValue& formula = conf().Sys->getValue("dig_card_add");
+    const auto power = card.propertys.find(cardPower);
+    const double own = power == card.propertys.end() ? 0 : power->second;
+    const double percent =
+        std::min(own * 100 / (own + formula.at(1).real()) + formula.at(2).real(), formula.at(3).real());
+    return int(percent * 100);
+}
+
+ExpeditionStartReply start(Role& role, const ExpeditionStartRequest& request) {
+    IslandState& island = islandOf(role, request.daoId);
+    require(island.state == island_state::idle, island_status::islandBusy);
+    require(request.mId >= firstCrystal && request.mId <= lastCrystal);
+    const ItemRecord& card = role.item(request.cardIndex);
+    require(itemRowOf(card.mId).type == pack_type::SPRITE);
+    require(!cardIsOut(role, request.cardIndex), island_status::cardAlreadyOut);
+    if ((request.mId - firstCrystal) % familySize != 0)
+        role.spend(request.mId, 1, island_status::notEnoughCrystal);
+
+    island = {.daoId = island.daoId,
+              .state = island_state::running,
+              .mId = request.mId,
+              .cardId = card.mId,
+              .cardIndex = request.cardIndex,
+              .startedAt = wallClock().now(),
+              .cardAdd = cardBonus(card),
+              .log = {fmt::format("40101#{}#{}", timeText(), conf().Item->getName(card.mId))},
+              .bqdCount = island.bqdCount};
+    return {};
+}
+
+SpeedUpPriceReply speedUpPrice(Role& role, const SpeedUpPriceRequest& request) {
+    IslandState& island = islandOf(role, request.daoId);
+    require(island.state != island_state::idle && stepsDue(island) < steps, island_status::noSpeedUpLeft);
+    const int used = role.today<IslandDay>().speedUps;
+    const int allowance = vipLimit(role, speedUpAllowance);
+    require(role.vip() > 0 && used < allowance, island_status::noSpeedUpLeft);
+    return {.daoId = island.daoId,
+            .awardMoney = recordOf(island).awardJb + stepYield(island),
+            .speedMoney = 20 + 10 * used,
+            .speedCount = allowance - used};
+}
+
+ExpeditionSpeedUpReply speedUp(Role& role, const ExpeditionSpeedUpRequest& request) {
+    const SpeedUpPriceReply price = speedUpPrice(role, {request.daoId});
+    role.spend(Currency::diamonds, price.speedMoney);
+    ++role.today<IslandDay>().speedUps;
+    IslandState& island = islandOf(role, request.daoId);
+    island.advanced += (stepsDue(island) + 1) * secondsAStep - elapsed(island);
+    return replyOf<ExpeditionSpeedUpReply>(settled(island));
+}
+
+ExpeditionCollectReply collect(Role& role, const ExpeditionCollectRequest& request) {
+    IslandState& island = islandOf(role, request.daoId);
+    const IslandRecord now = recordOf(island);
+    require(now.awardJb > 0, island_status::islandBusy);
+    role.grant(currencyOf(island.mId), now.awardJb);
+    island.stepsPaid = stepsDue(island);
+    if (island.stepsPaid == steps)
+        island = {.daoId = island.daoId, .log = island.log, .bqdCount = island.bqdCount};
+    return replyOf<ExpeditionCollectReply>(island);
+}
+
+}  // namespace
+
+void installIsland(Rules& rules) {
+    rules.on(sendIslands);
+    rules.on(sendIsland);
+    rules.on(start);
+    rules.on(speedUpPrice);
+    rules.on(speedUp);
+    rules.on(collect);
+}
+
+}  // namespace gb::dev
