@@ -46,6 +46,10 @@ void ItemCell::setPicture(std::string_view icon, int quality, std::string_view n
     setCorner({});
 }
 
+void ItemCell::setCaption(std::string_view text) {
+    child<Label>("Text_caption").setText(text);
+}
+
 void ItemCell::setItem(int mId, int64_t amount, const PropertyMap* propertys) {
     const ItemConf& items = *conf().Item;
     setPicture(items.getItemSrcbymid(mId, propertys).value_or(""), qualityOf(mId),

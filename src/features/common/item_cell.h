@@ -26,6 +26,8 @@ public:
     void setPicture(std::string_view icon, int quality, std::string_view name = {});
     void clear() { setPicture({}, 1); }
     void setCorner(std::string_view text);
+    /// In place of the name, in the same colour.
+    void setCaption(std::string_view text);
     int itemId() const { return mId_; }
 
 private:

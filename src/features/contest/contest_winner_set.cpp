@@ -3,6 +3,7 @@
 #include "cache/contest.h"
 #include "cache/fortune.h"
 #include "conf/contest/lwds.h"
+#include "conf/item.h"
 #include "engine/ui/controls.h"
 #include "features/bag/get_item_view.h"
 #include "features/common/guize_view.h"
@@ -109,7 +110,12 @@ void Contest_WinnerSetSecView::showGroup(std::string_view group, const LwdsWinne
     node.setVisible(row != nullptr);
     if (!row) return;
     node.child<Label>("Text_line").setText(tr("CONTEST_DEC36", row->cost));
-    node.child<RewardRow>("Rewards").setRewards(row->reward);
+    // The amount follows the name, and no corner repeats it.
+    RewardRow& rewards = node.child<RewardRow>("Rewards");
+    rewards.removeAllChildren();
+    for (const Reward& reward : row->reward)
+        rewards.addReward(reward.id, 0)
+            .setCaption(fmt::format("{}x{}", conf().Item->getName(reward.id, nullptr), reward.amount));
 }
 
 void Contest_WinnerSetSecView::confirm() {
