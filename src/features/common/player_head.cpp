@@ -20,6 +20,17 @@ void showPlayerHead(Node& head, int headCode, std::optional<int64_t> power, int 
     if (vipShown) vip.setImage(assetAt("font.VIP", std::clamp(vipLevel, 0, topVipLevel)));
 }
 
+void showDivisionHead(Node& head, int headCode) {
+    const HeadCode code = G_Split_Back(headCode);
+    head.child<Sprite>("Image_frame").setImage(code.frame_img);
+    head.child<Sprite>("Image_icon").setImage(code.icon_img);
+    // A recycled row keeps no badge of the player that it showed before.
+    Sprite& division = head.child<Sprite>("Image_dw");
+    division.setVisible(code.dw > HeadCode::min_dw);
+    if (division.visible())
+        division.setImage(assetAt("icon.DW_ICON", std::min(code.dw, HeadCode::topDivision)));
+}
+
 bool chatVipShown(int vipLevel) {
     return vipLevel > 1 || globals().g_ios_state == 1;
 }

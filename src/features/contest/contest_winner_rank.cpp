@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "cache/player.h"
-#include "conf/head_code.h"
 #include "engine/ui/controls.h"
+#include "features/common/player_head.h"
 #include "features/common/screen.h"
 #include "features/contest/contest_proxy.h"
 #include "net/net_mgr.h"
@@ -39,15 +39,8 @@ void Contest_WinnerRank::addRow(const ContestRankEntry& entry) {
     if (medal) row.child<Sprite>("Image_medal").setImage(assetAt("icon.RANK", entry.rank));
     row.child<DigitLabel>("Digits_rank").setText(std::to_string(entry.rank));
 
-    const HeadCode head = G_Split_Back(entry.sex);
-    row.child<Sprite>("Head/Image_frame").setImage(head.frame_img);
-    Sprite& icon = row.child<Sprite>("Head/Image_icon");
-    icon.setImage(head.icon_img);
-    icon.setScale(headScale);
-    Sprite& division = row.child<Sprite>("Head/Image_dw");
-    division.setVisible(head.dw > HeadCode::min_dw);
-    if (division.visible())
-        division.setImage(assetAt("icon.DW_ICON", std::min(head.dw, HeadCode::topDivision)));
+    showDivisionHead(row.child("Head"), entry.sex);
+    row.child("Head/Image_icon").setScale(headScale);
 
     row.child<Label>("Text_name").setText(entry.roleName);
     row.child<Label>("Text_guild")

@@ -6,9 +6,9 @@
 #include "cache/guild.h"
 #include "cache/player.h"
 #include "conf/guild/guild.h"
-#include "conf/head_code.h"
 #include "conf/shop/recharge.h"
 #include "features/chat/chatting_proxy.h"
+#include "features/common/player_head.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_proxy.h"
 #include "features/guild/guild_view.h"
@@ -77,14 +77,7 @@ std::string lastOnlineText(int64_t seconds) {
 }
 
 void showGuildHead(Node& row, int code) {
-    const HeadCode head = G_Split_Back(code);
-    row.child<Sprite>("Head/Image_frame").setImage(head.frame_img);
-    row.child<Sprite>("Head/Image_icon").setImage(head.icon_img);
-    // A recycled row keeps no badge of the player that it showed before.
-    Sprite& division = row.child<Sprite>("Head/Image_dw");
-    division.setVisible(head.dw > HeadCode::min_dw);
-    if (division.visible())
-        division.setImage(assetAt("icon.DW_ICON", std::min(head.dw, HeadCode::topDivision)));
+    showDivisionHead(row.child("Head"), code);
 }
 
 std::string guildJobName(int job) {
