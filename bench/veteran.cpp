@@ -58,6 +58,8 @@ std::span<const Route> tour() {
     constexpr std::string_view champion = "MainView/Panel_xunshou";
     // The free point nearest the veteran's base, which the map shows on opening.
     constexpr std::string_view freePoint = "DWorldMainView/Grid_20499";
+    // The veteran has still to play his placement games, which the ladder reminds him of on every opening.
+    constexpr std::string_view placementNotice = "TestTipsView/Button_sure";
     static const Route routes[] = {
         {"PackView", {"MainView/Button_bag"}},
         {"mapView", {"MainView/Button_bag", "PackView/Button_atlas"}},
@@ -99,8 +101,8 @@ std::span<const Route> tour() {
         {"Contest_WinnerSetSecView",
          {champion, "Contest_WinnerMain/Button_set", "Contest_WinnerSet/Button_type_2"}},
         {"CrossMainView", {hub, "Tile_6"}},
-        {"CrossRankZhan", {hub, "Tile_6", "CrossMainView/Button_ranks"}},
-        {"CrossWinwarView", {hub, "Tile_6", "CrossMainView/Button_king"}},
+        {"CrossRankZhan", {hub, "Tile_6", placementNotice, "CrossMainView/Button_ranks"}},
+        {"CrossWinwarView", {hub, "Tile_6", placementNotice, "CrossMainView/Button_king"}},
         {"DWorldMainView", {hub, "Tile_10"}},
         {"DWorldBossTasks", {hub, "Tile_10", "DWorldMainView/Button_boss"}},
         {"DWorldNotice", {hub, "Tile_10", "DWorldMainView/Button_notice"}},
