@@ -1,0 +1,96 @@
+#include "features/common/sign_walk.h"
+
+#include <fmt/core.h>
+#include <algorithm>
+
+#include "conf/table.h"
+#include "engine/anim/action.h"
+#include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "features/common/activity_parts.h"
+#include "features/common/item_cell.h"
+
+namespace gb {
+namespace {
+
+constexpr int walkLength = 20;
+
+/// Quick at first, steady in the middle, slowing before it stops: 3.25 s over twenty steps.
+double waitAfter(int step) {
+    if (step <= 5) return 0.2 - (5 - step) * 0.05;
+    if (step <= 15) return 0.15;
+    return 0.1 + (step - 15) * 0.05;
+}
+
+Node* slot(Node& panel, int number) {
+    return panel.find(fmt::format("img_{}", number));
+}
+
+void setCovered(Node& panel, int number, bool covered) {
+    if (Node* at = slot(panel, number)) at->child("Image_cover").setVisible(covered);
+}
+
+}  // namespace
+
+std::vector<WalkStep> signWalk(std::span<const int> open, int won, size_t wonCount) {
+    const int steps = wonCount >= size_t(signSlots) || open.empty() ? 1 : walkLength;
+    std::vector<WalkStep> walk;
+    for (int i = 1; i <= steps; ++i) {
+        const int target = i == steps ? won : open[size_t(i - 1) % open.size()];
+        walk.push_back({target, steps == 1 ? 0 : waitAfter(i)});
+    }
+    return walk;
+}
+
+std::vector<int> openSlots(std::span<const int> wonIndices) {
+    std::vector<int> open;
+    for (int number = 1; number <= signSlots; ++number)
+        if (std::ranges::find(wonIndices, number - 1) == wonIndices.end()) open.push_back(number);
+    return open;
+}
+
+void fillSignSlots(Node& panel, std::span<const Reward> prizes) {
+    for (int number = 1; number <= signSlots; ++number) {
+        Node* at = slot(panel, number);
+        if (!at) continue;
+        const bool filled = size_t(number) <= prizes.size();
+        at->setVisible(filled);
+        if (!filled) continue;
+        const Reward& prize = prizes[size_t(number - 1)];
+        at->child<ItemCell>("Cell").setItem(prize.id);
+        setRewardCaption(at->child<Label>("Text_name"), prize.id, prize.amount);
+        at->child("Image_done").setVisible(false);
+        at->child("Image_cover").setVisible(true);
+    }
+}
+
+void markSignedSlots(Node& panel, std::span<const int> wonIndices) {
+    for (const int index : wonIndices) {
+        Node* at = slot(panel, index + 1);
+        if (!at) continue;
+        at->child("Image_done").setVisible(true);
+        at->child("Image_cover").setVisible(false);
+    }
+}
+
+void playSignWalk(Node& panel, Node& effect, const std::vector<WalkStep>& steps, const Callback<>& done) {
+    std::vector<Action> actions;
+    Weak<Node> highlight = effect;
+    int previous = 0;
+    for (const WalkStep& step : steps) {
+        actions.push_back(act::call({&panel, [&panel, highlight, step, previous] {
+                                         Node* at = slot(panel, step.slot);
+                                         if (!at || !highlight) return;
+                                         if (previous != 0) setCovered(panel, previous, true);
+                                         setCovered(panel, step.slot, false);
+                                         highlight->setPosition(panel.toLocal(at->worldBounds().center()));
+                                         highlight->setVisible(true);
+                                     }}));
+        actions.push_back(act::delay(step.wait));
+        previous = step.slot;
+    }
+    actions.push_back(act::call(done));
+    panel.run(act::sequence(std::move(actions)));
+}
+
+}  // namespace gb
