@@ -42,6 +42,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installDungeon);
     INSTALL(installBoss);
     INSTALL(installIsland);
+    INSTALL(installIslandFriends);
     INSTALL(installDraw);
     INSTALL(installShop);
     INSTALL(installRecharge);

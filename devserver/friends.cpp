@@ -193,6 +193,10 @@ bool isFriendOf(Role& role, Id64 other) {
     return areFriends(role, other);
 }
 
+const std::vector<Id64>& friendsOf(Role& role) {
+    return role.state<Friends>().ids;
+}
+
 void installFriends(Rules& rules) {
     rules.on(friendList);
     rules.on(findPlayers);

@@ -1,4 +1,4 @@
-#include "message/island.h"
+#include "devserver/island.h"
 
 #include <fmt/format.h>
 
@@ -7,8 +7,10 @@
 #include "conf/item.h"
 #include "conf/registry.h"
 #include "conf/sys.h"
+#include "devserver/bots.h"
 #include "devserver/player.h"
 #include "devserver/rules.h"
+#include "devserver/social.h"
 #include "engine/base/clock.h"
 
 // The player's islands. An expedition pays in three steps an hour apart; the step that waits is paid when it
@@ -23,41 +25,6 @@ constexpr int speedUpAllowance = 40351;
 constexpr int cardPower = 305;
 /// Crystals 1 to 5 of each family; the first of each needs no stock.
 constexpr int firstCrystal = 221015050, lastCrystal = 221015064, familySize = 5;
-
-struct IslandState {
-    int daoId = 0;
-    int state = island_state::idle;
-    int mId = 0;
-    int cardId = 0;
-    int cardIndex = 0;
-    int64_t startedAt = 0;
-    /// Seconds the speed-ups have brought the steps forward.
-    int64_t advanced = 0;
-    int stepsPaid = 0;
-    int stepsLogged = 0;
-    /// In hundredths of a percent.
-    int cardAdd = 0;
-    int helpAdd = 0;
-    std::vector<std::string> log;
-    std::string cheerName;
-    int cheerScore = 0;
-    int loseCount = 0;
-    int bqdCount = 0;
-    int bqc = 0;
-};
-BOOST_DESCRIBE_STRUCT(IslandState, (),
-                      (daoId, state, mId, cardId, cardIndex, startedAt, advanced, stepsPaid, stepsLogged,
-                       cardAdd, helpAdd, log, cheerName, cheerScore, loseCount, bqdCount, bqc))
-
-struct IslandsState {
-    std::vector<IslandState> islands;
-};
-BOOST_DESCRIBE_STRUCT(IslandsState, (), (islands))
-
-struct IslandDay {
-    int speedUps = 0;
-};
-BOOST_DESCRIBE_STRUCT(IslandDay, (), (speedUps))
 
 int64_t elapsed(const IslandState& island) {
     return std::clamp<int64_t>(wallClock().now() - island.startedAt + island.advanced, 0,
@@ -79,61 +46,12 @@ int currencyOf(int crystal) {
     return args ? args->arg5 : 0;
 }
 
-std::string timeText() {
-    const Date now = wallClock().toDate(wallClock().now());
-    return fmt::format("{:02}:{:02}", now.hour, now.minute);
-}
-
-/// Island 1 is always open.
-IslandsState& islandsOf(Role& role) {
-    IslandsState& islands = role.state<IslandsState>();
-    if (islands.islands.empty()) islands.islands.push_back({.daoId = 1});
-    return islands;
-}
-
 /// Writes the steps that have come into the log.
 IslandState& settled(IslandState& island) {
     for (; island.stepsLogged < stepsDue(island); ++island.stepsLogged)
         island.log.push_back(
             fmt::format("40102#{}#{}#{}#{}", timeText(), island.cardId, island.mId, stepYield(island)));
     return island;
-}
-
-IslandState& islandOf(Role& role, int daoId) {
-    for (IslandState& island : islandsOf(role).islands) {
-        if (island.daoId == daoId) return settled(island);
-    }
-    refuse();
-}
-
-IslandRecord recordOf(IslandState& island) {
-    settled(island);
-    const int due = stepsDue(island);
-    const int waiting = due - island.stepsPaid;
-    const int32_t left =
-        island.state == island_state::idle ? 0 : int32_t(steps * secondsAStep - elapsed(island));
-    return {.daoId = island.daoId,
-            .state = island.state,
-            .mId = island.mId,
-            .cardId = island.cardId,
-            .lastTime = left,
-            .totalLastTime = left,
-            .nextAwardTime = due < steps && island.state != island_state::idle
-                                 ? int32_t((due + 1) * secondsAStep - elapsed(island))
-                                 : 0,
-            .awardState = waiting <= 0   ? 0
-                          : due == steps ? 3
-                                         : 1,
-            .awardJb = std::max(waiting, 0) * stepYield(island),
-            .cardAdd = island.cardAdd,
-            .helpAdd = island.helpAdd,
-            .styleId = island.cardId ? conf().Item->getSrc(island.cardId).value_or(0) : 0,
-            .genEvents = island.log,
-            .loseCount = island.loseCount,
-            .cheerName = island.cheerName,
-            .cheerScore = island.cheerScore,
-            .bqdCount = island.bqdCount,
-            .bqc = island.bqc};
 }
 
 template <class Reply>
@@ -143,24 +61,20 @@ Reply replyOf(IslandState& island) {
     return reply;
 }
 
-IslandsReply ownIslands(Role& role) {
-    IslandsReply reply;
-    reply.roleId = role.profile().id;
-    reply.roleName = role.profile().name;
-    reply.score = role.property(property_index::POWER);
-    for (IslandState& island : islandsOf(role).islands) reply.wkList.push_back(recordOf(island));
-    return reply;
+/// The role itself or one of its friends.
+Role& visited(Role& role, Id64 id) {
+    if (id == role.profile().id) return role;
+    require(isFriendOf(role, id), island_status::noSuchPlayer);
+    return required(findPlayer(id), island_status::noSuchPlayer);
 }
 
 IslandsReply sendIslands(Role& role, const IslandsRequest& request) {
-    require(request.type == IslandsAsk::view && request.roleId == role.profile().id,
-            island_status::noSuchPlayer);
-    return ownIslands(role);
+    require(request.type == IslandsAsk::view, island_status::noSuchPlayer);
+    return islandsReply(visited(role, request.roleId), role);
 }
 
 IslandDetailReply sendIsland(Role& role, const IslandDetailRequest& request) {
-    require(request.roleId == role.profile().id, island_status::noSuchPlayer);
-    return replyOf<IslandDetailReply>(islandOf(role, request.daoId));
+    return replyOf<IslandDetailReply>(islandOf(visited(role, request.roleId), request.daoId));
 }
 
 bool cardIsOut(Role& role, int cardIndex) {
@@ -233,6 +147,76 @@ ExpeditionCollectReply collect(Role& role, const ExpeditionCollectRequest& reque
 }
 
 }  // namespace
+
+std::string timeText() {
+    const Date now = wallClock().toDate(wallClock().now());
+    return fmt::format("{:02}:{:02}", now.hour, now.minute);
+}
+
+IslandsState& islandsOf(Role& role) {
+    IslandsState& islands = role.state<IslandsState>();
+    if (islands.islands.empty()) {
+        islands.islands.push_back({.daoId = 1});
+        if (isBotName(role.profile().name)) sendBotOut(role, islands);
+    }
+    return islands;
+}
+
+IslandState* findIsland(Role& role, int daoId) {
+    for (IslandState& island : islandsOf(role).islands) {
+        if (island.daoId == daoId) return &settled(island);
+    }
+    return nullptr;
+}
+
+IslandState& islandOf(Role& role, int daoId) {
+    return required(findIsland(role, daoId));
+}
+
+IslandRecord recordOf(IslandState& island) {
+    settled(island);
+    const int due = stepsDue(island);
+    const int waiting = due - island.stepsPaid;
+    const int32_t left =
+        island.state == island_state::idle ? 0 : int32_t(steps * secondsAStep - elapsed(island));
+    return {.daoId = island.daoId,
+            .state = island.state,
+            .mId = island.mId,
+            .cardId = island.cardId,
+            .lastTime = left,
+            .totalLastTime = left,
+            .nextAwardTime = due < steps && island.state != island_state::idle
+                                 ? int32_t((due + 1) * secondsAStep - elapsed(island))
+                                 : 0,
+            .awardState = waiting <= 0   ? 0
+                          : due == steps ? 3
+                                         : 1,
+            .awardJb = std::max(waiting, 0) * stepYield(island),
+            .cardAdd = island.cardAdd,
+            .helpAdd = island.helpAdd,
+            .styleId = island.cardId ? conf().Item->getSrc(island.cardId).value_or(0) : 0,
+            .genEvents = island.log,
+            .loseCount = island.loseCount,
+            .cheerName = island.cheerName,
+            .cheerScore = island.cheerScore,
+            .roleIcon = island.cheerIcon,
+            .score = island.cheerScore,
+            .bqdCount = island.bqdCount,
+            .bqc = island.bqc};
+}
+
+IslandsReply islandsReply(Role& owner, Role& asker) {
+    const IslandDay& today = asker.today<IslandDay>();
+    IslandsReply reply;
+    reply.roleId = owner.profile().id;
+    reply.roleName = owner.profile().name;
+    reply.score = owner.property(property_index::POWER);
+    reply.helpCount = std::max(helpsADay - today.helps, 0);
+    reply.qdCount = today.robs;
+    reply.cheerCount = today.guards;
+    for (IslandState& island : islandsOf(owner).islands) reply.wkList.push_back(recordOf(island));
+    return reply;
+}
 
 void installIsland(Rules& rules) {
     rules.on(sendIslands);

@@ -24,6 +24,7 @@ void deliverMail(Role& addressee, MailRecord mail);
 /// Makes two players friends, whoever asked.
 void befriend(Role& first, Role& second);
 bool isFriendOf(Role& role, Id64 other);
+const std::vector<Id64>& friendsOf(Role& role);
 
 /// Characters, a face code counting as its four; and the number of face codes.
 int characters(std::string_view text);

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "devserver/role.h"
+#include "message/island.h"
+
+// What the island rules share: each player's islands and the day's counts.
+
+namespace gb::dev {
+
+struct IslandState {
+    int daoId = 0;
+    int state = island_state::idle;
+    int mId = 0;
+    int cardId = 0;
+    int cardIndex = 0;
+    int64_t startedAt = 0;
+    /// Seconds the speed-ups have brought the steps forward.
+    int64_t advanced = 0;
+    int stepsPaid = 0;
+    int stepsLogged = 0;
+    /// In hundredths of a percent.
+    int cardAdd = 0;
+    int helpAdd = 0;
+    std::vector<std::string> log;
+    /// The guarding friend; an empty name when none.
+    Id64 cheerId;
+    std::string cheerName;
+    int cheerScore = 0;
+    int cheerIcon = 0;
+    /// Friends asked to guard, who have not answered.
+    std::vector<Id64> invited;
+    int loseCount = 0;
+    int bqdCount = 0;
+    int bqc = 0;
+};
+BOOST_DESCRIBE_STRUCT(IslandState, (),
+                      (daoId, state, mId, cardId, cardIndex, startedAt, advanced, stepsPaid, stepsLogged,
+                       cardAdd, helpAdd, log, cheerId, cheerName, cheerScore, cheerIcon, invited, loseCount,
+                       bqdCount, bqc))
+
+struct IslandsState {
+    std::vector<IslandState> islands;
+};
+BOOST_DESCRIBE_STRUCT(IslandsState, (), (islands))
+
+/// What a player has done on the islands today.
+struct IslandDay {
+    int speedUps = 0;
+    int helps = 0;
+    int robs = 0;
+    int guards = 0;
+};
+BOOST_DESCRIBE_STRUCT(IslandDay, (), (speedUps, helps, robs, guards))
+
+inline constexpr int helpsADay = 5;
+
+/// A player who has robbed this one.
+struct IslandRobber {
+    Id64 roleId;
+    /// Times robbed.
+    int times = 0;
+    /// The crystal of the island last robbed, and all that was taken.
+    int crystal = 0;
+    int taken = 0;
+};
+BOOST_DESCRIBE_STRUCT(IslandRobber, (), (roleId, times, crystal, taken))
+
+struct IslandRobbers {
+    std::vector<IslandRobber> robbers;
+};
+BOOST_DESCRIBE_STRUCT(IslandRobbers, (), (robbers))
+
+/// Puts the robber on the robbed player's list for revenge.
+void noteRobber(Role& robbed, const Role& robber, int crystal, int amount);
+
+/// Island 1 is always open.
+IslandsState& islandsOf(Role& role);
+/// With the steps that have come written into its log; null when the role has not opened it.
+IslandState* findIsland(Role& role, int daoId);
+/// Refuses when the role has not opened it.
+IslandState& islandOf(Role& role, int daoId);
+IslandRecord recordOf(IslandState& island);
+/// The owner's islands, with the asker's counts.
+IslandsReply islandsReply(Role& owner, Role& asker);
+/// A bot's islands: its first card is out on island 1, and one bot's island is under attack.
+void sendBotOut(Role& bot, IslandsState& islands);
+/// Hours and minutes, as the log shows them.
+std::string timeText();
+
+}  // namespace gb::dev
