@@ -58,6 +58,9 @@ std::span<const Route> tour() {
     constexpr std::string_view champion = "MainView/Panel_xunshou";
     // The free point nearest the veteran's base, which the map shows on opening.
     constexpr std::string_view freePoint = "DWorldMainView/Grid_20499";
+    constexpr std::string_view ownBase = "DWorldMainView/Grid_20300";
+    // The boss that the first view button found in the list of bosses leads the map to.
+    constexpr std::string_view firstBoss = "DWorldMainView/Grid_9816";
     // The veteran has still to play his placement games, which the ladder reminds him of on every opening.
     constexpr std::string_view placementNotice = "TestTipsView/Button_sure";
     static const Route routes[] = {
@@ -110,6 +113,16 @@ std::span<const Route> tour() {
         {"DWorldMBView", {hub, "Tile_10", freePoint}},
         {"DWorldToWarView", {hub, "Tile_10", freePoint, "DWorldMBView/Button_go"}},
         {"DWorldMsgView", {hub, "Tile_10", freePoint, "DWorldMBView/Button_spy"}},
+        {"DWorldPosView", {hub, "Tile_10", ownBase}},
+        {"DWorldAirView", {hub, "Tile_10", ownBase, "DWorldPosView/Button_air"}},
+        {"DWorldRoleView", {hub, "Tile_10", ownBase, "DWorldPosView/Button_change"}},
+        {"DWorldBossView",
+         {hub, "Tile_10", "DWorldMainView/Button_boss", "DWorldBossTasks/Button_view", firstBoss}},
+        {"DWorldReward",
+         {hub, "Tile_10", "DWorldMainView/Button_boss", "DWorldBossTasks/Button_view", firstBoss,
+          "DWorldBossView/Button_reward"}},
+        {"DWorldSksp", {hub, "Tile_10", "DWorldMainView/Button_sksp"}},
+        {"DWorldGameDec", {hub, "Tile_10", "DWorldMainView/Button_rules"}},
         {"ActiveView", {activities}},
         {"EveryDayGiftView", {activities, "ActiveView/Entry_1015"}},
         {"LevelBigGiftView", {activities, "ActiveView/Entry_1003"}},

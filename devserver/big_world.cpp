@@ -278,11 +278,12 @@ std::string cellText(int gridId) {
     return fmt::format("{}#{}", cell.x, cell.y);
 }
 
-int planeSpeed(const WorldRole& state) {
+int marchSpeed(const WorldRole& state) {
     const VehicleRow* plane = tables().getPlan(vehicleId(planeLine, state.planeLevel));
     const VehicleRow* sled =
         state.sledLevel >= 0 ? tables().getPlan(vehicleId(sledLine, state.sledLevel)) : nullptr;
-    return (plane ? plane->speed : 0) + (sled && state.line == sledLine ? sled->speed : 0);
+    // An active sled speeds every march, whichever line draws it, as the march dialog's estimate says.
+    return (plane ? plane->speed : 0) + (sled ? sled->speed : 0);
 }
 
 int collectBonus(const WorldRole& state) {
@@ -718,7 +719,7 @@ MarchReply march(Role& role, const MarchRequest& request) {
                     .tar = target,
                     .sum = int(grid().distance(from, to)),
                     .since = now(),
-                    .speed = planeSpeed(state),
+                    .speed = marchSpeed(state),
                     .line = state.line}};
     return {.planCount = state.charges,
             .leftRecTime = secondsToCharge(state),

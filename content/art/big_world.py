@@ -5,6 +5,7 @@ from art.icons import icon
 from art.words import word_art
 from art.svg import Drawing, ellipse, polygon
 from baker import alias, picture
+from creatures import Look, Portrait
 # The portraits of res/head, by sex and icon.
 PORTRAITS = (100, 111, 112, 113, 200, 211, 212, 213)
 
@@ -30,8 +31,9 @@ picture(f"{FOLDER}/bg_world_1.png", ground(("#9fdc6a", "#5fae4a"), speckles="#d8
 picture(f"{FOLDER}/bg_world_4.png", ground(("#b9d879", "#7fb45a"), speckles="#f0e6a0", seed=4))
 picture(f"{FOLDER}/bg_world_15.png", ground(("#7fd7f5", "#2f8fd0"), speckles="#e8fbff", seed=15))
 # The map's edges: deep water beyond the shore.
-picture(f"{FOLDER}/bg_world_2.png", ground(("#4f8fd0", "#24508f"), rim="#9fdc6a", seed=2))
-picture(f"{FOLDER}/bg_world_3.png", ground(("#3f7fc0", "#1f4480"), rim="#7fc6f2", seed=3))
+# Nearly flat, so that the tiles run together into one sea; the waves are their speckles.
+picture(f"{FOLDER}/bg_world_2.png", ground(("#3f80c8", "#336fb6"), speckles="#8fc4f5", seed=2))
+picture(f"{FOLDER}/bg_world_3.png", ground(("#3a78c0", "#2f68ae"), speckles="#7fb8ee", seed=3))
 
 
 def treasure(motif, colors, size):
@@ -49,16 +51,35 @@ for number, (motif, colors, size) in POINTS.items():
     picture(f"{FOLDER}/bg_world_{number}.png", treasure(motif, colors, size))
 picture(f"{FOLDER}/bg_world_17.png", treasure("chest_open", "stone", 1.0))
 
-BOSSES = [("boss", "red"), ("fang", "ice"), ("paw", "indigo"), ("claw", "purple"), ("fang", "wood"),
-          ("drop", "green"), ("shield", "silver"), ("flame", "orange"), ("wings", "dark"), ("swirl", "teal"),
-          ("leaf", "green"), ("horned_helmet", "stone"), ("claw", "gold"), ("star", "yellow"), ("boss", "dark")]
-for model, (motif, colors) in enumerate(BOSSES, 1):
-    drawing = Drawing(360, 300, ink=4)
-    drawing.flat(ellipse(180, 270, 130, 26), "#1b1433", 0.3)
-    drawing.glow(180, 150, 130, "#ff7a5c", 0.35)
-    with drawing.at(180, 150, scale=2.6):
-        draw_motif(drawing, motif, colors)
-    picture(f"{FOLDER}/bg_world_{24 + model}.png", drawing)
+# The field bosses, by model, in the order of their names in the boss table: creatures in their last form.
+# fmt: off
+BOSSES = (
+    Look("golem", "fire", "red", build="rock", crest="horns", belly="stone", mouth="fangs", fierce=True),
+    Look("dragon", "ice", "ice", build="dragon", crest="horns", tail="thick", wings="bat", belly="silver",
+         mouth="fangs", fierce=True),
+    Look("four_legged", "thunder", "indigo", build="slim", ears="pointy", tail="bushy", mane="quills",
+         marks="stripes", fierce=True),
+    Look("beetle", "shadow", "purple", crest="fork", wings="gauze", fierce=True),
+    Look("upright", "earth", "bronze", build="stout", ears="round", marks="brows", mouth="fangs", fierce=True),
+    Look("snake", "wood", "green", crest="horns", marks="stripes", mouth="fangs", mane="frill", fierce=True),
+    Look("golem", "earth", "stone", build="round", crest="chimney", belly="blue", accent="blue", mouth="visor",
+         fierce=True),
+    Look("perching", "fire", "orange", crest="plume", wings="feather", tail="train", mouth="hook", fierce=True),
+    Look("four_legged", "shadow", "dark", ears="pointy", wings="feather", tail="whip", mane="quills",
+         fierce=True),
+    Look("swimmer", "water", "blue", build="shark", marks="stripes", mouth="teeth", wings="fin", belly="silver",
+         fierce=True),
+    Look("golem", "wood", "wood", build="stump", crest="canopy", belly="green", mouth="grin"),
+    Look("upright", "shadow", "stone", ears="pointy", crest="horns", marks="mask", mouth="fangs", fierce=True),
+    Look("scorpion", "earth", "gold", fierce=True),
+    Look("four_legged", "light", "gold", build="slim", crest="antlers", tail="puff", marks="spots",
+         wings="feather"),
+    Look("dragon", "shadow", "dark", build="dragon", crest="ram", tail="thick", wings="bat", belly="purple",
+         mouth="fangs", fierce=True),
+)
+# fmt: on
+for model, look in enumerate(BOSSES, 1):
+    picture(f"{FOLDER}/bg_world_{24 + model}.png", Portrait(look, 4).figure(300))
 
 for number in PORTRAITS:
     alias(f"res/views/ui_res/icon/icon_role_{number}.png", f"res/head/{number}.png")

@@ -304,6 +304,18 @@ TEST_F(WorldBase, TheSledShortensTheMarchAndAReorderedSquadMarchesInItsNewOrder)
     EXPECT_EQ(text("DWorldToWarView/Slot_1/Text_name"), fifth);
     EXPECT_EQ(text("DWorldToWarView/Slot_5/Text_name"), first);
     look("big-world-march-sled");
+
+    // The plane draws the march now, and the active sled still speeds it as the dialog said.
+    tap("DWorldToWarView/Plane/Check");
+    run(1);
+    EXPECT_EQ(cache().BigWorld->getUseID(), planeLine);
+    tap("DWorldToWarView/Button_go");
+    if (isOpen(_viewname::TIPS)) tap("TestTipsView/Button_sure");
+    run(1);
+    const WorldMarch* march = view(_viewname::DWORLD_MAIN).getFly();
+    ASSERT_TRUE(march);
+    EXPECT_EQ(march->usePlanId, planeLine);
+    EXPECT_EQ(march->speed, 7777 + 2200);
 }
 
 }  // namespace

@@ -58,6 +58,14 @@ TEST_F(WorldBoss, TheListLeadsToABossWhoseHealthFallsAfterAMarchAndWhoseRanksNam
     EXPECT_FALSE(isOpen(_viewname::DWORLD_BOSS_TASK));
     const Cell cell{nearest->x, nearest->y};
     EXPECT_EQ(map.centreCell(), cell);
+    // It stands on its cell with every treasure that it carries heaped about it.
+    const Node* drawn = map.itemAt(cell);
+    ASSERT_TRUE(drawn);
+    const FieldBossRow* row = conf().BigWorld->bossOrFallback(bossId(nearest->bossModel, nearest->resLev));
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(drawn->find(fmt::format("Image_treasure_{}", row->icon.size())));
+    EXPECT_FALSE(drawn->find(fmt::format("Image_treasure_{}", row->icon.size() + 1)));
+    look("big-world-boss-on-map");
 
     tapAt(map.screenPointOf(cell));
     view(_viewname::DWORLD_BOSS);

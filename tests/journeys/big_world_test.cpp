@@ -49,6 +49,7 @@ TEST_F(BigWorld, TheMapOpensOnTheOwnBaseAndIsDraggedAndAimedAt) {
     tap("DWorldMainView/Button_go");
     run(1);
     EXPECT_EQ(map.centreCell().x, conf().BigWorld->geometry().width() - 1);
+    look("big-world-edge");
 
     tap("DWorldMainView/Button_home");
     run(1);
@@ -206,6 +207,20 @@ TEST_F(BigWorld, AMarchTakesAFreePointThatIsCollectedWhileAnotherIsGivenUp) {
     run(2);
     EXPECT_TRUE(world.getMineTasks()->empty());
     EXPECT_EQ(takeToast(), tr("RES_BIG_95", 1));
+}
+
+TEST_F(BigWorld, APointCollectedAtNoRateNeverEnds) {
+    loginAs("veteran");
+    enter();
+    cache().BigWorld->getMineTasks()->push_back({.gridId = 20499, .modelId = 9, .resLev = 1});
+    run(2);
+    tap("DWorldMainView/Button_vehicle");
+    view(_viewname::DWORLD_TASK);
+    EXPECT_EQ(text("DWorldTasks/List/Text_time"), "--:--:--");
+    // The lines below the list go on counting.
+    EXPECT_EQ(text("DWorldTasks/Text_count"), tr("RES_BIG_97", 1));
+    run(2);
+    EXPECT_EQ(cache().BigWorld->getMineTasks()->size(), 1u);
 }
 
 TEST_F(BigWorld, AMarchIsFoundAndRecalledAndAChargeIsBoughtAtVipZero) {

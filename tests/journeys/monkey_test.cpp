@@ -4,6 +4,7 @@
 #include "cache/pack.h"
 #include "engine/scene/search.h"
 #include "engine/ui/scroll_view.h"
+#include "features/big_world/world_map_view.h"
 #include "features/login/login_view.h"
 #include "frame/base_view.h"
 #include "frame/scene_mgr.h"
@@ -91,6 +92,7 @@ private:
             const bool across = list.axis() == ScrollView::Axis::horizontal;
             const float reach = (across ? box.size.width : box.size.height) * 0.4f * (below(2) ? 1 : -1);
             drag(box.center(), box.center() + (across ? Vec2{reach, 0} : Vec2{0, reach}), 0.1);
+        } else if (roll < 8 && tapOnTheWorldMap()) {
         } else if (roll < 10) {
             note("a drag");
             const Vec2 from = anywhere();
@@ -105,6 +107,24 @@ private:
         }
         // Now and then the next move comes before the reply.
         run(below(5) == 0 ? frameSeconds : 0.4);
+    }
+
+    /// The world map's bases, points and bosses are drawn on its ground, not made of controls; a player taps
+    /// one of those in sight.
+    bool tapOnTheWorldMap() {
+        const DWorldMainView* map = mgr().ViewMgr->get(_viewname::DWORLD_MAIN);
+        if (!map || !map->onStage() || !map->visible()) return false;
+        std::vector<Vec2> places;
+        for (const Cell cell : map->drawnCells()) {
+            const Vec2 place = map->screenPointOf(cell);
+            const Node* reached = TouchDispatcher::target(*stage().scene(), place);
+            if (reached && reached->name() == "Map" && reached->isWithin(*map)) places.push_back(place);
+        }
+        if (places.empty()) return false;
+        const Vec2 place = places[below(places.size())];
+        note(fmt::format("a tap on the world map at {},{}", place.x, place.y));
+        tapAt(place);
+        return true;
     }
 
     /// Spoils the next request of some kind. The login's are spared, so that the player can come back.

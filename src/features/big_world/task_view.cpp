@@ -9,6 +9,11 @@
 #include "frame/effect_mgr.h"
 
 namespace gb {
+namespace {
+
+constexpr std::string_view endlessTime = "--:--:--";
+
+}  // namespace
 
 void DWorldTasks::init() {
     showtype = view_show_type::TOP;
@@ -63,6 +68,12 @@ void DWorldTasks::changeTimes() {
     const std::vector<CollectTask>* tasks = cache().BigWorld->getMineTasks();
     for (size_t i = 0; tasks && i < taskRows_.size() && i < tasks->size(); ++i) {
         const CollectTask& task = (*tasks)[i];
+        if (task.collectSpeed <= 0) {
+            // A point collected at no rate never finishes.
+            taskRows_[i]->child<Label>("Text_time").setText(endlessTime);
+            taskRows_[i]->child<ProgressBar>("Bar").setShare(0, 0);
+            continue;
+        }
         if (!task.leftRecTime) return;
         taskRows_[i]->child<Label>("Text_time").setText(formatNumberToTimeString(*task.leftRecTime));
         taskRows_[i]->child<ProgressBar>("Bar").setShare(double(task.past), double(task.all));

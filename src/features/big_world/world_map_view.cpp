@@ -80,6 +80,25 @@ Vec2 toVec(PanelPoint point) {
     return {float(point.x), float(point.y)};
 }
 
+/// The treasures a field boss carries, heaped about it: the first in front of it at its foot, the second
+/// behind its right shoulder and the others behind its left. Places are shares of the boss's picture.
+void showTreasures(Sprite& boss, const std::vector<int>& kinds) {
+    constexpr Vec2 places[] = {{0.72f, 0.16f}, {0.98f, 0.56f}, {0.02f, 0.56f}};
+    constexpr float treasureScale = 1.0f;
+    const Size size = boss.size();
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const int kind = kinds[i] == world_money::gold || kinds[i] == world_money::diamonds
+                             ? kinds[i]
+                             : world_money::badges;
+        Sprite& treasure = boss.add<Sprite>(assetAt("image.BIGWORLD", 2 + kind));
+        treasure.setName(fmt::format("Image_treasure_{}", i + 1));
+        const Vec2 place = places[std::min(i, std::size(places) - 1)];
+        treasure.setPosition({size.width * place.x, size.height * place.y});
+        treasure.setScale(treasureScale);
+        treasure.setZOrder(i == 0 ? 1 : -1);
+    }
+}
+
 }  // namespace
 
 void DWorldMainView::init() {
@@ -96,6 +115,8 @@ void DWorldMainView::init() {
     panel_ = &map_->add<Node>();
     panel_->setAnchor({0, 0});
     panel_->setSize({float(geometry_->panelW()), float(geometry_->panelH())});
+    items_ = &panel_->add<Node>();
+    items_->setZOrder(itemOrder);
     map_->onTouch({this, [this](const Touch& touch) { onMapTouch(touch); }});
 
     child("Keypad").setVisible(false);
@@ -217,6 +238,14 @@ Vec2 DWorldMainView::screenPointOf(Cell cell) const {
 const Node* DWorldMainView::itemAt(Cell cell) const {
     const auto found = window_.find(cell);
     return found == window_.end() ? nullptr : found->second.item;
+}
+
+std::vector<Cell> DWorldMainView::drawnCells() const {
+    std::vector<Cell> cells;
+    for (const auto& [cell, entry] : window_) {
+        if (entry.item) cells.push_back(cell);
+    }
+    return cells;
 }
 
 void DWorldMainView::getArray(PanelPoint corner) {
@@ -353,7 +382,8 @@ void DWorldMainView::setGridItemMsg(Entry& entry, Cell cell) {
     } else {
         entry.item = &drawBase(found->second, at);
     }
-    entry.item->setZOrder(itemOrder);
+    // What stands nearer the bottom of the screen stands in front.
+    entry.item->setZOrder(-(cell.x + cell.y));
     entry.item->setName(fmt::format("Grid_{}", found->first));
 }
 
@@ -371,7 +401,7 @@ void DWorldMainView::namePlate(Node& parent, const WorldGrid& record, float y) {
 }
 
 Node& DWorldMainView::drawBase(const WorldGrid& record, PanelPoint at) {
-    Sprite& base = panel_->add<Sprite>(baseImagePath(record.imgId));
+    Sprite& base = items_->add<Sprite>(baseImagePath(record.imgId));
     base.setPosition({float(at.x), float(at.y + 10)});
     base.settle();
     namePlate(base, record, base.size().height);
@@ -382,7 +412,7 @@ Node& DWorldMainView::drawBase(const WorldGrid& record, PanelPoint at) {
 
 Node& DWorldMainView::drawPoint(const WorldGrid& record, PanelPoint at) {
     const bool empty = record.leftNum == 0;
-    Sprite& point = panel_->add<Sprite>(empty ? std::string(folder) + "bg_world_17.png"
+    Sprite& point = items_->add<Sprite>(empty ? std::string(folder) + "bg_world_17.png"
                                               : conf().BigWorld->getSrc(record.gridModelId));
     point.setPosition({float(at.x), float(at.y + 10)});
     point.settle();
@@ -400,12 +430,13 @@ Node& DWorldMainView::drawPoint(const WorldGrid& record, PanelPoint at) {
 
 Node& DWorldMainView::drawBoss(const WorldGrid& record, PanelPoint at) {
     const FieldBossRow* row = conf().BigWorld->bossOrFallback(bossId(record.bossModel, record.resLev));
-    Sprite& boss = panel_->add<Sprite>(row ? std::string(folder) + row->src + ".png" : std::string());
+    Sprite& boss = items_->add<Sprite>(row ? std::string(folder) + row->src + ".png" : std::string());
     boss.setGrey(record.die > 0);
     boss.setScale(0.5f);
     boss.setPosition({float(at.x), float(at.y + 128)});
     boss.settle();
     if (row) {
+        showTreasures(boss, row->icon);
         Node& plate = boss.adopt(layout().make("BossPlate"));
         plate.setScale(2);
         plate.setPosition({boss.size().width / 2, boss.size().height});

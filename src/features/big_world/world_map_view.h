@@ -45,6 +45,8 @@ public:
     /// Where a cell's centre shows on the screen, and what is drawn on the cell: for tests.
     Vec2 screenPointOf(Cell cell) const;
     const Node* itemAt(Cell cell) const;
+    /// The cells that have something drawn on them: for random play.
+    std::vector<Cell> drawnCells() const;
 
 private:
     struct Entry {
@@ -96,6 +98,8 @@ private:
     const MapGeometry* geometry_ = nullptr;
     Node* panel_ = nullptr;
     Node* map_ = nullptr;
+    /// The bases, points and bosses, drawn from the back of the map to its front.
+    Node* items_ = nullptr;
     Size view_;
     ViewSpan span_;
     std::map<Cell, Entry> window_;
