@@ -6,6 +6,7 @@
 #include "conf/activity/welfare.h"
 #include "conf/buy_price.h"
 #include "conf/registry.h"
+#include "devserver/activities.h"
 #include "devserver/player.h"
 #include "devserver/rules.h"
 #include "engine/base/clock.h"
@@ -35,9 +36,20 @@ constexpr int notices = 3013;
 constexpr int everySingle = 3017;
 }  // namespace activity
 
+/// The spending, ranking and purchase activities, which run for a week from the role's start.
+constexpr int weekLong[] = {1029, 1030, 1042, 4001};
+
 /// The activities whose screens the game has. Every other row is switched off.
-constexpr int runnable[] = {activity::goldPurchase, activity::levelGift,         activity::monthCards,
-                            activity::dailyGift,    activity::limitedMonthCards, activity::notices};
+constexpr int runnable[] = {activity::goldPurchase,
+                            activity::levelGift,
+                            activity::monthCards,
+                            activity::dailyGift,
+                            activity::limitedMonthCards,
+                            activity::notices,
+                            1029,
+                            1030,
+                            1042,
+                            4001};
 /// Those that run for good unless the console closes them.
 constexpr int permanent[] = {activity::goldPurchase, activity::levelGift, activity::monthCards,
                              activity::dailyGift};
@@ -415,6 +427,7 @@ void startCalendar(Role& role) {
     ActivityCalendar& calendar = role.state<ActivityCalendar>();
     calendar.closesAt[activity::limitedMonthCards] = now() + 7 * day;
     calendar.closesAt[activity::notices] = now() + 10 * day;
+    for (const int id : weekLong) calendar.closesAt[id] = now() + 7 * day;
     calendar.newbieStart = midnightOf(now());
 }
 
@@ -436,6 +449,10 @@ void setNewbieDay(const Command& line) {
 }
 
 }  // namespace
+
+int64_t activityTimeLeft(Role& role, int id) {
+    return timeLeft(role, id);
+}
 
 void installActivity(Rules& rules) {
     rules.on(sendSwitches);

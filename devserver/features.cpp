@@ -46,6 +46,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installDraw);
     INSTALL(installShop);
     INSTALL(installRecharge);
+    INSTALL(installRanking);
     INSTALL(installSignIn);
     INSTALL(installGiftCode);
     INSTALL(installTask);

@@ -39,6 +39,7 @@ void installFriend(Game&);
 void installRedbag(Game&);
 void installMail(Game&);
 void installBigWorld(Game&);
+void installRanking(Game&);
 
 void installFeatures(Game& game) {
     installCommon(game);
@@ -77,6 +78,7 @@ void installFeatures(Game& game) {
     installRedbag(game);
     installMail(game);
     installBigWorld(game);
+    installRanking(game);
 }
 
 }  // namespace gb

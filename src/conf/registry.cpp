@@ -1,6 +1,7 @@
 #include "conf/registry.h"
 
 #include "conf/activity/active.h"
+#include "conf/activity/ranking.h"
 #include "conf/activity/welfare.h"
 #include "conf/adventure/adventure.h"
 #include "conf/base_conf.h"
@@ -101,6 +102,10 @@ ConfRegistry::ConfRegistry() {
     declare(zhaocai);
     declare(StartServer);
     declare(BigWorld);
+    declare(Palace);
+    declare(OpenActJHSD);
+    declare(HitEgg);
+    declare(GuildCmp);
 }
 
 ConfRegistry& conf() {

@@ -292,10 +292,33 @@ struct ActivityRankRequest {
 };
 BOOST_DESCRIBE_STRUCT(ActivityRankRequest, (), (type))
 
+/// A place of the level or power ranking.
+struct ActivityRankRow {
+    std::string playerName;
+    /// Empty when the player has none.
+    std::string guildName;
+    /// The role level, or the power.
+    int64_t value = 0;
+    /// 1 the first portrait, anything else the second.
+    int32_t sex = 0;
+};
+BOOST_DESCRIBE_STRUCT(ActivityRankRow, (), (playerName, guildName, value, sex))
+
 struct ActivityRankReply : Reply {
     static constexpr MsgId msgId = 516180;
+    /// Until the ranking closes; the last day of it is the settlement's.
+    int32_t remainTime = 0;
+    /// The closing moment.
+    int64_t clearingTime = 0;
+    /// At most six, in place order.
+    std::vector<ActivityRankRow> rankList;
+    /// The praises that the player has made.
+    int32_t praiseCount = 0;
+    /// By place: the praises received.
+    IntMap totalPraiseMap;
 };
-BOOST_DESCRIBE_STRUCT(ActivityRankReply, (), ())
+BOOST_DESCRIBE_STRUCT(ActivityRankReply, (),
+                      (remainTime, clearingTime, rankList, praiseCount, totalPraiseMap))
 
 struct ActivityRankPraiseRequest {
     static constexpr MsgId msgId = 116181;
@@ -307,8 +330,10 @@ BOOST_DESCRIBE_STRUCT(ActivityRankPraiseRequest, (), (type, index))
 
 struct ActivityRankPraiseReply : Reply {
     static constexpr MsgId msgId = 516181;
+    int32_t praiseCount = 0;
+    IntMap totalPraiseMap;
 };
-BOOST_DESCRIBE_STRUCT(ActivityRankPraiseReply, (), ())
+BOOST_DESCRIBE_STRUCT(ActivityRankPraiseReply, (), (praiseCount, totalPraiseMap))
 
 /// The update gift: `type` 0 asks for the state, 1 claims the row `index`.
 struct UpdateGiftRequest {
@@ -318,12 +343,20 @@ struct UpdateGiftRequest {
 };
 BOOST_DESCRIBE_STRUCT(UpdateGiftRequest, (), (type, index))
 
+/// An update gift's state in `signMap`; any other value is not unlocked yet.
+namespace update_gift {
+enum State : int32_t { claimable = 1, claimed = 2 };
+}
+
 struct UpdateGiftReply : Reply {
     static constexpr MsgId msgId = 516209;
     int32_t type = 0;
+    int32_t remainTime = 0;
+    /// By gift, 1 or 2.
+    IntMap signMap;
     std::vector<RewardInfo> itemList;
 };
-BOOST_DESCRIBE_STRUCT(UpdateGiftReply, (), (type, itemList))
+BOOST_DESCRIBE_STRUCT(UpdateGiftReply, (), (type, remainTime, signMap, itemList))
 
 // The daily diamonds: three exchanges a day over a seven-day schedule. The exchange is answered by the state.
 

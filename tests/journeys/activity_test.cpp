@@ -142,6 +142,7 @@ TEST_F(Activities, TheLimitedHubCountsDownTheMonthCardOfferAndShowsTheNotices) {
     loginAs("veteran");
     tap("MainView/haoLiBtn");
     view(_viewname::RANKENTY);
+    tap("RichRankEntryView/Entry_3008");
     view(_viewname::ACT2MONTHCARD);
     const std::string before = text("RichRankEntryView/Text_time");
     run(2);

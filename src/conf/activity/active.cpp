@@ -5,17 +5,18 @@ namespace gb {
 activeConf::activeConf()
     : BaseConf("activeConf"),
       tthlConf("act_tthl"),
+      update_gift("act_update_gift"),
       conf_fuben("fuben_active"),
       conf("active"),
       active_limit("active_limit"),
       act_lucky("act_lucky_star"),
       act_lucky2("act_lucky_star_4"),
       xfhlConf("act_xfhl"),
+      rank_award("act_level_rank_award"),
       seven_cz("seven_cz"),
       act_diamond("act_diamond"),
       act_red_packet("act_red_packet"),
       act_plan("act_invest_plan"),
-      rank_award("act_level_rank_award"),
       gene_awake("act_gene_awake"),
       every_day_recharge("act_every_day_recharge"),
       xqj_count("act_xqj_count"),
@@ -24,9 +25,15 @@ activeConf::activeConf()
       year_mrdb("act_year_mrdb"),
       limit_task("act_year_limit_task"),
       limit_shop("act_year_limit_shop"),
-      update_gift("act_update_gift"),
       crystal_awards("act_crystal_awards"),
       crystal_exchange("act_crystal_exchange"),
       tour_award("tour_award") {}
+
+std::vector<const QuotaGiftRow*> activeConf::getXfhl() const {
+    std::vector<const QuotaGiftRow*> tiers;
+    for (int id = 1; id <= int(xfhlConf.size()); ++id)
+        if (const QuotaGiftRow* row = xfhlConf.find(id)) tiers.push_back(row);
+    return tiers;
+}
 
 }  // namespace gb

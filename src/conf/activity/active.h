@@ -97,6 +97,22 @@ struct ActivityVarRow {
 };
 BOOST_DESCRIBE_STRUCT(ActivityVarRow, (), (id, name, value))
 
+/// A tier of the daily spend gifts, or one of the update gifts.
+struct QuotaGiftRow {
+    int id = 0;
+    /// Diamonds spent in the day; for an update gift, the recharge that unlocks it.
+    int quota = 0;
+    std::vector<Reward> gifts;
+};
+BOOST_DESCRIBE_STRUCT(QuotaGiftRow, (), (id, quota, gifts))
+
+/// What a final place of the level or power ranking pays: 400 or 500 plus the place.
+struct RankAwardRow {
+    int id = 0;
+    std::vector<Reward> awardList;
+};
+BOOST_DESCRIBE_STRUCT(RankAwardRow, (), (id, awardList))
+
 /// A row of a table that the recharge-reward and lottery activities read.
 struct ActivityTableRow {
     int id = 0;
@@ -125,8 +141,15 @@ public:
     const ActivityVarRow* getLuckItem(int id) const { return act_lucky.find(id); }
     const ActivityVarRow* getLuckItem2(int id) const { return act_lucky2.find(id); }
 
+    /// The daily spend gifts' tiers 1 to n, in id order.
+    std::vector<const QuotaGiftRow*> getXfhl() const;
+    /// Null, silently, for an id that the table lacks.
+    const RankAwardRow* getRand_award(int id) const { return rank_award.find(id); }
+
     /// The daily gift's days, keyed by day.
     Table<TthlRow> tthlConf;
+    /// The two update gifts, keyed 1 and 2.
+    Table<QuotaGiftRow> update_gift;
 
 private:
     Table<HubRow> conf_fuben;
@@ -134,9 +157,11 @@ private:
     Table<ActiveLimitRow> active_limit;
     // The rows of these belong to the recharge-reward, lottery and welfare activities that read them.
     Table<ActivityVarRow> act_lucky, act_lucky2;
-    Table<ActivityTableRow> xfhlConf, seven_cz, act_diamond, act_red_packet, act_plan, rank_award, gene_awake,
-        every_day_recharge, xqj_count, conf_first, act_year, year_mrdb, limit_task, limit_shop, update_gift,
-        crystal_awards, crystal_exchange, tour_award;
+    Table<QuotaGiftRow> xfhlConf;
+    Table<RankAwardRow> rank_award;
+    Table<ActivityTableRow> seven_cz, act_diamond, act_red_packet, act_plan, gene_awake, every_day_recharge,
+        xqj_count, conf_first, act_year, year_mrdb, limit_task, limit_shop, crystal_awards, crystal_exchange,
+        tour_award;
 };
 
 }  // namespace gb

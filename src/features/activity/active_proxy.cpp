@@ -13,6 +13,8 @@
 #include "features/common/activity_parts.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
+#include "features/ranking/rank_level_view.h"
+#include "features/ranking/update_gift_view.h"
 #include "frame/toast.h"
 
 namespace gb {
@@ -195,7 +197,7 @@ void ActiveProxy::add_516161(const RedPacketReelsReply& reply) {
 void ActiveProxy::add_516209(const UpdateGiftReply& reply) {
     constexpr int claim = 1;
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(ranking): setData of UPDATEGIFT
+    if (auto* view = mgr().ViewMgr->get(_viewname::UPDATEGIFT)) view->setData(reply);
     if (reply.type != claim) return;
     stepDownCounter(&PlayerCache::getUpdateGift, &PlayerCache::_setUpdateGift);
     showRewards(reply.itemList).setButtonVisible(false);
@@ -292,14 +294,15 @@ void ActiveProxy::add_516178(const EverySingleReply& reply, const EverySingleReq
 
 void ActiveProxy::add_516180(const ActivityRankReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(ranking): setData of ACTIVE_LEVEL
+    if (auto* view = mgr().ViewMgr->get(_viewname::ACTIVE_LEVEL)) view->setData(reply);
     if (auto* hub = mgr().ViewMgr->get(_viewname::ACTIVITY)) hub->setRedPoint();
 }
 
 void ActiveProxy::add_516181(const ActivityRankPraiseReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     G_TipsOfzs(tr("ACTIVE_TEXT70"), conf().Sys->getValue("act_level_rank_praise_get_diamond").whole());
-    // TODO(ranking): updatePraise of ACTIVE_LEVEL
+    if (auto* view = mgr().ViewMgr->get(_viewname::ACTIVE_LEVEL))
+        view->updatePraise(reply.praiseCount, reply.totalPraiseMap);
 }
 
 void ActiveProxy::add_516146(const DailyDiamondsReply& reply) {

@@ -6,6 +6,7 @@
 #include "features/activity/month_card_view.h"
 #include "features/activity/zhaocai_view.h"
 #include "features/common/screen.h"
+#include "features/ranking/rank_level_view.h"
 #include "frame/bone_load_mgr.h"
 #include "frame/effect_mgr.h"
 
@@ -149,10 +150,7 @@ void ActiveView::openScreen(int id) {
             host("OLDPLAY");
             return;
         case 1029:
-        case 1030:
-            // TODO(ranking): then setIdx(0) or setIdx(1) of ACTIVE_LEVEL
-            host("ACTIVE_LEVEL");
-            return;
+        case 1030: host(_viewname::ACTIVE_LEVEL).setIdx(id == 1029 ? 0 : 1); return;
     }
     const auto screen = std::ranges::find(screens, id, &HostedScreen::id);
     if (screen != std::end(screens)) host(screen->key);

@@ -5,6 +5,7 @@
 #include "features/activity/active_proxy.h"
 #include "features/activity/month_card_view.h"
 #include "features/common/screen.h"
+#include "features/ranking/consume_gift_view.h"
 
 namespace gb {
 namespace {
@@ -114,10 +115,7 @@ void RichRankEntryView::openScreen(int id) {
             host("ACTIVITYCORNUCOPIA");
             // TODO(lottery): then send_116162 of the treasure pot's proxy
             return;
-        case 4001:
-            host("CONSUMEGIFT");
-            // TODO(ranking): then hideTitle of CONSUMEGIFT
-            return;
+        case 4001: host(_viewname::CONSUMEGIFT).hideTitle(); return;
         case 1044:
             host("ACT_MONOPOLY_VIEW");
             // TODO(lottery): then G_refreshMonoView

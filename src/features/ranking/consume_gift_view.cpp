@@ -1,0 +1,116 @@
+#include "features/ranking/consume_gift_view.h"
+
+#include "features/activity/rank_entry_view.h"
+#include "features/bag/get_item_view.h"
+#include "features/common/activity_parts.h"
+#include "features/common/item_cell.h"
+#include "features/common/screen.h"
+
+namespace gb {
+namespace {
+
+int32_t tierState(const IntMap& signs, const QuotaGiftRow& tier) {
+    const auto found = signs.find(tier.quota);
+    return found == signs.end() ? -1 : found->second;
+}
+
+}  // namespace
+
+ConsumeGiftProxy::ConsumeGiftProxy() {
+    add(&ConsumeGiftProxy::onState);
+    add(&ConsumeGiftProxy::onClaimed);
+}
+
+void ConsumeGiftProxy::onState(const ConsumeGiftReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* view = mgr().ViewMgr->get(_viewname::CONSUMEGIFT)) view->setData(reply);
+}
+
+void ConsumeGiftProxy::onClaimed(const ConsumeGiftClaimReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* view = mgr().ViewMgr->get(_viewname::CONSUMEGIFT)) view->setGetState(reply);
+    stepDownCounter(&PlayerCache::getXfhlRedpoint, &PlayerCache::_setXfhlRedpoint);
+    GetItemView& rewards = showRewards(reply.items);
+    rewards.setButtonVisible(false);
+    rewards.setSureBtnTile(tr("HSUI_DESC12"));
+}
+
+void ConsumeGiftView::init() {
+    showtype = view_show_type::UI;
+    proxy().ConsumeGift->sendMessage();
+    addSelfView();
+    tiers_ = conf().active->getXfhl();
+    label("Panel_1/Text_rules").setText(tr("ACTIVE_TEXT60"));
+    label("Panel_1/Text_6_8").setText(tr("ACTIVE_TEXT56"));
+    label("Panel_1/Text_1").setText(tr("ACTIVE_TEXT57"));
+    child("ListView_item").setVisible(false);
+}
+
+void ConsumeGiftView::hideTitle() {
+    for (const char* name : {"Image_27_22", "Text_7_11", "Text_6_8"})
+        child("Panel_1/" + std::string(name)).setVisible(false);
+}
+
+void ConsumeGiftView::setData(const ConsumeGiftReply& reply) {
+    awardSigns_ = reply.awardSigns;
+    leftTime_ = reply.leftTime;
+    if (leftTime_ > 0) {
+        showTime();
+        tick_.cancel();
+        tick_ = every(1, [this] { tick(); });
+    }
+    label("Panel_1/Text_2").setText(std::to_string(reply.dayCostZs));
+    std::ranges::stable_partition(tiers_, [this](const QuotaGiftRow* tier) {
+        return tierState(awardSigns_, *tier) != spend_tier::claimed;
+    });
+    auto& list = child<TableView>("ListView_item");
+    list.setVisible(true);
+    list.show(tiers_.size(), {this, [this](Node& row, size_t index) { fillRow(row, index); }});
+}
+
+void ConsumeGiftView::setGetState(const ConsumeGiftClaimReply& reply) {
+    awardSigns_ = reply.awardSigns;
+    const auto claimed = std::ranges::find(tiers_, reply.gotType + 1, &QuotaGiftRow::id);
+    if (claimed != tiers_.end()) std::rotate(claimed, claimed + 1, tiers_.end());
+    child<TableView>("ListView_item").reload();
+}
+
+void ConsumeGiftView::fillRow(Node& row, size_t index) {
+    const QuotaGiftRow& tier = *tiers_[index];
+    row.setName(fmt::format("Tier_{}", tier.id));
+    auto& gifts = row.child<RewardRow>("Prizes");
+    gifts.removeAllChildren();
+    for (const Reward& gift : tier.gifts) {
+        ItemCell& cell = gifts.addReward(gift.id, 0);
+        setRewardCaption(cell.child<Label>("Text_caption"), gift.id, gift.amount);
+    }
+    const int32_t state = tierState(awardSigns_, tier);
+    row.child<Label>("Text_32").setText(state == spend_tier::claimed ? "0" : "1");
+    row.child<Label>("Text_33").setText("/1");
+    row.child<Label>("Text_31").setText(tr("ACTIVE_TEXT58"));
+    row.child<Label>("Text_limited").setText(tr("ACTIVE_TEXT59", tier.quota));
+    Button& claim = row.child<Button>("cha");
+    claim.onTap(bind([id = tier.id] { proxy().ConsumeGift->sendBuyMessage(id - 1); }));
+    if (state == spend_tier::claimable)
+        setClaimButton(claim, ClaimState::claimable, tr("HSUI_DESC1"));
+    else if (state == spend_tier::claimed)
+        setClaimButton(claim, ClaimState::claimed, tr("HSUI_DESC1"), tr("HSUI_DESC2"));
+    else
+        setClaimButton(claim, ClaimState::locked, tr("HSUI_DESC1"));
+}
+
+void ConsumeGiftView::showTime() {
+    const std::string time = G_getTimeStr(leftTime_);
+    label("Panel_1/Text_7_11").setText(time);
+    if (auto* hub = limitedHub()) hub->updateData(time);
+}
+
+void ConsumeGiftView::tick() {
+    leftTime_ = std::max<int64_t>(leftTime_ - 1, 0);
+    showTime();
+    if (leftTime_ > 0) return;
+    tick_.cancel();
+    proxy().ConsumeGift->sendMessage();
+}
+
+}  // namespace gb

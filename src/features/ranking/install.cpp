@@ -1,0 +1,15 @@
+#include "features/ranking/consume_gift_view.h"
+#include "features/ranking/rank_level_view.h"
+#include "features/ranking/update_gift_view.h"
+#include "frame/game.h"
+#include "net/proxies.h"
+
+namespace gb {
+
+void installRanking(Game& game) {
+    game.addProxy(proxy().ConsumeGift);
+    game.addViews(_viewname::CONSUMEGIFT, _viewname::UPDATEGIFT, _viewname::ACTIVE_LEVEL,
+                  _viewname::ACTIVE_LEVEL_AWARD);
+}
+
+}  // namespace gb

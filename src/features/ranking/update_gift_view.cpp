@@ -1,0 +1,102 @@
+#include "features/ranking/update_gift_view.h"
+
+#include "features/activity/active_proxy.h"
+#include "features/activity/rank_entry_view.h"
+#include "features/common/activity_parts.h"
+#include "features/common/item_cell.h"
+#include "features/common/screen.h"
+
+namespace gb {
+namespace {
+
+constexpr int gifts = 2;
+constexpr int askState = 0, claimGift = 1;
+constexpr const char* claimedFace = "res/views/ui_res/button/btn_17.png";
+
+/// The nodes of a gift: its panel, its items, its button and the button's picture.
+struct GiftNodes {
+    const char* panel;
+    const char* items;
+    const char* button;
+    const char* picture;
+};
+constexpr GiftNodes nodes[gifts + 1] = {
+    {}, {"Panel_2", "Panel_3", "Button_1", "Image_3"}, {"Panel_2_0", "Panel_3_6", "Button_1_3", "Image_3_7"}};
+
+/// The picture of `ACT_UPDATE_BTN` that a gift's button wears in a state.
+int pictureOf(int gift, int32_t state) {
+    if (state == update_gift::claimed) return 3;
+    const int first = gift == 1 ? 1 : 4;
+    return state == update_gift::claimable ? first + 1 : first;
+}
+
+}  // namespace
+
+void UpdateGift::init() {
+    showtype = view_show_type::UI;
+    proxy().Active->send_116209(askState, 0);
+    addSelfView();
+    label("Panel_1/Text_6_8").setText(tr("ACTIVE_UPDATE_1"));
+    label("Panel_1/Text_6_8_0").setText(tr("ACTIVE_UPDATE_2"));
+    label("Panel_1/Text_6_8_0_0").setText("");
+    for (int gift = 1; gift <= gifts; ++gift) fillGift(gift);
+}
+
+void UpdateGift::fillGift(int gift) {
+    const QuotaGiftRow* row = conf().active->update_gift.find(gift);
+    const GiftNodes& names = nodes[gift];
+    Node& panel = child(names.panel);
+    panel.child<Sprite>(names.picture).setImage(assetAt("btn.ACT_UPDATE_BTN", pictureOf(gift, 0)));
+    panel.child<Button>(names.button).onTap(bind([] { G_TipsOfstr(tr("ACTIVE_UPDATE_3")); }));
+    auto& cells = panel.child<RewardRow>(names.items);
+    cells.removeAllChildren();
+    if (!row) return;
+    for (const Reward& item : row->gifts) {
+        ItemCell& cell = cells.addReward(item.id, item.amount);
+        setRewardCaption(cell.child<Label>("Text_caption"), item.id, item.amount);
+    }
+}
+
+void UpdateGift::setData(const UpdateGiftReply& reply) {
+    remaining_ = reply.remainTime;
+    if (remaining_ > 0) {
+        const std::string time = G_getLimitTimeStr(remaining_);
+        label("Panel_1/Text_6_8_0_0").setText(time);
+        if (auto* hub = limitedHub()) hub->updateData(time);
+        if (!ticked_) {
+            ticked_ = true;
+            tick_ = every(1, [this] { tick(); });
+        }
+    }
+    for (int gift = 1; gift <= gifts; ++gift) {
+        const auto sign = reply.signMap.find(gift);
+        showGift(gift, sign == reply.signMap.end() ? 0 : sign->second);
+    }
+}
+
+void UpdateGift::showGift(int gift, int32_t state) {
+    const GiftNodes& names = nodes[gift];
+    Node& panel = child(names.panel);
+    panel.child<Sprite>(names.picture).setImage(assetAt("btn.ACT_UPDATE_BTN", pictureOf(gift, state)));
+    Button& button = panel.child<Button>(names.button);
+    if (state == update_gift::claimed) {
+        button.setFaces({claimedFace});
+        button.setEnabled(false);
+        return;
+    }
+    button.setEnabled(true);
+    if (state == update_gift::claimable)
+        button.onTap(bind([gift] { proxy().Active->send_116209(claimGift, gift); }));
+    else
+        button.onTap(bind([] { G_GoReCharge(); }));
+}
+
+void UpdateGift::tick() {
+    --remaining_;
+    if (auto* hub = limitedHub()) hub->updateData(G_getLimitTimeStr(std::max<int64_t>(remaining_, 0)));
+    if (remaining_ > 0) return;
+    tick_.cancel();
+    proxy().Active->send_116209(askState, 0);
+}
+
+}  // namespace gb
