@@ -79,7 +79,8 @@ ConsumeGiftReply sendSpendGifts(Role& role, const ConsumeGiftRequest&) {
 ConsumeGiftClaimReply claimSpendGift(Role& role, const ConsumeGiftClaimRequest& request) {
     require(activityOpen(role, activity::spendGifts));
     const auto tiers = conf().active->getXfhl();
-    const auto tier = std::ranges::find(tiers, request.gotType + 1, &QuotaGiftRow::id);
+    const auto tier =
+        std::ranges::find_if(tiers, [&](const QuotaGiftRow* row) { return row->id - 1 == request.gotType; });
     require(tier != tiers.end() && spendTierState(role, **tier) == spend_tier::claimable);
     role.today<SpentToday>().claimed.push_back((*tier)->id);
     role.replyFirst();

@@ -70,7 +70,8 @@ void ConsumeGiftView::setData(const ConsumeGiftReply& reply) {
 
 void ConsumeGiftView::setGetState(const ConsumeGiftClaimReply& reply) {
     awardSigns_ = reply.awardSigns;
-    const auto claimed = std::ranges::find(tiers_, reply.gotType + 1, &QuotaGiftRow::id);
+    const auto claimed =
+        std::ranges::find_if(tiers_, [&](const QuotaGiftRow* tier) { return tier->id - 1 == reply.gotType; });
     if (claimed != tiers_.end()) std::rotate(claimed, claimed + 1, tiers_.end());
     child<TableView>("ListView_item").reload();
 }

@@ -88,7 +88,7 @@ void RankLevel::setIdx(int kind) {
 
 void RankLevel::setData(const ActivityRankReply& reply) {
     reply_ = reply;
-    remaining_ = reply.remainTime - settlementDay;
+    remaining_ = int64_t{reply.remainTime} - settlementDay;
     for (int n = 1; n <= places(); ++n) {
         Node& holder = place(n);
         const ActivityRankRow* row = entryAt(reply.rankList, n);
@@ -124,8 +124,8 @@ void RankLevel::countdown() {
 void RankLevel::updatePraise(int32_t praiseCount, const IntMap& totalPraiseMap) {
     reply_.praiseCount = praiseCount;
     reply_.totalPraiseMap = totalPraiseMap;
-    praisesLeft_ = sysValue("act_level_rank_praise_count") - praiseCount;
-    label("Image_10/Text_6_1").setText(std::to_string(std::max(praisesLeft_, 0)));
+    praisesLeft_ = int64_t{sysValue("act_level_rank_praise_count")} - praiseCount;
+    label("Image_10/Text_6_1").setText(std::to_string(std::max<int64_t>(praisesLeft_, 0)));
     if (praisesLeft_ <= 0) updateRedPoint();
     for (int n = 1; n <= places(); ++n) {
         const auto praises = totalPraiseMap.find(n);

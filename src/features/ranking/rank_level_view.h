@@ -28,7 +28,7 @@ private:
     int kind_ = 0;
     ActivityRankReply reply_;
     int64_t remaining_ = 0;
-    int praisesLeft_ = 0;
+    int64_t praisesLeft_ = 0;
     Timer countdown_;
 };
 
