@@ -21,3 +21,5 @@ alias("res/views/ui_res/icon/icon_role_200_1.png", "res/head/200.png")
 icon("ui.heart", "heart", "pink", 48)
 tag("ui.not_ranked", "未上榜", "silver")
 icon("ui.hourglass", "hourglass", "gold", 40)
+for place in range(1, 4):
+    alias(f"image.RANK_GUILD.{place}", f"icon.RANK.{place}")

@@ -191,7 +191,7 @@ void RankLevelAward::setData(const ActivityRankReply& reply) {
         row.child<Label>("Text_star_7").setText(entry ? rankValueText(entry->value) : "");
         auto& icon = row.child<Sprite>("Image_7");
         icon.setVisible(medal);
-        if (medal) icon.setImage(assetAt("icon.RANK", n));
+        if (medal) icon.setImage(assetAt("image.RANK_GUILD", n));
         row.child("AtlasLabel_2").setVisible(!medal);
         fillRewards(row, n);
         if (entry && entry->playerName == cache().Player->getName()) ownPlace = n;
@@ -207,7 +207,7 @@ void RankLevelAward::setData(const ActivityRankReply& reply) {
     own.child("Image_star_0").setVisible(ownPlace == 0);
     auto& icon = own.child<Sprite>("Image_star");
     icon.setVisible(ownPlace >= 1 && ownPlace <= medals);
-    if (icon.visible()) icon.setImage(assetAt("icon.RANK", ownPlace));
+    if (icon.visible()) icon.setImage(assetAt("image.RANK_GUILD", ownPlace));
     auto& digits = own.child<DigitLabel>("AtlasLabel_1");
     digits.setVisible(ownPlace > medals);
     digits.setText(ownPlace > medals ? std::to_string(ownPlace) : "");
@@ -224,16 +224,24 @@ void RankLevelAward::fillRewards(Node& row, int n) {
             cell.child<Sprite>(fmt::format("Image_frame_{}", slot)).setImage(*frame);
         cell.child<Sprite>(fmt::format("Image_icon_{}", slot)).setImage(rewardIcon(gift->id));
         setRewardCaption(cell.child<Label>(fmt::format("Text_name_{}", slot)), gift->id, gift->amount);
-        cell.onTap(bind([id = gift->id] { G_openItem(id); }));
+        cell.onTap(bind([id = gift->id] { openItem(id); }));
     }
+}
+
+std::string RankLevelAward::setTime(int64_t time, std::string_view key) {
+    const Date date = wallClock().toDate(time);
+    return tr(key, date.year, date.month, date.day);
+}
+
+void RankLevelAward::openItem(int mId) {
+    G_openItem(mId);
 }
 
 void RankLevelAward::updateDesc(int64_t clearingTime) {
     const bool over = remaining_ <= 0;
     const char* title = kind_ == 0 ? (over ? "ACTIVE_TEXT64_1" : "ACTIVE_TEXT64")
                                    : (over ? "ACTIVE_TEXT73_1" : "ACTIVE_TEXT73");
-    const Date date = wallClock().toDate(clearingTime);
-    label("Panel_1/Panel_desc/Panel_title/Text_top_0").setText(tr(title, date.year, date.month, date.day));
+    label("Panel_1/Panel_desc/Panel_title/Text_top_0").setText(setTime(clearingTime, title));
     label("Panel_1/Panel_desc/Panel_title/Text_top")
         .setText(tr(kind_ == 0 ? "ACTIVE_TEXT65" : "ACTIVE_TEXT74"));
     const std::string caption = tr(kind_ == 0 ? "ACTIVE_TEXT67" : "ACTIVE_TEXT72");

@@ -41,7 +41,10 @@ private:
     void init() override;
     void setData(const ActivityRankReply& reply);
     void updateDesc(int64_t clearingTime);
+    /// The text of `key` with the year, the month and the day of `time`.
+    static std::string setTime(int64_t time, std::string_view key);
     void fillRewards(Node& row, int n);
+    static void openItem(int mId);
 
     int kind_ = 0;
     int64_t remaining_ = 0;
