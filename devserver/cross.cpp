@@ -282,17 +282,20 @@ LadderRanksReply ranks(Role& role, const LadderRanksRequest&) {
     return reply;
 }
 
-/// Whom a comparison or a card names: the player himself or a rival by role id, or a place of a bracket.
+/// Whom a comparison or a card names: the player himself, a rival or a player of the second contest's groups
+/// by role id, or a place of a bracket.
 CrossPlayer namedBy(Role& role, int kind, Id64 id) {
-    if (kind == cross_target::kingsWar) {
+    if (kind == cross_target::kingsWar || kind == cross_target::secondContest) {
         require(id.high == 0, cross_status::notBetting);
-        return kingsWarFinalist(role, int(id.low));
+        const int index = int(std::min<uint32_t>(id.low, INT32_MAX));
+        return kind == cross_target::kingsWar ? kingsWarFinalist(role, index)
+                                              : secondContestFinalist(role, index);
     }
     require(kind == cross_target::role);
     if (id == role.profile().id) return asCrossPlayer(role);
-    const std::optional<Rival> other = rivalWith(id);
-    if (!other) refuse(cross_status::notBetting);
-    return *other;
+    if (const std::optional<Rival> other = rivalWith(id)) return *other;
+    if (const std::optional<CrossPlayer> other = secondContestContender(id)) return *other;
+    refuse(cross_status::notBetting);
 }
 
 CrossCompareReply compare(Role& role, const CrossCompareRequest& request) {

@@ -23,5 +23,9 @@ CrossPlayer asCrossPlayer(Role& role);
 CrossPlayer crossRival(int number);
 /// Who stands at a place of the king's war's bracket, 1 to 16. Refuses another place.
 CrossPlayer kingsWarFinalist(Role& role, int index);
+/// Who stands at a place of the second contest's bracket, 1 to 16. Refuses another place.
+CrossPlayer secondContestFinalist(Role& role, int index);
+/// A player of the second contest's groups by his role id, or nothing.
+std::optional<CrossPlayer> secondContestContender(Id64 id);
 
 }  // namespace gb::dev

@@ -27,6 +27,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installContestChampion);
     INSTALL(installCross);
     INSTALL(installKingsWar);
+    INSTALL(installSecondContest);
     INSTALL(installDrawMachine);
     INSTALL(installCampaign);
     INSTALL(installLeader);

@@ -1,5 +1,5 @@
 """The cross-server competitions: the tier badges, the icons of the ladder's ways to the other screens, and the
-king's war's bracket lines, match buttons and titles."""
+king's war's bracket lines, match buttons and titles, and the second contest's title."""
 
 from art.icons import icon
 from art.svg import Drawing, ellipse, polygon, rect
@@ -47,3 +47,7 @@ picture("image.JINGCAI", bet)
 
 word_art("image.CROSS_CH", "王者之王", 40, "gold")
 word_art("image.CROSS_CH_LAB", "本届冠军", 26, "silver")
+
+# The second contest's champion is its ruler.
+word_art("image.CROSS2_WANG", "统治者", 40, "purple")
+word_art("image.CROSS2_GROUP", "小组", 30, "gold")

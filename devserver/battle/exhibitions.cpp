@@ -21,7 +21,6 @@ Video watch(Role& role, const Request& request) {
 
 void installExhibitions(Rules& rules) {
     rules.on(watch<CrossVideoReply, CrossVideoRequest>);
-    rules.on(watch<CrossFinalVideoReply, CrossFinalVideoRequest>);
     rules.on(watch<WorldVideoReply, WorldVideoRequest>);
 }
 

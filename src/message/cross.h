@@ -409,6 +409,18 @@ struct KingsMatchVideosReply : Reply {
 };
 BOOST_DESCRIBE_STRUCT(KingsMatchVideosReply, (), (frList))
 
+/// The `state` of the second contest's record. Its `day` tells the groups, on days 1 and 2, from the
+/// knockout, from day 3.
+namespace second_contest {
+inline constexpr int notBegun = 1;
+inline constexpr int betting = 2;
+inline constexpr int fighting = 3;
+inline constexpr int over = 5;
+/// The group games are fought on this day.
+inline constexpr int groupDay = 2;
+inline constexpr int lastKnockoutDay = 6;
+}  // namespace second_contest
+
 struct SecondContestRequest {
     static constexpr MsgId msgId = 123015;
 };
@@ -444,17 +456,11 @@ struct SecondBetInfoRequest {
 };
 BOOST_DESCRIBE_STRUCT(SecondBetInfoRequest, (), (tarA, tarB))
 
-struct SecondBetInfoReply : Reply {
+/// As the king's war's.
+struct SecondBetInfoReply : MatchBetInfoReply {
     static constexpr MsgId msgId = 523018;
-    std::string tarAstr;
-    std::string tarBstr;
-    int32_t tarAsj = 0;
-    int32_t tarBsj = 0;
-    int32_t jcAb = 0;
-    int32_t moneyJb = 0;
-    int32_t selfAb = 0;
 };
-BOOST_DESCRIBE_STRUCT(SecondBetInfoReply, (), (tarAstr, tarBstr, tarAsj, tarBsj, jcAb, moneyJb, selfAb))
+BOOST_DESCRIBE_STRUCT(SecondBetInfoReply, (MatchBetInfoReply), ())
 
 struct SecondWordsRequest {
     static constexpr MsgId msgId = 123019;

@@ -19,6 +19,8 @@
 #include "features/contest/contest_proxy.h"
 #include "features/contest/contest_video_view.h"
 #include "features/contest/contest_view.h"
+#include "features/cross/cross2_list_views.h"
+#include "features/cross/cross2_main_view.h"
 #include "features/cross/cross_bet_view.h"
 #include "features/cross/cross_main_view.h"
 #include "features/cross/cross_war_view.h"
@@ -103,6 +105,26 @@ void reopenKingsWarGames() {
     mgr().ViewMgr->showView(_viewname::CROSS_VIDEO_TRUE).setPlayerData(before.pair, before.stage);
 }
 
+/// The second contest's page, and over it the games of the match or the list of videos that the replay was
+/// chosen from.
+void reopenSecondContest() {
+    CrossCache& cross = *cache().Cross;
+    Cross2MainView* page = mainScene()->changeView(0, _viewname::CROSS_2_MIAN);
+    if (!page) return G_mainView();
+    page->setData(cross.getWin_2_Data());
+    const int tag = cross.getVideo().value_or(replay_return::matchVideos);
+    if (tag == replay_return::matchVideos) {
+        const BracketPair& before = cross.getinbefor_2();
+        return mgr()
+            .ViewMgr->showView(_viewname::CROSS_VIDEO_TRUE)
+            .setPlayerData(before.pair, before.stage, true);
+    }
+    Cross2VideoView& videos = mgr().ViewMgr->showView(_viewname::CROSS_2_VIEDO);
+    videos.setBtnVisible(page->checkMyself());
+    const bool ownGroup = tag == replay_return::videoList + Cross2VideoView::ownGroup;
+    videos.initClick(ownGroup ? Cross2VideoView::ownGroup : Cross2VideoView::allGroups);
+}
+
 void reopenMode(FightType type, bool won) {
     switch (type) {
         case FightType::tower:
@@ -120,8 +142,7 @@ void reopenMode(FightType type, bool won) {
         case FightType::crossLadder: return reopenLadder();
         case FightType::crossVideo: return reopenKingsWarGames();
         case FightType::worldBoss: return reopenWorldBoss();
-        // TODO(cross): setData, then the video list that getVideo names
-        case FightType::crossFinalVideo: return reopen("CROSS_2_MIAN");
+        case FightType::crossFinalVideo: return reopenSecondContest();
         case FightType::worldVideo: return reopenWorldLog();
         default: return G_mainView();
     }

@@ -77,7 +77,7 @@ void enterHubMode(int mode) {
         case hub_mode::tournament: return proxy().Contest->sendContest();
         case hub_mode::campBattle: return proxy().Camp->send120101();
         case hub_mode::crossLadder: return proxy().Cross->send_123001();
-        // TODO(cross): crossContest sends 123015 and waits
+        case hub_mode::crossContest: return proxy().Cross->send_123015();
         case hub_mode::bigWorld: return proxy().BigWorld->send_128001();
         // TODO(island): islands sends 120002 with the player's own id and waits
         default: tellNotOpen();

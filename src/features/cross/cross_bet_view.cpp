@@ -62,14 +62,14 @@ void CrossCompareView::init() {
     onTap("Button_close", [this] { onCloseSelfView(); });
     onTap("Button_bet", [this] { bet(); });
     onTap("Button_compare", [this] {
-        proxy().Cross->send_123005({.tarType = cross_target::kingsWar,
+        proxy().Cross->send_123005({.tarType = target(),
                                     .tarAId = {0, uint32_t(left_.index)},
                                     .tarBId = {0, uint32_t(right_.index)}});
     });
     onTap("Left/Button_side", [this] { pickSide(leftSide); });
     onTap("Right/Button_side", [this] { pickSide(rightSide); });
-    onTap("Left/Button_words", [] { mgr().ViewMgr->showView(_viewname::CROSS_WIN_WORD); });
-    onTap("Right/Button_words", [] { mgr().ViewMgr->showView(_viewname::CROSS_WIN_WORD); });
+    onTap("Left/Button_words", [this] { tapWords(leftSide); });
+    onTap("Right/Button_words", [this] { tapWords(rightSide); });
     for (int stake = 1; stake <= stakes; ++stake)
         onTap(fmt::format("Stake_{}", stake), [this, stake] { pickStake(stake); });
     child("Panel_stakes").setVisible(false);
@@ -96,12 +96,33 @@ void CrossCompareView::setData(const std::vector<Finalist>& entries) {
         child(side).child<Sprite>("Image_frame").setImage(head.frame_img);
         child(side).child<Label>("Text_name").setText(fullName(*entry));
     }
-    const CrossStakeRow* row = conf().Cross->getCaiItem(stage_);
+    const CrossStakeRow* row = stakesOf(stage_);
     for (int stake = 1; stake <= stakes; ++stake) {
         const int* amount = row ? entryAt(row->moneys, stake) : nullptr;
         button(fmt::format("Stake_{}", stake)).setTitle(amount ? std::to_string(*amount) : "");
     }
-    proxy().Cross->send_123009({left_.index, right_.index});
+    askInfo(left_.index, right_.index);
+}
+
+const CrossStakeRow* CrossCompareView::stakesOf(int stage) const {
+    return conf().Cross->getCaiItem(stage);
+}
+
+void CrossCompareView::askInfo(int left, int right) {
+    proxy().Cross->send_123009({left, right});
+}
+
+void CrossCompareView::sendBet(int aorb, int stake) {
+    proxy().Cross->send_123010({aorb, stake});
+}
+
+void CrossCompareView::openWords() {
+    mgr().ViewMgr->showView(_viewname::CROSS_WIN_WORD);
+}
+
+void CrossCompareView::tapWords(int side) {
+    if (!info_ || info_->selfAb != side) return G_TipsOfstr(tr("RES_RES_68"));
+    openWords();
 }
 
 void CrossCompareView::setServerData(const MatchBetInfoReply& reply) {
@@ -178,7 +199,7 @@ void CrossCompareView::pickStake(int stake) {
         button.setHighlighted(other == stake);
     }
     stake_ = stake;
-    const CrossStakeRow* row = conf().Cross->getCaiItem(stage_);
+    const CrossStakeRow* row = stakesOf(stage_);
     const int* amount = row ? entryAt(row->moneys, stake) : nullptr;
     label("Text_payout").setText(amount ? std::to_string(int64_t{*amount} * 2) : "");
 }
@@ -187,19 +208,20 @@ void CrossCompareView::bet() {
     if (!info_) return;
     if (info_->jcAb > 0) return G_TipsOfstr(tr("RES_RES_60"));
     if (side_ == 0 || stake_ == 0) return;
-    proxy().Cross->send_123010({side_ == leftSide ? left_.index : right_.index, stake_});
+    sendBet(side_ == leftSide ? left_.index : right_.index, stake_);
 }
 
-void CrossCompareView::updateSelfab(const KingsBetReply& reply) {
+void CrossCompareView::betTaken(int aorb, int64_t staked) {
     G_TipsOfstr(tr("RES_RES_73"));
     if (!info_) return;
-    info_->jcAb = reply.aorb;
-    if (reply.aorb == left_.index)
-        info_->tarAsj = int32_t(std::min<int64_t>(int64_t{info_->tarAsj} + reply.moneyJb, INT32_MAX));
-    if (reply.aorb == right_.index)
-        info_->tarBsj = int32_t(std::min<int64_t>(int64_t{info_->tarBsj} + reply.moneyJb, INT32_MAX));
+    info_->jcAb = aorb;
+    const auto addTo = [staked](int32_t& total) {
+        total = int32_t(std::clamp<int64_t>(int64_t{total} + staked, INT32_MIN, INT32_MAX));
+    };
+    if (aorb == left_.index) addTo(info_->tarAsj);
+    if (aorb == right_.index) addTo(info_->tarBsj);
     showTotals();
-    info_->moneyJb = reply.moneyJb;
+    info_->moneyJb = int32_t(std::clamp<int64_t>(staked, INT32_MIN, INT32_MAX));
     showBetState(info_->jcAb);
 }
 
@@ -213,9 +235,24 @@ void CrossCompareView::comPareCalllBack(const CrossCompareReply& reply) {
     auto [a, b] = sidesOf(reply, Id64{0, uint32_t(left_.index)}, Id64{0, uint32_t(right_.index)});
     a.huoban.clear();
     b.huoban.clear();
-    if (secondPart(reply.tarAName) == left_.roleName)
-        return AthleticsCompareView::open(b, a, cross_target::kingsWar);
-    AthleticsCompareView::open(a, b, cross_target::kingsWar);
+    if (secondPart(reply.tarAName) == left_.roleName) return AthleticsCompareView::open(b, a, target());
+    AthleticsCompareView::open(a, b, target());
+}
+
+const CrossStakeRow* Cross2CompareView::stakesOf(int stage) const {
+    return conf().Cross2->getCaiItem(stage);
+}
+
+void Cross2CompareView::askInfo(int left, int right) {
+    proxy().Cross->send_123018({left, right});
+}
+
+void Cross2CompareView::sendBet(int aorb, int stake) {
+    proxy().Cross->send_123024({aorb, stake});
+}
+
+void Cross2CompareView::openWords() {
+    mgr().ViewMgr->showView(_viewname::CROSS_WIN_WORD).setCross2(true);
 }
 
 void CrossSendView::init() {
@@ -229,8 +266,7 @@ void CrossSendView::init() {
 void CrossSendView::sendWords() {
     const std::string text = trimmed(child<EditBox>("Edit_words").text());
     if (utf8::length(text) > mostWords) return G_TipsOfstr(tr("GUILD_DEC41"));
-    // TODO(cross): with cross2_, 123019 for the second contest
-    if (!cross2_) proxy().Cross->send_123011(text);
+    cross2_ ? proxy().Cross->send_123019(text) : proxy().Cross->send_123011(text);
     closeSelfView();
 }
 
@@ -248,8 +284,7 @@ void CrossVideoView::setPlayerData(const std::vector<Finalist>& entries, int sta
     const Finalist& winner = left_.win > right_.win ? right_ : left_;
     label("Text_winner").setText(fullName(winner));
     cross2_ = secondContest;
-    // TODO(cross): with cross2_, 123016 for the second contest
-    if (!cross2_) proxy().Cross->send_123014(loser.index);
+    cross2_ ? proxy().Cross->send_123016(loser.index) : proxy().Cross->send_123014(loser.index);
 }
 
 void CrossVideoView::setData(const std::vector<MatchVideo>& games) {
@@ -270,8 +305,9 @@ void CrossVideoView::setData(const std::vector<MatchVideo>& games) {
 }
 
 void CrossVideoView::replay(Id64 frId) {
-    // TODO(cross): with cross2_, set the return tag 1 and replay by 123017
-    if (!cross2_) proxy().copy->onSFight(CrossVideoRequest{frId});
+    if (!cross2_) return proxy().copy->onSFight(CrossVideoRequest{frId});
+    cache().Cross->setVideo(replay_return::matchVideos);
+    proxy().copy->onSFight(CrossFinalVideoRequest{frId});
 }
 
 }  // namespace gb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conf/cross/cross.h"
 #include "frame/base_view.h"
 #include "message/cross.h"
 
@@ -9,14 +10,26 @@ namespace gb {
 std::pair<Finalist, Finalist> orderedPair(const Finalist& a, const Finalist& b, int stage);
 
 /// Bets on a match still to be fought: the two players, what is staked on each, their words, the choice of a
-/// side and a stake, and a comparison of their lineups.
+/// side and a stake, and a comparison of their lineups. This one is the king's war's; the second contest's
+/// differs in its requests and its stakes.
 class CrossCompareView : public BaseView {
 public:
     void setData(const std::vector<Finalist>& entries);
     void setServerData(const MatchBetInfoReply& reply);
-    void updateSelfab(const KingsBetReply& reply);
+    void updateSelfab(const KingsBetReply& reply) { betTaken(reply.aorb, reply.moneyJb); }
     void updateWold(const std::string& text);
     void comPareCalllBack(const CrossCompareReply& reply);
+
+protected:
+    /// What tells the king's war's bet screen from the second contest's.
+    virtual const CrossStakeRow* stakesOf(int stage) const;
+    virtual void askInfo(int left, int right);
+    virtual void sendBet(int aorb, int stake);
+    /// The `cross_target` of the bracket's places.
+    virtual int target() const { return cross_target::kingsWar; }
+    virtual void openWords();
+    /// The bet was taken: `staked` gold on the place `aorb`.
+    void betTaken(int aorb, int64_t staked);
 
 private:
     void init() override;
@@ -25,6 +38,7 @@ private:
     void pickSide(int side);
     void pickStake(int stake);
     void bet();
+    void tapWords(int side);
 
     Finalist left_;
     Finalist right_;
@@ -33,6 +47,19 @@ private:
     int side_ = 0;
     int stake_ = 0;
     int pressed_ = 0;
+};
+
+/// The second contest's bet screen.
+class Cross2CompareView : public CrossCompareView {
+public:
+    void updateSelfab(const SecondBetReply& reply) { betTaken(reply.aorb, reply.jbIndex); }
+
+private:
+    const CrossStakeRow* stakesOf(int stage) const override;
+    void askInfo(int left, int right) override;
+    void sendBet(int aorb, int stake) override;
+    int target() const override { return cross_target::secondContest; }
+    void openWords() override;
 };
 
 /// A finalist's words for the bettors.
@@ -68,6 +95,7 @@ namespace _viewname {
 inline constexpr ViewName<CrossCompareView> CROSS_WIN_COMPARE{"CROSS_WIN_COMPARE", "cross.CrossCompareView"};
 inline constexpr ViewName<CrossSendView> CROSS_WIN_WORD{"CROSS_WIN_WORD", "cross.CrossSendView"};
 inline constexpr ViewName<CrossVideoView> CROSS_VIDEO_TRUE{"CROSS_VIDEO_TRUE", "cross.CrossVideoView"};
+inline constexpr ViewName<Cross2CompareView> CROSS_2_GUESS{"CROSS_2_GUESS", "cross.Cross2CompareView"};
 }  // namespace _viewname
 
 }  // namespace gb

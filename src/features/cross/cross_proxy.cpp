@@ -5,6 +5,8 @@
 #include "features/bag/get_item_view.h"
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
+#include "features/cross/cross2_list_views.h"
+#include "features/cross/cross2_main_view.h"
 #include "features/cross/cross_bet_view.h"
 #include "features/cross/cross_machine_view.h"
 #include "features/cross/cross_main_view.h"
@@ -34,6 +36,38 @@ CrossProxy::CrossProxy() {
     add(&CrossProxy::add_523010);
     add(&CrossProxy::add_523011);
     add(&CrossProxy::add_523014);
+    add(&CrossProxy::add_523015);
+    add(&CrossProxy::add_523016);
+    add(&CrossProxy::add_523018);
+    add(&CrossProxy::add_523019);
+    add(&CrossProxy::add_523020);
+    add(&CrossProxy::add_523021);
+    add(&CrossProxy::add_523022);
+    add(&CrossProxy::add_523023);
+    add(&CrossProxy::add_523024);
+}
+
+namespace {
+
+/// Whether a page lies within the list now kept, whose last page is `last`; 0 means it gives none.
+bool withinList(int last, int page) {
+    return last == 0 || page <= last;
+}
+
+}  // namespace
+
+void CrossProxy::send_123022(int isSelf, int page) {
+    if (!withinList(cache().Cross->getMaxPage(), page)) return;
+    const SecondGroupsRequest request{isSelf, page};
+    send(request, request);
+    wait(replyTo(SecondGroupsRequest::msgId));
+}
+
+void CrossProxy::send_123023(int isSelf, int page) {
+    if (!withinList(cache().Cross->getMaxPageVideo(), page)) return;
+    const SecondVideosRequest request{isSelf, page};
+    send(request, request);
+    wait(replyTo(SecondVideosRequest::msgId));
 }
 
 void CrossProxy::send_123005(const CrossCompareRequest& request, Id64 otherId) {
@@ -67,9 +101,10 @@ void CrossProxy::add_523003(const LadderRanksReply& reply) {
 void CrossProxy::add_523005(const CrossCompareReply& reply, const Id64& otherId) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_VEDIO)) return view->comPareCalllBack(reply);
-    // TODO(cross): CROSS_2_GROUP with otherId before the bet screen, and CROSS_2_GUESS with otherId after it
-    (void)otherId;
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_2_GROUP))
+        return view->comPareCalllBack(reply, otherId);
     if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_WIN_COMPARE)) return view->comPareCalllBack(reply);
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_2_GUESS)) return view->comPareCalllBack(reply);
 }
 
 void CrossProxy::add_523012(const CrossSeatReply& reply) {
@@ -173,6 +208,62 @@ void CrossProxy::add_523011(const KingsWordsReply& reply, const KingsWordsReques
 void CrossProxy::add_523014(const KingsMatchVideosReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_VIDEO_TRUE)) view->setData(reply.frList);
+}
+
+void CrossProxy::add_523015(const SecondContestReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    cache().Cross->setWin_2_Data(reply);
+    Cross2MainView* view = mgr().ViewMgr->get(_viewname::CROSS_2_MIAN);
+    if (!view) {
+        MainScene* scene = mainScene();
+        view = scene ? scene->changeView(0, _viewname::CROSS_2_MIAN) : nullptr;
+    }
+    if (view) view->setData(cache().Cross->getWin_2_Data());
+}
+
+void CrossProxy::add_523016(const SecondMatchVideosReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_VIDEO_TRUE)) view->setData(reply.frList);
+}
+
+void CrossProxy::add_523018(const SecondBetInfoReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_2_GUESS)) view->setServerData(reply);
+}
+
+void CrossProxy::add_523019(const SecondWordsReply& reply, const SecondWordsRequest& request) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_2_GUESS)) view->updateWold(request.bbStr);
+}
+
+void CrossProxy::add_523020(const SecondWorshipInfoReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    Cross2MoBaiView* view = mgr().ViewMgr->get(_viewname::CROSS_2_WINNER);
+    (view ? *view : mgr().ViewMgr->showView(_viewname::CROSS_2_WINNER)).setData(reply);
+}
+
+void CrossProxy::add_523021(const SecondWorshipReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_2_WINNER)) view->setserverData(reply);
+}
+
+void CrossProxy::add_523022(const SecondGroupsReply& reply, const SecondGroupsRequest& request) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    cache().Cross->setPageData(reply, request.isSelf, request.page);
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_2_GROUP)) view->setData();
+}
+
+void CrossProxy::add_523023(const SecondVideosReply& reply, const SecondVideosRequest& request) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    cache().Cross->setPageVideoData(reply, request.isSelf, request.page);
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_2_VIEDO)) view->setData();
+}
+
+void CrossProxy::add_523024(const SecondBetReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    // As for the king's war: a bet screen that has closed has nothing to show the bet on.
+    if (auto* view = mgr().ViewMgr->get(_viewname::CROSS_2_GUESS)) return view->updateSelfab(reply);
+    G_TipsOfstr(tr("RES_RES_73"));
 }
 
 }  // namespace gb

@@ -38,6 +38,21 @@ public:
     }
     void send_123014(int index) { sendAndWait(KingsMatchVideosRequest{index}); }
 
+    void send_123015() { sendAndWait(SecondContestRequest{}); }
+    void send_123016(int index) { sendAndWait(SecondMatchVideosRequest{index}); }
+    void send_123018(const SecondBetInfoRequest& request) { sendAndWait(request); }
+    void send_123019(const std::string& words) {
+        const SecondWordsRequest request{words};
+        send(request, request);
+        wait(replyTo(SecondWordsRequest::msgId));
+    }
+    void send_123020() { sendAndWait(SecondWorshipInfoRequest{}); }
+    void send_123021() { sendAndWait(SecondWorshipRequest{}); }
+    /// A page of the groups, `isSelf` 1 the player's own; nothing past the last page known.
+    void send_123022(int isSelf, int page = 1);
+    void send_123023(int isSelf, int page = 1);
+    void send_123024(const SecondBetRequest& request) { sendAndWait(request); }
+
 private:
     void add_523001(const LadderReply& reply);
     void add_523002(const LadderRecordReply& reply);
@@ -57,6 +72,15 @@ private:
     void add_523010(const KingsBetReply& reply);
     void add_523011(const KingsWordsReply& reply, const KingsWordsRequest& request);
     void add_523014(const KingsMatchVideosReply& reply);
+    void add_523015(const SecondContestReply& reply);
+    void add_523016(const SecondMatchVideosReply& reply);
+    void add_523018(const SecondBetInfoReply& reply);
+    void add_523019(const SecondWordsReply& reply, const SecondWordsRequest& request);
+    void add_523020(const SecondWorshipInfoReply& reply);
+    void add_523021(const SecondWorshipReply& reply);
+    void add_523022(const SecondGroupsReply& reply, const SecondGroupsRequest& request);
+    void add_523023(const SecondVideosReply& reply, const SecondVideosRequest& request);
+    void add_523024(const SecondBetReply& reply);
 };
 
 }  // namespace gb

@@ -1,3 +1,5 @@
+#include "features/cross/cross2_list_views.h"
+#include "features/cross/cross2_main_view.h"
 #include "features/cross/cross_bet_view.h"
 #include "features/cross/cross_machine_view.h"
 #include "features/cross/cross_main_view.h"
@@ -15,7 +17,9 @@ void installCross(Game& game) {
                   _viewname::CROSS_VEDIO, _viewname::CROSS_WIN_WAR, _viewname::CROSS_WIN_MOBAO,
                   _viewname::CROSS_WIN_REWARD, _viewname::CROSS_WIN_COMPARE, _viewname::CROSS_WIN_WORD,
                   _viewname::CROSS_VIDEO_TRUE, _viewname::CROSS_WAR_XIN, _viewname::CROSS_XIN_DUIHUAN,
-                  _viewname::CROSS_SHOP_SH);
+                  _viewname::CROSS_SHOP_SH, _viewname::CROSS_2_MIAN, _viewname::CROSS_2_WINNER,
+                  _viewname::CROSS_2_REWARD, _viewname::CROSS_2_GUESS, _viewname::CROSS_2_GROUP,
+                  _viewname::CROSS_2_VIEDO);
 }
 
 }  // namespace gb
