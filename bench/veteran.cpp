@@ -158,6 +158,7 @@ std::span<const Route> tour() {
         {"UpdateGift", {activities, "ActiveView/Entry_1042"}},
         {"RankLevel", {activities, "ActiveView/Entry_1029"}},
         {"RankLevelAward", {activities, "ActiveView/Entry_1029", "RankLevel/Button_2"}},
+        {"Active_11MianView", {"MainView/Button_activity"}},
         {"StartServerView", {"MainView/startServer1"}},
         {"FriendView", {"MainView/Button_friend"}},
         {"ChattingView", {"Button_chat"}},

@@ -34,6 +34,9 @@ constexpr int dailyGift = 1015;
 constexpr int limitedMonthCards = 3008;
 constexpr int notices = 3013;
 constexpr int everySingle = 3017;
+constexpr int doubleRecharge = 2001;
+constexpr int doubleSign = 2002;
+constexpr int doubleWheel = 2003;
 }  // namespace activity
 
 /// The spending, ranking and purchase activities, which run for a week from the role's start.
@@ -49,7 +52,10 @@ constexpr int runnable[] = {activity::goldPurchase,
                             1029,
                             1030,
                             1042,
-                            4001};
+                            4001,
+                            activity::doubleRecharge,
+                            activity::doubleSign,
+                            activity::doubleWheel};
 /// Those that run for good unless the console closes them.
 constexpr int permanent[] = {activity::goldPurchase, activity::levelGift, activity::monthCards,
                              activity::dailyGift};
@@ -403,7 +409,6 @@ ActivitySwitchReply sendSwitches(Role& role, const ActivitySwitchRequest&) {
 void showEntries(Role& role) {
     role.setProperty(RICHRANK, limitedOpen(role));
     role.setProperty(EVERY_SINGLE_OFF, isOpen(role, activity::everySingle));
-    role.setProperty(REAND_11_OPEN, 0);
     role.setProperty(NEWBIE_OPEN, newbieDay(role) > 0);
     for (const int state : {REAND_100, REAND_100_limit, REAND_100_limit_3010}) role.setProperty(state, 0);
 }
@@ -428,6 +433,8 @@ void startCalendar(Role& role) {
     calendar.closesAt[activity::limitedMonthCards] = now() + 7 * day;
     calendar.closesAt[activity::notices] = now() + 10 * day;
     for (const int id : weekLong) calendar.closesAt[id] = now() + 7 * day;
+    for (const int tab : {activity::doubleRecharge, activity::doubleSign, activity::doubleWheel})
+        calendar.closesAt[tab] = now() + 7 * day;
     calendar.newbieStart = midnightOf(now());
 }
 

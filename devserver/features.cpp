@@ -39,6 +39,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installProfile);
     INSTALL(installTower);
     INSTALL(installActivity);
+    INSTALL(installDoubleEleven);
     INSTALL(installAdventure);
     INSTALL(installDungeon);
     INSTALL(installBoss);

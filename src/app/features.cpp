@@ -34,6 +34,7 @@ void installCross(Game&);
 void installCamp(Game&);
 void installGuildServices(Game&);
 void installActivity(Game&);
+void installDoubleEleven(Game&);
 void installChat(Game&);
 void installFriend(Game&);
 void installRedbag(Game&);
@@ -73,6 +74,7 @@ void installFeatures(Game& game) {
     installCross(game);
     installCamp(game);
     installActivity(game);
+    installDoubleEleven(game);
     installChat(game);
     installFriend(game);
     installRedbag(game);

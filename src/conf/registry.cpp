@@ -2,6 +2,7 @@
 
 #include "conf/activity/active.h"
 #include "conf/activity/ranking.h"
+#include "conf/activity/double_eleven.h"
 #include "conf/activity/welfare.h"
 #include "conf/adventure/adventure.h"
 #include "conf/base_conf.h"
@@ -106,6 +107,7 @@ ConfRegistry::ConfRegistry() {
     declare(OpenActJHSD);
     declare(HitEgg);
     declare(GuildCmp);
+    declare(Double);
 }
 
 ConfRegistry& conf() {

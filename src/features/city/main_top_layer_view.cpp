@@ -125,6 +125,10 @@ void MainTopLayerView::setBadge(int tab, int number) const {
     GUIButton(*tabs_.getButton(tab), {22, 16}).setNumber(number);
 }
 
+void MainTopLayerView::clearAcitve11() {
+    if (Node* marker = find("Active11")) marker->removeFromParent();
+}
+
 void MainTopLayerView::setRedPoint() {
     const PlayerCache& player = *cache().Player;
     setBadge(lineupTab, red_point::lineup());

@@ -66,6 +66,7 @@ void fillSignSlots(Node& panel, std::span<const Reward> prizes) {
 
 void markSignedSlots(Node& panel, std::span<const int> wonIndices) {
     for (const int index : wonIndices) {
+        if (index < 0 || index >= signSlots) continue;
         Node* at = slot(panel, index + 1);
         if (!at) continue;
         at->child("Image_done").setVisible(true);

@@ -45,6 +45,8 @@ void spinWheel(Node& panel, Node& wheel, int slot, const Callback<>& done) {
     shield.setZOrder(EffectRequest::defaultDepth);
     shield.setTouchable(true);
     auto& tie = panel.add<ShieldTie>(shield);
+    // Hidden, it takes no room in a flowing panel, and still leaves the stage with it.
+    tie.setVisible(false);
 
     wheel.stopAllActions();
     wheel.setRotation(0);

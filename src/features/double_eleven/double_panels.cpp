@@ -1,0 +1,179 @@
+#include "features/double_eleven/double_panels.h"
+
+#include "cache/pack.h"
+#include "cache/preferences.h"
+#include "conf/activity/double_eleven.h"
+#include "engine/base/clock.h"
+#include "features/bag/get_item_view.h"
+#include "features/common/activity_parts.h"
+#include "features/common/item_cell.h"
+#include "features/common/screen.h"
+#include "features/common/sign_walk.h"
+#include "features/common/wheel_spin.h"
+#include "features/double_eleven/active_11_main_view.h"
+#include "features/double_eleven/double_proxy.h"
+#include "frame/bone_load_mgr.h"
+#include "frame/dialogs/noenought_view.h"
+
+namespace gb {
+namespace {
+
+constexpr int walkEffect = 404847;
+constexpr int tierGifts = 3;
+constexpr int drawItems = 4;
+constexpr int tenDraws = 10;
+
+/// The reward pop-up, unless one is open already.
+void showPrizes(const std::vector<RewardInfo>& items) {
+    if (mgr().ViewMgr->get(_viewname::PACKGETITEM)) return;
+    showRewards(items).setButtonVisible(false);
+}
+
+void setDoable(Button& button, bool doable) {
+    button.setEnabled(doable);
+    button.setBright(doable);
+}
+
+}  // namespace
+
+TierState tierState(const IntMap& awardSigns, int tier) {
+    const auto found = awardSigns.find(tier);
+    if (found == awardSigns.end()) return TierState::locked;
+    return found->second == 1 ? TierState::claimable : TierState::claimed;
+}
+
+void fillTierRow(Node& row, const DoubleRechargeRow& tier, TierState state) {
+    row.setName(fmt::format("Tier_{}", tier.id));
+    row.child<Label>("Text_40").setText(tr("DOUBLE_DEC7", tenths(tier.quota)));
+    row.child<Label>("Text_40_0_0").setText(tr("DOUBLE_DEC8"));
+    for (int i = 1; i <= tierGifts; ++i) {
+        const Reward* gift = entryAt(tier.gifts, i);
+        row.child(fmt::format("Gift_{}", i)).setVisible(gift != nullptr);
+        if (!gift) continue;
+        row.child<ItemCell>(fmt::format("btn_frame{}", i)).setItem(gift->id);
+        setRewardCaption(row.child<Label>(fmt::format("lab_name{}", i)), gift->id, gift->amount);
+    }
+    row.child<Label>("Text_40_0_0_0").setText(state == TierState::claimed ? "0" : "1");
+    Button& claim = row.child<Button>("Button_2");
+    const ClaimState shown = state == TierState::claimable ? ClaimState::claimable
+                             : state == TierState::locked  ? ClaimState::locked
+                                                           : ClaimState::claimed;
+    const std::string_view caption = state == TierState::claimable ? "DOUBLE_DEC10"
+                                     : state == TierState::locked  ? "DOUBLE_DEC9"
+                                                                   : "DOUBLE_DEC11";
+    claim.onTap({&row, [id = tier.id] { proxy().Double->send116068(id); }});
+    setClaimButton(claim, shown, tr(caption));
+}
+
+active_sign::active_sign(Active_11MianView& hub) {
+    setName("active_sign");
+    Node& panel = adopt(hub.getCloneSign());
+    panel.setTouchable(false);
+    fillSignSlots(*this, conf().Double->getSignReward());
+    child("Button_13").onTap({this, [] { proxy().Double->send116070(); }});
+    if (auto effect = mgr().BoneLoad->loadArmature(walkEffect)) {
+        Node& highlight = adopt(std::move(effect));
+        highlight.setName("Walk");
+        highlight.setVisible(false);
+        highlight.setZOrder(100);
+    }
+}
+
+void active_sign::setData(const DoubleSignReply& reply) {
+    gotGoods_ = reply.gotGoods;
+    awardSign_ = reply.awardSign;
+    showState();
+}
+
+void active_sign::showState() {
+    markSignedSlots(*this, gotGoods_);
+    setDoable(child<Button>("Button_13"), awardSign_ != 1);
+}
+
+void active_sign::updateinfo(const DoubleSignInReply& reply) {
+    if (reply.gotGoods.empty()) return;
+    const std::vector<int> open = openSlots(gotGoods_);
+    const int won = int(std::clamp<int64_t>(int64_t{reply.gotGoods.back()} + 1, 0, signSlots + 1));
+    const auto walk = signWalk(open, won, reply.gotGoods.size());
+    Node* highlight = find("Walk");
+    const Callback<> done{this, [this, reply] {
+                              gotGoods_ = reply.gotGoods;
+                              awardSign_ = reply.awardSign;
+                              showState();
+                              showPrizes(reply.items);
+                          }};
+    if (!highlight) return done();
+    playSignWalk(*this, *highlight, walk, done);
+}
+
+active_chou::active_chou(Active_11MianView& hub) {
+    setName("active_chou");
+    Node& panel = adopt(hub.getCloneChou());
+    panel.setTouchable(false);
+    const std::vector<Reward>& prizes = conf().Double->getChouRewad();
+    for (int slot = 1; slot <= wheelSlots; ++slot) {
+        Node& at = child(fmt::format("Button_1_{}", slot));
+        const Reward* prize = entryAt(prizes, slot);
+        at.setVisible(prize != nullptr);
+        if (!prize) continue;
+        at.child<ItemCell>("Cell").setItem(prize->id);
+        setRewardCaption(at.child<Label>("Text_name"), prize->id, prize->amount);
+    }
+    const std::vector<int>& costs = conf().Double->getChouCost();
+    for (int k = 1; k <= drawItems; ++k)
+        if (const int* item = entryAt(costs, k)) child<ItemCell>(fmt::format("Icon_{}", k)).setItem(*item);
+    child<Label>("Text_1_17_58_89_0").setText(tr("DOUBLE_DEC20"));
+    const int64_t lastAsked = MyUserDefault::getIntegerForKey(user_default_keys::GAME_11CHOU_DAY);
+    remind_ = !wallClock().sameDay(lastAsked, wallClock().now());
+    auto& box = child<CheckBox>("CheckBox_2");
+    box.setSelected(false);
+    box.onChange({this, [this](bool selected) { askTenDraws(selected); }});
+    child("Button_2_0").onTap({this, [this] { drawOnce(); }});
+    countDrawItems();
+}
+
+bool active_chou::countDrawItems() {
+    const std::vector<int>& costs = conf().Double->getChouCost();
+    bool all = costs.size() >= size_t(drawItems);
+    for (int k = 1; k <= drawItems; ++k) {
+        const int* item = entryAt(costs, k);
+        const int64_t held = item ? cache().Pack->getItemAmountByMid(pack_type::PRO, *item) : 0;
+        child<Label>(fmt::format("Text_1_{}", k)).setText(fmt::format("/{}", held));
+        all = all && held > 0;
+    }
+    auto& box = child<CheckBox>("CheckBox_2");
+    box.setEnabled(all);
+    if (!all) box.setSelected(false);
+    return all;
+}
+
+void active_chou::askTenDraws(bool selected) {
+    if (!selected || !remind_) return;
+    const auto sure = [this](bool remember) {
+        if (remember) {
+            remind_ = false;
+            MyUserDefault::setIntegerForKey(user_default_keys::GAME_11CHOU_DAY, wallClock().now());
+        }
+        mgr().ViewMgr->closeView(_viewname::NOENOUGHTVIEW);
+    };
+    mgr()
+        .ViewMgr->showView(_viewname::NOENOUGHTVIEW)
+        .setData({.sure = {this, sure}, .cancel = Callback<>{}, .adv = tr("DOUBLE_DEC23", tenDraws)});
+}
+
+void active_chou::drawOnce() {
+    if (!countDrawItems()) return G_TipsOfstr(tr("DOUBLE_DEC13"));
+    child("Image_69").setRotation(0);
+    proxy().Double->send116073(child<CheckBox>("CheckBox_2").selected() ? 1 : 0);
+}
+
+void active_chou::updateinfo(const DoubleDrawReply& reply) {
+    countDrawItems();
+    result_ = reply;
+    const int slot = int(std::clamp<int64_t>(int64_t{reply.gotIndex} + 1, 1, wheelSlots));
+    spinWheel(*this, child("Image_69"), slot, {this, [this] {
+                                                   if (result_) showPrizes(result_->items);
+                                               }});
+}
+
+}  // namespace gb
