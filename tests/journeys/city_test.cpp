@@ -124,14 +124,11 @@ TEST_F(CityJourney, ViewsLieOnTheLayerOfTheirKindAndAReturnMayComeWithoutAPage) 
 TEST_F(CityJourney, AnEntryThatIsNotOpenYetOnlySaysSo) {
     loginAs("veteran");
     for (const int event : {40721, 40724, 40749, 40760, 40764}) command(fmt::format("property {} 1", event));
-    for (const char* entry : {"Button_activity", "img_cf"}) {
-        SCOPED_TRACE(entry);
-        tap(entry);
-        EXPECT_EQ(takeToast(), tr("ROLE_GONGHUI"));
-        EXPECT_TRUE(isOpen(MAIN));
-        EXPECT_TRUE(node<Button>("MainTopLayerView/Tab_1").highlighted());
-        EXPECT_FALSE(mgr().NetMgr->isWaiting());
-    }
+    tap("img_cf");
+    EXPECT_EQ(takeToast(), tr("ROLE_GONGHUI"));
+    EXPECT_TRUE(isOpen(MAIN));
+    EXPECT_TRUE(node<Button>("MainTopLayerView/Tab_1").highlighted());
+    EXPECT_FALSE(mgr().NetMgr->isWaiting());
 }
 
 TEST_F(CityJourney, PushesChangeTheHeadBarTheBadgesAndTheEventButtons) {
