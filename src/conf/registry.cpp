@@ -1,8 +1,8 @@
 #include "conf/registry.h"
 
 #include "conf/activity/active.h"
-#include "conf/activity/ranking.h"
 #include "conf/activity/double_eleven.h"
+#include "conf/activity/ranking.h"
 #include "conf/activity/welfare.h"
 #include "conf/adventure/adventure.h"
 #include "conf/base_conf.h"
