@@ -45,6 +45,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installBoss);
     INSTALL(installIsland);
     INSTALL(installIslandFriends);
+    INSTALL(installIslandRaids);
     INSTALL(installDraw);
     INSTALL(installShop);
     INSTALL(installRecharge);

@@ -69,7 +69,7 @@ Role& visited(Role& role, Id64 id) {
 }
 
 IslandsReply sendIslands(Role& role, const IslandsRequest& request) {
-    require(request.type == IslandsAsk::view, island_status::noSuchPlayer);
+    if (request.type != IslandsAsk::view) return raidTarget(role, request);
     return islandsReply(visited(role, request.roleId), role);
 }
 
@@ -93,6 +93,8 @@ int cardBonus(const ItemRecord& card) {
 }
 
 ExpeditionStartReply start(Role& role, const ExpeditionStartRequest& request) {
+    // The client moves the island dot itself on the reply; the new count follows it.
+    role.replyFirst();
     IslandState& island = islandOf(role, request.daoId);
     require(island.state == island_state::idle, island_status::islandBusy);
     require(request.mId >= firstCrystal && request.mId <= lastCrystal);
@@ -127,6 +129,7 @@ SpeedUpPriceReply speedUpPrice(Role& role, const SpeedUpPriceRequest& request) {
 }
 
 ExpeditionSpeedUpReply speedUp(Role& role, const ExpeditionSpeedUpRequest& request) {
+    role.replyFirst();
     const SpeedUpPriceReply price = speedUpPrice(role, {request.daoId});
     role.spend(Currency::diamonds, price.speedMoney);
     ++role.today<IslandDay>().speedUps;
@@ -136,6 +139,7 @@ ExpeditionSpeedUpReply speedUp(Role& role, const ExpeditionSpeedUpRequest& reque
 }
 
 ExpeditionCollectReply collect(Role& role, const ExpeditionCollectRequest& request) {
+    role.replyFirst();
     IslandState& island = islandOf(role, request.daoId);
     const IslandRecord now = recordOf(island);
     require(now.awardJb > 0, island_status::islandBusy);

@@ -84,6 +84,8 @@ IslandRecord recordOf(IslandState& island);
 IslandsReply islandsReply(Role& owner, Role& asker);
 /// A bot's islands: its first card is out on island 1, and one bot's island is under attack.
 void sendBotOut(Role& bot, IslandsState& islands);
+/// The islands of a player to rob: chosen, at random, or named by a report mail.
+IslandsReply raidTarget(Role& role, const IslandsRequest& request);
 /// Hours and minutes, as the log shows them.
 std::string timeText();
 

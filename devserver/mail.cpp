@@ -241,6 +241,13 @@ void deliverMail(Role& addressee, MailRecord mail) {
     countFresh(addressee);
 }
 
+const MailRecord* findMail(Role& addressee, Id64 id) {
+    for (const StoredMail& stored : addressee.state<Mailbox>().mails) {
+        if (stored.mail.mailId == id) return &stored.mail;
+    }
+    return nullptr;
+}
+
 void installMail(Rules& rules) {
     rules.on(page);
     rules.on(action);

@@ -20,6 +20,8 @@ int secondsOffline(const Role& player);
 
 /// Puts a mail into a player's box; a bot's box takes nothing.
 void deliverMail(Role& addressee, MailRecord mail);
+/// Null when the player's box has no mail of that id.
+const MailRecord* findMail(Role& addressee, Id64 id);
 
 /// Makes two players friends, whoever asked.
 void befriend(Role& first, Role& second);

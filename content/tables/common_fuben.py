@@ -18,7 +18,8 @@ def army(boss_id):
     kind = next(kind for kind in KINDS if any(kind.model_id(stage) == boss_id for stage in range(1, 5)))
     pack = [other for other in KINDS if other.quality == kind.quality and other is not kind]
     wild = [pack[(kind.serial + i) % len(pack)].model_id(1) + WILD for i in range(5)]
-    return wild[:2] + [boss_id + BOSS] + wild[2:]
+    # The roster's raging monsters are of each kind's last stage only.
+    return wild[:2] + [kind.model_id(kind.stages[-1]) + BOSS] + wild[2:]
 
 
 def rows():

@@ -41,6 +41,7 @@ void installRedbag(Game&);
 void installMail(Game&);
 void installBigWorld(Game&);
 void installRanking(Game&);
+void installIsland(Game&);
 
 void installFeatures(Game& game) {
     installCommon(game);
@@ -81,6 +82,7 @@ void installFeatures(Game& game) {
     installMail(game);
     installBigWorld(game);
     installRanking(game);
+    installIsland(game);
 }
 
 }  // namespace gb

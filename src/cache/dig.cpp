@@ -57,11 +57,11 @@ bool DigCache::isBqd() const {
 }
 
 void DigCache::setHelpCount() {
-    state_.own.helpCount = std::max(state_.own.helpCount - 1, 0);
+    state_.own.helpCount = state_.own.helpCount > 0 ? state_.own.helpCount - 1 : 0;
 }
 
 void DigCache::setQdCount() {
-    if (state_.ownArrived) ++state_.own.qdCount;
+    if (state_.ownArrived && state_.own.qdCount < INT32_MAX) ++state_.own.qdCount;
 }
 
 void DigCache::insertDao(int daoId) {
@@ -97,7 +97,8 @@ IslandRecord* DigCache::updateHelpStatue() {
 }
 
 void DigCache::countDown() {
-    for (IslandRecord& island : state_.own.wkList) island.lastTime = std::max(island.lastTime - 1, 0);
+    for (IslandRecord& island : state_.own.wkList)
+        island.lastTime = island.lastTime > 0 ? island.lastTime - 1 : 0;
 }
 
 }  // namespace gb

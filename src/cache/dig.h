@@ -13,6 +13,8 @@ public:
     /// The record is kept as it arrives; the map shows it and the tick counts it down in place.
     void keepMainMsg(IslandsRecord record);
     IslandsRecord& getMainData() { return state_.own; }
+    /// Whether the own islands have come from the server.
+    bool hasMainData() const { return state_.ownArrived; }
     void keepOtherMainMsg(IslandsRecord record) { state_.other = std::move(record); }
     IslandsRecord& getOtherMsg() { return state_.other; }
     void keepCurDaoId(int daoId) { state_.selected = daoId; }

@@ -47,11 +47,15 @@ private:
 
     int32_t number() {
         constexpr int32_t card = 231005001;
+        // The island counters, which the client also changes itself.
+        constexpr int32_t islandDots = 40719, revenges = 40722;
         switch (spoil_) {
             case Spoil::unknown: return unknownId;
             case Spoil::highest: return INT32_MAX;
             case Spoil::lowest: return INT32_MIN;
-            default: return anyOf({0, 1, 1, 2, 3, 11, 21, 304, -1, card, unknownId, INT32_MAX, INT32_MIN});
+            default:
+                return anyOf({0, 1, 1, 2, 3, 11, 21, 304, -1, card, islandDots, revenges, unknownId,
+                              INT32_MAX, INT32_MIN});
         }
     }
 
@@ -178,6 +182,8 @@ const Audience audiences[] = {
     {518101, 518302, {"CHATTING"}},
     {519001, 519202, {"CONTEST_MAIN", "CONTEST_COMPARE", "CONTEST_VIDEO", "CONTEST_SHOP"}},
     {519007, 519104, {"CONTEST_WIN_MIAN"}},
+    {520001, 520011, {"DIG_MIAN", "DIG_INNER_MAIN", "DIG_CHALLENGE"}},
+    {502006, 502007, {"DIG_MIAN"}},
     {520101, 520108, {"CAMP_MIAN"}},
     {502009, 502009, {"CROSS_WAR_MAIN"}},
     {522001, 522006, {"CROSS_WAR_XIN", "CROSS_XIN_DUIHUAN", "CROSS_SHOP_SH"}},
@@ -205,7 +211,7 @@ const Audience audiences[] = {
     {528001, 528020, {"DWORLD_MAIN"}},
     {529001, 529002, {"INHERITING"}},
     {529101, 529103, {"ROLX_XL_MAIM"}},
-    {801001, 803002, {"PACK", "FORMATION", "ROLE"}},
+    {801001, 803002, {"PACK", "FORMATION", "ROLE", "DIG_MIAN"}},
     {814001, 814001, {"TASK"}},
     {817001, 817001, {"GUILD_VIEW", "GUILD_MEMBER"}},
     {818001, 818002, {"CHATTING"}},

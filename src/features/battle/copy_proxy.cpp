@@ -4,6 +4,7 @@
 #include "cache/copy.h"
 #include "cache/cross.h"
 #include "cache/day_fuben.h"
+#include "cache/dig.h"
 #include "cache/guild.h"
 #include "cache/player.h"
 #include "conf/battle/skill.h"
@@ -16,11 +17,11 @@
 #include "features/boss/boss_main_view.h"
 #include "features/city/fuben_view.h"
 #include "features/city/main_scene.h"
-#include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/cross/cross_main_view.h"
 #include "features/guide/guide_mgr.h"
 #include "features/guild/guild_proxy.h"
+#include "features/island/dig_proxy.h"
 #include "features/tower/climb_tower_view.h"
 #include "frame/bone_load_mgr.h"
 #include "frame/loading.h"
@@ -67,11 +68,6 @@ void takeGuildBattle(const GuildFightReply& reply) {
 void releaseFlags() {
     cache().Fight->isClickFight = false;
     cache().Fight->fightState = fight_state::none;
-}
-
-void changeIslandCounter(int change) {
-    cache().Player->_setDigNumber(std::max(0, cache().Player->getDigNumber() + change));
-    if (auto* bar = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) bar->setFbRed();
 }
 
 template <class VideoReply>
@@ -289,7 +285,7 @@ void CopyProxy::onRLwdsMsg(const ContestVideoReply& reply) {
 void CopyProxy::onWJmsgCallBack(const IslandGuardFightReply& reply) {
     if (reply.status != status::ok)
         return tipFor(reply.status, {{battle_status::noSuchRecord, "CONTEST_DEC15"}});
-    if (reply.fightReport.won()) changeIslandCounter(1);
+    if (reply.fightReport.won()) changeDigCounter(1);
     playBattle(reply);
 }
 
@@ -301,8 +297,8 @@ void CopyProxy::onWJQdCallBack(const IslandRaidReply& reply) {
                                      {battle_status::islandGone, "DEC_ERR_03"},
                                      {battle_status::islandPlundered, "DEC_ERR_22"}});
     }
-    changeIslandCounter(-1);
-    // TODO(island): setQdCount of the island cache
+    changeDigCounter(-1);
+    cache().Dig->setQdCount();
     playBattle(reply);
 }
 

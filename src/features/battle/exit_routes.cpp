@@ -2,6 +2,7 @@
 #include "cache/contest.h"
 #include "cache/cross.h"
 #include "cache/day_fuben.h"
+#include "cache/dig.h"
 #include "cache/guild.h"
 #include "cache/player.h"
 #include "conf/guild/guild.h"
@@ -26,6 +27,9 @@
 #include "features/cross/cross_war_view.h"
 #include "features/dungeon/day_fuben_view.h"
 #include "features/guild/guild_fb.h"
+#include "features/island/dig_main_frame.h"
+#include "features/island/dig_one_frame.h"
+#include "features/island/dig_proxy.h"
 #include "features/player/level_up_view.h"
 #include "features/tower/climb_tower_view.h"
 #include "frame/scene_mgr.h"
@@ -125,6 +129,29 @@ void reopenSecondContest() {
     videos.initClick(ownGroup ? Cross2VideoView::ownGroup : Cross2VideoView::allGroups);
 }
 
+/// The own map; after a won challenge the new island's page, after a lost one the guardian again.
+void reopenIslands(bool won) {
+    DigMainFrame* map = mainScene()->changeView(0, _viewname::DIG_MIAN);
+    if (!map) return G_mainView();
+    DigCache& islands = *cache().Dig;
+    const int daoId = islands.getCurDaoId();
+    if (won && daoId > 0) islands.insertDao(daoId);
+    map->setData(islands.getMainData());
+    if (daoId <= 0) return;
+    if (won) return proxy().Dig->sendOneMsg({cache().Player->getRoleId(), daoId}, Wait::no);
+    mgr()
+        .ViewMgr->showView(_viewname::DIG_INNER_MAIN)
+        .setData({.daoId = daoId, .state = island_state::nextToUnlock}, true);
+}
+
+/// The same target again, in the rob mode.
+void reopenRaidTarget() {
+    if (!mainScene()->changeView(0, _viewname::DIG_MIAN)) return G_mainView();
+    const IslandsRecord& target = cache().Dig->getOtherMsg();
+    proxy().Dig->sendDigMainMsg(
+        {.roleId = target.roleId, .roleName = target.roleName, .type = IslandsAsk::chosenTarget});
+}
+
 void reopenMode(FightType type, bool won) {
     switch (type) {
         case FightType::tower:
@@ -133,10 +160,8 @@ void reopenMode(FightType type, bool won) {
             return;
         case FightType::guildDungeon: return reopenGuildDungeon();
         case FightType::contestVideo: return reopenContestVideos();
-        // TODO(island): after a won challenge ask for the new island, after a lost one show DIG_INNER_MAIN
-        case FightType::islandGuard:
-        // TODO(island): ask for the other player's islands again
-        case FightType::islandRaid: return reopen("DIG_MIAN");
+        case FightType::islandGuard: return reopenIslands(won);
+        case FightType::islandRaid: return reopenRaidTarget();
         case FightType::campVideo: reopen("CAMP_MIAN"); return proxy().Camp->send120101(false);
         case FightType::dailyDungeon: return reopenDailyDungeon();
         case FightType::crossLadder: return reopenLadder();

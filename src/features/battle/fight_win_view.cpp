@@ -3,8 +3,10 @@
 #include "cache/camp.h"
 #include "cache/copy.h"
 #include "cache/cross.h"
+#include "cache/dig.h"
 #include "cache/player.h"
 #include "conf/cross/cross.h"
+#include "conf/dig/dig.h"
 #include "conf/item.h"
 #include "engine/anim/armature.h"
 #include "features/battle/battle_effects.h"
@@ -107,8 +109,16 @@ void FightWinView::fill(const GuildFightReply& reply) {
 }
 
 void FightWinView::fill(const IslandGuardFightReply&) {
-    // TODO(island): showItems with the first three awards of the island stage 900100 + getCurDaoId
-    child("Rewards").setVisible(false);
+    constexpr size_t shownAwards = 3;
+    const IslandGuardianRow* guardian =
+        conf().Tong->getItemMsg(TongConf::firstStage + cache().Dig->getCurDaoId());
+    if (!guardian) return child("Rewards").setVisible(false);
+    std::vector<RewardInfo> awards;
+    for (const WeightedReward& award : guardian->awards) {
+        if (awards.size() == shownAwards) break;
+        awards.push_back({.mId = award.id, .amount = award.amount});
+    }
+    showItems(awards);
 }
 
 void FightWinView::fill(const IslandRaidReply& reply) {

@@ -13,6 +13,7 @@
 #include "features/contest/contest_proxy.h"
 #include "features/cross/cross_proxy.h"
 #include "features/dungeon/day_fuben_proxy.h"
+#include "features/island/dig_proxy.h"
 
 namespace gb {
 namespace {
@@ -79,7 +80,7 @@ void enterHubMode(int mode) {
         case hub_mode::crossLadder: return proxy().Cross->send_123001();
         case hub_mode::crossContest: return proxy().Cross->send_123015();
         case hub_mode::bigWorld: return proxy().BigWorld->send_128001();
-        // TODO(island): islands sends 120002 with the player's own id and waits
+        case hub_mode::islands: return proxy().Dig->sendDigMainMsg({.roleId = cache().Player->getRoleId()});
         default: tellNotOpen();
     }
 }

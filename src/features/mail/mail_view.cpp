@@ -11,6 +11,7 @@
 #include "features/common/message_item.h"
 #include "features/common/screen.h"
 #include "features/contest/contest_proxy.h"
+#include "features/island/dig_proxy.h"
 #include "features/mail/mail_proxy.h"
 #include "features/mail/private_email_view.h"
 
@@ -213,8 +214,7 @@ void MailView::fillRow(Node& row, size_t index) {
             right.onTap({this, [id, fresh = mail.mState == mail_state::fresh] {
                              if (fresh) proxy().Mail->sendGet(id, mail_state::read);
                              G_GoToView({.view = "FUNBENVIEW", .page = 0});
-                             // TODO(island): sendDigMainMsg with type 4 and this mail's id, waiting for
-                             // 520002
+                             proxy().Dig->sendDigMainMsg({.roleId = id, .type = IslandsAsk::byMail});
                          }});
             break;
         case mail_kind::friendRequest:

@@ -1,0 +1,41 @@
+#include "features/island/island_guide.h"
+
+#include "features/guide/guide_view.h"
+#include "frame/base_scene.h"
+#include "frame/effect_mgr.h"
+#include "frame/managers.h"
+#include "frame/scene_mgr.h"
+
+namespace gb {
+namespace {
+
+/// Above the pages and the dialogs, below the connection's own layer.
+constexpr int guideDepth = 900;
+
+}  // namespace
+
+Node* showIslandGuide(const Node& target, Callback<> onTap) {
+    BaseScene* scene = mgr().SceneMgr->getNowShowScene();
+    if (!scene) return nullptr;
+    Node& layer = scene->add();
+    layer.setName("IslandGuide");
+    layer.setZOrder(guideDepth);
+    layer.setSize(scene->size());
+    layer.setTouchable(true);
+
+    const Rect bounds = target.worldBounds();
+    Node& copy = layer.add();
+    copy.setName("Guide_target");
+    copy.setSize(bounds.size);
+    copy.setAnchor({0.5f, 0.5f});
+    copy.setPosition(layer.toLocal(bounds.center()));
+    copy.onTap({&layer, [&layer, onTap = std::move(onTap)] {
+                    const Callback<> then = onTap;
+                    layer.removeFromParent();
+                    then();
+                }});
+    mgr().effect->playOn(copy, guide_effect::id, guide_effect::finger);
+    return &layer;
+}
+
+}  // namespace gb
