@@ -78,6 +78,11 @@ BOSSES = (
          mouth="fangs", fierce=True),
 )
 # fmt: on
+# What stands on the ground without a shadow of its own, the bases and the bosses, stands on this.
+shadow = Drawing(160, 48, ink=0)
+shadow.flat(ellipse(80, 24, 76, 20), "#1b1433", 0.3)
+picture("image.world.shadow", shadow)
+
 for model, look in enumerate(BOSSES, 1):
     picture(f"{FOLDER}/bg_world_{24 + model}.png", Portrait(look, 4).figure(300))
 

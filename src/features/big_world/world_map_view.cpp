@@ -80,11 +80,20 @@ Vec2 toVec(PanelPoint point) {
     return {float(point.x), float(point.y)};
 }
 
+/// Stands a base or a boss on the ground: a shadow at its foot, behind it.
+void castShadow(Sprite& figure, float scale) {
+    Sprite& shadow = figure.add<Sprite>("image.world.shadow");
+    shadow.setName("Image_shadow");
+    shadow.setPosition({figure.size().width / 2, 0});
+    shadow.setScale(scale);
+    shadow.setZOrder(-2);
+}
+
 /// The treasures a field boss carries, heaped about it: the first in front of it at its foot, the second
 /// behind its right shoulder and the others behind its left. Places are shares of the boss's picture.
 void showTreasures(Sprite& boss, const std::vector<int>& kinds) {
     constexpr Vec2 places[] = {{0.72f, 0.16f}, {0.98f, 0.56f}, {0.02f, 0.56f}};
-    constexpr float treasureScale = 1.0f;
+    constexpr float treasureScale = 1.5f;
     const Size size = boss.size();
     for (size_t i = 0; i < kinds.size(); ++i) {
         const int kind = kinds[i] == world_money::gold || kinds[i] == world_money::diamonds
@@ -404,6 +413,7 @@ Node& DWorldMainView::drawBase(const WorldGrid& record, PanelPoint at) {
     Sprite& base = items_->add<Sprite>(baseImagePath(record.imgId));
     base.setPosition({float(at.x), float(at.y + 10)});
     base.settle();
+    castShadow(base, 0.8f);
     namePlate(base, record, base.size().height);
     // One base in five faces the other way; its plate still reads forwards.
     base.setFlipped(rng().between(1, 10) <= 2);
@@ -436,6 +446,7 @@ Node& DWorldMainView::drawBoss(const WorldGrid& record, PanelPoint at) {
     boss.setPosition({float(at.x), float(at.y + 128)});
     boss.settle();
     if (row) {
+        castShadow(boss, 1.6f);
         showTreasures(boss, row->icon);
         Node& plate = boss.adopt(layout().make("BossPlate"));
         plate.setScale(2);
