@@ -62,10 +62,10 @@ void DWorldRoleView::showRows() {
         line.setName(fmt::format("Head_{}", row->id));
         line.child<Sprite>("Image_head").setImage(portraitImagePath(sex, row->id));
         line.child<Label>("Text_desc").setText(row->desc);
-        line.child<Label>("Text_state")
-            .setText(tr(state == notWon    ? "HSUI_DESC35"
-                        : row->id == inUse ? "RES_BIG_49"
-                                           : "RES_BIG_48"));
+        Label& shown = line.child<Label>("Text_state");
+        shown.setText(tr(state == notWon ? "HSUI_DESC35" : row->id == inUse ? "RES_BIG_49" : "RES_BIG_48"));
+        // A portrait not won yet reads as out of reach.
+        if (state == notWon) shown.setTextColor(COLOR_TEXT[9]);
         markSelected(line, row->id == selected_);
         line.onTap({this, [this, id = row->id] { select(id); }});
     }
