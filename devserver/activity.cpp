@@ -37,10 +37,15 @@ constexpr int everySingle = 3017;
 constexpr int doubleRecharge = 2001;
 constexpr int doubleSign = 2002;
 constexpr int doubleWheel = 2003;
+constexpr int vipShop = 1014;
+constexpr int dailyDiamonds = 1019;
+constexpr int pointsShop = 1021;
+constexpr int crystalShop = 1040;
+constexpr int limitedExchange = 3020;
 }  // namespace activity
 
 /// The spending, ranking and purchase activities, which run for a week from the role's start.
-constexpr int weekLong[] = {1029, 1030, 1042, 4001};
+constexpr int weekLong[] = {1029, 1030, 1042, 4001, activity::crystalShop, activity::limitedExchange};
 
 /// The activities whose screens the game has. Every other row is switched off.
 constexpr int runnable[] = {activity::goldPurchase,
@@ -55,10 +60,16 @@ constexpr int runnable[] = {activity::goldPurchase,
                             4001,
                             activity::doubleRecharge,
                             activity::doubleSign,
-                            activity::doubleWheel};
+                            activity::doubleWheel,
+                            activity::vipShop,
+                            activity::dailyDiamonds,
+                            activity::pointsShop,
+                            activity::crystalShop,
+                            activity::limitedExchange};
 /// Those that run for good unless the console closes them.
 constexpr int permanent[] = {activity::goldPurchase, activity::levelGift, activity::monthCards,
-                             activity::dailyGift};
+                             activity::dailyGift,    activity::vipShop,   activity::dailyDiamonds,
+                             activity::pointsShop};
 
 /// When each activity closes, and the newbie event's first day.
 struct ActivityCalendar {

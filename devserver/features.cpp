@@ -40,6 +40,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installTower);
     INSTALL(installActivity);
     INSTALL(installDoubleEleven);
+    INSTALL(installEventShops);
     INSTALL(installAdventure);
     INSTALL(installDungeon);
     INSTALL(installBoss);

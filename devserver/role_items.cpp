@@ -26,6 +26,7 @@ std::optional<Currency> currencyOf(int mId) {
         case 221051006: return Currency::activityCoins;
         case 221051008: return Currency::flyingStones;
         case 221051010: return Currency::fragments;
+        case 221051011: return Currency::crystals;
         default: return std::nullopt;
     }
 }

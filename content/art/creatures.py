@@ -96,6 +96,12 @@ LOOKS = {
               "build=dragon ears=fin crest=horns tail=thick "
               "wings=bat belly=purple marks=stripes mouth=fangs fierce"),
     (7, 17): ("golem", "indigo", "build=rock crest=antlers belly=gold mouth=visor accent=teal fierce"),
+    (7, 23): ("flier", "gold", "crest=antennae wings=gauze marks=stripes accent=blue mouth=fangs fierce"),
+    (7, 24): ("swimmer", LAVA, "build=shark crest=plume tail=veil marks=scales wings=fin belly=gold fierce"),
+    (7, 25): ("golem", "ice", "build=slab crest=horns belly=ice accent=blue mouth=visor fierce"),
+    (7, 26): ("perching", NIGHT, "crest=plume ears=quills tail=train wings=bat belly=purple mouth=hook fierce"),
+    (7, 27): ("wyrm", "green", "ears=leaf crest=antlers mane=grove marks=stripes mouth=grin"),
+    (7, 28): ("four_legged", "wood", "build=stout ears=round crest=tusk mane=wool tail=puff marks=brows fierce"),
 }
 # fmt: on
 

@@ -1,7 +1,7 @@
 """The welfare activities' own pictures: the prize wheel, the sign-in's cover and done mark, the double-eleven
 tabs, the crystal shop's discount badge and the daily diamonds' counter digits."""
 
-from art.icons import draw_motif
+from art.icons import draw_motif, icon
 from art.svg import INK, Drawing, ellipse, lighter, polar, polygon, rect, sparkle, star
 from art.words import digit_strip, draw_words
 from baker import picture
@@ -68,3 +68,5 @@ for tab, (motif, words, colors) in enumerate(
 for tenths in range(1, 10):
     discount_badge(tenths)
 digit_strip("font.TIANZS_DIGITS", "ice")
+icon("image.JIFEN", "badge", "blue", 40)
+icon("image.CRYSTAL", "crystal", "teal", 40)

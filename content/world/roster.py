@@ -81,6 +81,12 @@ KINDS_BY_QUALITY = {
         10 beast light fighter 天罡虎/天威虎/天劫虎/紫霄虎神 雷纹虎历尽天劫，化成的究极之姿。
         16 serpent shadow striker 蚀影龙/蚀月龙/蚀日龙/终焉蚀龙 以灵纹为食，所到之处星辰黯淡。
         17 golem earth guard 星核灵/星岩卫/星陨将/擎天星神 随流星坠落，至今仍在仰望故乡。
+        23 insect thunder striker 鸣雷蜓/惊雷蜓/霆翼蜓/九霄雷蜓 振翅之间，雷光在薄翼上跳跃。
+        24 fish fire caster 焰鳍鲤/炎浪鲤/熔金鲤/赤焰龙鲤 逆流而上的那一刻，江水都被它点燃。
+        25 golem ice guard 冰岩灵/霜岩卫/寒晶将/永冻冰皇 千年不化的冰川，是它沉睡时的铠甲。
+        26 bird shadow striker 夜羽鸦/影羽鸦/冥羽鸦/永夜冥鸦 它的影子落到哪里，哪里便入夜。
+        27 serpent wood caster 青藤蛇/翠藤蛇/古藤蛇/万木藤尊 盘踞在古树的根下，掌管森林的生长。
+        28 beast earth guard 岩背熊/山背熊/峰甲熊/擎岳神熊 一掌拍下，山峦也要颤上三颤。
     """,
 }
 

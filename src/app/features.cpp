@@ -35,6 +35,8 @@ void installCamp(Game&);
 void installGuildServices(Game&);
 void installActivity(Game&);
 void installDoubleEleven(Game&);
+void installEventShops(Game&);
+void installDailyWelfare(Game&);
 void installChat(Game&);
 void installFriend(Game&);
 void installRedbag(Game&);
@@ -76,6 +78,8 @@ void installFeatures(Game& game) {
     installCamp(game);
     installActivity(game);
     installDoubleEleven(game);
+    installEventShops(game);
+    installDailyWelfare(game);
     installChat(game);
     installFriend(game);
     installRedbag(game);

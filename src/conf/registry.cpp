@@ -3,6 +3,7 @@
 #include "conf/activity/active.h"
 #include "conf/activity/double_eleven.h"
 #include "conf/activity/ranking.h"
+#include "conf/activity/vip_shop.h"
 #include "conf/activity/welfare.h"
 #include "conf/adventure/adventure.h"
 #include "conf/base_conf.h"
@@ -108,6 +109,7 @@ ConfRegistry::ConfRegistry() {
     declare(HitEgg);
     declare(GuildCmp);
     declare(Double);
+    declare(VipShop);
 }
 
 ConfRegistry& conf() {

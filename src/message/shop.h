@@ -129,4 +129,32 @@ struct PointShopReply : Reply {
 };
 BOOST_DESCRIBE_STRUCT(PointShopReply, (), (hyItems, lastTime, todayCount))
 
+// The points shop.
+
+struct IntegralCountsRequest {
+    static constexpr MsgId msgId = 105007;
+};
+BOOST_DESCRIBE_STRUCT(IntegralCountsRequest, (), ())
+
+struct IntegralCountsReply : Reply {
+    static constexpr MsgId msgId = 505007;
+    /// Entry k counts the purchases of the row whose id is k.
+    std::vector<int32_t> itemCountList;
+};
+BOOST_DESCRIBE_STRUCT(IntegralCountsReply, (), (itemCountList))
+
+struct IntegralPurchaseRequest {
+    static constexpr MsgId msgId = 105006;
+    int32_t indexId = 0;
+};
+BOOST_DESCRIBE_STRUCT(IntegralPurchaseRequest, (), (indexId))
+
+struct IntegralPurchaseReply : Reply {
+    static constexpr MsgId msgId = 505006;
+    int32_t indexId = 0;
+    /// The row's purchases, this one included.
+    int32_t count = 0;
+};
+BOOST_DESCRIBE_STRUCT(IntegralPurchaseReply, (), (indexId, count))
+
 }  // namespace gb

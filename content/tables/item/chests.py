@@ -20,6 +20,7 @@ CHESTS = [
     (221023009, "精良装备箱", 4, "chest blue", "一件4星装备", any_of(equipment_of(4))),
     (221023010, "稀有装备箱", 5, "chest purple", "一件5星装备", any_of(equipment_of(5))),
     (221023011, "传说装备箱", 6, "chest gold", "一件6星装备", any_of(equipment_of(6))),
+    (221023012, "神话装备箱", 7, "chest red", "一件7星装备", any_of(equipment_of(7))),
     (221023031, "见习灵兽箱", 3, "card green", "一只3星灵纹兽", any_of(cards_of(3))),
     (221023034, "贵宾金币袋", 3, "bag gold", "一大笔金币", [[GOLD, 20000, 3], [GOLD, 50000, 1]]),
     (221023035, "贵宾经验礼包", 4, "gift green", "一些经验石", [[221063001, 5, 3], [221064001, 2, 1]]),

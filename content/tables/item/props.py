@@ -14,6 +14,7 @@ def currencies():
         item(DIAMONDS, "钻石", 5, "diamond blue", "珍贵的宝石，可以用来抽奖和购买稀有道具。", no_tujian=1),
         item(BADGES, "徽章", 4, "badge purple", "驯兽师实力的证明，可以在商店兑换物品。", no_tujian=1),
         item(221051006, "活跃币", 4, "coin green", "完成每日任务获得，可以在活跃商店使用。", no_tujian=1),
+        item(221051011, "水晶", 5, "crystal teal", "在水晶商店领取，可以与钻石一起兑换珍稀道具。", no_tujian=1),
     ]
 
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "conf/activity/welfare_rows.h"
 #include "conf/base_conf.h"
 
 namespace gb {
@@ -146,6 +147,17 @@ public:
     /// Null, silently, for an id that the table lacks.
     const RankAwardRow* getRand_award(int id) const { return rank_award.find(id); }
 
+    /// A day of the daily diamonds' schedule, 1 to 7; null, silently, for any other.
+    const DiamondDayRow* getDayItem(int day) const { return act_diamond.find(day); }
+    /// Every row of its table, in no particular order.
+    std::vector<const CrystalAwardRow*> getCrystalAwards() const {
+        return crystal_awards.sortedBy(&CrystalAwardRow::id);
+    }
+    std::vector<const CrystalExchangeRow*> getCrystalExhange() const {
+        return crystal_exchange.sortedBy(&CrystalExchangeRow::id);
+    }
+    std::vector<const YearLimitRow*> getYearLimit() const { return act_year.sortedBy(&YearLimitRow::id); }
+
     /// The daily gift's days, keyed by day.
     Table<TthlRow> tthlConf;
     /// The two update gifts, keyed 1 and 2.
@@ -159,9 +171,12 @@ private:
     Table<ActivityVarRow> act_lucky, act_lucky2;
     Table<QuotaGiftRow> xfhlConf;
     Table<RankAwardRow> rank_award;
-    Table<ActivityTableRow> seven_cz, act_diamond, act_red_packet, act_plan, gene_awake, every_day_recharge,
-        xqj_count, conf_first, act_year, year_mrdb, limit_task, limit_shop, crystal_awards, crystal_exchange,
-        tour_award;
+    Table<ActivityTableRow> seven_cz, act_red_packet, act_plan, gene_awake, every_day_recharge, xqj_count,
+        conf_first, year_mrdb, limit_task, limit_shop, tour_award;
+    Table<DiamondDayRow> act_diamond;
+    Table<YearLimitRow> act_year;
+    Table<CrystalAwardRow> crystal_awards;
+    Table<CrystalExchangeRow> crystal_exchange;
 };
 
 }  // namespace gb

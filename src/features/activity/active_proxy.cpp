@@ -12,6 +12,9 @@
 #include "features/city/unlocks.h"
 #include "features/common/activity_parts.h"
 #include "features/common/screen.h"
+#include "features/daily_welfare/daily_diamonds_view.h"
+#include "features/event_shops/crystal_shop_view.h"
+#include "features/event_shops/exchange_view.h"
 #include "features/navigation/navigation.h"
 #include "features/ranking/rank_level_view.h"
 #include "features/ranking/update_gift_view.h"
@@ -306,8 +309,7 @@ void ActiveProxy::add_516181(const ActivityRankPraiseReply& reply) {
 }
 
 void ActiveProxy::add_516146(const DailyDiamondsReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(welfare): setData of ACTIVETIANZS
+    if (auto* page = receiver(_viewname::ACTIVETIANZS, reply)) page->setData(reply);
 }
 
 void ActiveProxy::add_516171(const InvestPlanReply& reply, const InvestPlanRequest& request) {
@@ -349,8 +351,7 @@ void ActiveProxy::add_516185(const LoginGiftReply& reply) {
 }
 
 void ActiveProxy::add_516186(const LimitedExchangeReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(welfare): add_516186 of ACTIVE_EXHANGE
+    if (auto* page = receiver(_viewname::ACTIVE_EXHANGE, reply)) page->add_516186(reply);
 }
 
 void ActiveProxy::add_516194(const CrystalShopReply& reply) {
@@ -358,8 +359,7 @@ void ActiveProxy::add_516194(const CrystalShopReply& reply) {
         G_mainView();
         return G_TipsOfstr(tr("ACT2_SIGN_DESC3"));
     }
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(welfare): add_516194 of CRYSTALSHOPVIEW
+    if (auto* page = receiver(_viewname::CRYSTALSHOPVIEW, reply)) page->add_516194(reply);
 }
 
 }  // namespace gb

@@ -6,7 +6,9 @@
 #include "features/activity/month_card_view.h"
 #include "features/activity/zhaocai_view.h"
 #include "features/common/screen.h"
+#include "features/event_shops/ji_fen_shop.h"
 #include "features/ranking/rank_level_view.h"
+#include "features/shop/shop_proxy.h"
 #include "frame/bone_load_mgr.h"
 #include "frame/effect_mgr.h"
 
@@ -142,8 +144,8 @@ void ActiveView::openScreen(int id) {
             host("ACTIVITYHATCH");
             return;
         case 1021:
-            // TODO(welfare): send_105007 of the shop proxy first
-            host("ACTIVE_INTEGRAL");
+            proxy().shop->send_105007();
+            host(_viewname::ACTIVE_INTEGRAL);
             return;
         case 1022:
             // TODO(welfare): send_116167 of the returning-player proxy first

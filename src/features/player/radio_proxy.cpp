@@ -1,5 +1,6 @@
 #include "features/player/radio_proxy.h"
 #include "features/arena/athletics_view.h"
+#include "features/event_shops/ji_fen_shop.h"
 
 #include "cache/cross.h"
 #include "cache/fight.h"
@@ -158,7 +159,7 @@ void RadioProxy::returnMoney(const MoneyPush& push) {
     if (auto* machine = mgr().ViewMgr->get(_viewname::CROSS_WAR_XIN)) machine->setSh();
     refreshProfileAndHead();
     if (auto* map = mgr().ViewMgr->get(_viewname::DWORLD_MAIN)) map->updateMoney();
-    // TODO(activity): call updateMoney of ACTIVE_INTEGRAL
+    if (auto* points = mgr().ViewMgr->get(_viewname::ACTIVE_INTEGRAL)) points->updateMoney();
     if (auto* training = mgr().ViewMgr->get(_viewname::ROLX_XL_MAIM)) training->updateMoney();
 }
 

@@ -6,6 +6,7 @@
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/cross/cross_spend_view.h"
+#include "features/event_shops/ji_fen_shop.h"
 #include "features/guide/guide_mgr.h"
 #include "features/shop/shop_buy_view.h"
 #include "features/shop/shop_view.h"
@@ -50,6 +51,8 @@ ShopProxy::ShopProxy() {
     add(&ShopProxy::onRecharged);
     add(&ShopProxy::onGifts);
     add(&ShopProxy::onGiftClaimed);
+    add(&ShopProxy::onIntegralCounts);
+    add(&ShopProxy::onIntegralBought);
 }
 
 void ShopProxy::onGoods(const ShopReply& reply, const ShopRequest& request) {
@@ -137,6 +140,16 @@ void ShopProxy::onGiftClaimed(const VipGiftReply& reply, const VipGiftRequest& r
 void ShopProxy::onSoulBought(const SoulPurchaseReply& reply, const SoulPurchaseRequest& request) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     if (auto* shop = mgr().ViewMgr->get(_viewname::CROSS_SHOP_SH)) shop->buySuccess(request.itemId);
+}
+
+void ShopProxy::onIntegralCounts(const IntegralCountsReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* shop = mgr().ViewMgr->get(_viewname::ACTIVE_INTEGRAL)) shop->setData(reply);
+}
+
+void ShopProxy::onIntegralBought(const IntegralPurchaseReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* shop = mgr().ViewMgr->get(_viewname::ACTIVE_INTEGRAL)) shop->buySuccess(reply);
 }
 
 }  // namespace gb

@@ -20,7 +20,9 @@ public:
         send(request, request);
         wait(replyTo(SoulPurchaseRequest::msgId));
     }
-    // TODO(activity): send_105006 and send_105007, the points shop's purchase and list
+    /// The points shop's purchase of one of a row, and its counts.
+    void send_105006(int indexId) { sendAndWait(IntegralPurchaseRequest{indexId}); }
+    void send_105007() { sendAndWait(IntegralCountsRequest{}); }
 
     void sendRechargeList() { send(RechargeListRequest{}); }
     /// The next recharge page will point at the tier of that many diamonds.
@@ -41,6 +43,8 @@ public:
 private:
     void onGoods(const ShopReply& reply, const ShopRequest& request);
     void onBought(const PurchaseReply& reply, const PurchaseRequest& purchase);
+    void onIntegralCounts(const IntegralCountsReply& reply);
+    void onIntegralBought(const IntegralPurchaseReply& reply);
     void onSoulBought(const SoulPurchaseReply& reply, const SoulPurchaseRequest& request);
     void onRefreshed(const ShopRefreshReply& reply, const ShopRefreshRequest& request);
     void onTiers(const RechargeListReply& reply);

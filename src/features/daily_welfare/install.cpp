@@ -1,0 +1,10 @@
+#include "features/daily_welfare/daily_diamonds_view.h"
+#include "frame/game.h"
+
+namespace gb {
+
+void installDailyWelfare(Game& game) {
+    game.addViews(_viewname::ACTIVETIANZS);
+}
+
+}  // namespace gb

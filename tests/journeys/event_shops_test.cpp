@@ -1,0 +1,181 @@
+#include "cache/fortune.h"
+#include "cache/player.h"
+#include "conf/activity/active.h"
+#include "conf/activity/vip_shop.h"
+#include "conf/task/shop.h"
+#include "features/activity/active_view.h"
+#include "features/activity/rank_entry_view.h"
+#include "features/bag/get_item_view.h"
+#include "features/daily_welfare/daily_diamonds_view.h"
+#include "features/event_shops/crystal_shop_view.h"
+#include "features/event_shops/exchange_view.h"
+#include "features/event_shops/ji_fen_shop.h"
+#include "features/event_shops/vip_shop_view.h"
+#include "frame/dialogs/tips_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+constexpr int64_t halfADay = 12 * 3600;
+constexpr int crystalItem = 221051011;
+constexpr int token = 221023350;
+
+class EventShops : public Journey {
+protected:
+    void openEntry(int id) {
+        if (!isOpen(_viewname::ACTIVITY)) {
+            tap("MainTopLayerView/Tab_6");
+            view(_viewname::ACTIVITY);
+        }
+        tap(fmt::format("ActiveView/Entry_{}", id));
+        settle();
+    }
+    void closeRewards() {
+        view(_viewname::PACKGETITEM);
+        tap("GetItemView/Button_sure");
+    }
+    /// Past midnight: the stand-in keeps the driver's time.
+    void passMidnight() {
+        clock.advance(halfADay);
+        run(2);
+    }
+};
+
+TEST_F(EventShops, TheVipOfferIsBoughtOnceADayAndOtherLevelsArePreviews) {
+    constexpr int64_t beforeMidnight = 10;
+    loginAs("veteran");
+    clock.advance(halfADay - beforeMidnight);
+    openEntry(1014);
+    ActiveVipShopView& shop = view(_viewname::ACTIVEVIPSHOP);
+    look("event-shops-vip");
+    const int level = cache().Player->getVip();
+    ASSERT_GE(level, 1);
+    EXPECT_TRUE(node<Button>(fmt::format("Level_{}", level)).highlighted());
+    const int64_t diamonds = cache().Fortune->getZs();
+    tap("ActiveVipShopView/Button_buy");
+    closeRewards();
+    EXPECT_LT(cache().Fortune->getZs(), diamonds);
+    EXPECT_EQ(text("ActiveVipShopView/Text_count"), "0");
+    EXPECT_EQ(text("ActiveVipShopView/Button_buy"), tr("JUST_BUY"));
+
+    tap(fmt::format("Level_{}", level == 1 ? 2 : 1));
+    EXPECT_FALSE(node("ActiveVipShopView").child("Button_buy").visible()) << "another level is a preview";
+    tap(fmt::format("Level_{}", level));
+    EXPECT_TRUE(node("ActiveVipShopView").child("Button_buy").visible());
+
+    run(double(beforeMidnight) + 2);
+    EXPECT_EQ(&view(_viewname::ACTIVEVIPSHOP), &shop);
+    EXPECT_EQ(text("ActiveVipShopView/Text_count"), "1") << "a new day, a new purchase";
+    EXPECT_EQ(text("ActiveVipShopView/Button_buy"), tr("SHOP_DEC_01"));
+}
+
+TEST_F(EventShops, PointsBuyAtARisingPriceUpToTheLimit) {
+    loginAs("veteran");
+    command("money 105 500");
+    openEntry(1021);
+    view(_viewname::ACTIVE_INTEGRAL);
+    look("event-shops-points");
+    const IntegralGoodsRow& first = *conf().Shop->getIntegralItem().find(1);
+    EXPECT_EQ(text("Goods_1/Text_price"), std::to_string(first.price.at(0)));
+    EXPECT_EQ(text("Goods_1/Text_left"), std::to_string(first.price.size()));
+    EXPECT_EQ(text("Goods_8/Text_left"), tr("RICH_RANK_DESC29"));
+    const int held = role().count(first.itemId);
+    tap("Goods_1/Button_buy");
+    closeRewards();
+    EXPECT_EQ(role().count(first.itemId), held + 1);
+    EXPECT_EQ(text("Goods_1/Text_price"), std::to_string(first.price.at(1)));
+    EXPECT_EQ(text("JiFenShop/Text_points"), std::to_string(500 - first.price.at(0)))
+        << "the push redraws it";
+}
+
+TEST_F(EventShops, CrystalsAreClaimedAndExchangedSeveralAtOnce) {
+    loginAs("veteran");
+    command("pay 30");
+    openEntry(1040);
+    view(_viewname::CRYSTALSHOPVIEW);
+    look("event-shops-crystal-awards");
+    const int crystals = role().count(crystalItem);
+    tap("Award_1001/Button_claim");
+    closeRewards();
+    EXPECT_EQ(role().count(crystalItem), crystals + 12);
+    EXPECT_TRUE(node("Award_1001").child("Image_claimed").visible());
+
+    tap("CrystalsShopView/Tab_3");
+    look("event-shops-crystal-exchange");
+    command("money 106 100");
+    settle();
+    tap("Exchange_3/Button_exchange");
+    view(_viewname::ACTIVE_CEXHANGE);
+    tap("CExchangeMsgView/Button_more10");
+    EXPECT_EQ(text("CExchangeMsgView/Text_count"), "10");
+    EXPECT_EQ(text("CExchangeMsgView/Text_crystals"), "20");
+    tap("CExchangeMsgView/Button_less");
+    tap("CExchangeMsgView/Button_less");
+    tap("CExchangeMsgView/Button_sure");
+    closeRewards();
+    EXPECT_EQ(role().count(crystalItem), 100 - 16);
+    EXPECT_EQ(text("Exchange_3/Text_left"), tr("ACTIVE_CRYSTALS_12", 2));
+
+    command("money 106 1");
+    settle();
+    tap("Exchange_1/Button_exchange");
+    tap("CExchangeMsgView/Button_sure");
+    view(_viewname::TIPS);
+    EXPECT_EQ(text("TestTipsView/Text_body"), tr("ACTIVE_CRYSTALS_9"));
+    tap("TestTipsView/Button_sure");
+    view(_viewname::CRYSTALSHOPVIEW);
+    EXPECT_TRUE(node<Button>("CrystalsShopView/Tab_1").highlighted())
+        << "the shop opens anew on its first tab";
+}
+
+TEST_F(EventShops, DailyDiamondsWaitBetweenExchangesAndAskAgainAfterMidnight) {
+    loginAs("veteran");
+    openEntry(1019);
+    view(_viewname::ACTIVETIANZS);
+    look("event-shops-daily-diamonds");
+    const DiamondDayRow& today = *conf().active->getDayItem(1);
+    EXPECT_EQ(text("Active_tianZS/Text_1_0_0"), std::to_string(3 * today.costStatus[0].received));
+    const int64_t diamonds = cache().Fortune->getZs();
+    tap("Active_tianZS/Button_1");
+    EXPECT_EQ(takeToast(), tr("RES_RES_91", today.costStatus[0].received));
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds - today.costStatus[0].price + today.costStatus[0].received);
+    run(1.5);
+    EXPECT_EQ(text("Active_tianZS/Text_1_0_2"), tr("RES_RES_89"));
+    EXPECT_FALSE(node<Button>("Active_tianZS/Button_1").touchable());
+
+    passMidnight();
+    EXPECT_TRUE(node<Button>("Active_tianZS/Button_1").touchable()) << "the next day needs no wait";
+    EXPECT_EQ(text("Active_tianZS/Text_1_0_0"),
+              std::to_string(3 * conf().active->getDayItem(2)->costStatus[0].received));
+}
+
+TEST_F(EventShops, TokensBuyLimitedExchangesAndTooFewLeadToTheCelebration) {
+    loginAs("veteran");
+    command(fmt::format("give {} 30", token));
+    tap("MainView/haoLiBtn");
+    view(_viewname::RANKENTY);
+    tap("RichRankEntryView/Entry_3020");
+    view(_viewname::ACTIVE_EXHANGE);
+    look("event-shops-limited-exchange");
+    const int tokens = role().count(token);
+    tap("Exchange_13/Button_exchange");
+    view(_viewname::ACTIVE_MSG_EXHANGE);
+    tap("ExchangeMsgView/Button_more10");
+    tap("ExchangeMsgView/Button_more10");
+    EXPECT_EQ(text("ExchangeMsgView/Text_count"), "20");
+    tap("ExchangeMsgView/Button_more10");
+    EXPECT_EQ(takeToast(), tr("ACTIVE_EXCHANGE_8"));
+    tap("ExchangeMsgView/Button_sure");
+    closeRewards();
+    EXPECT_EQ(role().count(token), tokens - 20);
+    EXPECT_EQ(text("Exchange_13/Text_left"), "0/20");
+    EXPECT_EQ(node("Exchange_13").parent()->children().back()->name(), "Exchange_13") << "used up goes last";
+
+    tap("Exchange_1/Button_exchange");
+    view(_viewname::TIPS);
+    EXPECT_EQ(text("TestTipsView/Text_body"), tr("ACTIVE_EXCHANGE_6"));
+}
+
+}  // namespace
+}  // namespace gb
