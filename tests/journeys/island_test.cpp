@@ -263,8 +263,11 @@ TEST_F(IslandMap, WithoutSpeedUpsLeftTheTopVipIsToldSoAndOthersAreOfferedTheRech
 
 TEST_F(IslandMap, ARobbedPlayerFollowsTheReportMailToTheRaidersIslands) {
     loginAs("veteran");
-    enter();
     sendCardOut();
+    command("island-attack 1 12");
+    enter();
+    look("island-attacked");
+    EXPECT_EQ(text(slot(1) + "/Info/Text_time").size(), std::string("02:59:59").size()) << "a running timer";
     command("island-rob");
     EXPECT_GT(cache().Player->getDigFuchou(), 0);
     tap("DigMainFrame/Button_close");

@@ -203,8 +203,11 @@ void DigMainFrame::initItem(const IslandRecord& island) {
     }
     if (island_state::isAttacked(island.state)) {
         mgr().effect->playOn(markers(daoId), effect::fire);
+        // The figure is drawn for the progress screen; on the map it stands small beside the island.
+        constexpr float monsterScale = 0.4f;
         Armature& monster = mgr().effect->playOn(markers(daoId), monsterOf(island.state), 1);
-        monster.setPosition(monster.position() + Vec2{70, 10});
+        monster.setScale(monsterScale);
+        monster.setPosition(monster.position() + Vec2{80, 20});
     }
     const bool idle = island.state == island_state::idle;
     place.child("Image_name").setVisible(idle);
