@@ -5,6 +5,8 @@
 #include "cache/player.h"
 #include "cache/preferences.h"
 #include "conf/activity/active.h"
+#include "conf/format.h"
+#include "devserver/social.h"
 #include "features/arena/athletics_compare_view.h"
 #include "features/city/fuben_view.h"
 #include "features/city/open_func_view.h"
@@ -137,6 +139,30 @@ TEST_F(IslandMap, TheSearchRefusesAnEmptyNameAndOneWithASpace) {
     EXPECT_TRUE(isOpen(_viewname::DIG_SEARCH));
     type("Dig_SearchView/Image_19", std::string(16, 'a'));
     EXPECT_EQ(node<EditBox>("Dig_SearchView/Image_19").text(), std::string(15, 'a'));
+}
+
+TEST_F(IslandMap, AnotherPlayersMapCountsItsTimersDownAndOpensOnlyIslandsUnderAttack) {
+    loginAs("veteran");
+    edit([](dev::Role& role) { dev::befriend(role, *dev::findPlayerByName("苏小满")); });
+    DigMainFrame& map = enter();
+    proxy().Dig->sendDigMainMsg({.roleId = anyRole, .roleName = "苏小满", .type = IslandsAsk::chosenTarget});
+    runUntil([&] { return cache().Dig->getOtherMsg().roleName == "苏小满"; }, "苏小满's islands");
+    IslandsRecord& other = cache().Dig->getOtherMsg();
+    map.setData(other, IslandsAsk::view);
+    EXPECT_TRUE(find("DigMainFrame/Button_return"));
+    const int before = other.wkList[0].lastTime;
+    run(2);
+    EXPECT_EQ(other.wkList[0].lastTime, before - 2);
+    EXPECT_EQ(text(slot(1) + "/Info/Text_time"), formatNumberToTimeString(before - 2));
+
+    ASSERT_TRUE(island_state::isAttacked(other.wkList[0].state));
+    tap(slot(2));
+    EXPECT_EQ(takeToast(), tr("DIG_DEC2"));
+    tap(slot(1));
+    EXPECT_EQ(view(_viewname::DIG_INNER_MAIN).daoId(), 1);
+    tap("DigOneFrame/Panel_3/Button_10");
+    tap("DigMainFrame/Button_return");
+    runUntil(onOwnMap, "the own map");
 }
 
 TEST_F(IslandMap, TheFirstVisitLeadsToIslandOneOnce) {
