@@ -206,6 +206,10 @@ void installFriends(Rules& rules) {
     rules.on(claim);
     rules.on(unfriend);
     rules.onChange.add(countGifts);
+    rules.command("befriend [COUNT]", [](const Command& command) {
+        const auto count = size_t(std::max(command.number(1, 2), 0));
+        for (Role& bot : bots().first(std::min(count, bots().size()))) befriend(command.role(), bot);
+    });
 }
 
 }  // namespace gb::dev

@@ -46,11 +46,16 @@ int currencyOf(int crystal) {
     return args ? args->arg5 : 0;
 }
 
+/// The card-table id of the card out on the island, which its picture and its name come from.
+int styleOf(const IslandState& island) {
+    return island.cardId ? conf().Item->getSrc(island.cardId).value_or(0) : 0;
+}
+
 /// Writes the steps that have come into the log.
 IslandState& settled(IslandState& island) {
     for (; island.stepsLogged < stepsDue(island); ++island.stepsLogged)
         island.log.push_back(
-            fmt::format("40102#{}#{}#{}#{}", timeText(), island.cardId, island.mId, stepYield(island)));
+            fmt::format("40102#{}#{}#{}#{}", timeText(), styleOf(island), island.mId, stepYield(island)));
     return island;
 }
 
@@ -68,8 +73,18 @@ Role& visited(Role& role, Id64 id) {
     return required(findPlayer(id), island_status::noSuchPlayer);
 }
 
+/// The first visit's guide starts an expedition with this crystal and checks no stock, so a player who
+/// comes to the islands owns one.
+void giveGuideCrystal(Role& role) {
+    constexpr int guideCrystal = 221015059;
+    IslandsState& islands = islandsOf(role);
+    if (std::exchange(islands.guideCrystal, true) || role.count(guideCrystal) > 0) return;
+    role.grant(guideCrystal, 1);
+}
+
 IslandsReply sendIslands(Role& role, const IslandsRequest& request) {
     if (request.type != IslandsAsk::view) return raidTarget(role, request);
+    if (request.roleId == role.profile().id) giveGuideCrystal(role);
     return islandsReply(visited(role, request.roleId), role);
 }
 
@@ -198,7 +213,7 @@ IslandRecord recordOf(IslandState& island) {
             .awardJb = std::max(waiting, 0) * stepYield(island),
             .cardAdd = island.cardAdd,
             .helpAdd = island.helpAdd,
-            .styleId = island.cardId ? conf().Item->getSrc(island.cardId).value_or(0) : 0,
+            .styleId = styleOf(island),
             .genEvents = island.log,
             .loseCount = island.loseCount,
             .cheerName = island.cheerName,
@@ -229,6 +244,12 @@ void installIsland(Rules& rules) {
     rules.on(speedUpPrice);
     rules.on(speedUp);
     rules.on(collect);
+    rules.command("expedition [ISLAND]", [](const Command& command) {
+        Role& role = command.role();
+        const std::vector<ItemRecord*> lineup = role.lineup();
+        require(!lineup.empty());
+        start(role, {.daoId = command.number(1, 1), .mId = firstCrystal, .cardIndex = lineup.front()->index});
+    });
 }
 
 }  // namespace gb::dev

@@ -40,8 +40,10 @@ BOOST_DESCRIBE_STRUCT(IslandState, (),
 
 struct IslandsState {
     std::vector<IslandState> islands;
+    /// Whether the crystal that the first visit's guide sends out has been given.
+    bool guideCrystal = false;
 };
-BOOST_DESCRIBE_STRUCT(IslandsState, (), (islands))
+BOOST_DESCRIBE_STRUCT(IslandsState, (), (islands, guideCrystal))
 
 /// What a player has done on the islands today.
 struct IslandDay {

@@ -64,3 +64,11 @@ def titles():
 
 for draw in (resources, monsters, rescue_game, titles):
     draw()
+
+
+def marks():
+    word_art("font.DIG_FRIEND_TITLE", "好友列表", 44, "gold")
+    icon("icon.DIG_FIRE", "flame", "red", 40)
+
+
+marks()

@@ -15,6 +15,7 @@
 #include "features/island/dig_one_frame.h"
 #include "features/island/dig_proxy.h"
 #include "features/island/dig_search_view.h"
+#include "features/island/dig_set_view.h"
 #include "features/mail/mail_view.h"
 #include "features/player/level_up_view.h"
 #include "features/shop/shop_view.h"
@@ -177,7 +178,7 @@ TEST_F(IslandMap, TheFirstVisitLeadsToIslandOneOnce) {
     tap("IslandGuide/Guide_target");
     view(_viewname::DIG_INNER_MAIN);
     EXPECT_EQ(cache().Dig->getCurDaoId(), 1);
-    EXPECT_FALSE(find("IslandGuide"));
+    EXPECT_TRUE(view(_viewname::DIG_SET).guiding()) << "the dispatch screen takes the guide on";
 }
 
 TEST_F(IslandMap, ALostGuardianFightComesBackToItAndAWonOneOpensTheIsland) {

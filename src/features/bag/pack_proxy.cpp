@@ -14,6 +14,7 @@
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
 #include "features/formation/formation_view.h"
+#include "features/island/dig_set_view.h"
 
 namespace gb {
 namespace {
@@ -93,7 +94,7 @@ void PackProxy::onBought(const BuyItemReply& reply) {
     if (reply.status == status::bagFull) return G_TipsError(reply.status);
     if (reply.status != status::ok) return log::debug("the purchase was refused: {}", reply.status);
     G_TipsOfstr(tr("BUY_SUCCESS"));
-    // TODO(island): call updateinfo of DIG_SET
+    if (auto* dispatch = mgr().ViewMgr->get(_viewname::DIG_SET)) dispatch->updateinfo();
 }
 
 void PackProxy::onCast(const CastCrystalReply& reply) {

@@ -4,6 +4,8 @@
 #include "cache/pack.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_reward_view.h"
+#include "features/island/dig_progress_view.h"
+#include "features/island/dig_set_view.h"
 #include "features/shop/shop_buy_view.h"
 #include "frame/dialogs/noenought_view.h"
 #include "frame/toast.h"
@@ -30,7 +32,8 @@ void goAndRecharge() {
         if (const std::string_view path = mgr().ViewMgr->pathOf(guildScreen); !path.empty())
             mgr().ViewMgr->closeView(path);
     }
-    // TODO(island): close DIG_JIASU_SECOND and DIG_CHOOSE
+    if (auto* speedUp = mgr().ViewMgr->get(_viewname::DIG_JIASU_SECOND)) speedUp->onCloseSelfView();
+    if (auto* crystals = mgr().ViewMgr->get(_viewname::DIG_CHOOSE)) crystals->onCloseSelfView();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "features/common/screen.h"
 #include "features/island/dig_challenge_view.h"
 #include "features/island/dig_main_frame.h"
+#include "features/island/dig_progress_view.h"
+#include "features/island/dig_set_view.h"
 #include "frame/widgets/scoll_layer.h"
 
 namespace gb {
@@ -37,11 +39,13 @@ void DigOneFrame::openSubView() {
     closeSubView();
     const int state = island_.state;
     if (state == island_state::idle) {
-        // TODO(island): open DIG_SET with the island
+        mgr().ViewMgr->showView(_viewname::DIG_SET).setData(island_);
+        subView_ = _viewname::DIG_SET.path;
         return;
     }
     if (state == island_state::running || state == island_state::rescued || island_state::isAttacked(state)) {
-        // TODO(island): open DIG_PROGRESS with own, the island and the owner
+        mgr().ViewMgr->showView(_viewname::DIG_PROGRESS).setData(own_, island_, roleId_);
+        subView_ = _viewname::DIG_PROGRESS.path;
         return;
     }
     mgr().ViewMgr->showView(_viewname::DIG_CHALLENGE).setData(island_);

@@ -8,8 +8,10 @@
 #include "features/city/main_scene.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
+#include "features/island/dig_friend.h"
 #include "features/island/dig_main_frame.h"
 #include "features/island/dig_one_frame.h"
+#include "features/island/dig_progress_view.h"
 #include "frame/dialogs/tips_view.h"
 
 namespace gb {
@@ -118,7 +120,7 @@ void DigProxy::DigMainMsgCallBack(const IslandsReply& reply, const Asked& asked)
         islands.keepOtherMainMsg(reply);
     }
     IslandsRecord& shown = asked.own ? islands.getMainData() : islands.getOtherMsg();
-    // TODO(island): close DIG_FRIEND
+    if (auto* list = mgr().ViewMgr->get(_viewname::DIG_FRIEND)) list->onCloseSelfView();
     if (DigMainFrame* map = islandMap()) {
         if (!asked.own) map->playActionCallBack();
         return map->setData(shown, asked.type);
@@ -148,11 +150,11 @@ void DigProxy::DighelpCallBack(const IslandRescueReply& reply) {
         return G_TipsOfstr(tr(reply.status == island_status::rescueNotNeeded ? "DIG_DEC29" : "DIG_DEC31"));
     }
     DigCache& islands = *cache().Dig;
-    // TODO(island): DIG_HELPVIEW setData with the reply
+    mgr().ViewMgr->showView(_viewname::DIG_HELPVIEW).setData(reply);
     islands.setHelpCount();
     changeDigCounter(-1);
     const IslandRecord* rescued = islands.updateHelpStatue();
-    // TODO(island): DIG_PROGRESS updateinfo with the rescue's state
+    if (auto* progress = mgr().ViewMgr->get(_viewname::DIG_PROGRESS)) progress->updateinfo(reply.state);
     if (DigMainFrame* map = islandMap()) {
         if (rescued) map->initItem(*rescued);
         map->updateCount();
@@ -162,13 +164,15 @@ void DigProxy::DighelpCallBack(const IslandRescueReply& reply) {
 void DigProxy::DigFriendCallBack(const IslandFriendsReply& reply) {
     if (reply.status != status::ok) return log::debug("the friend list was refused with {}", reply.status);
     if (reply.wkFriendList.empty()) return G_TipsOfstr(tr(enemy_ ? "DEC_ERR_08" : "DIG_DEC10"));
-    // TODO(island): open DIG_FRIEND and give it the list
-    if (!enemy_) return;
+    auto& list = mgr().ViewMgr->showView(_viewname::DIG_FRIEND);
+    if (!enemy_) return list.setData(reply.wkFriendList);
     const auto guard = std::ranges::find_if(reply.wkFriendList,
                                             [](const IslandFriend& entry) { return entry.hasInvite > 1; });
-    if (guard == reply.wkFriendList.end()) return;
-    redrawSlot(cache().Dig->updateInfoCheer(*guard));
-    // TODO(island): DIG_PROGRESS updateName with the guard, then DIG_FRIEND setData3
+    if (guard != reply.wkFriendList.end()) {
+        redrawSlot(cache().Dig->updateInfoCheer(*guard));
+        if (auto* progress = mgr().ViewMgr->get(_viewname::DIG_PROGRESS)) progress->updateName(*guard);
+    }
+    list.setData3(reply.wkFriendList, daoId_ > 0 ? std::optional(daoId_) : std::nullopt);
 }
 
 void DigProxy::DigJianse(const ExpeditionSpeedUpReply& reply) {
@@ -182,7 +186,7 @@ void DigProxy::DigJianse(const ExpeditionSpeedUpReply& reply) {
 
 void DigProxy::DigGetCallBack(const ExpeditionCollectReply& reply) {
     if (reply.status != status::ok) return log::debug("the collection was refused with {}", reply.status);
-    // TODO(island): DIG_PROGRESS getCallBack
+    if (auto* progress = mgr().ViewMgr->get(_viewname::DIG_PROGRESS)) progress->getCallBack();
     DigCache& islands = *cache().Dig;
     const IslandRecord* merged = islands.updateDaoId(reply);
     sendOneMsg({cache().Player->getRoleId(), reply.daoId}, Wait::no);
@@ -192,9 +196,7 @@ void DigProxy::DigGetCallBack(const ExpeditionCollectReply& reply) {
 
 void DigProxy::JiasuMsgCallBack(const SpeedUpPriceReply& reply) {
     switch (reply.status) {
-        case status::ok:
-            // TODO(island): open DIG_JIASU_SECOND with the price
-            return;
+        case status::ok: return mgr().ViewMgr->showView(_viewname::DIG_JIASU_SECOND).setData(reply);
         case island_status::noSpeedUpLeft: return tellNoSpeedUpLeft();
         default: log::debug("the speed-up price was refused with {}", reply.status);
     }
@@ -203,10 +205,10 @@ void DigProxy::JiasuMsgCallBack(const SpeedUpPriceReply& reply) {
 void DigProxy::DigEnemylistCallBack(const IslandEnemiesReply& reply) {
     if (reply.status != status::ok) return;
     if (reply.enemyList.empty()) return G_TipsOfstr(tr("DIG_DEC70"));
-    // TODO(island): open DIG_FRIEND with the enemies
+    mgr().ViewMgr->showView(_viewname::DIG_FRIEND).setData2(reply.enemyList);
 }
 
-void DigProxy::YaoqingCallBack(const GuardInviteReply& reply, const Invited&) {
+void DigProxy::YaoqingCallBack(const GuardInviteReply& reply, const Invited& invited) {
     switch (reply.status) {
         case status::ok: break;
         case island_status::alreadyInvited: return G_TipsOfstr(tr("DIG_DEC76"));
@@ -216,7 +218,8 @@ void DigProxy::YaoqingCallBack(const GuardInviteReply& reply, const Invited&) {
         default: return log::debug("the guard invitation was refused with {}", reply.status);
     }
     G_TipsOfstr(tr("DEC_ERR_05"));
-    // TODO(island): DIG_FRIEND marks the invited row
+    if (auto* list = mgr().ViewMgr->get(_viewname::DIG_FRIEND); list && invited.idx)
+        list->updateDataByidx(*invited.idx);
 }
 
 void DigProxy::YaoqingBangCallBack(const HelpCallReply& reply) {
