@@ -24,6 +24,8 @@ constexpr int groups = 8;
 constexpr int groupSize = 6;
 constexpr int contenders = groups * groupSize;
 constexpr int pageSize = 10;
+/// The ladder's rivals, whose lineups the contenders fight with.
+constexpr int ladderRivals = 24;
 constexpr int startingWorships = 12;
 /// The ids of the contenders, and of the videos, are in ranges of their own.
 constexpr uint32_t contenderIdHigh = 7002;
@@ -114,10 +116,19 @@ int contenderAt(Seat seat) {
 }
 
 /// Contender `number`: a ladder rival's lineup, from a server of his own, the stronger the better his rank.
+/// The strongest rivals lead the groups; the lower half of a group takes rivals four further on, so that no
+/// group has the same rival twice.
 CrossPlayer contender(int number) {
-    CrossPlayer player = crossRival(number % 24);
-    player.prefix = serverPrefix(2 + number % 7 + 7 * (number / 24));
-    player.power = player.power * (groupSize + 4 - number % groupSize) / (groupSize + 4);
+    const int group = number / groupSize;
+    const int rank = number % groupSize;
+    const int shift = rank < groupSize / 2 ? 0 : 4;
+    CrossPlayer player = crossRival((rank * groups + group + shift) % ladderRivals);
+    player.prefix = serverPrefix(2 + number);
+    // The head code leads with the sex: men and women take turns down the groups.
+    constexpr int sexDigit = 100'000'000;
+    player.sex = (group + rank) % 2 + 1;
+    player.icon = player.icon % sexDigit + player.sex * sexDigit;
+    player.power = player.power * (groupSize + 4 - rank) / (groupSize + 4);
     return player;
 }
 

@@ -80,6 +80,8 @@ void GroupPagesView::reloadTable() {
 }
 
 void GroupPagesView::fill(Node& row, size_t index) {
+    // The rows live in the model, which a reply may have changed since the table last counted them.
+    if (index >= rowCount()) return;
     fillRow(row, index);
     row.child("Panel_title").setVisible(showsTitle(index));
     // The last row asks for the next page, once; past the last page the proxy sends nothing.
