@@ -53,6 +53,13 @@ int raidYield(const IslandState& island) {
     return isExhausted(island) ? 0 : raidShareOf(island);
 }
 
+/// A name as a log entry holds it: "#" parts the entry's fields.
+std::string logName(const Role& player) {
+    std::string name = player.profile().name;
+    std::erase(name, '#');
+    return name;
+}
+
 uint32_t botNumber(const Role& player) {
     return isBotName(player.profile().name) ? player.profile().id.low : 0;
 }
@@ -137,8 +144,7 @@ void takeFrom(Role& owner, IslandState& island, const Role& raider, int amount) 
     ++island.bqdCount;
     ++island.loseCount;
     island.bqc = 1;
-    island.log.push_back(
-        fmt::format("40109#{}#{}#{}#{}", timeText(), raider.profile().name, island.mId, amount));
+    island.log.push_back(fmt::format("40109#{}#{}#{}#{}", timeText(), logName(raider), island.mId, amount));
     noteRobber(owner, raider, island.mId, amount);
     owner.setProperty(property_index::REAND_DIG_FUCHOU, int(owner.state<IslandRobbers>().robbers.size()));
     deliverMail(owner,
@@ -181,9 +187,9 @@ IslandRaidReply raid(Role& role, const IslandRaidRequest& request) {
     const FightReport report = fight(role, armyOf(defender));
     role.replyFirst();
     if (!report.won()) {
-        island.log.push_back(&defender == &owner ? fmt::format("40111#{}#{}", timeText(), role.profile().name)
-                                                 : fmt::format("40110#{}#{}#{}", timeText(),
-                                                               role.profile().name, island.cheerName));
+        island.log.push_back(
+            &defender == &owner ? fmt::format("40111#{}#{}", timeText(), logName(role))
+                                : fmt::format("40110#{}#{}#{}", timeText(), logName(role), island.cheerName));
         return {.fightReport = report, .resType = island.mId};
     }
     const std::optional<ItemArgs> crystal = conf().Item->getArg1(island.mId);
