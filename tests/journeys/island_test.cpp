@@ -11,6 +11,7 @@
 #include "features/city/fuben_view.h"
 #include "features/city/open_func_view.h"
 #include "features/island/dig_challenge_view.h"
+#include "features/island/dig_friend.h"
 #include "features/island/dig_main_frame.h"
 #include "features/island/dig_one_frame.h"
 #include "features/island/dig_proxy.h"
@@ -313,6 +314,16 @@ TEST_F(IslandMap, ARobbedPlayerFollowsTheReportMailToTheRaidersIslands) {
     EXPECT_TRUE(cache().Dig->isBqd());
     EXPECT_TRUE(find("DigMainFrame/Button_compare"));
     EXPECT_EQ(text("DigMainFrame/Button_compare/Text_caption"), tr("DIG_BTN_FUCHOU"));
+    look("island-revenge");
+
+    // The revenge list names the raider, whose islands open in the rob mode.
+    tap("DigMainFrame/Button_compare");
+    view(_viewname::DIG_FRIEND);
+    EXPECT_EQ(text("DigFriend/Row_1/Image_7/Text_2"), "凌霄");
+    tap("DigFriend/Row_1/Button_2_1");
+    runUntil([&] { return robbing() && cache().Dig->getOtherMsg().roleName == "凌霄"; },
+             "the raider's islands");
+    EXPECT_FALSE(isOpen(_viewname::DIG_FRIEND));
 }
 
 }  // namespace

@@ -51,6 +51,12 @@ std::string_view currencyIcon(int crystal) {
     }
 }
 
+/// Moves a node by what takes it from the shift it has to `shift`.
+void shiftTo(Node& node, Vec2& current, Vec2 shift) {
+    node.run(act::moveBy(0, shift - current));
+    current = shift;
+}
+
 bool hasGuard(const IslandRecord& island) {
     return !island.cheerName.empty();
 }
@@ -160,11 +166,11 @@ void DigMainFrame::setMode() {
     Node& friends = child("Button_friend");
     friends.child<Sprite>("Image_icon").setImage(rob ? "btn.DIG_BACK" : "btn.DIG_FEIEND");
     friends.child<Label>("Text_caption").setText(tr(rob ? "DIG_BTN_BACK" : "DIG_BTN_FRIEND"));
-    // The counts line stands a little to the left while the map is only visited.
-    constexpr float viewShift = -30;
-    const float shift = rob ? 0 : viewShift;
-    child("Image_counts").run(act::moveBy(0, {shift - countsShift_, 0}));
-    countsShift_ = shift;
+    // The counts line stands a little to the left while the map is only visited, and the revenge button
+    // above the rob button.
+    constexpr Vec2 countsInView{-30, 0}, revengeAboveRob{0, 104};
+    shiftTo(child("Image_counts"), countsShift_, rob ? Vec2{} : countsInView);
+    shiftTo(compare, compareShift_, rob ? Vec2{} : revengeAboveRob);
 }
 
 void DigMainFrame::resetSlot(int daoId) {

@@ -64,7 +64,8 @@ private:
     int guardMax_ = 0;
     std::vector<int> islandRobMax_;
     int robsShown_ = 0;
-    float countsShift_ = 0;
+    Vec2 countsShift_;
+    Vec2 compareShift_;
     std::array<SlotData, islandCount> slots_;
     Weak<Node> guide_;
 };
