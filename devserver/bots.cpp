@@ -58,4 +58,8 @@ bool isBotName(std::string_view name) {
     return std::ranges::count(plans, name, &BotPlan::name) > 0;
 }
 
+uint32_t botNumber(const Role& player) {
+    return isBotName(player.profile().name) ? player.profile().id.low : 0;
+}
+
 }  // namespace gb::dev

@@ -31,10 +31,6 @@ struct RescueOutcome {
 };
 BOOST_DESCRIBE_STRUCT(RescueOutcome, (), (next))
 
-uint32_t botNumber(const Role& player) {
-    return isBotName(player.profile().name) ? player.profile().id.low : 0;
-}
-
 /// The percent of `dig_help_add` at that place: 1 and 2 the rescuer's and the island's after a win, 3 and 4
 /// after a loss.
 int helpPercent(int place) {

@@ -60,10 +60,6 @@ std::string logName(const Role& player) {
     return name;
 }
 
-uint32_t botNumber(const Role& player) {
-    return isBotName(player.profile().name) ? player.profile().id.low : 0;
-}
-
 /// Gives the bots the second islands that make them targets of every kind.
 void readyAsTarget(Role& bot) {
     if (!botNumber(bot) || std::exchange(bot.state<RaidTargetState>().ready, true)) return;
