@@ -6,8 +6,8 @@ from art.words import tag, word_art
 from baker import alias
 
 # The update gifts' buttons: recharge, claim, claimed; the first gift's, then the second's.
-for entry, (words, colors) in enumerate([("去充值", "blue"), ("领取", "gold"), ("已领取", "silver"),
-                                         ("去充值", "blue"), ("领取", "gold")], 1):
+for entry, (words, colors) in enumerate([("去充值", "ice"), ("领取", "gold"), ("已领取", "silver"),
+                                         ("去充值", "ice"), ("领取", "gold")], 1):
     word_art(f"btn.ACT_UPDATE_BTN.{entry}", words, 30, colors)
 alias("res/views/ui_res/button/btn_17.png", "ui.button_grey")
 

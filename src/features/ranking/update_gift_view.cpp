@@ -85,6 +85,8 @@ void UpdateGift::showGift(int gift, int32_t state) {
         return;
     }
     button.setEnabled(true);
+    // Gold claims; blue leads away to the recharge page.
+    layouts().restyle(button, state == update_gift::claimable ? "primary compact" : "secondary compact");
     if (state == update_gift::claimable)
         button.onTap(bind([gift] { proxy().Active->send_116209(claimGift, gift); }));
     else
