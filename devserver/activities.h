@@ -11,5 +11,7 @@ int64_t activityTimeLeft(Role& role, int id);
 inline bool activityOpen(Role& role, int id) {
     return activityTimeLeft(role, id) > 0;
 }
+/// Opens the activity for that long, or closes it at 0.
+void setActivityTime(Role& role, int id, int64_t seconds);
 
 }  // namespace gb::dev

@@ -28,11 +28,18 @@ constexpr int monthCardsHidden = 3;
 
 namespace activity {
 constexpr int goldPurchase = 1001;
+constexpr int mealStamina = 1002;
 constexpr int levelGift = 1003;
+constexpr int giftCodes = 1004;
+constexpr int invitation = 1009;
+constexpr int comeback = 1022;
+constexpr int investPlan = 1024;
+constexpr int expansion = 1031;
 constexpr int monthCards = 1013;
 constexpr int dailyGift = 1015;
 constexpr int limitedMonthCards = 3008;
 constexpr int notices = 3013;
+constexpr int awakening = 3016;
 constexpr int everySingle = 3017;
 constexpr int doubleRecharge = 2001;
 constexpr int doubleSign = 2002;
@@ -42,6 +49,8 @@ constexpr int dailyDiamonds = 1019;
 constexpr int pointsShop = 1021;
 constexpr int crystalShop = 1040;
 constexpr int limitedExchange = 3020;
+constexpr int yearCelebration = 3018;
+constexpr int loginGift = 3019;
 }  // namespace activity
 
 /// The spending, ranking and purchase activities, which run for a week from the role's start.
@@ -65,11 +74,21 @@ constexpr int runnable[] = {activity::goldPurchase,
                             activity::dailyDiamonds,
                             activity::pointsShop,
                             activity::crystalShop,
-                            activity::limitedExchange};
+                            activity::limitedExchange,
+                            activity::investPlan,
+                            activity::expansion,
+                            activity::awakening,
+                            activity::loginGift,
+                            activity::mealStamina,
+                            activity::giftCodes,
+                            activity::invitation,
+                            activity::comeback,
+                            activity::yearCelebration};
 /// Those that run for good unless the console closes them.
-constexpr int permanent[] = {activity::goldPurchase, activity::levelGift, activity::monthCards,
-                             activity::dailyGift,    activity::vipShop,   activity::dailyDiamonds,
-                             activity::pointsShop};
+constexpr int permanent[] = {activity::goldPurchase, activity::levelGift,  activity::monthCards,
+                             activity::dailyGift,    activity::vipShop,    activity::dailyDiamonds,
+                             activity::pointsShop,   activity::investPlan, activity::mealStamina,
+                             activity::giftCodes,    activity::invitation};
 
 /// When each activity closes, and the newbie event's first day.
 struct ActivityCalendar {
@@ -446,6 +465,9 @@ void startCalendar(Role& role) {
     for (const int id : weekLong) calendar.closesAt[id] = now() + 7 * day;
     for (const int tab : {activity::doubleRecharge, activity::doubleSign, activity::doubleWheel})
         calendar.closesAt[tab] = now() + 7 * day;
+    for (const int id :
+         {activity::expansion, activity::awakening, activity::loginGift, activity::yearCelebration})
+        calendar.closesAt[id] = now() + 10 * day;
     calendar.newbieStart = midnightOf(now());
 }
 
@@ -470,6 +492,11 @@ void setNewbieDay(const Command& line) {
 
 int64_t activityTimeLeft(Role& role, int id) {
     return timeLeft(role, id);
+}
+
+void setActivityTime(Role& role, int id, int64_t seconds) {
+    role.state<ActivityCalendar>().closesAt[id] = seconds > 0 ? now() + seconds : 0;
+    showEntries(role);
 }
 
 void installActivity(Rules& rules) {

@@ -26,6 +26,8 @@ enum class Event {
     fightWorldBoss,
     /// Counted in purchases of gold.
     buyGold,
+    /// Sharing the game outside it.
+    share,
 };
 
 }  // namespace gb::dev

@@ -41,6 +41,11 @@ void installFeatures(Rules& rules) {
     INSTALL(installActivity);
     INSTALL(installDoubleEleven);
     INSTALL(installEventShops);
+    INSTALL(installClaims);
+    INSTALL(installMeal);
+    INSTALL(installComeback);
+    INSTALL(installInvitation);
+    INSTALL(installYear);
     INSTALL(installAdventure);
     INSTALL(installDungeon);
     INSTALL(installBoss);

@@ -16,7 +16,7 @@ constexpr std::pair<Event, int> countedEvents[] = {
     {Event::winStage, 201},       {Event::levelUpCard, 202},    {Event::evolveCard, 203},
     {Event::strengthen, 204},     {Event::refine, 205},         {Event::adventure, 206},
     {Event::buyGold, 207},        {Event::challengeTower, 208}, {Event::draw, 209},
-    {Event::fightWorldBoss, 213},
+    {Event::fightWorldBoss, 213}, {Event::share, 211},
 };
 
 struct GoalProgress {

@@ -4,6 +4,7 @@
 #include "conf/activity/double_eleven.h"
 #include "conf/activity/ranking.h"
 #include "conf/activity/vip_shop.h"
+#include "conf/activity/gifts.h"
 #include "conf/activity/welfare.h"
 #include "conf/adventure/adventure.h"
 #include "conf/base_conf.h"
@@ -102,6 +103,9 @@ ConfRegistry::ConfRegistry() {
     declare(ChargeCount);
     declare(bigGift);
     declare(zhaocai);
+    declare(eatChicken);
+    declare(OldPlayer);
+    declare(Invitate);
     declare(StartServer);
     declare(BigWorld);
     declare(Palace);

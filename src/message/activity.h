@@ -506,8 +506,10 @@ struct LoginGiftReply : Reply {
     /// 0 not yet for sale, 1 for sale, else bought.
     int32_t sign = 0;
     int32_t remainTime = 0;
+    /// What a purchase gave; empty otherwise.
+    std::vector<RewardInfo> itemList;
 };
-BOOST_DESCRIBE_STRUCT(LoginGiftReply, (), (day, sign, remainTime))
+BOOST_DESCRIBE_STRUCT(LoginGiftReply, (), (day, sign, remainTime, itemList))
 
 /// The limited exchange: `type` 0 asks for the state, 1 exchanges `amount` times the row `index`.
 struct LimitedExchangeRequest {

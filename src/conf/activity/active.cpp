@@ -15,19 +15,19 @@ activeConf::activeConf()
       rank_award("act_level_rank_award"),
       seven_cz("seven_cz"),
       act_red_packet("act_red_packet"),
-      act_plan("act_invest_plan"),
-      gene_awake("act_gene_awake"),
       every_day_recharge("act_every_day_recharge"),
-      xqj_count("act_xqj_count"),
       conf_first("first_cz"),
-      year_mrdb("act_year_mrdb"),
-      limit_task("act_year_limit_task"),
-      limit_shop("act_year_limit_shop"),
       tour_award("tour_award"),
       act_diamond("act_diamond"),
       act_year("act_year_limit_time_shop"),
       crystal_awards("act_crystal_awards"),
-      crystal_exchange("act_crystal_exchange") {}
+      crystal_exchange("act_crystal_exchange"),
+      xqj_count("act_xqj_count"),
+      gene_awake("act_gene_awake"),
+      act_plan("act_invest_plan"),
+      year_mrdb("act_year_mrdb"),
+      limit_task("act_year_limit_task"),
+      limit_shop("act_year_limit_shop") {}
 
 std::vector<const QuotaGiftRow*> activeConf::getXfhl() const {
     std::vector<const QuotaGiftRow*> tiers;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "conf/activity/welfare_rows.h"
 #include "conf/base_conf.h"
@@ -120,6 +121,66 @@ struct ActivityTableRow {
 };
 BOOST_DESCRIBE_STRUCT(ActivityTableRow, (), (id))
 
+/// A tier of the expansion rewards, unlocked at a cumulative `count`.
+struct ExpansionRow {
+    int id = 0;
+    int count = 0;
+    std::vector<Reward> awardList;
+};
+BOOST_DESCRIBE_STRUCT(ExpansionRow, (), (id, count, awardList))
+
+/// An awakening task: 6000, then the gene tier and the level to reach, two digits each.
+struct GeneAwakeRow {
+    int id = 0;
+    std::string title;
+    std::vector<Reward> awardList;
+};
+BOOST_DESCRIBE_STRUCT(GeneAwakeRow, (), (id, title, awardList))
+
+/// A day of the investment plan.
+struct InvestPlanRow {
+    int id = 0;
+    int day = 0;
+    std::string dec;
+    std::vector<Reward> itemList;
+};
+BOOST_DESCRIBE_STRUCT(InvestPlanRow, (), (id, day, dec, itemList))
+
+// The year celebration's tables. A row's id is its stage times 1000 plus its place.
+
+/// A single recharge of `gold` diamonds pays `awardList`, `count` times.
+struct YearRechargeRow {
+    int id = 0;
+    int gold = 0;
+    int count = 0;
+    std::vector<Reward> awardList;
+};
+BOOST_DESCRIBE_STRUCT(YearRechargeRow, (), (id, gold, count, awardList))
+
+struct YearTaskRow {
+    int id = 0;
+    /// What the server counts; the client shows the title.
+    int type = 0;
+    int count = 0;
+    std::string title;
+    std::vector<Reward> awardList;
+};
+BOOST_DESCRIBE_STRUCT(YearTaskRow, (), (id, type, count, title, awardList))
+
+/// Sold for `gold` diamonds, `count` on the whole server and `person_count` to each player.
+struct YearShopRow {
+    int id = 0;
+    int gold = 0;
+    int count = 0;
+    int person_count = 0;
+    std::vector<Reward> awardList;
+};
+BOOST_DESCRIBE_STRUCT(YearShopRow, (), (id, gold, count, person_count, awardList))
+
+inline constexpr int yearStageOf(int rowId) {
+    return rowId / 1000;
+}
+
 /// The tables of the activities and of the hub's modes.
 class activeConf : public BaseConf {
 public:
@@ -163,6 +224,13 @@ public:
     /// The two update gifts, keyed 1 and 2.
     Table<QuotaGiftRow> update_gift;
 
+    const Table<ExpansionRow>& getExpansionCof() const { return xqj_count; }
+    const Table<GeneAwakeRow>& getGeneAwake() const { return gene_awake; }
+    const Table<InvestPlanRow>& getAllPlan() const { return act_plan; }
+    const Table<YearRechargeRow>& getSingleCharge() const { return year_mrdb; }
+    const Table<YearTaskRow>& getLimitTask() const { return limit_task; }
+    const Table<YearShopRow>& getLimitShop() const { return limit_shop; }
+
 private:
     Table<HubRow> conf_fuben;
     Table<ActiveRow> conf;
@@ -171,12 +239,17 @@ private:
     Table<ActivityVarRow> act_lucky, act_lucky2;
     Table<QuotaGiftRow> xfhlConf;
     Table<RankAwardRow> rank_award;
-    Table<ActivityTableRow> seven_cz, act_red_packet, act_plan, gene_awake, every_day_recharge, xqj_count,
-        conf_first, year_mrdb, limit_task, limit_shop, tour_award;
+    Table<ActivityTableRow> seven_cz, act_red_packet, every_day_recharge, conf_first, tour_award;
     Table<DiamondDayRow> act_diamond;
     Table<YearLimitRow> act_year;
     Table<CrystalAwardRow> crystal_awards;
     Table<CrystalExchangeRow> crystal_exchange;
+    Table<ExpansionRow> xqj_count;
+    Table<GeneAwakeRow> gene_awake;
+    Table<InvestPlanRow> act_plan;
+    Table<YearRechargeRow> year_mrdb;
+    Table<YearTaskRow> limit_task;
+    Table<YearShopRow> limit_shop;
 };
 
 }  // namespace gb

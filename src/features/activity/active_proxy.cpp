@@ -3,9 +3,14 @@
 #include "cache/activity.h"
 #include "conf/sys.h"
 #include "features/activity/active_view.h"
+#include "features/activity/expansion_view.h"
+#include "features/activity/juexing_award_view.h"
+#include "features/activity/login_award_view.h"
 #include "features/activity/lucky_star.h"
 #include "features/activity/month_card_view.h"
 #include "features/activity/rank_entry_view.h"
+#include "features/activity/touzi_view.h"
+#include "features/activity/year_celebrate_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/main_top_layer_view.h"
@@ -315,39 +320,34 @@ void ActiveProxy::add_516146(const DailyDiamondsReply& reply) {
 void ActiveProxy::add_516171(const InvestPlanReply& reply, const InvestPlanRequest& request) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     if (request.type == investClaim) stepDownCounter(&PlayerCache::getTouziDay, &PlayerCache::setTouziDay);
-    // TODO(welfare): setData of ACTIVE_TOUZI, with the request
+    if (auto* view = mgr().ViewMgr->get(_viewname::ACTIVE_TOUZI)) view->setData(reply, request);
 }
 
-void ActiveProxy::add_516177(const AwakeningRewardsReply& reply, const AwakeningRewardsRequest&) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(welfare): add_516177 of JUEXINAWARD, with the request as its param
+void ActiveProxy::add_516177(const AwakeningRewardsReply& reply, const AwakeningRewardsRequest& request) {
+    if (auto* view = receiver(_viewname::JUEXINAWARD, reply)) view->add_516177(reply, request);
 }
 
 void ActiveProxy::add_516179(const ExpansionRewardsReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(welfare): add_516179 of ACTIVE_EXPANSION
+    if (auto* view = receiver(_viewname::ACTIVE_EXPANSION, reply)) view->add_516179(reply);
 }
 
 void ActiveProxy::add_516182(const YearRechargeReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(welfare): add_516182 of ACTIVE_YEAR_CELEB
+    if (auto* view = receiver(_viewname::ACTIVE_YEAR_CELEB, reply)) view->add_516182(reply);
 }
 
 void ActiveProxy::add_516183(const YearShopReply& reply) {
     // A sold-out stock still gives the shop its counts.
     if (reply.status != status::ok && reply.status != yearShopSoldOut) return G_TipsError(reply.status);
-    // TODO(welfare): add_516183 of ACTIVE_YEAR_CELEB
+    if (auto* view = mgr().ViewMgr->get(_viewname::ACTIVE_YEAR_CELEB)) view->add_516183(reply);
     if (reply.status == yearShopSoldOut) G_TipsOfstr(tr("ACTIVE_EXCHANGE_24"));
 }
 
 void ActiveProxy::add_516184(const YearTasksReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(welfare): add_516184 of ACTIVE_YEAR_CELEB
+    if (auto* view = receiver(_viewname::ACTIVE_YEAR_CELEB, reply)) view->add_516184(reply);
 }
 
 void ActiveProxy::add_516185(const LoginGiftReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(welfare): setData of ACTIVE_LOGIN
+    if (auto* view = receiver(_viewname::ACTIVE_LOGIN, reply)) view->setData(reply);
 }
 
 void ActiveProxy::add_516186(const LimitedExchangeReply& reply) {

@@ -4,6 +4,7 @@
 #include "features/activity/every_day_gift_view.h"
 #include "features/activity/level_gift_view.h"
 #include "features/activity/month_card_view.h"
+#include "features/activity/old_play_view.h"
 #include "features/activity/zhaocai_view.h"
 #include "features/common/screen.h"
 #include "features/event_shops/ji_fen_shop.h"
@@ -148,8 +149,8 @@ void ActiveView::openScreen(int id) {
             host(_viewname::ACTIVE_INTEGRAL);
             return;
         case 1022:
-            // TODO(welfare): send_116167 of the returning-player proxy first
-            host("OLDPLAY");
+            proxy().OldPlay->send_116167();
+            host(_viewname::OLDPLAY);
             return;
         case 1029:
         case 1030: host(_viewname::ACTIVE_LEVEL).setIdx(id == 1029 ? 0 : 1); return;

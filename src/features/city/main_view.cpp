@@ -10,6 +10,7 @@
 #include "conf/props.h"
 #include "engine/base/clock.h"
 #include "features/activity/active_proxy.h"
+#include "features/activity/invitation_view.h"
 #include "features/activity/start_server_view.h"
 #include "features/chat/horn_view.h"
 #include "features/city/fuben_view.h"
@@ -156,7 +157,9 @@ void MainView::init() {
 }
 
 void MainView::onEnter() {
-    // TODO(activity): send the inviter's code that the player typed at role creation
+    // The inviter's code typed at role creation, until the server has settled it.
+    const std::string& code = cache().Player->getCode();
+    if (!code.empty()) proxy().Invatate->invitate(code);
 }
 
 void MainView::bindSideButtons() {

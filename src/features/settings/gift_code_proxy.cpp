@@ -7,7 +7,11 @@ namespace gb {
 
 void GiftPackCodeProxy::reqGetGiftCallback(const GiftCodeReply& reply) {
     switch (reply.status) {
-        case status::ok: return showRewards(reply.itrems).setSureBtnTile(tr("HSUI_DESC1"));
+        case status::ok: {
+            GetItemView& rewards = showRewards(reply.itrems);
+            rewards.setButtonVisible(false);
+            return rewards.setSureBtnTile(tr("HSUI_DESC1"));
+        }
         case gift_code_status::unknown: return G_TipsOfstr(tr("GIFT_CODE_TIPS1"));
         case gift_code_status::used: return G_TipsOfstr(tr("GIFT_CODE_TIPS2"));
         case gift_code_status::expired: return G_TipsOfstr(tr("GIFT_CODE_TIPS3"));

@@ -1,0 +1,5 @@
+"""The meal-time stamina's plate."""
+
+from art.icons import icon
+
+icon("image.MEAL_PLATE", "meat", "orange")

@@ -1,0 +1,270 @@
+#include "message/activity.h"
+
+#include <ranges>
+
+#include "conf/activity/active.h"
+#include "conf/registry.h"
+#include "conf/sys.h"
+#include "devserver/activities.h"
+#include "devserver/rules.h"
+#include "engine/base/clock.h"
+#include "message/login.h"
+
+// The claim lists of the welfare activities: the expansion and awakening rewards, the investment plan and
+// the login gift.
+
+namespace gb::dev {
+namespace {
+
+using namespace property_index;
+
+constexpr int64_t day = 86400;
+constexpr int diamondsAYuan = 10;
+
+namespace activity {
+constexpr int investPlan = 1024;
+constexpr int expansion = 1031;
+constexpr int awakening = 3016;
+constexpr int loginGift = 3019;
+}  // namespace activity
+
+namespace claim_state {
+constexpr int locked = 0;
+constexpr int claimable = 1;
+constexpr int claimed = 2;
+}  // namespace claim_state
+
+int64_t now() {
+    return wallClock().now();
+}
+
+int64_t midnightOf(int64_t time) {
+    Date date = wallClock().toDate(time);
+    date.hour = date.minute = date.second = 0;
+    return wallClock().toTime(date);
+}
+
+bool contains(const std::vector<int>& ids, int id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+/// A counter that the client lowers by itself after a claim: the server's count follows the reply.
+void settleCounter(Role& role, int counter) {
+    role.replyFirst();
+    role.pushAgain(counter);
+}
+
+int32_t secondsLeft(Role& role, int id) {
+    return int32_t(std::min<int64_t>(activityTimeLeft(role, id), INT32_MAX));
+}
+
+// The expansion rewards: tiers of a count that the server keeps.
+
+struct Expansions {
+    int count = 0;
+    std::vector<int> claimed;
+};
+BOOST_DESCRIBE_STRUCT(Expansions, (), (count, claimed))
+
+IntMap expansionStates(Role& role) {
+    const Expansions& state = role.state<Expansions>();
+    IntMap states;
+    for (const ExpansionRow& row : conf().active->getExpansionCof()) {
+        if (contains(state.claimed, row.id))
+            states[row.id] = claim_state::claimed;
+        else if (state.count >= row.count)
+            states[row.id] = claim_state::claimable;
+    }
+    return states;
+}
+
+ExpansionRewardsReply expansionRewards(Role& role, const ExpansionRewardsRequest& request) {
+    require(activityTimeLeft(role, activity::expansion) > 0);
+    ExpansionRewardsReply reply{.type = request.type};
+    if (request.type == 1) {
+        const ExpansionRow& row = required(conf().active->getExpansionCof().find(request.cfgId));
+        require(expansionStates(role)[row.id] == claim_state::claimable);
+        role.state<Expansions>().claimed.push_back(row.id);
+        reply.itemList = role.grant(row.awardList);
+        settleCounter(role, EXPANSION);
+    } else {
+        require(request.type == 0);
+    }
+    reply.itemStateList = expansionStates(role);
+    reply.remainTime = secondsLeft(role, activity::expansion);
+    return reply;
+}
+
+// The awakening rewards: the tasks that the player's genes have reached.
+
+struct Awakenings {
+    std::vector<int> reached;
+    std::vector<int> claimed;
+};
+BOOST_DESCRIBE_STRUCT(Awakenings, (), (reached, claimed))
+
+int awakeningState(const Awakenings& state, int id) {
+    if (contains(state.claimed, id)) return claim_state::claimed;
+    return contains(state.reached, id) ? claim_state::claimable : claim_state::locked;
+}
+
+AwakeningRewardsReply awakeningRewards(Role& role, const AwakeningRewardsRequest& request) {
+    require(activityTimeLeft(role, activity::awakening) > 0);
+    Awakenings& state = role.state<Awakenings>();
+    AwakeningRewardsReply reply;
+    if (request.type == 1) {
+        const GeneAwakeRow& row = required(conf().active->getGeneAwake().find(request.index));
+        require(awakeningState(state, row.id) == claim_state::claimable);
+        state.claimed.push_back(row.id);
+        reply.itemList = role.grant(row.awardList);
+        settleCounter(role, ACT_AWAK);
+    } else {
+        require(request.type == 0);
+    }
+    for (const GeneAwakeRow& row : conf().active->getGeneAwake())
+        reply.itemStateList.push_back(fmt::format("{}_{}", row.id, awakeningState(state, row.id)));
+    reply.remainTime = secondsLeft(role, activity::awakening);
+    return reply;
+}
+
+// The investment plan: the recharges since the plan began, and a day's reward each day from the target on.
+
+struct InvestPlan {
+    /// In diamonds.
+    int64_t recharged = 0;
+    /// The midnight of the day the target was reached; 0 before.
+    int64_t reachedOn = 0;
+    std::vector<int> claimed;
+};
+BOOST_DESCRIBE_STRUCT(InvestPlan, (), (recharged, reachedOn, claimed))
+
+int64_t investTarget() {
+    return conf().Sys->getValue("act_invest_plan_max_diamond").whole();
+}
+
+/// Days not yet claimable are left out.
+IntMap investStates(Role& role) {
+    const InvestPlan& plan = role.state<InvestPlan>();
+    IntMap states;
+    if (plan.reachedOn <= 0) return states;
+    const int64_t daysIn = (midnightOf(now()) - plan.reachedOn) / day + 1;
+    for (const InvestPlanRow& row : conf().active->getAllPlan()) {
+        if (contains(plan.claimed, row.day))
+            states[row.day] = claim_state::claimed;
+        else if (row.day <= daysIn)
+            states[row.day] = claim_state::claimable;
+    }
+    return states;
+}
+
+InvestPlanReply investPlan(Role& role, const InvestPlanRequest& request) {
+    constexpr int stateRequest = 1, claimRequest = 2;
+    require(activityTimeLeft(role, activity::investPlan) > 0);
+    if (request.type == claimRequest) {
+        require(investStates(role)[request.day] == claim_state::claimable);
+        const InvestPlanRow* row = nullptr;
+        for (const InvestPlanRow& each : conf().active->getAllPlan())
+            if (each.day == request.day) row = &each;
+        role.grant(required(row).itemList);
+        role.state<InvestPlan>().claimed.push_back(request.day);
+        settleCounter(role, TOUZHI_DAY);
+    } else {
+        require(request.type == stateRequest);
+    }
+    const int64_t recharged = role.state<InvestPlan>().recharged;
+    return {.itemStateList = investStates(role),
+            .totalRecharge = int32_t(std::min<int64_t>(recharged, INT32_MAX))};
+}
+
+void countInvestment(Role& role, int yuan) {
+    InvestPlan& plan = role.state<InvestPlan>();
+    plan.recharged += int64_t{yuan} * diamondsAYuan;
+    if (plan.reachedOn <= 0 && plan.recharged >= investTarget()) plan.reachedOn = midnightOf(now());
+}
+
+// The login gift: bought once, after enough days in a row.
+
+struct LoginStreak {
+    int64_t lastDay = 0;
+    int days = 0;
+    bool bought = false;
+};
+BOOST_DESCRIBE_STRUCT(LoginStreak, (), (lastDay, days, bought))
+
+int loginGiftSign(Role& role) {
+    const LoginStreak& streak = role.state<LoginStreak>();
+    if (streak.bought) return 2;
+    return streak.days >= conf().Sys->getValue("act_seq_login_day").whole() ? 1 : 0;
+}
+
+void countLogin(Role& role) {
+    LoginStreak& streak = role.state<LoginStreak>();
+    const int64_t today = midnightOf(now());
+    if (streak.lastDay == today) return;
+    streak.days = streak.lastDay == today - day ? streak.days + 1 : 1;
+    streak.lastDay = today;
+}
+
+LoginGiftReply loginGift(Role& role, const LoginGiftRequest& request) {
+    require(activityTimeLeft(role, activity::loginGift) > 0);
+    LoginGiftReply reply;
+    if (request.type == 1) {
+        require(loginGiftSign(role) == 1);
+        const std::vector<int> gift = conf().Sys->getValue("act_seq_login_day_items").wholes();
+        require(gift.size() == 3);
+        role.spend(Currency::diamonds, gift[2], status::notEnoughDiamonds);
+        reply.itemList = role.grant(gift[0], gift[1]);
+        role.state<LoginStreak>().bought = true;
+    } else {
+        require(request.type == 0);
+    }
+    reply.day = role.state<LoginStreak>().days;
+    reply.sign = loginGiftSign(role);
+    reply.remainTime = secondsLeft(role, activity::loginGift);
+    return reply;
+}
+
+void countRedPoints(Role& role) {
+    const auto claimable = [](const IntMap& states) {
+        return int(std::ranges::count(states | std::views::values, claim_state::claimable));
+    };
+    const bool expansionOpen = activityTimeLeft(role, activity::expansion) > 0;
+    role.setProperty(EXPANSION, expansionOpen ? claimable(expansionStates(role)) : 0);
+    role.setProperty(TOUZHI_DAY, claimable(investStates(role)));
+    int awakenings = 0;
+    for (const GeneAwakeRow& row : conf().active->getGeneAwake())
+        awakenings += awakeningState(role.state<Awakenings>(), row.id) == claim_state::claimable;
+    role.setProperty(ACT_AWAK, activityTimeLeft(role, activity::awakening) > 0 ? awakenings : 0);
+    const bool loginOpen = activityTimeLeft(role, activity::loginGift) > 0;
+    role.setProperty(LIMIT_LOGIN, loginOpen && loginGiftSign(role) == 1);
+}
+
+void prepareVeteran(Role& role) {
+    constexpr int veteranExpansions = 75;
+    role.state<Expansions>().count = veteranExpansions;
+}
+
+}  // namespace
+
+void installClaims(Rules& rules) {
+    rules.on(expansionRewards);
+    rules.on(awakeningRewards);
+    rules.on(investPlan);
+    rules.on(loginGift);
+    rules.onVeteran.add(prepareVeteran);
+    rules.onLogin.add([](Role& role, RoleDataReply&) { countLogin(role); });
+    rules.onPayment.add(countInvestment);
+    rules.onChange.add(countRedPoints);
+    rules.command("expansion COUNT",
+                  [](const Command& line) { line.role().state<Expansions>().count = line.number(1); });
+    rules.command("awaken TASK_ID", [](const Command& line) {
+        line.role().state<Awakenings>().reached.push_back(line.number(1));
+    });
+    rules.command("login-days DAYS", [](const Command& line) {
+        LoginStreak& streak = line.role().state<LoginStreak>();
+        streak.days = line.number(1);
+        streak.lastDay = midnightOf(now());
+    });
+}
+
+}  // namespace gb::dev

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "features/common/activity_parts.h"
+#include "frame/base_view.h"
+#include "message/activity.h"
+
+namespace gb {
+
+struct ExpansionRow;
+
+/// The expansion rewards: ten tiers of a cumulative count, claimable ones first, for a limited time.
+class ExpansionView : public BaseView {
+public:
+    void add_516179(const ExpansionRewardsReply& reply);
+    void setData(const ExpansionRewardsReply& reply);
+
+private:
+    struct Tier {
+        const ExpansionRow* row;
+        ClaimState state;
+    };
+
+    void init() override;
+    void fillRow(Node& cell, size_t index);
+    void tick();
+
+    std::vector<Tier> tiers_;
+    int64_t countdown_ = 0;
+    Timer timer_;
+};
+
+namespace _viewname {
+inline constexpr ViewName<ExpansionView> ACTIVE_EXPANSION{"ACTIVE_EXPANSION", "acitve.ExpansionView"};
+}
+
+}  // namespace gb

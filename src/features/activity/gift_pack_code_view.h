@@ -1,0 +1,17 @@
+#pragma once
+
+#include "frame/base_view.h"
+
+namespace gb {
+
+/// Redeems a gift code that the player types; the server checks it.
+class GiftPackCodeView : public BaseView {
+private:
+    void init() override;
+};
+
+namespace _viewname {
+inline constexpr ViewName<GiftPackCodeView> GIFTPACKCODE{"GIFTPACKCODE", "acitve.GiftPackCodeView"};
+}
+
+}  // namespace gb

@@ -1,0 +1,93 @@
+#include "features/activity/old_play_view.h"
+
+#include "conf/activity/gifts.h"
+#include "engine/base/clock.h"
+#include "features/activity/gift_parts.h"
+#include "features/bag/get_item_view.h"
+#include "features/common/activity_parts.h"
+#include "features/common/item_cell.h"
+#include "features/common/screen.h"
+
+namespace gb {
+namespace {
+
+constexpr int claimed = 1;
+
+/// The second after midnight at which a screen left open asks for the new day.
+constexpr int askAtSecond = 5;
+
+}  // namespace
+
+OldPlayProxy::OldPlayProxy() {
+    add(&OldPlayProxy::add_516167);
+    add(&OldPlayProxy::add_516168);
+}
+
+void OldPlayProxy::add_516167(const ComebackReply& reply) {
+    if (reply.status != status::ok) return;
+    mgr().ViewMgr->showView(_viewname::OLDPLAY).setData(reply.comeBackDay, reply.itemStateList);
+}
+
+void OldPlayProxy::add_516168(const ComebackClaimReply& reply) {
+    if (reply.status != status::ok) return;
+    if (auto* view = mgr().ViewMgr->get(_viewname::OLDPLAY)) view->set_516168(reply);
+    cache().Player->setOldPlayerRed(0);
+    refreshActivityBadges();
+}
+
+void OldPlayView::init() {
+    showtype = view_show_type::UI;
+    addSelfView();
+    label("Text_desc1").setText(tr("ACT_OLDPLAY_DESC1"));
+    label("Text_desc2").setText(tr("ACT_OLDPLAY_DESC2"));
+    child("List").setVisible(false);
+    every(1, [this] { tick(); });
+}
+
+void OldPlayView::setData(int comeBackDay, const std::vector<int32_t>& states) {
+    states_ = states;
+    comeBackDay_ = comeBackDay;
+    order_.clear();
+    for (const int wanted : {0, claimed})
+        for (size_t day = 1; day <= states_.size(); ++day)
+            if (states_[day - 1] == wanted) order_.push_back(int(day));
+    const size_t days = conf().OldPlayer->getData().size();
+    auto& list = child<TableView>("List");
+    list.show(days, {this, [this](Node& cell, size_t index) { fillRow(cell, index + 1); }});
+    list.setVisible(true);
+}
+
+void OldPlayView::fillRow(Node& cell, size_t position) {
+    const int day = position <= order_.size() ? order_[position - 1] : int(position);
+    cell.setName(fmt::format("Day_{}", day));
+    const ComebackDayRow* row = conf().OldPlayer->getData().find(day);
+    static const std::vector<Reward> none;
+    fillPrizes(cell.child<RewardRow>("Prizes"), row ? row->itemList : none);
+    cell.child<Label>("Text_day").setText(trAt("ACT_OLDPLAY_DESC3", day));
+    Button& claim = cell.child<Button>("Button_claim");
+    Node& stamp = cell.child("Image_claimed");
+    claim.setTitle(tr("HSUI_DESC1"));
+    claim.onTap(bind([this] { proxy().OldPlay->send_116168(comeBackDay_); }));
+    if (day < 1 || size_t(day) > states_.size()) return;
+    const bool done = states_[day - 1] == claimed;
+    const bool today = !done && day == comeBackDay_;
+    claim.setVisible(!done);
+    stamp.setVisible(done);
+    setClaimButton(claim, today ? ClaimState::claimable : ClaimState::locked, tr("HSUI_DESC1"));
+}
+
+void OldPlayView::set_516168(const ComebackClaimReply& reply) {
+    setData(reply.comeBackDay, reply.itemStateList);
+    const ComebackDayRow* row = conf().OldPlayer->getData().find(reply.comeBackDay);
+    if (!row || row->itemList.empty()) return;
+    GetItemView& rewards = showRewards(row->itemList, true);
+    rewards.setButtonVisible(false);
+    rewards.setSureBtnTile(tr("HSUI_DESC12"));
+}
+
+void OldPlayView::tick() {
+    const Date date = wallClock().toDate(wallClock().now());
+    if (date.hour == 0 && date.minute == 0 && date.second == askAtSecond) proxy().OldPlay->send_116167();
+}
+
+}  // namespace gb
