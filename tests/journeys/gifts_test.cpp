@@ -234,6 +234,34 @@ TEST_F(Gifts, AnInviteesCodeIsEnteredOnceAndTheInviterSeesIt) {
     EXPECT_TRUE(find("InvitatedFriend/Invitee_4")) << "three bots and the new friend";
 }
 
+TEST_F(Gifts, ACodeKeptFromRoleCreationIsSentOnEnteringTheCityUntilTheServerSettlesIt) {
+    loginAs("veteran");
+    openEntry(1009);
+    view(_viewname::INVITATEFRIEND);
+    const std::string code = text("InvitationView/Text_ownCode");
+    quit();
+
+    loginAs("pal");
+    const auto reenterCity = [&] {
+        tap("MainTopLayerView/Tab_6");
+        view(_viewname::ACTIVITY);
+        tap("MainTopLayerView/Tab_1");
+        view(_viewname::MAIN);
+        settle();
+    };
+    cache().Player->setCode(code);
+    reenterCity();
+    EXPECT_EQ(takeToast(), tr("INVITATE_TIPS4"));
+    EXPECT_TRUE(cache().Player->getCode().empty());
+    reenterCity();
+    EXPECT_EQ(takeToast(), "") << "sent once";
+
+    cache().Player->setCode(code);
+    reenterCity();
+    EXPECT_EQ(takeToast(), tr("INVITATE_TIPS3")) << "a second entry is refused";
+    EXPECT_TRUE(cache().Player->getCode().empty());
+}
+
 TEST_F(Gifts, TheTraditionalEditionShowsTheTiersAndShares) {
     settings["g_language"] = 2;
     loginAs("veteran");
