@@ -2,9 +2,9 @@
 
 #include "conf/activity/active.h"
 #include "conf/activity/double_eleven.h"
+#include "conf/activity/gifts.h"
 #include "conf/activity/ranking.h"
 #include "conf/activity/vip_shop.h"
-#include "conf/activity/gifts.h"
 #include "conf/activity/welfare.h"
 #include "conf/adventure/adventure.h"
 #include "conf/base_conf.h"
