@@ -14,6 +14,7 @@
 #include "features/island/dig_friend.h"
 #include "features/island/dig_main_frame.h"
 #include "features/island/dig_one_frame.h"
+#include "features/island/dig_progress_view.h"
 #include "features/island/dig_proxy.h"
 #include "features/island/dig_search_view.h"
 #include "features/island/dig_set_view.h"
@@ -180,6 +181,17 @@ TEST_F(IslandMap, TheFirstVisitLeadsToIslandOneOnce) {
     view(_viewname::DIG_INNER_MAIN);
     EXPECT_EQ(cache().Dig->getCurDaoId(), 1);
     EXPECT_TRUE(view(_viewname::DIG_SET).guiding()) << "the dispatch screen takes the guide on";
+    for (const char* step : {"card slot", "use", "diamonds", "slot 5", "start"}) {
+        runUntil([&] { return find("IslandGuide/Guide_target") != nullptr; }, step);
+        tap("IslandGuide/Guide_target");
+    }
+    view(_viewname::DIG_PROGRESS);
+    look("island-guide-done");
+    tap("DigOneFrame/Panel_3/Button_10");
+    tap(slot(1));
+    view(_viewname::DIG_PROGRESS);
+    run(0.5);
+    EXPECT_FALSE(find("IslandGuide")) << "the next visit shows no finger";
 }
 
 TEST_F(IslandMap, ALostGuardianFightComesBackToItAndAWonOneOpensTheIsland) {
