@@ -20,10 +20,13 @@ namespace {
 using bracket::rounds;
 
 constexpr int64_t roundSeconds = 6 * 3600;
+/// The last hour of a round: its matches are being fought, and bets and words wait for the next round.
+constexpr int64_t fightingSeconds = 3600;
 constexpr int startingWorships = 37;
 
 namespace phase {
 constexpr int betting = 1;
+constexpr int fighting = 2;
 constexpr int over = 3;
 }  // namespace phase
 
@@ -48,6 +51,28 @@ KingsWarState& warOf(Role& role) {
     return state;
 }
 
+int phaseOf(const KingsWarState& state) {
+    if (state.round >= rounds) return phase::over;
+    return state.endsAt - wallClock().now() <= fightingSeconds ? phase::fighting : phase::betting;
+}
+
+/// Seconds until the phase changes.
+int nextPhaseIn(const KingsWarState& state) {
+    const int64_t left = state.endsAt - wallClock().now();
+    switch (phaseOf(state)) {
+        case phase::over: return int(roundSeconds);
+        case phase::fighting: return int(std::max<int64_t>(left, 0));
+        default: return int(std::max<int64_t>(left - fightingSeconds, 0));
+    }
+}
+
+/// The war of a role whose bets and words are open.
+KingsWarState& openWarOf(Role& role) {
+    KingsWarState& state = warOf(role);
+    require(phaseOf(state) == phase::betting, cross_status::notBetting);
+    return state;
+}
+
 FinalistAt finalistsOf(Role& role) {
     return [&role](int index) { return kingsWarFinalist(role, index); };
 }
@@ -55,9 +80,8 @@ FinalistAt finalistsOf(Role& role) {
 KingsWarReply bracketOf(Role& role, const KingsWarRequest&) {
     KingsWarState& state = warOf(role);
     return {.rankUkings = bracketEntries(state, finalistsOf(role)),
-            .state = state.round >= rounds ? phase::over : phase::betting,
-            .nextTime = state.round >= rounds ? int(roundSeconds)
-                                              : int(std::max<int64_t>(state.endsAt - wallClock().now(), 0)),
+            .state = phaseOf(state),
+            .nextTime = nextPhaseIn(state),
             .day = state.round + 1};
 }
 
@@ -66,14 +90,14 @@ MatchBetInfoReply betInfoOf(Role& role, const MatchBetInfoRequest& request) {
 }
 
 KingsBetReply bet(Role& role, const KingsBetRequest& request) {
-    KingsWarState& state = warOf(role);
+    KingsWarState& state = openWarOf(role);
     const int stake =
         placeBet(role, state, conf().Cross->getCaiItem(bracket::openStage(state.round)), request);
     return {.aorb = request.aorb, .moneyJb = stake};
 }
 
 KingsWordsReply speakOn(Role& role, const KingsWordsRequest& request) {
-    speak(warOf(role), request.bbStr);
+    speak(openWarOf(role), request.bbStr);
     return {};
 }
 
@@ -127,10 +151,14 @@ void installKingsWar(Rules& rules) {
     rules.on(games);
     rules.on(worshipInfo);
     rules.on(worship);
-    rules.command("kings ROUND|finalist", [](const Command& line) {
+    rules.command("kings ROUND|finalist|fighting", [](const Command& line) {
         KingsWarState& state = line.role().state<KingsWarState>();
         if (line.word(1) == "finalist") {
             state.finalist = true;
+            return;
+        }
+        if (line.word(1) == "fighting") {
+            state.endsAt = wallClock().now() + fightingSeconds;
             return;
         }
         state.round = std::clamp(line.number(1), 0, rounds);

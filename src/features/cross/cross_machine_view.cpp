@@ -31,6 +31,7 @@ constexpr int burstEffect = 404804;
 constexpr int backdropEffect = 404826;
 constexpr int backdropClip = 4;
 constexpr float landingBurstScale = 0.7f;
+constexpr float headerGlowScale = 0.35f;
 constexpr double landingGap = 0.3;
 constexpr double flightSeconds = 0.4;
 constexpr double ringStep = 0.15;
@@ -91,7 +92,8 @@ void CrossXinView::init() {
     after(0.1, [this] {
         for (int figure = 1; figure <= figures; ++figure)
             mgr().effect->playOn(child(fmt::format("Figure_{}", figure)), levelLook, figure - 1);
-        mgr().effect->playOn(child("Image_header"), machineEffect, machineIdle);
+        // The header glow stays within the header row.
+        mgr().effect->playOn(child("Image_header"), machineEffect, machineIdle).setScale(headerGlowScale);
         mgr().effect->playOn(child("Effect_back"), backdropEffect, backdropClip);
     });
 }
