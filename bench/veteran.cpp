@@ -158,9 +158,11 @@ std::span<const Route> tour() {
         {"DigFriend", {hub, "Tile_4", "DigMainFrame/Button_friend"}, "befriend"},
         {"DigProgressView", {hub, "Tile_4", "DigMainFrame/Island_1"}, "expedition 1"},
         {"Dig_JiaSuview", {hub, "Tile_4", "DigMainFrame/Island_1", "DigProgressView/Button_get"}},
+        // A lost rescue leaves the friend's island burning for the next visit.
         {"DigHelpView",
          {hub, "Tile_4", "DigMainFrame/Button_friend", "DigFriend/Row_1/Button_2_1", "DigMainFrame/Island_1",
-          "DigProgressView/Button_help"}},
+          "DigProgressView/Button_help"},
+         "rescue lose"},
         {"ActiveView", {activities}},
         {"EveryDayGiftView", {activities, "ActiveView/Entry_1015"}},
         {"LevelBigGiftView", {activities, "ActiveView/Entry_1003"}},

@@ -246,6 +246,8 @@ void installIsland(Rules& rules) {
     rules.on(collect);
     rules.command("expedition [ISLAND]", [](const Command& command) {
         Role& role = command.role();
+        // An island already out stays on its expedition, so the command can be given again.
+        if (islandOf(role, command.number(1, 1)).state != island_state::idle) return;
         const std::vector<ItemRecord*> lineup = role.lineup();
         require(!lineup.empty());
         start(role, {.daoId = command.number(1, 1), .mId = firstCrystal, .cardIndex = lineup.front()->index});
