@@ -8,6 +8,8 @@ OPEN_ENDED = 26
 # No score reaches it, so that the top tiers never start a series.
 UNREACHABLE = 99999999
 PLACEMENT_GAMES = 5
+# The second list of tiers as the first tier of bronze and the last of silver have it.
+WIN_DW = {1: [1, 1, 1, 2, 3, 4], 10: [6, 7, 7, 8, 9, 10]}
 ARMY_NAMES = ["定级试炼者", "10", "1000000"]
 ARMYS = [[int(f"5215{army:02d}1{seat:02d}") for seat in range(1, 7)] for army in range(1, 6)]
 
@@ -32,7 +34,7 @@ def tier_row(tier):
         "dw_win_shval": win_coins, "dw_loser_shval": win_coins * 7 // 10,
         "award_zs": 15 + (tier - 1) * 55 // 9,
         "lxwin_awards": [0, 0, 0, 0, 5] if group < 2 else [0, 0, 2, 4, 8],
-        "jjs_dw": after, "win_dw": [max(1, min(TOP, tier - 4 + step)) for step in range(6)],
+        "jjs_dw": after, "win_dw": WIN_DW.get(tier, [max(1, min(TOP, tier - 4 + step)) for step in range(6)]),
         "army_names": ARMY_NAMES, "armys": ARMYS,
     }
 
