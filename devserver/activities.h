@@ -14,4 +14,10 @@ inline bool activityOpen(Role& role, int id) {
 /// Opens the activity for that long, or closes it at 0.
 void setActivityTime(Role& role, int id, int64_t seconds);
 
+/// When the activity opened for the role; 0 for one that has always run.
+int64_t activityStart(Role& role, int id);
+
+/// Sets one activity's share of the limited activities' red-point counter, which adds them up.
+void setLimitedWork(Role& role, int id, int count);
+
 }  // namespace gb::dev

@@ -1,5 +1,7 @@
 #include "message/activity.h"
 
+#include "devserver/activities.h"
+
 #include <ranges>
 
 #include "conf/activity/active.h"
@@ -25,6 +27,7 @@ constexpr int newbieDays = 7;
 constexpr int monthCardDays = 30;
 constexpr int diamondsAYuan = 10;
 constexpr int monthCardsHidden = 3;
+constexpr int64_t limitedRun = 7 * day;
 
 namespace activity {
 constexpr int goldPurchase = 1001;
@@ -57,46 +60,45 @@ constexpr int loginGift = 3019;
 constexpr int weekLong[] = {1029, 1030, 1042, 4001, activity::crystalShop, activity::limitedExchange};
 
 /// The activities whose screens the game has. Every other row is switched off.
-constexpr int runnable[] = {activity::goldPurchase,
-                            activity::levelGift,
-                            activity::monthCards,
-                            activity::dailyGift,
-                            activity::limitedMonthCards,
-                            activity::notices,
-                            1029,
-                            1030,
-                            1042,
-                            4001,
-                            activity::doubleRecharge,
-                            activity::doubleSign,
-                            activity::doubleWheel,
-                            activity::vipShop,
-                            activity::dailyDiamonds,
-                            activity::pointsShop,
-                            activity::crystalShop,
-                            activity::limitedExchange,
-                            activity::investPlan,
-                            activity::expansion,
-                            activity::awakening,
-                            activity::loginGift,
-                            activity::mealStamina,
-                            activity::giftCodes,
-                            activity::invitation,
-                            activity::comeback,
-                            activity::yearCelebration};
+constexpr int runnable[] = {
+    activity::goldPurchase, activity::levelGift, activity::monthCards, activity::dailyGift,
+    activity::limitedMonthCards, activity::notices, 1029, 1030, 1042, 4001, activity::doubleRecharge,
+    activity::doubleSign, activity::doubleWheel, activity::vipShop, activity::dailyDiamonds,
+    activity::pointsShop, activity::crystalShop, activity::limitedExchange, activity::investPlan,
+    activity::expansion, activity::awakening, activity::loginGift, activity::mealStamina, activity::giftCodes,
+    activity::invitation, activity::comeback, activity::yearCelebration,
+    // The recharge rewards.
+    1005, 1006, 1007, 1008, 1018, 1023, 3004, 3005, 3009, 3010, activity::everySingle};
 /// Those that run for good unless the console closes them.
-constexpr int permanent[] = {activity::goldPurchase, activity::levelGift,  activity::monthCards,
-                             activity::dailyGift,    activity::vipShop,    activity::dailyDiamonds,
-                             activity::pointsShop,   activity::investPlan, activity::mealStamina,
-                             activity::giftCodes,    activity::invitation};
+constexpr int permanent[] = {activity::goldPurchase,
+                             activity::levelGift,
+                             activity::monthCards,
+                             activity::dailyGift,
+                             activity::vipShop,
+                             activity::dailyDiamonds,
+                             activity::pointsShop,
+                             activity::investPlan,
+                             activity::mealStamina,
+                             activity::giftCodes,
+                             activity::invitation,
+                             1005,
+                             1006,
+                             1007,
+                             1008,
+                             1018,
+                             1023};
+/// Those that a new role finds running for a week.
+constexpr int limitedWeek[] = {activity::limitedMonthCards, 3004, 3005, 3009, 3010, activity::everySingle};
 
 /// When each activity closes, and the newbie event's first day.
 struct ActivityCalendar {
     /// 0 is closed; an activity without an entry follows its default.
     std::map<int, int64_t> closesAt;
     int64_t newbieStart = 0;
+    /// Each limited activity's share of the counter RICHRANKNUM.
+    std::map<int, int> limitedWork;
 };
-BOOST_DESCRIBE_STRUCT(ActivityCalendar, (), (closesAt, newbieStart))
+BOOST_DESCRIBE_STRUCT(ActivityCalendar, (), (closesAt, newbieStart, limitedWork))
 
 struct MonthCards {
     /// Days of card 1 that have been paid for, and claimed.
@@ -165,7 +167,6 @@ bool contains(std::span<const int> ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
-/// Seconds until the activity closes: 0 when it is closed.
 int64_t timeLeft(Role& role, int id) {
     if (!contains(runnable, id)) return 0;
     const auto& closes = role.state<ActivityCalendar>().closesAt;
@@ -177,6 +178,29 @@ int64_t timeLeft(Role& role, int id) {
 bool isOpen(Role& role, int id) {
     return timeLeft(role, id) > 0;
 }
+
+}  // namespace
+
+int64_t activityTimeLeft(Role& role, int id) {
+    return timeLeft(role, id);
+}
+
+int64_t activityStart(Role& role, int id) {
+    const auto& closes = role.state<ActivityCalendar>().closesAt;
+    const auto found = closes.find(id);
+    if (found == closes.end() || contains(permanent, id)) return 0;
+    return found->second - limitedRun;
+}
+
+void setLimitedWork(Role& role, int id, int count) {
+    auto& work = role.state<ActivityCalendar>().limitedWork;
+    work[id] = std::max(count, 0);
+    int sum = 0;
+    for (const int share : work | std::views::values) sum += share;
+    role.setProperty(RICHRANKNUM, sum);
+}
+
+namespace {
 
 /// 1 to 7 while the newbie event runs, else 0.
 int newbieDay(Role& role) {
@@ -421,11 +445,6 @@ NewbieClaimReply claimNewbieTask(Role& role, const NewbieClaimRequest& request) 
             .items = role.grant(row.awards)};
 }
 
-/// The tiers of the first recharge are the recharge rewards' own; this only answers the ask.
-FirstChargeOfferReply sendFirstChargeOffer(Role&, const FirstChargeOfferRequest&) {
-    return {};
-}
-
 // The switches and the flags.
 
 ActivitySwitchReply sendSwitches(Role& role, const ActivitySwitchRequest&) {
@@ -440,7 +459,6 @@ void showEntries(Role& role) {
     role.setProperty(RICHRANK, limitedOpen(role));
     role.setProperty(EVERY_SINGLE_OFF, isOpen(role, activity::everySingle));
     role.setProperty(NEWBIE_OPEN, newbieDay(role) > 0);
-    for (const int state : {REAND_100, REAND_100_limit, REAND_100_limit_3010}) role.setProperty(state, 0);
 }
 
 void countRedPoints(Role& role) {
@@ -455,12 +473,11 @@ void countRedPoints(Role& role) {
     int newbie = 0;
     for (const int count : claimableByDay(role) | std::views::values) newbie += count;
     role.setProperty(NEWBIE_RED, newbie);
-    role.setProperty(RICHRANKNUM, 0);
 }
 
 void startCalendar(Role& role) {
     ActivityCalendar& calendar = role.state<ActivityCalendar>();
-    calendar.closesAt[activity::limitedMonthCards] = now() + 7 * day;
+    for (const int id : limitedWeek) calendar.closesAt[id] = now() + limitedRun;
     calendar.closesAt[activity::notices] = now() + 10 * day;
     for (const int id : weekLong) calendar.closesAt[id] = now() + 7 * day;
     for (const int tab : {activity::doubleRecharge, activity::doubleSign, activity::doubleWheel})
@@ -501,7 +518,6 @@ void setActivityTime(Role& role, int id, int64_t seconds) {
 
 void installActivity(Rules& rules) {
     rules.on(sendSwitches);
-    rules.on(sendFirstChargeOffer);
     rules.on(sendMonthCards);
     rules.on(claimMonthCard);
     rules.on(sendGoldPurchases);

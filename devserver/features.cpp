@@ -56,6 +56,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installShop);
     INSTALL(installRecharge);
     INSTALL(installRanking);
+    INSTALL(installRechargeRewards);
     INSTALL(installSignIn);
     INSTALL(installGiftCode);
     INSTALL(installTask);

@@ -77,25 +77,6 @@ VipGiftReply claimGift(Role& role, const VipGiftRequest& request) {
     return {};
 }
 
-void markClaimed(Role& role, Id stage) {
-    require(role.property(stage) == first_recharge::claimable);
-    role.setProperty(stage, first_recharge::claimed);
-}
-
-FirstChargeClaimReply claimShopReward(Role& role, const FirstChargeClaimRequest& request) {
-    require(request.reqType == FirstChargeClaimRequest::shopReward);
-    markClaimed(role, FIRST_LEVEL);
-    role.grant(conf().Sys->getValue("vip_first_reward").rewards());
-    return {};
-}
-
-// TODO(activity): make FIRST claimable with the first payment, once its screen exists
-FirstRewardReply claimFirstReward(Role& role, const FirstRewardRequest&) {
-    markClaimed(role, FIRST);
-    for (const FirstRewardRow& row : conf().Recharge->getFirstreward()) role.grant(row.mid, row.amount);
-    return {};
-}
-
 }  // namespace
 
 void installRecharge(Rules& rules) {
@@ -103,8 +84,6 @@ void installRecharge(Rules& rules) {
     rules.on(rechargeDirectly);
     rules.on(sendGifts);
     rules.on(claimGift);
-    rules.on(claimShopReward);
-    rules.on(claimFirstReward);
     rules.onPayment.add(creditPayment);
     rules.onChange.add([](Role& role) {
         role.setProperty(REAND_DOUBLE_RECHARGE,

@@ -26,7 +26,7 @@ def egg_cluster():
     picture("icon.draw.ten", drawing)
 
 
-for vip_level in range(1, TOP_LEVEL + 1):
+for vip_level in range(TOP_LEVEL + 1):
     vip_badge(vip_level)
 for digit in range(10):
     word_art(f"font.VIP_DIGIT.{digit or 10}", str(digit), 110)

@@ -37,6 +37,8 @@ void installActivity(Game&);
 void installDoubleEleven(Game&);
 void installEventShops(Game&);
 void installDailyWelfare(Game&);
+void installLimited(Game&);
+void installRecharge(Game&);
 void installChat(Game&);
 void installFriend(Game&);
 void installRedbag(Game&);
@@ -80,6 +82,8 @@ void installFeatures(Game& game) {
     installDoubleEleven(game);
     installEventShops(game);
     installDailyWelfare(game);
+    installLimited(game);
+    installRecharge(game);
     installChat(game);
     installFriend(game);
     installRedbag(game);

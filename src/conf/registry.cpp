@@ -5,6 +5,8 @@
 #include "conf/activity/gifts.h"
 #include "conf/activity/ranking.h"
 #include "conf/activity/vip_shop.h"
+#include "conf/activity/active_var.h"
+#include "conf/activity/recharge.h"
 #include "conf/activity/welfare.h"
 #include "conf/adventure/adventure.h"
 #include "conf/base_conf.h"
@@ -101,6 +103,10 @@ ConfRegistry::ConfRegistry() {
     declare(Camp);
     declare(Act2Charge);
     declare(ChargeCount);
+    declare(CrazyFeedBack);
+    declare(ChargePerDay);
+    declare(ActiveVar);
+    declare(OpenActVar);
     declare(bigGift);
     declare(zhaocai);
     declare(eatChicken);

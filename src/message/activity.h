@@ -26,8 +26,12 @@ BOOST_DESCRIBE_STRUCT(FirstChargeOfferRequest, (), ())
 
 struct FirstChargeOfferReply : Reply {
     static constexpr MsgId msgId = 511006;
+    /// The diamonds recharged that the tiers count.
+    int32_t czZs = 0;
+    /// An entry for each claimed tier.
+    IntMap signMap;
 };
-BOOST_DESCRIBE_STRUCT(FirstChargeOfferReply, (), ())
+BOOST_DESCRIBE_STRUCT(FirstChargeOfferReply, (), (czZs, signMap))
 
 // The month cards: card 1 counts 30 days, card 2 pays for good.
 
@@ -79,8 +83,14 @@ BOOST_DESCRIBE_STRUCT(HundredGiftRequest, (), (actId))
 
 struct HundredGiftReply : Reply {
     static constexpr MsgId msgId = 516151;
+    /// Above 0 once the player has recharged the amount.
+    int32_t activeSign = 0;
+    /// Above 0 once the gift is claimed.
+    int32_t awardSign = 0;
+    /// Until the activity ends; the main hub's edition has none.
+    std::optional<int32_t> todayLeftTime;
 };
-BOOST_DESCRIBE_STRUCT(HundredGiftReply, (), ())
+BOOST_DESCRIBE_STRUCT(HundredGiftReply, (), (activeSign, awardSign, todayLeftTime))
 
 struct HundredGiftClaimRequest {
     static constexpr MsgId msgId = 116152;
@@ -90,8 +100,12 @@ BOOST_DESCRIBE_STRUCT(HundredGiftClaimRequest, (), (actId))
 
 struct HundredGiftClaimReply : Reply {
     static constexpr MsgId msgId = 516152;
+    std::vector<RewardInfo> items;
+    int32_t awardSign = 0;
+    /// Until the activity ends.
+    int32_t leftTime = 0;
 };
-BOOST_DESCRIBE_STRUCT(HundredGiftClaimReply, (), ())
+BOOST_DESCRIBE_STRUCT(HundredGiftClaimReply, (), (items, awardSign, leftTime))
 
 // The lucky bags and the red-packet reels.
 
@@ -282,8 +296,16 @@ BOOST_DESCRIBE_STRUCT(EverySingleRequest, (), (type, cfgId))
 
 struct EverySingleReply : Reply {
     static constexpr MsgId msgId = 516178;
+    /// By tier: 1 claimable, 2 claimed, anything else not yet earned.
+    IntMap canAwards;
+    /// By tier: the claims left.
+    IntMap awards;
+    /// Until the activity ends; in the reply to a query.
+    int32_t remainTime = 0;
+    /// The reward; in the reply to a claim.
+    std::vector<RewardInfo> itemList;
 };
-BOOST_DESCRIBE_STRUCT(EverySingleReply, (), ())
+BOOST_DESCRIBE_STRUCT(EverySingleReply, (), (canAwards, awards, remainTime, itemList))
 
 /// `type` 0 the level ranking, 1 the power ranking.
 struct ActivityRankRequest {

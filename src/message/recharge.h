@@ -84,7 +84,10 @@ BOOST_DESCRIBE_STRUCT(FirstChargeClaimRequest, (), (reqType))
 
 struct FirstChargeClaimReply : Reply {
     static constexpr MsgId msgId = 511007;
+    /// An entry for each claimed tier, this one included.
+    IntMap signMap;
+    std::vector<RewardInfo> items;
 };
-BOOST_DESCRIBE_STRUCT(FirstChargeClaimReply, (), ())
+BOOST_DESCRIBE_STRUCT(FirstChargeClaimReply, (), (signMap, items))
 
 }  // namespace gb

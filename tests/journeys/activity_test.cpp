@@ -42,7 +42,7 @@ TEST_F(Activities, GoldIsBoughtOnceAndThenTenAtATime) {
     view(_viewname::ACTIVITYZHAOCAI);
     EXPECT_TRUE(node<Button>("MainTopLayerView/Tab_6").highlighted());
     EXPECT_TRUE(find("ActiveView/Entry_1015"));
-    EXPECT_FALSE(find("ActiveView/Entry_1005")) << "off in the table, and the server leaves it so";
+    EXPECT_FALSE(find("ActiveView/Entry_1016")) << "off in the table, and the server leaves it so";
     const int left = cache().Zhaocai->getData().zCount;
     ASSERT_GT(left, 11);
     const int64_t diamonds = cache().Fortune->getZs();
@@ -172,6 +172,7 @@ TEST_F(Activities, TheLimitedHubCountsDownTheMonthCardOfferAndShowsTheNotices) {
 
 TEST_F(Activities, AClosedDailySingleRechargeTakesItsButtonAway) {
     loginAs("veteran");
+    command("activity 3017 close");
     command("property 40760 1");
     ASSERT_EQ(property(EVERY_SINGLE_OFF), 1);
     tap("MainView/Every");

@@ -123,8 +123,8 @@ TEST_F(CityJourney, ViewsLieOnTheLayerOfTheirKindAndAReturnMayComeWithoutAPage) 
 
 TEST_F(CityJourney, AnEntryThatIsNotOpenYetOnlySaysSo) {
     loginAs("veteran");
-    for (const int event : {40721, 40724, 40749, 40760, 40764}) command(fmt::format("property {} 1", event));
-    tap("img_cf");
+    // An entry whose page the game lacks.
+    EXPECT_EQ(mainScene()->changeView(0, "nowhere.NoView"), nullptr);
     EXPECT_EQ(takeToast(), tr("ROLE_GONGHUI"));
     EXPECT_TRUE(isOpen(MAIN));
     EXPECT_TRUE(node<Button>("MainTopLayerView/Tab_1").highlighted());

@@ -14,9 +14,9 @@ activeConf::activeConf()
       xfhlConf("act_xfhl"),
       rank_award("act_level_rank_award"),
       seven_cz("seven_cz"),
-      act_red_packet("act_red_packet"),
       every_day_recharge("act_every_day_recharge"),
       conf_first("first_cz"),
+      act_red_packet("act_red_packet"),
       tour_award("tour_award"),
       act_diamond("act_diamond"),
       act_year("act_year_limit_time_shop"),
@@ -34,6 +34,12 @@ std::vector<const QuotaGiftRow*> activeConf::getXfhl() const {
     for (int id = 1; id <= int(xfhlConf.size()); ++id)
         if (const QuotaGiftRow* row = xfhlConf.find(id)) tiers.push_back(row);
     return tiers;
+}
+
+std::vector<const FirstChargeTierRow*> activeConf::getAllFirstAward() const {
+    std::vector<const FirstChargeTierRow*> rows;
+    for (const FirstChargeTierRow& row : conf_first) rows.push_back(&row);
+    return rows;
 }
 
 }  // namespace gb

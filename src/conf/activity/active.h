@@ -181,6 +181,36 @@ inline constexpr int yearStageOf(int rowId) {
     return rowId / 1000;
 }
 
+/// A recharge-to-unlock gift, keyed by its activity.
+struct SevenCzRow {
+    int id = 0;
+    /// The diamonds to recharge.
+    int quota = 0;
+    std::vector<Reward> gifts;
+};
+BOOST_DESCRIBE_STRUCT(SevenCzRow, (), (id, quota, gifts))
+
+/// A tier of the daily single recharge.
+struct EveryDayRechargeRow {
+    int id = 0;
+    /// One recharge of this much reaches it, in tenths of what the player is shown.
+    int gold = 0;
+    int count = 1;
+    std::vector<Reward> awardList;
+};
+BOOST_DESCRIBE_STRUCT(EveryDayRechargeRow, (), (id, gold, count, awardList))
+
+/// A tier of the first-recharge gift, and its tab.
+struct FirstChargeTierRow {
+    int id = 0;
+    /// The diamonds recharged that it needs.
+    int quota = 0;
+    /// The tab's background.
+    std::string icon;
+    std::vector<Reward> gifts;
+};
+BOOST_DESCRIBE_STRUCT(FirstChargeTierRow, (), (id, quota, icon, gifts))
+
 /// The tables of the activities and of the hub's modes.
 class activeConf : public BaseConf {
 public:
@@ -207,6 +237,11 @@ public:
     std::vector<const QuotaGiftRow*> getXfhl() const;
     /// Null, silently, for an id that the table lacks.
     const RankAwardRow* getRand_award(int id) const { return rank_award.find(id); }
+    /// The first recharge's tiers, in no particular order.
+    std::vector<const FirstChargeTierRow*> getAllFirstAward() const;
+    /// Null, silently, for an id that the table lacks.
+    const SevenCzRow* getItemByid_7x(int id) const { return seven_cz.find(id); }
+    const Table<EveryDayRechargeRow>& getEveryDayRecharge() const { return every_day_recharge; }
 
     /// A day of the daily diamonds' schedule, 1 to 7; null, silently, for any other.
     const DiamondDayRow* getDayItem(int day) const { return act_diamond.find(day); }
@@ -239,7 +274,10 @@ private:
     Table<ActivityVarRow> act_lucky, act_lucky2;
     Table<QuotaGiftRow> xfhlConf;
     Table<RankAwardRow> rank_award;
-    Table<ActivityTableRow> seven_cz, act_red_packet, every_day_recharge, conf_first, tour_award;
+    Table<SevenCzRow> seven_cz;
+    Table<EveryDayRechargeRow> every_day_recharge;
+    Table<FirstChargeTierRow> conf_first;
+    Table<ActivityTableRow> act_red_packet, tour_award;
     Table<DiamondDayRow> act_diamond;
     Table<YearLimitRow> act_year;
     Table<CrystalAwardRow> crystal_awards;

@@ -2,8 +2,6 @@
 
 namespace gb {
 
-Act2ChargeConf::Act2ChargeConf() : BaseConf("Act2ChargeConf"), month_card_("month_card") {}
-
 LevelBigGiftConf::LevelBigGiftConf() : BaseConf("LevelBigGiftConf"), level_gift_("level_gift") {
     for (const LevelGiftRow& row : level_gift_) rows_.push_back(&row);
 }

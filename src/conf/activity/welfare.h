@@ -1,38 +1,11 @@
 #pragma once
 
 #include "conf/activity/item_display.h"
+#include "conf/activity/recharge.h"
 #include "conf/base_conf.h"
 #include "conf/jump.h"
 
 namespace gb {
-
-/// A month card's price and daily pay.
-struct MonthCardRow {
-    int id = 0;
-    /// Diamonds paid by one daily claim.
-    int award_gold = 0;
-    /// The diamonds of the recharge tier that buys the card; a tenth of it is the price.
-    int con_gold = 0;
-};
-BOOST_DESCRIBE_STRUCT(MonthCardRow, (), (id, award_gold, con_gold))
-
-/// The limited recharge activities' tables.
-class Act2ChargeConf : public BaseConf {
-public:
-    Act2ChargeConf();
-
-    /// Card 1 or 2; null, silently, for any other.
-    const MonthCardRow* getMonthItem(int id) const { return month_card_.find(id); }
-
-private:
-    Table<MonthCardRow> month_card_;
-};
-
-/// The cumulative recharge's item lookups.
-class ChargeCountConf : public BaseConf, public ItemDisplayLookups {
-public:
-    ChargeCountConf() : BaseConf("ChargeCountConf") {}
-};
 
 struct LevelGiftRow {
     int id = 0;

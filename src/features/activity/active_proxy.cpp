@@ -23,6 +23,9 @@
 #include "features/navigation/navigation.h"
 #include "features/ranking/rank_level_view.h"
 #include "features/ranking/update_gift_view.h"
+#include "features/recharge/every_day_single_view.h"
+#include "features/recharge/first_recharge_views.h"
+#include "features/recharge/unlock_gift_views.h"
 #include "frame/toast.h"
 
 namespace gb {
@@ -65,6 +68,12 @@ LuckyStarSettings luckyStarSettings(const ActivityVarRow* (activeConf::*row)(int
     return {.freeTime = value(freeTime).value_or(0),
             .praiseLimit = value(praiseLimit).value_or(0),
             .levelLimit = value(levelLimit)};
+}
+
+/// The page of a recharge-to-unlock gift, while it shows that activity.
+UnlockGiftScreen* unlockGiftPage(int actId) {
+    if (actId == hundredGift) return mgr().ViewMgr->get(_viewname::ACTIVE100);
+    return mgr().ViewMgr->get(_viewname::ACTIVE100_1);
 }
 
 template <class View>
@@ -153,8 +162,7 @@ void ActiveProxy::openLimitedHub(const ActivitySwitchReply& reply) {
 
 void ActiveProxy::add_511006(const FirstChargeOfferReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(ranking): open FIRST_CHARGE, or take it when open, and give it setData with the reply
-    tellNotOpen();
+    mgr().ViewMgr->showView(_viewname::FIRST_CHARGE).setData(reply);
 }
 
 void ActiveProxy::add_516136(const MonthCardsReply& reply) {
@@ -172,14 +180,14 @@ void ActiveProxy::add_516137(const MonthCardClaimReply& reply) {
     if (auto* page = mgr().ViewMgr->get(_viewname::ACTIVEMONTH)) page->update(reply);
 }
 
-void ActiveProxy::add_516151(const HundredGiftReply& reply, const HundredGiftRequest&) {
+void ActiveProxy::add_516151(const HundredGiftReply& reply, const HundredGiftRequest& request) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(ranking): setData of ACTIVE100 for 1018, of ACTIVE100_1 for 3009 and 3010
+    if (UnlockGiftScreen* page = unlockGiftPage(request.actId)) page->setData(reply);
 }
 
 void ActiveProxy::add_516152(const HundredGiftClaimReply& reply, const HundredGiftClaimRequest& request) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(ranking): update of ACTIVE100 for 1018, of ACTIVE100_1 for 3009 and 3010
+    if (UnlockGiftScreen* page = unlockGiftPage(request.actId)) page->update(reply);
     if (request.actId == hundredGift) cache().Player->_set100(hundredGiftClaimed);
     stepDownCounter(&PlayerCache::getRichRankNumber, &PlayerCache::_setRichRankNumber);
 }
@@ -295,9 +303,9 @@ void ActiveProxy::add_516206(const LuckyStar2BoxReply& reply) {
     send_116202();
 }
 
-void ActiveProxy::add_516178(const EverySingleReply& reply, const EverySingleRequest&) {
+void ActiveProxy::add_516178(const EverySingleReply& reply, const EverySingleRequest& request) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(ranking): add_516178 of ACTIVE_EVERY_SINGLE, with the request as its param
+    if (auto* page = mgr().ViewMgr->get(_viewname::ACTIVE_EVERY_SINGLE)) page->add_516178(reply, request);
 }
 
 void ActiveProxy::add_516180(const ActivityRankReply& reply) {

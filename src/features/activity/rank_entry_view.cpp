@@ -6,6 +6,7 @@
 #include "features/activity/month_card_view.h"
 #include "features/common/screen.h"
 #include "features/ranking/consume_gift_view.h"
+#include "features/recharge/unlock_gift_views.h"
 
 namespace gb {
 namespace {
@@ -95,8 +96,7 @@ void RichRankEntryView::openScreen(int id) {
         case noticesId: host(_viewname::ACTIVITYTIME).setData(); return;
         case 3009:
         case 3010:
-            // TODO(ranking): send_116151(id) of ACTIVE100_1, which tells it its edition
-            host("ACTIVE100_1");
+            host(_viewname::ACTIVE100_1).send_116151(id);
             proxy().Active->send_116151(id);
             return;
         case 3011:

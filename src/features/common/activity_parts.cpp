@@ -4,10 +4,12 @@
 
 #include "conf/activity/item_display.h"
 #include "features/activity/active_view.h"
+#include "features/bag/get_item_view.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
 #include "features/navigation/item_details.h"
+#include "message/records.h"
 
 namespace gb {
 
@@ -32,6 +34,13 @@ void setRewardCaption(Label& caption, int mId, int64_t amount) {
 
 void openRewardTip(int mId) {
     G_openItem(mId);
+}
+
+GetItemView& showClaimedRewards(const std::vector<RewardInfo>& items) {
+    GetItemView& rewards = showRewards(items);
+    rewards.setButtonVisible(false);
+    rewards.setSureBtnTile(tr("HSUI_DESC12"));
+    return rewards;
 }
 
 void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(int)) {

@@ -11,8 +11,10 @@
 
 namespace gb {
 
+struct RewardInfo;
 class BaseView;
 class Button;
+class GetItemView;
 class Label;
 class Node;
 
@@ -39,6 +41,9 @@ std::string tenths(int64_t value);
 void setRewardCaption(Label& caption, int mId, int64_t amount);
 /// What a tap on a reward cell shows: equipment view-only, any other kind by its own tip.
 void openRewardTip(int mId);
+
+/// The reward pop-up after a claim: the items, no second button, and a close button that says so.
+GetItemView& showClaimedRewards(const std::vector<RewardInfo>& items);
 
 /// Lowers a counter by one after a claim, never below 0, and redraws every badge that shows it.
 void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(int));

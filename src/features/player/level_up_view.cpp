@@ -2,10 +2,13 @@
 
 #include "cache/fight.h"
 #include "cache/player.h"
+#include "cache/preferences.h"
 #include "engine/anim/armature.h"
+#include "engine/base/clock.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
 #include "features/player/radio_proxy.h"
+#include "features/recharge/first_recharge_views.h"
 #include "features/task/task_banner.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
@@ -29,6 +32,17 @@ void bounceIn(Node& picture, double delay) {
     };
     picture.run(act::sequence({to(0, 140), act::delay(delay), act::fadeIn(0), to(0.08, -20), to(0.12, 50),
                                to(0.05, -10), to(0.1, 20), to(0.05, 0)}));
+}
+
+/// A battle that raised the player to the level of the offer, in the first days, offers the first recharge.
+void offerFirstRecharge() {
+    constexpr int lastDay = 3;
+    const PlayerCache& player = *cache().Player;
+    if (player.getLevel() != res::kai::racharge || player.getCreateDay() > lastDay ||
+        player.getFirstLevel() >= first_recharge::claimed || mgr().ViewMgr->get(_viewname::FIRST_TOP_R))
+        return;
+    mgr().ViewMgr->showView(_viewname::FIRST_TOP_R);
+    MyUserDefault::setIntegerForKey(user_default_keys::CREATE_DAY, wallClock().now());
 }
 
 }  // namespace
@@ -81,7 +95,7 @@ void RoleLevelUpView::onCloseSelfView() {
     proxy().Radio->setLevelup();
     const int heldBy = cache().Fight->fightLevelUp;
     heldBy > 0 ? G_FightFromEnd(heldBy) : openFunc();
-    // TODO(ranking): after such a battle, at the level res::kai::racharge, offer FIRST_TOP_R
+    if (heldBy > 0) offerFirstRecharge();
     mgr().Sound->playMainMusic();
     closeSelfView();
     G_TaskShow(true);

@@ -8,6 +8,7 @@
 #include "features/cross/cross_spend_view.h"
 #include "features/event_shops/ji_fen_shop.h"
 #include "features/guide/guide_mgr.h"
+#include "features/recharge/first_recharge_views.h"
 #include "features/shop/shop_buy_view.h"
 #include "features/shop/shop_view.h"
 #include "features/task/task_view.h"
@@ -111,13 +112,16 @@ void ShopProxy::onFirstReward(const FirstRewardReply& reply) {
     cache().Player->_setFirt(first_recharge::claimed);
     updateShopUI();
     if (auto* hub = mgr().ViewMgr->get(_viewname::ACTIVITY)) hub->setRedPoint();
-    // TODO(ranking): setData and showgetView of FIRST_VIEW_R
+    if (auto* page = mgr().ViewMgr->get(_viewname::FIRST_VIEW_R)) {
+        page->setData();
+        page->showgetView();
+    }
     if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->setRedPoint();
 }
 
 void ShopProxy::onFirstCharge(const FirstChargeClaimReply& reply, const FirstChargeClaimRequest& request) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(activity): updateInfo of FIRST_CHARGE
+    if (auto* tiers = mgr().ViewMgr->get(_viewname::FIRST_CHARGE)) tiers->updateInfo(reply);
     if (request.reqType == FirstChargeClaimRequest::shopReward)
         cache().Player->_setFirstLevel(first_recharge::claimed);
     updateShopUI();

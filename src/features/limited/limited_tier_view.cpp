@@ -1,0 +1,74 @@
+#include "features/limited/limited_tier_view.h"
+
+#include "features/activity/rank_entry_view.h"
+#include "features/common/screen.h"
+#include "features/limited/rich_rank_proxy.h"
+#include "message/recharge_rewards.h"
+
+namespace gb {
+
+const OpenChargCountView::Edition limitedCumulative{
+    .tiers = {.rule = TierRule::cumulative,
+              .thresholdText = "HSUI_DESC3",
+              .rowLabel = "ACT2_CHARGE_DESC3",
+              .claim = [](int id) { proxy().RichRank->reqGetChargeAward(tier_kind::cumulative, id); }},
+    .rule = "ACT2_CHARGE_DESC1",
+    .rows = [] { return conf().Act2Charge->getDataMRLC(); },
+    .ask = [] { proxy().RichRank->reqOpenChargeCountInfo(); }};
+
+const OpenChargCountView::Edition limitedSingle{
+    .tiers = {.rule = TierRule::single,
+              .thresholdText = "HSUI_DESC8",
+              .rowLabel = "ACT2_CHARGE_DESC4",
+              .claim = [](int id) { proxy().RichRank->reqGetChargeAward(tier_kind::single, id); }},
+    .rule = "ACT2_CHARGE_DESC2",
+    .rows = [] { return conf().Act2Charge->getDataMRDB(); },
+    .ask = [] { proxy().RichRank->reqChareSingleInfo(); }};
+
+OpenChargCountView::OpenChargCountView(const Edition& edition)
+    : TierListScreen(edition.tiers), edition_(edition) {}
+
+void OpenChargCountView::init() {
+    showtype = view_show_type::UI;
+    addSelfView("OpenChargCountView");
+    label("Text_5").setText(tr(edition_.rule));
+    edition_.ask();
+}
+
+void OpenChargCountView::setGiftInfo(const LimitedCountInfoReply& reply) {
+    start(tierLines(edition_.rows(), TierRule::cumulative, reply.awards), reply.actTime, reply.lastTime,
+          tr("RICH_RANK_DESC5", tenths(reply.sumMoney)));
+}
+
+void OpenChargCountView::setGiftInfo(const LimitedSingleInfoReply& reply) {
+    start(tierLines(edition_.rows(), TierRule::single, reply.awards, reply.canAwards), reply.actTime,
+          reply.lastTime, "");
+}
+
+void OpenChargCountView::start(std::vector<TierLine> lines, int64_t activity, int64_t today,
+                               std::string_view second) {
+    activityLeft_ = activity;
+    dayLeft_ = today;
+    if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getLimitTimeStr(activityLeft_), second);
+    timer_.cancel();
+    timer_ = every(1, [this] { tick(); });
+    showLines(std::move(lines));
+}
+
+void OpenChargCountView::tick() {
+    --activityLeft_;
+    --dayLeft_;
+    RichRankEntryView* hub = limitedHub();
+    if (activityLeft_ <= 0) {
+        timer_.cancel();
+        if (hub) hub->updateData(tr("RICH_RANK_DESC37"));
+        return G_mainView();
+    }
+    if (dayLeft_ <= 0) {
+        timer_.cancel();
+        return edition_.ask();
+    }
+    if (hub) hub->updateData(G_getLimitTimeStr(activityLeft_));
+}
+
+}  // namespace gb

@@ -1,0 +1,186 @@
+#include "features/limited/rich_rank_proxy.h"
+
+#include "features/common/activity_parts.h"
+#include "features/common/screen.h"
+#include "features/limited/limited_tier_view.h"
+#include "message/recharge_rewards.h"
+
+namespace gb {
+namespace {
+
+namespace refusal {
+constexpr int32_t generic = -1;
+constexpr int32_t noPraiseLeft = 21070025;
+constexpr int32_t noHammerLeft = 21070026;
+constexpr int32_t soldOut = 21070027;
+constexpr int32_t praisedAlready = 21070028;
+constexpr int32_t praiseLevelTooLow = 21070029;
+constexpr int32_t bagFull = 21030001;
+}  // namespace refusal
+
+void lowerLimitedCounter() {
+    stepDownCounter(&PlayerCache::getRichRankNumber, &PlayerCache::_setRichRankNumber);
+}
+
+/// The tip of a refused praise. The open-server rank shows nothing for a code without a tip of its own.
+void tellPraiseRefused(int32_t status, bool openServer) {
+    switch (status) {
+        case refusal::noPraiseLeft: return G_TipsOfstr(tr("RICH_RANK_DESC30"));
+        case refusal::praisedAlready: return G_TipsOfstr(tr("RICH_RANK_DESC41"));
+        case refusal::praiseLevelTooLow:
+            if (openServer) return G_TipsOfstr(tr("OPEN_ACT_PRAISE_DESC1"));
+            break;
+    }
+    if (!openServer) G_TipsError(status);
+}
+
+void tellPurchaseRefused(int32_t status) {
+    if (status == refusal::soldOut) G_TipsOfstr(tr("RICH_RANK_DESC33"));
+    if (status == refusal::generic) G_TipsOfstr(tr("RICH_RANK_DESC35"));
+}
+
+void tellBagFull(int32_t status) {
+    if (status == refusal::bagFull) G_TipsOfstr(tr("NO_ENOUGH_PACK"));
+}
+
+void setOpenPraises(int32_t todayZan) {
+    cache().Player->_setOpenActPraiseNumber(std::max(todayZan, 0));
+    refreshActivityBadges();
+}
+
+}  // namespace
+
+RichRankProxy::RichRankProxy() {
+    add(&RichRankProxy::reqRankInfoCallback);
+    add(&RichRankProxy::reqPraiseCallback);
+    add(&RichRankProxy::reqHitEgginfoCallback);
+    add(&RichRankProxy::reqHitEggCallback);
+    add(&RichRankProxy::reqJHSDInfoCallback);
+    add(&RichRankProxy::reqJHSDBuyCallback);
+    add(&RichRankProxy::reqGuildRankCallback);
+    add(&RichRankProxy::reqChareSingleInfoCallback);
+    add(&RichRankProxy::reqOpenChargeCountInfoCallback);
+    add(&RichRankProxy::reqGetChargeAwardCallback);
+    add(&RichRankProxy::SignCallBack);
+    add(&RichRankProxy::SingGetCallBack);
+    add(&RichRankProxy::ChouMsgCallBack);
+    add(&RichRankProxy::ChouRewardCallBack);
+}
+
+void RichRankProxy::reqRankInfoCallback(const RichRankReply& reply) {
+    if (reply.status != status::ok) return;
+    // TODO(ranking): setData of RICHRANK
+}
+
+void RichRankProxy::reqPraiseCallback(const RichRankPraiseReply& reply) {
+    if (reply.status != status::ok) return tellPraiseRefused(reply.status, false);
+    // TODO(ranking): praiseSucc of RICHRANK, which lowers the limited activities' counter
+}
+
+void RichRankProxy::reqHitEgginfoCallback(const HitEggInfoReply& reply) {
+    if (reply.status != status::ok) return;
+    // TODO(ranking): setData of HITEGG
+}
+
+void RichRankProxy::reqHitEggCallback(const HitEggReply& reply) {
+    if (reply.status == refusal::generic) return G_TipsOfstr(tr("RICH_RANK_DESC35"));
+    if (reply.status == refusal::noHammerLeft) return G_TipsOfstr(tr("RICH_RANK_DESC31"));
+    if (reply.status != status::ok) return;
+    // TODO(ranking): hitEggSucc of HITEGG, which lowers the limited activities' counter by the blows
+}
+
+void RichRankProxy::reqJHSDInfoCallback(const PalaceInfoReply& reply) {
+    if (reply.status != status::ok) return;
+    // TODO(ranking): setGiftInfo of PALACE
+}
+
+void RichRankProxy::reqJHSDBuyCallback(const PalaceBuyReply& reply) {
+    if (reply.status != status::ok) return tellPurchaseRefused(reply.status);
+    // TODO(ranking): buySucc of PALACE
+}
+
+void RichRankProxy::reqGuildRankCallback(const GuildCompetitionReply& reply) {
+    if (reply.status != status::ok) return;
+    // TODO(ranking): setGiftInfo of CMPRANK
+}
+
+void RichRankProxy::reqChareSingleInfoCallback(const LimitedSingleInfoReply& reply) {
+    if (reply.status != status::ok) return;
+    if (auto* view = mgr().ViewMgr->get(_viewname::ACT2CHARGESINGLE)) view->setGiftInfo(reply);
+}
+
+void RichRankProxy::reqOpenChargeCountInfoCallback(const LimitedCountInfoReply& reply) {
+    if (reply.status != status::ok) return;
+    if (auto* view = mgr().ViewMgr->get(_viewname::ACT2CHARGECOUNT)) view->setGiftInfo(reply);
+}
+
+void RichRankProxy::reqGetChargeAwardCallback(const LimitedTierClaimReply& reply) {
+    if (reply.status != status::ok) return;
+    showClaimedRewards(reply.items);
+    if (reply.atype == tier_kind::single) {
+        if (auto* view = mgr().ViewMgr->get(_viewname::ACT2CHARGESINGLE)) view->getAwardSucc(reply);
+    } else if (reply.atype == tier_kind::cumulative) {
+        if (auto* view = mgr().ViewMgr->get(_viewname::ACT2CHARGECOUNT)) view->getAwardSucc(reply);
+    }
+    lowerLimitedCounter();
+}
+
+void RichRankProxy::SignCallBack(const LimitedSignInReply& reply) {
+    if (reply.status != status::ok) return;
+    // TODO(welfare): setData of ACT2SIGN
+}
+
+void RichRankProxy::SingGetCallBack(const LimitedSignInClaimReply& reply) {
+    if (reply.status == refusal::generic) return G_TipsOfstr(tr("ACT2_SIGN_DESC3"));
+    if (reply.status != status::ok) return tellBagFull(reply.status);
+    lowerLimitedCounter();
+    // TODO(welfare): updateinfo of ACT2SIGN
+}
+
+void RichRankProxy::ChouMsgCallBack(const PrizeWheelReply& reply) {
+    if (reply.status != status::ok) return;
+    // TODO(lottery): setData of ACT2LUCKY
+}
+
+void RichRankProxy::ChouRewardCallBack(const PrizeWheelDrawReply& reply) {
+    if (reply.status != status::ok) return tellBagFull(reply.status);
+    // TODO(lottery): updateinfo of ACT2LUCKY
+}
+
+OpenActProxy::OpenActProxy() {
+    add(&OpenActProxy::reqRankInfoCallback);
+    add(&OpenActProxy::reqPraiseCallback);
+    add(&OpenActProxy::yesterdayRankCallback);
+    add(&OpenActProxy::reqJHSDInfoCallback);
+    add(&OpenActProxy::reqJHSDBuyCallback);
+}
+
+void OpenActProxy::reqRankInfoCallback(const OpenPraiseRankReply& reply) {
+    if (reply.status != status::ok) return;
+    // TODO(ranking): setData of OPENACTPRAISE
+    setOpenPraises(reply.todayZan);
+}
+
+void OpenActProxy::reqPraiseCallback(const OpenPraiseReply& reply) {
+    if (reply.status != status::ok) return tellPraiseRefused(reply.status, true);
+    // TODO(ranking): praiseSucc of OPENACTPRAISE
+    setOpenPraises(reply.todayZan);
+}
+
+void OpenActProxy::yesterdayRankCallback(const YesterdayRankReply& reply) {
+    if (reply.status != status::ok) return;
+    if (reply.preList.empty()) return G_TipsOfstr(tr("OPEN_ACT_PRAISE_DESC7"));
+    // TODO(ranking): showView of OPEN_YESTERDAY_RANK, then its setData
+}
+
+void OpenActProxy::reqJHSDInfoCallback(const OpenPalaceInfoReply& reply) {
+    if (reply.status != status::ok) return;
+    // TODO(ranking): setGiftInfo of OPENACTPALACE
+}
+
+void OpenActProxy::reqJHSDBuyCallback(const OpenPalaceBuyReply& reply) {
+    if (reply.status != status::ok) return tellPurchaseRefused(reply.status);
+    // TODO(ranking): buySucc of OPENACTPALACE
+}
+
+}  // namespace gb

@@ -1,0 +1,103 @@
+#include "features/recharge/every_day_single_view.h"
+
+#include "conf/activity/active.h"
+#include "features/activity/active_proxy.h"
+#include "features/activity/rank_entry_view.h"
+#include "features/bag/get_item_view.h"
+#include "features/common/activity_parts.h"
+#include "features/common/item_cell.h"
+#include "features/common/screen.h"
+
+namespace gb {
+namespace {
+
+namespace tier_state {
+constexpr int claimable = 1;
+constexpr int claimed = 2;
+}  // namespace tier_state
+
+constexpr int queryType = 0;
+constexpr int claimType = 1;
+
+int entry(const IntMap& map, int id, int absent) {
+    const auto found = map.find(id);
+    return found == map.end() ? absent : found->second;
+}
+
+}  // namespace
+
+void EveryDaySingleView::init() {
+    showtype = view_show_type::UI;
+    addSelfView();
+    if (RichRankEntryView* hub = limitedHub()) hub->updateData("");
+    label("Text_20").setText(tr("ACTIVE_EVERY_DAY_DEC2"));
+    for (const EveryDayRechargeRow& tier : conf().active->getEveryDayRecharge()) tiers_.push_back(&tier);
+    std::ranges::sort(tiers_, {}, &EveryDayRechargeRow::id);
+    proxy().Active->send_116178(queryType, 0);
+}
+
+void EveryDaySingleView::add_516178(const EverySingleReply& reply, const EverySingleRequest& param) {
+    reply_ = reply;
+    auto& list = child<ListView>("ListView_1");
+    const float offset = list.offset();
+    redraw();
+    if (param.type == queryType) {
+        list.setOffset(0);
+        remaining_ = reply.remainTime;
+        timer_.cancel();
+        timer_ = every(1, [this] { tick(); });
+        tick();
+        return;
+    }
+    list.setOffset(offset);
+    stepDownCounter(&PlayerCache::getEverySingle, &PlayerCache::setEverySingle);
+    if (mgr().ViewMgr->get(_viewname::PACKGETITEM)) return;
+    showRewards(reply.itemList, true).setButtonVisible(false);
+}
+
+void EveryDaySingleView::redraw() {
+    child<ListView>("ListView_1").clear();
+    std::vector<const EveryDayRechargeRow*> usedUp;
+    for (const EveryDayRechargeRow* tier : tiers_) {
+        if (entry(reply_.awards, tier->id, tier->count) == 0) {
+            usedUp.push_back(tier);
+            continue;
+        }
+        addRow(*tier, entry(reply_.canAwards, tier->id, 0));
+    }
+    for (const EveryDayRechargeRow* tier : usedUp) addRow(*tier, tier_state::claimed);
+    auto& rows = child<ListView>("ListView_1").content().children();
+    if (!rows.empty()) rows.back()->child("Image_41").setVisible(false);
+}
+
+void EveryDaySingleView::addRow(const EveryDayRechargeRow& tier, int state) {
+    Node& row = child<ListView>("ListView_1").appendRow();
+    row.setName(fmt::format("Tier_{}", tier.id));
+    row.child<Label>("Text_17").setText(tr("RES_ACT_JUEXING2"));
+    row.child<Label>("Text_16").setText(tr("ACTIVE_EVERY_DAY_DEC1", tenths(tier.gold)));
+    auto& gifts = row.child<RewardRow>("Panel_7");
+    for (const Reward& gift : tier.awardList) {
+        ItemCell& cell = gifts.addReward(gift.id, 0);
+        setRewardCaption(cell.child<Label>("Text_caption"), gift.id, gift.amount);
+    }
+    const int left = entry(reply_.awards, tier.id, tier.count);
+    const bool usedUp = state == tier_state::claimed;
+    row.child<Label>("Text_21").setText(usedUp ? "0/" : fmt::format("{}/", left));
+    row.child<Label>("Text_22").setText(std::to_string(tier.count));
+    Button& button = row.child<Button>("Button_12");
+    const ClaimState shown = state == tier_state::claimable ? ClaimState::claimable
+                             : usedUp                       ? ClaimState::claimed
+                                                            : ClaimState::locked;
+    setClaimButton(button, shown, tr("RES_ACT_JUEXING4"), tr("RES_ACT_JUEXING5"));
+    button.onTap(bind([id = tier.id] { proxy().Active->send_116178(claimType, id); }));
+}
+
+void EveryDaySingleView::tick() {
+    if (--remaining_ <= 0) {
+        timer_.cancel();
+        return G_mainView();
+    }
+    if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getCountdownStr(remaining_));
+}
+
+}  // namespace gb

@@ -1,0 +1,175 @@
+#include "features/recharge/first_recharge_views.h"
+
+#include "conf/activity/active.h"
+#include "conf/activity/item_display.h"
+#include "conf/sys.h"
+#include "features/activity/active_proxy.h"
+#include "features/bag/get_item_view.h"
+#include "features/city/main_top_layer_view.h"
+#include "features/city/open_func_view.h"
+#include "features/common/activity_parts.h"
+#include "features/common/item_cell.h"
+#include "features/common/screen.h"
+#include "features/shop/shop_proxy.h"
+
+namespace gb {
+namespace {
+
+constexpr int tabCount = 4;
+constexpr double tabDelay = 0.05;
+
+std::vector<Reward> firstReward() {
+    return conf().Sys->getValue("vip_first_reward").rewards();
+}
+
+/// Recharge first, then claim, then nothing more.
+std::string_view buttonTitle(int state) {
+    if (state < first_recharge::claimable) return "RES_PPP_13";
+    return state == first_recharge::claimable ? "MAILVIEW_GET" : "MAILVIEW_GET_OVER";
+}
+
+}  // namespace
+
+void ActiveFirstTop::init() {
+    showtype = view_show_type::TOP;
+    addSelfView();
+    onTap("Panel_1", [this] { closeSelfView(); });
+    child<Button>("Button_1").setTitle(tr("RES_PPP_13"));
+    auto& cells = child<RewardRow>("Cells");
+    for (const Reward& reward : firstReward()) {
+        ItemCell& cell = cells.addReward(reward.id, 0);
+        setRewardCaption(cell.child<Label>("Text_caption"), reward.id, reward.amount);
+    }
+    state_ = cache().Player->getFirst40303();
+    if (state_ >= first_recharge::claimed) return closeSelfView();
+    if (auto* unlock = mgr().ViewMgr->get(_viewname::OPEN_FUNC)) unlock->onCloseSelfView();
+    setClaimButton(child<Button>("Button_1"), ClaimState::claimable, tr(buttonTitle(state_)));
+    onTap("Button_1", [this] { use(); });
+}
+
+void ActiveFirstTop::use() {
+    if (state_ < first_recharge::claimable) {
+        G_GoReCharge();
+    } else {
+        proxy().Active->send_msg(FirstChargeClaimRequest{FirstChargeClaimRequest::shopReward}, true);
+    }
+    closeSelfView();
+}
+
+void ActiveFirstView::init() {
+    showtype = view_show_type::UI;
+    addSelfView();
+    label("Text_1").setText(tr("RES_PPP_14"));
+    label("Text_1_0").setText(tr("RES_PPP_15"));
+    label("Text_1_1").setText(tr("RES_PPP_16"));
+    const std::vector<Reward> rewards = firstReward();
+    for (int panel = 1; panel <= 3; ++panel) {
+        const std::string digit = std::to_string(panel);
+        label(fmt::format("Text_{}", std::string(2, digit[0])))
+            .setText(tr(fmt::format("RES_PPP_{}", 16 + panel)));
+        Label& name = label(fmt::format("Text_{}", std::string(3, digit[0])));
+        auto& frame = child<ItemCell>("Button_frame" + digit);
+        // The first entry stands in the last panel.
+        const size_t entry = size_t(3 - panel);
+        frame.setVisible(entry < rewards.size());
+        name.setText("");
+        if (entry >= rewards.size()) continue;
+        frame.setItem(rewards[entry].id);
+        name.setText(fmt::format("{}x{}", rewardName(rewards[entry].id), rewards[entry].amount));
+    }
+    onTap("Button_1", [this] { use(); });
+    setData();
+}
+
+void ActiveFirstView::setData() {
+    state_ = cache().Player->getFirst40303();
+    auto& button = child<Button>("Button_1");
+    setClaimButton(button, state_ <= first_recharge::claimable ? ClaimState::claimable : ClaimState::claimed,
+                   tr(buttonTitle(state_)));
+}
+
+void ActiveFirstView::use() {
+    if (state_ < first_recharge::claimable) return G_GoReCharge();
+    if (state_ == first_recharge::claimable) proxy().shop->sendGetfirst();
+}
+
+void ActiveFirstView::showgetView() {
+    const std::vector<Reward> rewards = firstReward();
+    if (rewards.empty() || mgr().ViewMgr->get(_viewname::PACKGETITEM)) return;
+    showRewards(rewards, true).setButtonVisible(false);
+}
+
+void FristRechargeUi::init() {
+    showtype = view_show_type::UI;
+    ShowAll = true;
+    addSelfView();
+    onTap("Button_8_4_1", [] { G_mainView(); });
+    for (int tab = 1; tab <= tabCount; ++tab)
+        onTap(fmt::format("Button_8_{}", tab), [this, tab] { select(tab); });
+    child("Image_1").setVisible(false);
+    child("Image_3").setVisible(false);
+    child<Button>("Button_8_4_0").setTitle(tr("MAILVIEW_GET"));
+    onTap("Button_8_4_0", [this] { claimTier(); });
+    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->toinitlistbtn();
+}
+
+void FristRechargeUi::setData(const FirstChargeOfferReply& reply) {
+    czZs_ = reply.czZs;
+    signMap_ = reply.signMap;
+    std::vector<const FirstChargeTierRow*> tiers = conf().active->getAllFirstAward();
+    std::ranges::sort(tiers, {}, &FirstChargeTierRow::id);
+    const auto open =
+        std::ranges::find_if(tiers, [this](const FirstChargeTierRow* row) { return !isClaimed(row->id); });
+    const int tab = open == tiers.end() ? 1 : (*open)->id;
+    after(tabDelay, [this, tab] { select(tab); });
+}
+
+const FirstChargeTierRow* FristRechargeUi::tier() const {
+    for (const FirstChargeTierRow* row : conf().active->getAllFirstAward())
+        if (row->id == tab_) return row;
+    return nullptr;
+}
+
+void FristRechargeUi::select(int tab) {
+    tab_ = tab;
+    for (int other = 1; other <= tabCount; ++other)
+        child<Button>(fmt::format("Button_8_{}", other)).setHighlighted(other == tab);
+    const FirstChargeTierRow* row = tier();
+    auto& gifts = child<RewardRow>("Gifts");
+    gifts.removeAllChildren();
+    if (!row) return;
+    auto& backdrop = child<Sprite>("Image_1");
+    backdrop.setImage(fmt::format("res/views/ui_res/common/{}.png", row->icon));
+    backdrop.setVisible(true);
+    auto& title = child<Sprite>("Image_3");
+    title.setImage(fmt::format("image.CZ.{}", row->id >= 1 && row->id <= tabCount ? row->id : 1));
+    title.setVisible(true);
+    auto& button = child<Button>("Button_8_4_0");
+    if (isClaimed(row->id)) {
+        setClaimButton(button, ClaimState::claimed, tr("MAILVIEW_GET"), tr("MAILVIEW_GET_OVER"));
+    } else {
+        setClaimButton(button, ClaimState::claimable, tr(czZs_ < row->quota ? "VIP_DEC_04" : "MAILVIEW_GET"));
+    }
+    for (const Reward& gift : row->gifts) {
+        ItemCell& cell = gifts.addReward(gift.id, 0);
+        Label& caption = cell.child<Label>("Text_caption");
+        setRewardCaption(caption, gift.id, gift.amount);
+        caption.setText(fmt::format("{}x{}", rewardName(gift.id), G_transFormMoney_w(gift.amount)));
+    }
+}
+
+void FristRechargeUi::claimTier() {
+    const FirstChargeTierRow* row = tier();
+    if (!row || isClaimed(row->id)) return;
+    if (czZs_ < row->quota) return G_GoReCharge();
+    proxy().Active->send_msg(FirstChargeClaimRequest{row->id}, true);
+}
+
+void FristRechargeUi::updateInfo(const FirstChargeClaimReply& reply) {
+    signMap_ = reply.signMap;
+    setClaimButton(child<Button>("Button_8_4_0"), ClaimState::claimed, tr("MAILVIEW_GET"),
+                   tr("MAILVIEW_GET_OVER"));
+    showRewards(reply.items).setButtonVisible(false);
+}
+
+}  // namespace gb

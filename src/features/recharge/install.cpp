@@ -1,0 +1,22 @@
+#include "features/recharge/come_back_view.h"
+#include "features/recharge/every_day_single_view.h"
+#include "features/recharge/first_recharge_views.h"
+#include "features/recharge/recharge_proxies.h"
+#include "features/recharge/recharge_tier_views.h"
+#include "features/recharge/unlock_gift_views.h"
+#include "frame/game.h"
+
+namespace gb {
+
+void installRecharge(Game& game) {
+    game.addProxy(proxy().ChargrPerDay);
+    game.addProxy(proxy().CrazyFeedBack);
+    game.addProxy(proxy().ChargeCount);
+    game.addProxy(proxy().ComeBack);
+    game.addViews(_viewname::CHARGECOUNT, _viewname::CRAZYFEEDBACK, _viewname::CHARGEPERDAY,
+                  _viewname::COMEBACK, _viewname::FIRST_TOP_R, _viewname::FIRST_VIEW_R,
+                  _viewname::FIRST_CHARGE, _viewname::ACTIVE100, _viewname::ACTIVE100_1,
+                  _viewname::ACTIVE_EVERY_SINGLE);
+}
+
+}  // namespace gb

@@ -1,0 +1,123 @@
+#include "features/recharge/recharge_tier_views.h"
+
+#include "features/common/item_cell.h"
+#include "features/common/screen.h"
+#include "features/recharge/recharge_proxies.h"
+
+namespace gb {
+namespace {
+
+namespace daily_state {
+constexpr int claimable = 0;
+constexpr int claimed = 1;
+}  // namespace daily_state
+
+const TierEdition cumulative{
+    .rule = TierRule::cumulative,
+    .thresholdText = "HSUI_DESC3",
+    .rowLabel = "ACTIVE_TEXT3",
+    .claim = [](int id) { proxy().CrazyFeedBack->reqGetAward(tier_kind::cumulative, id); }};
+const TierEdition single{
+    .rule = TierRule::single, .thresholdText = "HSUI_DESC8", .rowLabel = "ACTIVE_TEXT3", .claim = [](int id) {
+        proxy().CrazyFeedBack->reqGetAward(tier_kind::single, id);
+    }};
+
+/// Shows `seconds` at once and counts them down, then calls `done`; a time of 0 or less starts nothing.
+Timer countDown(BaseView& screen, Label& label, int64_t seconds, std::function<void()> done) {
+    label.setText(G_getTimeStr(seconds));
+    if (seconds <= 0) return {};
+    auto left = std::make_shared<int64_t>(seconds);
+    auto timer = std::make_shared<Timer>();
+    *timer = screen.every(1, [&label, left, timer, done] {
+        label.setText(G_getTimeStr(--*left));
+        if (*left > 0) return;
+        timer->cancel();
+        done();
+    });
+    return *timer;
+}
+
+}  // namespace
+
+void MainTierScreen::startCountdown(std::string_view name, int64_t seconds) {
+    timer_.cancel();
+    timer_ = countDown(*this, label(name), seconds, [this] { ask(); });
+}
+
+ChargeCountView::ChargeCountView() : MainTierScreen(cumulative) {}
+
+void ChargeCountView::init() {
+    showtype = view_show_type::UI;
+    addSelfView();
+    label("Text_6").setText(tr("ACTIVE_TEXT1"));
+    label("Text_5").setText(tr("ACTIVE_TEXT2"));
+    label("Text_19").setText("");
+    ask();
+}
+
+void ChargeCountView::ask() {
+    proxy().ChargeCount->reqGiftInfo();
+}
+
+void ChargeCountView::setGiftInfo(const ChargeCountInfoReply& reply) {
+    showLines(tierLines(copyTiers(conf().ChargeCount->getData()), TierRule::cumulative, reply.awards));
+    startCountdown("Text_7", reply.lastTime);
+    label("Text_19").setText(tr("HSUI_DESC7", tenths(reply.sumMoney)));
+}
+
+CrazyFeedBackView::CrazyFeedBackView() : MainTierScreen(single) {}
+
+void CrazyFeedBackView::init() {
+    showtype = view_show_type::UI;
+    addSelfView();
+    label("Text_5_6").setText(tr("ACTIVE_TEXT5"));
+    label("Text_6_8").setText(tr("ACTIVE_TEXT1"));
+    ask();
+}
+
+void CrazyFeedBackView::ask() {
+    proxy().CrazyFeedBack->reqGiftInfo();
+}
+
+void CrazyFeedBackView::setGiftInfo(const CrazyFeedBackInfoReply& reply) {
+    showLines(tierLines(copyTiers(conf().CrazyFeedBack->getData()), TierRule::single, reply.awards,
+                        reply.canAwards));
+    startCountdown("Text_7_11", reply.lastTime);
+}
+
+void ChargePerDayView::init() {
+    showtype = view_show_type::UI;
+    addSelfView();
+    label("Text_5_14").setText(tr("ACTIVE_TEXT4"));
+    label("Text_6_16").setText(tr("ACTIVE_TEXT45"));
+    child("Button_get").setVisible(false);
+    onTap("Button_get", [] { proxy().CrazyFeedBack->reqGetAward(tier_kind::daily, 1); });
+    proxy().ChargrPerDay->reqDateInfo();
+}
+
+void ChargePerDayView::setGiftInfo(const ChargePerDayInfoReply& reply) {
+    child("Button_get").setVisible(true);
+    setClaim(reply.isGet);
+    auto& gifts = child<RewardRow>("Panel_item");
+    gifts.removeAllChildren();
+    for (const RewardInfo& gift : reply.items) {
+        ItemCell& cell = gifts.addReward(gift.mId, 0);
+        setRewardCaption(cell.child<Label>("Text_caption"), gift.mId, gift.amount);
+    }
+    timer_.cancel();
+    timer_ =
+        countDown(*this, label("Text_7_18"), reply.lastTime, [] { proxy().ChargrPerDay->reqDateInfo(); });
+}
+
+void ChargePerDayView::getAwardSucc(const RechargeAwardReply&) {
+    setClaim(daily_state::claimed);
+}
+
+void ChargePerDayView::setClaim(int isGet) {
+    const ClaimState state = isGet == daily_state::claimable ? ClaimState::claimable
+                             : isGet == daily_state::claimed ? ClaimState::claimed
+                                                             : ClaimState::locked;
+    setClaimButton(child<Button>("Button_get"), state, tr("HSUI_DESC1"), tr("HSUI_DESC2"));
+}
+
+}  // namespace gb

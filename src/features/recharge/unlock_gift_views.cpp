@@ -1,0 +1,115 @@
+#include "features/recharge/unlock_gift_views.h"
+
+#include "conf/activity/active.h"
+#include "features/activity/active_proxy.h"
+#include "features/activity/rank_entry_view.h"
+#include "features/bag/get_item_view.h"
+#include "features/common/activity_parts.h"
+#include "features/common/item_cell.h"
+#include "features/common/screen.h"
+
+namespace gb {
+namespace {
+
+constexpr int mainEdition = 1018;
+constexpr int secondLimitedEdition = 3010;
+/// The recharge tier that the recharge page points out.
+constexpr int unlockTier = 1000;
+
+}  // namespace
+
+void UnlockGiftScreen::showGift(int actId) {
+    const SevenCzRow* row = conf().active->getItemByid_7x(actId);
+    auto& frame = child<ItemCell>("Image_97_0");
+    if (!row || row->gifts.empty() || row->gifts[0].id <= 0) return;
+    frame.setItem(row->gifts[0].id);
+}
+
+void UnlockGiftScreen::bindButton() {
+    child<Button>("Button_1").setTitle(tr("RECHARGE"));
+    onTap("Button_1", [this] {
+        if (recharge_) return G_GoReCharge(unlockTier);
+        proxy().Active->send_116152(actId_);
+    });
+}
+
+void UnlockGiftScreen::setData(const HundredGiftReply& reply) {
+    recharge_ = reply.activeSign <= 0;
+    auto& button = child<Button>("Button_1");
+    if (recharge_) return button.setTitle(tr("RECHARGE"));
+    button.setTitle(tr("RES_RES_93"));
+    setClaimed(reply.awardSign > 0);
+}
+
+void UnlockGiftScreen::update(const HundredGiftClaimReply& reply) {
+    showRewards(reply.items).setButtonVisible(false);
+    setClaimed(reply.awardSign > 0);
+}
+
+void UnlockGiftScreen::setClaimed(bool claimed) {
+    setClaimButton(child<Button>("Button_1"), claimed ? ClaimState::claimed : ClaimState::claimable,
+                   tr("RES_RES_93"), tr("MAILVIEW_GET_OVER"));
+}
+
+void Active_100_recharge::init() {
+    showtype = view_show_type::UI;
+    addSelfView();
+    actId_ = mainEdition;
+    label("Text_1_5").setText(tr("RES_RES_83"));
+    constexpr std::pair<const char*, const char*> line[] = {{"Text_1", "RES_RES_78"},
+                                                            {"Text_1_0", "RES_RES_79"},
+                                                            {"Text_1_1", "RES_RES_80"},
+                                                            {"Text_1_0_0", "RES_RES_81"},
+                                                            {"Text_1_1_0", "RES_RES_82"}};
+    for (const auto& [name, key] : line) label(name).setText(tr(key));
+    bindButton();
+    showGift(actId_);
+    proxy().Active->send_116151(actId_);
+}
+
+void Active_100_recharge_1::init() {
+    showtype = view_show_type::UI;
+    addSelfView();
+    child("Image_4").setVisible(false);
+    bindButton();
+    every(1, [this] { tick(); });
+}
+
+void Active_100_recharge_1::send_116151(int actId) {
+    actId_ = actId;
+    const bool second = actId == secondLimitedEdition;
+    label("Text_1_0_0").setText(tr(second ? "RES_GG_38" : "RES_GG_04"));
+    child("Image_19").setVisible(second);
+    child("Image_100_0").setVisible(second);
+    label("Text_1_5").setText(tr("RES_GG_06"));
+    constexpr std::pair<const char*, const char*> line[] = {{"Text_1", "RES_GG_01"},
+                                                            {"Text_1_0", "RES_GG_02"},
+                                                            {"Text_1_1", "RES_GG_03"},
+                                                            {"Text_1_1_0", "RES_GG_05"}};
+    for (const auto& [name, key] : line) label(name).setText(tr(key));
+    bindButton();
+    showGift(actId_);
+}
+
+void Active_100_recharge_1::setData(const HundredGiftReply& reply) {
+    UnlockGiftScreen::setData(reply);
+    if (reply.todayLeftTime) remaining_ = *reply.todayLeftTime;
+}
+
+void Active_100_recharge_1::update(const HundredGiftClaimReply& reply) {
+    UnlockGiftScreen::update(reply);
+    remaining_ = reply.leftTime;
+}
+
+void Active_100_recharge_1::tick() {
+    RichRankEntryView* hub = limitedHub();
+    if (!remaining_) {
+        if (hub) hub->updateData("");
+        return;
+    }
+    *remaining_ = std::max<int64_t>(*remaining_ - 1, 0);
+    if (*remaining_ == 0) return G_mainView();
+    if (hub) hub->updateData(G_getLimitTimeStr(*remaining_));
+}
+
+}  // namespace gb

@@ -1,0 +1,249 @@
+#include "cache/fortune.h"
+#include "cache/player.h"
+#include "conf/text.h"
+#include "engine/ui/scroll_view.h"
+#include "features/activity/active_view.h"
+#include "features/activity/rank_entry_view.h"
+#include "features/bag/get_item_view.h"
+#include "features/city/main_view.h"
+#include "features/city/notices_view.h"
+#include "features/limited/limited_tier_view.h"
+#include "features/recharge/come_back_view.h"
+#include "features/recharge/every_day_single_view.h"
+#include "features/recharge/first_recharge_views.h"
+#include "features/recharge/recharge_tier_views.h"
+#include "features/recharge/unlock_gift_views.h"
+#include "features/shop/shop_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+using namespace property_index;
+
+constexpr int cardChest = 221023003;
+constexpr int equipmentChest = 221023010;
+
+class RechargeRewards : public Journey {
+protected:
+    void openHub() {
+        tap("MainTopLayerView/Tab_6");
+        view(_viewname::ACTIVITY);
+    }
+    void openEntry(int id) {
+        tap(fmt::format("ActiveView/Entry_{}", id));
+        settle();
+    }
+    void openLimitedEntry(int id) {
+        tap(fmt::format("RichRankEntryView/Entry_{}", id));
+        settle();
+    }
+    void takeRewards() {
+        view(_viewname::PACKGETITEM);
+        tap("GetItemView/Button_sure");
+    }
+    static int property(int id) { return int(cache().Player->getProperty(id)); }
+};
+
+TEST_F(RechargeRewards, TheMainHubsRechargeTiersPayOnceAndTheirBadgesDrop) {
+    loginAs("veteran");
+    command("pay 30");
+    settle();
+    ASSERT_EQ(property(REAND_MEIRICHONGZHI), 1);
+    ASSERT_EQ(property(REAND_DANCHONG), 1);
+    ASSERT_EQ(property(REAND_LEICHONG), 1);
+    openHub();
+
+    openEntry(1005);
+    view(_viewname::CHARGEPERDAY);
+    look("recharge-daily-gift");
+    const int chests = role().count(cardChest);
+    tap("ChargePerDayView/Button_get");
+    takeRewards();
+    EXPECT_EQ(role().count(cardChest), chests + 1);
+    EXPECT_EQ(property(REAND_MEIRICHONGZHI), 0);
+    EXPECT_EQ(text("ChargePerDayView/Button_get"), tr("HSUI_DESC2"));
+    EXPECT_FALSE(node<Button>("ChargePerDayView/Button_get").bright());
+
+    openEntry(1006);
+    view(_viewname::CRAZYFEEDBACK);
+    look("recharge-single");
+    EXPECT_EQ(text("CrazyFeedBackView/Tier_2001/Text_limited"), tr("HSUI_DESC8", "30"));
+    const int singleGifts = role().count(221023141);
+    tap("CrazyFeedBackView/Tier_2001/Button_get");
+    takeRewards();
+    EXPECT_EQ(role().count(221023141), singleGifts + 1);
+    EXPECT_EQ(property(REAND_DANCHONG), 0);
+    EXPECT_FALSE(find("CrazyFeedBackView/Tier_2001")) << "a claimed tier goes to the end";
+    row("CrazyFeedBackView/ListView_item", tr("HSUI_DESC8", "30"));
+    EXPECT_EQ(text("CrazyFeedBackView/Tier_2001/Button_get"), tr("HSUI_DESC2"));
+    EXPECT_EQ(text("CrazyFeedBackView/Tier_2001/Text_32"), "0");
+
+    openEntry(1007);
+    view(_viewname::CHARGECOUNT);
+    look("recharge-cumulative");
+    EXPECT_EQ(text("ChargeCountView/Text_19"), tr("HSUI_DESC7", "30"));
+    const int64_t gold = cache().Fortune->getJb();
+    const int equipment = role().count(equipmentChest);
+    tap("ChargeCountView/Tier_1001/Button_get");
+    takeRewards();
+    EXPECT_EQ(cache().Fortune->getJb(), gold + 161000);
+    EXPECT_EQ(role().count(equipmentChest), equipment + 2);
+    EXPECT_EQ(property(REAND_LEICHONG), 0);
+    EXPECT_FALSE(node<Button>("ChargeCountView/Tier_1002/Button_get").bright()) << "50 yuan are not reached";
+    row("ChargeCountView/ListView_item", tr("HSUI_DESC3", "30"));
+    EXPECT_EQ(text("ChargeCountView/Tier_1001/Button_get"), tr("HSUI_DESC2"));
+}
+
+TEST_F(RechargeRewards, TheLimitedTiersCountTheDayAndLeaveWithTheActivity) {
+    loginAs("veteran");
+    command("pay 6");
+    command("pay 30");
+    settle();
+    ASSERT_EQ(property(RICHRANKNUM), 4) << "two cumulative and two single tiers";
+    tap("MainView/haoLiBtn");
+    view(_viewname::RANKENTY);
+    // The hub opens on its first entry.
+    view(_viewname::ACT2CHARGECOUNT);
+    look("recharge-limited-cumulative");
+    EXPECT_EQ(text("RichRankEntryView/Text_diamonds"), tr("RICH_RANK_DESC5", "36"));
+    const std::string before = text("RichRankEntryView/Text_time");
+    run(2);
+    EXPECT_NE(text("RichRankEntryView/Text_time"), before);
+    tap("Act2ChargCountView/Tier_1001/Button_get");
+    takeRewards();
+    tap("Act2ChargCountView/Tier_1002/Button_get");
+    takeRewards();
+    EXPECT_EQ(property(RICHRANKNUM), 2);
+
+    openLimitedEntry(3005);
+    view(_viewname::ACT2CHARGESINGLE);
+    tap("Act2ChargeSingleView/Tier_2002/Button_get");
+    takeRewards();
+    EXPECT_EQ(property(RICHRANKNUM), 1);
+    row("Act2ChargeSingleView/ListView_item", tr("HSUI_DESC8", "30"));
+    EXPECT_EQ(text("Act2ChargeSingleView/Tier_2002/Button_get"), tr("HSUI_DESC2"));
+
+    openLimitedEntry(3017);
+    view(_viewname::ACTIVE_EVERY_SINGLE);
+    look("recharge-every-single");
+    EXPECT_EQ(property(EVERY_SINGLE), 1);
+    tap("EveryDaySingleView/Tier_1/Button_12");
+    takeRewards();
+    EXPECT_EQ(property(EVERY_SINGLE), 0);
+    EXPECT_EQ(text("EveryDaySingleView/Tier_1/Text_21"), "0/");
+    EXPECT_EQ(text("EveryDaySingleView/Tier_1/Button_12"), tr("RES_ACT_JUEXING5"));
+
+    command("activity 3005 open 10");
+    openLimitedEntry(3004);
+    openLimitedEntry(3005);
+    view(_viewname::ACT2CHARGESINGLE);
+    run(12);
+    EXPECT_FALSE(isOpen(_viewname::RANKENTY));
+    EXPECT_TRUE(isOpen(_viewname::MAIN));
+}
+
+TEST_F(RechargeRewards, TheFirstRechargeLeadsToTheShopAndPaysItsTiers) {
+    loginAs("veteran");
+    command("property 40751 2");
+    command("property 40766 0");
+    settle();
+    mgr().ViewMgr->showView(_viewname::SYS_GONGGAO).setData();
+    settle();
+    tap("NoticesView/btn_in");
+    if (isOpen(_viewname::JUST_6)) tap("Just_LiuPoView/Button_1");
+    view(_viewname::FIRST_TOP_R);
+    look("recharge-first-offer");
+    EXPECT_EQ(text("ActiveFirstTop/Button_1"), tr("RES_PPP_13"));
+    tap("ActiveFirstTop/Button_1");
+    view(_viewname::SHOP);
+    EXPECT_FALSE(isOpen(_viewname::FIRST_TOP_R));
+    tap("ShopView/Button_close");
+    command("pay 30");
+    EXPECT_EQ(cache().Player->getFirst40303(), 1);
+
+    openHub();
+    openEntry(1023);
+    view(_viewname::FIRST_VIEW_R);
+    look("recharge-first-page");
+    EXPECT_EQ(text("ActiveFirstView/Button_1"), tr("MAILVIEW_GET"));
+    const int64_t gold = cache().Fortune->getJb();
+    tap("ActiveFirstView/Button_1");
+    takeRewards();
+    EXPECT_EQ(cache().Fortune->getJb(), gold + 200000);
+    EXPECT_EQ(text("ActiveFirstView/Button_1"), tr("MAILVIEW_GET_OVER"));
+    EXPECT_EQ(property(FIRST), 2);
+
+    tap("MainTopLayerView/Tab_1");
+    ASSERT_EQ(property(FIRST_RED), 2) << "30 yuan reach two tiers";
+    tap("MainView/img_cf");
+    view(_viewname::FIRST_CHARGE);
+    look("recharge-first-tiers");
+    EXPECT_TRUE(node<Button>("FristRechargeUi/Button_8_1").highlighted());
+    tap("FristRechargeUi/Button_8_4_0");
+    takeRewards();
+    EXPECT_EQ(text("FristRechargeUi/Button_8_4_0"), tr("MAILVIEW_GET_OVER"));
+    EXPECT_EQ(property(FIRST_LEVEL), 2);
+    EXPECT_EQ(property(FIRST_RED), 1);
+    tap("FristRechargeUi/Button_8_2");
+    EXPECT_EQ(text("FristRechargeUi/Button_8_4_0"), tr("MAILVIEW_GET"));
+    tap("FristRechargeUi/Button_8_3");
+    EXPECT_EQ(text("FristRechargeUi/Button_8_4_0"), tr("VIP_DEC_04"));
+    tap("FristRechargeUi/Button_8_4_0");
+    view(_viewname::SHOP);
+}
+
+TEST_F(RechargeRewards, TheUnlockGiftsAndTheRebatePayAfterARecharge) {
+    loginAs("veteran");
+    openHub();
+    openEntry(1018);
+    view(_viewname::ACTIVE100);
+    look("recharge-unlock-gift");
+    EXPECT_EQ(text("Active_100_recharge/Button_1"), tr("RECHARGE"));
+    tap("Active_100_recharge/Button_1");
+    view(_viewname::SHOP);
+    tap("Tier_100/Button_pay");
+    settle();
+    tap("ShopView/Button_close");
+    EXPECT_EQ(property(REAND_100), 2);
+
+    openHub();
+    openEntry(1018);
+    view(_viewname::ACTIVE100);
+    const int mythChests = role().count(221023005);
+    tap("Active_100_recharge/Button_1");
+    takeRewards();
+    EXPECT_EQ(role().count(221023005), mythChests + 1);
+    EXPECT_EQ(text("Active_100_recharge/Button_1"), tr("MAILVIEW_GET_OVER"));
+    EXPECT_EQ(property(REAND_100), 3);
+
+    tap("MainTopLayerView/Tab_1");
+    tap("MainView/haoLiBtn");
+    view(_viewname::RANKENTY);
+    openLimitedEntry(3010);
+    view(_viewname::ACTIVE100_1);
+    look("recharge-unlock-gift-limited");
+    EXPECT_EQ(text("Active_100_recharge_1/Text_1_0_0"), tr("RES_GG_38"));
+    const int geneChests = role().count(221023177);
+    tap("Active_100_recharge_1/Button_1");
+    takeRewards();
+    EXPECT_EQ(role().count(221023177), geneChests + 1);
+
+    tap("RichRankEntryView/Button_close");
+    openHub();
+    openEntry(1008);
+    view(_viewname::COMEBACK);
+    look("recharge-rebate");
+    EXPECT_EQ(text("ComeBackView/Text_22"), "X1500");
+    const int64_t diamonds = cache().Fortune->getZs();
+    tap("ComeBackView/Button_get");
+    takeRewards();
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds + 1500);
+    EXPECT_EQ(text("ComeBackView/Button_get"), tr("HSUI_DESC2"));
+    tap("ComeBackView/Button_get_0");
+    takeRewards();
+    EXPECT_FALSE(node<Button>("ComeBackView/Button_get_0").bright());
+}
+
+}  // namespace
+}  // namespace gb
