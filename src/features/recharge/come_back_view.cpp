@@ -31,7 +31,8 @@ std::vector<RewardInfo> mergedById(const std::vector<RewardInfo>& items) {
         if (first == merged.end()) {
             merged.push_back(item);
         } else {
-            first->amount += item.amount;
+            const int64_t sum = int64_t{first->amount} + item.amount;
+            first->amount = int32_t(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
         }
     }
     return merged;
