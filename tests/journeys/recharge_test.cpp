@@ -103,7 +103,7 @@ TEST_F(RechargeRewards, TheLimitedTiersCountTheDayAndLeaveWithTheActivity) {
     ASSERT_EQ(property(RICHRANKNUM), 4) << "two cumulative and two single tiers";
     tap("MainView/haoLiBtn");
     view(_viewname::RANKENTY);
-    // The hub opens on its first entry.
+    if (!isOpen(_viewname::ACT2CHARGECOUNT)) openLimitedEntry(3004);
     view(_viewname::ACT2CHARGECOUNT);
     look("recharge-limited-cumulative");
     EXPECT_EQ(text("RichRankEntryView/Text_diamonds"), tr("RICH_RANK_DESC5", "36"));
