@@ -6,6 +6,7 @@
 #include "conf/activity/ranking.h"
 #include "conf/activity/vip_shop.h"
 #include "conf/activity/active_var.h"
+#include "conf/activity/double_eleven.h"
 #include "conf/activity/ranking.h"
 #include "conf/activity/recharge.h"
 #include "conf/activity/welfare.h"
