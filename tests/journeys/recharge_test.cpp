@@ -82,7 +82,7 @@ TEST_F(RechargeRewards, TheMainHubsRechargeTiersPayOnceAndTheirBadgesDrop) {
     openEntry(1007);
     view(_viewname::CHARGECOUNT);
     look("recharge-cumulative");
-    EXPECT_EQ(text("ChargeCountView/Text_19"), tr("HSUI_DESC7", "30"));
+    EXPECT_EQ(text("ChargeCountView/Text_19"), tr("HSUI_DESC7", 30));
     const int64_t gold = cache().Fortune->getJb();
     const int equipment = role().count(equipmentChest);
     tap("ChargeCountView/Tier_1001/Button_get");

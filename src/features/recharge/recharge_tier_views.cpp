@@ -62,7 +62,7 @@ void ChargeCountView::ask() {
 void ChargeCountView::setGiftInfo(const ChargeCountInfoReply& reply) {
     showLines(tierLines(copyTiers(conf().ChargeCount->getData()), TierRule::cumulative, reply.awards));
     startCountdown("Text_7", reply.lastTime);
-    label("Text_19").setText(tr("HSUI_DESC7", tenths(reply.sumMoney)));
+    label("Text_19").setText(tr("HSUI_DESC7", reply.sumMoney / 10));
 }
 
 CrazyFeedBackView::CrazyFeedBackView() : MainTierScreen(single) {}
