@@ -125,6 +125,7 @@ TEST_F(CityJourney, AnEntryThatIsNotOpenYetOnlySaysSo) {
     loginAs("veteran");
     // An entry whose page the game lacks.
     EXPECT_EQ(mainScene()->changeView(0, "nowhere.NoView"), nullptr);
+    settle();
     EXPECT_EQ(takeToast(), tr("ROLE_GONGHUI"));
     EXPECT_TRUE(isOpen(MAIN));
     EXPECT_TRUE(node<Button>("MainTopLayerView/Tab_1").highlighted());
