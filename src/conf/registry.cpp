@@ -9,6 +9,7 @@
 #include "conf/activity/double_eleven.h"
 #include "conf/activity/ranking.h"
 #include "conf/activity/recharge.h"
+#include "conf/activity/vip_shop.h"
 #include "conf/activity/welfare.h"
 #include "conf/adventure/adventure.h"
 #include "conf/base_conf.h"
