@@ -191,7 +191,9 @@ private:
             if (way && attempt % 3 != 2) {
                 note("home by " + way->path());
                 tapAt(way->worldBounds().center());
-            } else if (attempt % 3 == 2) {
+            } else if (attempt % 3 == 2 || attempt % 2 == 0) {
+                // Without a way in sight a tap and the back key take turns, so that a back key that opens a
+                // question and a way that closes it never keep the tap from its turn.
                 note("home by a tap that goes on");
                 tapAt({screenSize().width / 2, screenSize().height / 4});
             } else {
