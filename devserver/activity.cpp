@@ -57,7 +57,18 @@ constexpr int loginGift = 3019;
 }  // namespace activity
 
 /// The spending, ranking and purchase activities, which run for a week from the role's start.
-constexpr int weekLong[] = {1029, 1030, 1042, 4001, activity::crystalShop, activity::limitedExchange};
+constexpr int weekLong[] = {1010,
+                            1011,
+                            1012,
+                            1029,
+                            1030,
+                            1042,
+                            3001,
+                            3002,
+                            3003,
+                            4001,
+                            activity::crystalShop,
+                            activity::limitedExchange};
 
 /// The activities whose screens the game has. Every other row is switched off.
 constexpr int runnable[] = {
@@ -66,7 +77,7 @@ constexpr int runnable[] = {
     activity::doubleSign, activity::doubleWheel, activity::vipShop, activity::dailyDiamonds,
     activity::pointsShop, activity::crystalShop, activity::limitedExchange, activity::investPlan,
     activity::expansion, activity::awakening, activity::loginGift, activity::mealStamina, activity::giftCodes,
-    activity::invitation, activity::comeback, activity::yearCelebration,
+    activity::invitation, activity::comeback, activity::yearCelebration, 1010, 1011, 1012, 3001, 3002, 3003,
     // The recharge rewards.
     1005, 1006, 1007, 1008, 1018, 1023, 3004, 3005, 3009, 3010, activity::everySingle};
 /// Those that run for good unless the console closes them.

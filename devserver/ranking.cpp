@@ -2,6 +2,8 @@
 #include <ranges>
 
 #include "conf/activity/active.h"
+#include "conf/activity/active_var.h"
+#include "conf/activity/ranking.h"
 #include "conf/registry.h"
 #include "conf/sys.h"
 #include "devserver/activities.h"
@@ -9,11 +11,14 @@
 #include "devserver/command.h"
 #include "devserver/rules.h"
 #include "engine/base/clock.h"
+#include "engine/base/random.h"
 #include "message/activity.h"
 #include "message/consume_gift.h"
 #include "message/login.h"
+#include "message/rich_rank.h"
 
-// The daily spend gifts, the update gifts and the level and power rankings.
+// The spending, ranking and purchase activities: the daily spend gifts, the update gifts, the level and
+// power rankings, the purchase palaces, the guild competition, the egg and the praise ranks.
 
 namespace gb::dev {
 namespace {
@@ -26,11 +31,22 @@ constexpr int diamondsAYuan = 10;
 constexpr int64_t shortestDailyTimer = 2;
 
 namespace activity {
+constexpr int guildCompetition = 1010;
+constexpr int openPalace = 1011;
+constexpr int openPraise = 1012;
+constexpr int richRank = 3001;
+constexpr int egg = 3002;
+constexpr int limitedPalace = 3003;
 constexpr int levelRanking = 1029;
 constexpr int powerRanking = 1030;
 constexpr int updateGift = 1042;
 constexpr int spendGifts = 4001;
 }  // namespace activity
+
+namespace refusal {
+constexpr int32_t over = -1;
+constexpr int32_t soldOut = 21070027;
+}  // namespace refusal
 
 int64_t now() {
     return wallClock().now();
@@ -189,6 +205,287 @@ ActivityRankPraiseReply praiseRanked(Role& role, const ActivityRankPraiseRequest
     return {.praiseCount = made, .totalPraiseMap = praises.received[request.type]};
 }
 
+// The purchase palaces: their counts start afresh each day.
+
+struct PalacePurchases {
+    /// By palace activity, then by row.
+    std::map<int, IntMap> bought;
+};
+BOOST_DESCRIBE_STRUCT(PalacePurchases, (), (bought))
+
+const PalaceTableConf& palaceTable(int palace) {
+    if (palace == activity::limitedPalace) return *conf().Palace;
+    return *conf().OpenActJHSD;
+}
+
+IntMap purchasesLeft(Role& role, int palace) {
+    IntMap left;
+    IntMap& bought = role.today<PalacePurchases>().bought[palace];
+    for (const PalaceRow& row : palaceTable(palace).getData())
+        left[row.id] = std::max(row.count - bought[row.id], 0);
+    return left;
+}
+
+template <class Reply>
+Reply sendPalace(Role& role, int palace) {
+    const int64_t left = activityTimeLeft(role, palace);
+    require(left > 0);
+    return {.canBuys = purchasesLeft(role, palace),
+            .lastTime = int32_t(left),
+            .todayTime = int32_t(std::min(secondsToMidnight(), left))};
+}
+
+template <class Reply, class Request>
+Reply buyInPalace(Role& role, const Request& request, int palace) {
+    require(activityOpen(role, palace));
+    require(request.buyCount == 1);
+    const PalaceRow& row = required(palaceTable(palace).find(request.buyId));
+    int& bought = role.today<PalacePurchases>().bought[palace][row.id];
+    require(bought < row.count, refusal::soldOut);
+    role.spend(Currency::diamonds, row.price, status::notEnoughDiamonds);
+    ++bought;
+    return {.items = role.grant(row.gifts)};
+}
+
+PalaceInfoReply sendLimitedPalace(Role& role, const PalaceInfoRequest&) {
+    return sendPalace<PalaceInfoReply>(role, activity::limitedPalace);
+}
+
+PalaceBuyReply buyInLimitedPalace(Role& role, const PalaceBuyRequest& request) {
+    return buyInPalace<PalaceBuyReply>(role, request, activity::limitedPalace);
+}
+
+OpenPalaceInfoReply sendOpenPalace(Role& role, const OpenPalaceInfoRequest&) {
+    return sendPalace<OpenPalaceInfoReply>(role, activity::openPalace);
+}
+
+OpenPalaceBuyReply buyInOpenPalace(Role& role, const OpenPalaceBuyRequest& request) {
+    return buyInPalace<OpenPalaceBuyReply>(role, request, activity::openPalace);
+}
+
+// The guild competition: made-up guilds.
+
+struct RivalGuild {
+    std::string_view name;
+    int level;
+    std::string_view leader;
+    int stage;
+    int power;
+};
+
+constexpr RivalGuild rivals[] = {
+    {"星河议会", 12, "凌霄", 0, 2860000},      {"苍穹之翼", 10, "苏小满", 500504, 2410000},
+    {"琉璃城", 9, "北辰", 500403, 1980000},    {"暮光旅团", 8, "白露", 500302, 1650000},
+    {"青岚阁", 6, "阿岩", 500204, 1120000},    {"糖果铺子", 4, "糖豆", 500103, 760000},
+    {"追风骑士团", 3, "追风", 500102, 430000}, {"茉莉花开", 2, "小茉莉", 500101, 210000},
+};
+
+GuildCompetitionReply sendGuildRank(Role& role, const GuildCompetitionRequest&) {
+    const int64_t left = activityTimeLeft(role, activity::guildCompetition);
+    require(left > 0);
+    GuildCompetitionReply reply{.lastTime = int32_t(left)};
+    int rank = 0;
+    for (const RivalGuild& guild : rivals)
+        reply.actGuildzbList.push_back({.rank = ++rank,
+                                        .gName = std::string(guild.name),
+                                        .gLevel = guild.level,
+                                        .roleName = std::string(guild.leader),
+                                        .fbJindu = guild.stage,
+                                        .gPower = guild.power});
+    return reply;
+}
+
+// The egg: recharge steps pay hammers, and a strike spends them for prizes drawn by weight.
+
+struct EggHammers {
+    int used = 0;
+};
+BOOST_DESCRIBE_STRUCT(EggHammers, (), (used))
+
+/// An entry of the egg's prizes: item, amount, chance of a critical in percent, its bonus in percent,
+/// weight.
+struct EggPrize {
+    int mId;
+    int amount;
+    int critical;
+    int bonus;
+    int weight;
+};
+
+std::vector<EggPrize> eggPrizes() {
+    std::vector<EggPrize> prizes;
+    const ConfValue* entries = conf().ActiveVar->getValueByName("zadan");
+    if (!entries) return prizes;
+    for (const ConfValue& entry : entries->list())
+        prizes.push_back({entry.at(1).whole(), entry.at(2).whole(), entry.at(3).whole(), entry.at(4).whole(),
+                          entry.at(5).whole()});
+    return prizes;
+}
+
+bool stepReached(Role& role, const HitEggRow& step) {
+    return role.state<Recharged>().diamonds >= step.money_zs;
+}
+
+int hammersLeft(Role& role) {
+    int earned = 0;
+    for (const HitEggRow* step : conf().HitEgg->getMoneyData())
+        if (stepReached(role, *step)) earned += step->hammer;
+    return std::max(earned - role.state<EggHammers>().used, 0);
+}
+
+HitEggInfoReply sendEgg(Role& role, const HitEggInfoRequest&) {
+    const int64_t left = activityTimeLeft(role, activity::egg);
+    require(left > 0);
+    HitEggInfoReply reply{.zdCount = hammersLeft(role),
+                          .lastTime = int32_t(left),
+                          .sumMoneyZs = role.state<Recharged>().diamonds};
+    for (const HitEggRow* step : conf().HitEgg->getMoneyData())
+        reply.awards[step->id] = stepReached(role, *step);
+    return reply;
+}
+
+HitEggReply strikeEgg(Role& role, const HitEggRequest& request) {
+    constexpr int32_t noHammers = 21070026;
+    require(activityOpen(role, activity::egg), refusal::over);
+    require(request.dztype == 1 || request.dztype == 10);
+    require(hammersLeft(role) >= request.dztype, noHammers);
+    const std::vector<EggPrize> prizes = eggPrizes();
+    require(!prizes.empty());
+    role.state<EggHammers>().used += request.dztype;
+    HitEggReply reply;
+    for (int blow = 0; blow < request.dztype; ++blow) {
+        int total = 0;
+        for (const EggPrize& entry : prizes) total += entry.weight;
+        int roll = rng().between(1, std::max(total, 1));
+        const EggPrize* prize = &prizes.back();
+        for (const EggPrize& entry : prizes) {
+            if ((roll -= entry.weight) <= 0) {
+                prize = &entry;
+                break;
+            }
+        }
+        const bool critical = prize->critical > 0 && rng().between(1, 100) <= prize->critical;
+        const int amount =
+            critical ? prize->amount + std::max(prize->amount * prize->bonus / 100, 1) : prize->amount;
+        for (const RewardInfo& granted : role.grant(prize->mId, amount)) {
+            reply.awards.push_back(granted);
+            reply.bjs.push_back(critical ? prize->bonus : 0);
+        }
+    }
+    reply.zdCount = hammersLeft(role);
+    role.replyFirst();
+    role.pushAgain(RICHRANKNUM);
+    return reply;
+}
+
+// The praise ranks: the bots hold the places, one place stays free, and the player praises each once a
+// day for diamonds.
+
+struct PraiseRanks {
+    /// By ranking activity: the places praised today.
+    std::map<int, std::vector<int>> praised;
+    /// By ranking activity, then by place: the praises received.
+    std::map<int, IntMap> received;
+};
+BOOST_DESCRIBE_STRUCT(PraiseRanks, (), (praised, received))
+
+constexpr int praisePlaces = 6;
+
+/// The place that nobody holds yet.
+constexpr int freePlace = 5;
+
+int praiseSetting(int rank, std::string_view name) {
+    const ConfValue* value = rank == activity::richRank ? conf().ActiveVar->getValueByName(name)
+                                                        : conf().OpenActVar->getValueByName(name);
+    return value ? value->whole() : 0;
+}
+
+int dailyPraises(int rank) {
+    return praiseSetting(rank, rank == activity::richRank ? "today_zan" : "open_act_qmth_dz");
+}
+
+int praisesLeft(Role& role, int rank) {
+    return std::max(dailyPraises(rank) - int(role.today<PraiseRanks>().praised[rank].size()), 0);
+}
+
+/// Today's places, or yesterday's, by the bots' recharges.
+std::vector<PraiseRankRow> praiseRows(Role& role, int rank, bool yesterday) {
+    std::vector<PraiseRankRow> rows;
+    const std::span<Role> others = bots();
+    int bot = yesterday ? 1 : 0;
+    for (int place = 1; place <= praisePlaces; ++place) {
+        if (place == freePlace) {
+            rows.push_back({.index = place});
+            continue;
+        }
+        const Role& holder = others[size_t(bot++) % others.size()];
+        rows.push_back(
+            {.index = place,
+             .roleName = holder.profile().name,
+             .roleSex = holder.profile().sex,
+             .dianZan = yesterday ? 40 - 6 * place : role.today<PraiseRanks>().received[rank][place],
+             .czZs = 60000 / place + (yesterday ? 1200 : 0)});
+    }
+    return rows;
+}
+
+template <class Reply>
+Reply sendPraiseRank(Role& role, int rank) {
+    const int64_t left = activityTimeLeft(role, rank);
+    require(left > 0);
+    return {.lastTime = int32_t(left),
+            .todayTime = int32_t(std::min(secondsToMidnight(), left)),
+            .todayZan = praisesLeft(role, rank),
+            .sumMoneyZs = role.state<Recharged>().diamonds,
+            .qmthList = praiseRows(role, rank, false)};
+}
+
+template <class Reply>
+Reply praisePlace(Role& role, int rank, int place) {
+    constexpr int32_t noPraiseLeft = 21070025, praisedAlready = 21070028, levelTooLow = 21070029;
+    require(activityOpen(role, rank), refusal::over);
+    if (rank == activity::openPraise)
+        require(role.level() >= praiseSetting(rank, "open_act_qmth_dz_level"), levelTooLow);
+    require(place >= 1 && place <= praisePlaces && place != freePlace);
+    require(praisesLeft(role, rank) > 0, noPraiseLeft);
+    std::vector<int>& praised = role.today<PraiseRanks>().praised[rank];
+    require(!std::ranges::count(praised, place), praisedAlready);
+    praised.push_back(place);
+    ++role.today<PraiseRanks>().received[rank][place];
+    const ConfValue* award = rank == activity::richRank
+                                 ? conf().ActiveVar->getValueByName("qmdz_dz_award_zs")
+                                 : conf().OpenActVar->getValueByName("open_act_qmdz_dz_award");
+    const int diamonds = award ? award->at(1).at(2).whole() : 0;
+    role.grant(Currency::diamonds, diamonds);
+    role.replyFirst();
+    role.pushAgain(rank == activity::richRank ? RICHRANKNUM : OPEN_ACT_PRAISE);
+    return {
+        .todayZan = praisesLeft(role, rank), .awardZs = diamonds, .qmthList = praiseRows(role, rank, false)};
+}
+
+RichRankReply sendRichRank(Role& role, const RichRankRequest&) {
+    return sendPraiseRank<RichRankReply>(role, activity::richRank);
+}
+
+RichRankPraiseReply praiseInRichRank(Role& role, const RichRankPraiseRequest& request) {
+    return praisePlace<RichRankPraiseReply>(role, activity::richRank, request.index);
+}
+
+OpenPraiseRankReply sendOpenPraiseRank(Role& role, const OpenPraiseRankRequest&) {
+    return sendPraiseRank<OpenPraiseRankReply>(role, activity::openPraise);
+}
+
+OpenPraiseReply praiseInOpenRank(Role& role, const OpenPraiseRequest& request) {
+    return praisePlace<OpenPraiseReply>(role, activity::openPraise, request.index);
+}
+
+YesterdayRankReply sendYesterdayRank(Role& role, const YesterdayRankRequest&) {
+    require(activityOpen(role, activity::openPraise));
+    std::vector<PraiseRankRow> rows = praiseRows(role, activity::openPraise, true);
+    std::ranges::reverse(rows);
+    return {.preList = rows};
+}
+
 // The badges.
 
 void countBadges(Role& role) {
@@ -204,6 +501,11 @@ void countBadges(Role& role) {
         const int left = praising ? std::max(praiseLimit() - role.state<RankingPraises>().made[kind], 0) : 0;
         role.setProperty(kind == 0 ? RANK_LEVEL : RANK_POWER, left);
     }
+    const bool praising = activityOpen(role, activity::richRank);
+    setLimitedWork(role, activity::richRank, praising ? praisesLeft(role, activity::richRank) : 0);
+    setLimitedWork(role, activity::egg, activityOpen(role, activity::egg) ? hammersLeft(role) : 0);
+    role.setProperty(OPEN_ACT_PRAISE,
+                     activityOpen(role, activity::openPraise) ? praisesLeft(role, activity::openPraise) : 0);
 }
 
 void countEvent(Role& role, Event event, int times) {
@@ -224,6 +526,18 @@ void installRanking(Rules& rules) {
     rules.on(answerUpdateGift);
     rules.on(sendRanking);
     rules.on(praiseRanked);
+    rules.on(sendLimitedPalace);
+    rules.on(buyInLimitedPalace);
+    rules.on(sendOpenPalace);
+    rules.on(buyInOpenPalace);
+    rules.on(sendGuildRank);
+    rules.on(sendEgg);
+    rules.on(strikeEgg);
+    rules.on(sendRichRank);
+    rules.on(praiseInRichRank);
+    rules.on(sendOpenPraiseRank);
+    rules.on(praiseInOpenRank);
+    rules.on(sendYesterdayRank);
     rules.onEvent.add(countEvent);
     rules.onChange.add(countBadges);
     rules.command("spent DIAMONDS", setSpentToday);

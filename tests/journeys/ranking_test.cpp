@@ -1,13 +1,22 @@
 #include "cache/player.h"
+#include "conf/guild/guild.h"
 #include "conf/text.h"
+#include "engine/base/clock.h"
 #include "engine/render/sprite.h"
+#include "engine/text/label.h"
 #include "features/activity/active_view.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/bag/get_item_view.h"
+#include "features/city/main_top_layer_view.h"
 #include "features/ranking/consume_gift_view.h"
+#include "features/ranking/guild_cmp_rank_view.h"
+#include "features/ranking/hit_egg_view.h"
+#include "features/ranking/palace_view.h"
 #include "features/ranking/rank_level_view.h"
+#include "features/ranking/rich_rank_view.h"
 #include "features/ranking/update_gift_view.h"
 #include "features/shop/shop_view.h"
+#include "frame/dialogs/tips_view.h"
 #include "support/journey.h"
 
 namespace gb {
@@ -16,6 +25,7 @@ namespace {
 using namespace property_index;
 
 constexpr int cardChest = 221023003;
+constexpr int breakthroughStone = 221033001;
 
 class Ranking : public Journey {
 protected:
@@ -25,7 +35,19 @@ protected:
         tap(fmt::format("ActiveView/Entry_{}", id));
         settle();
     }
+    void openLimited(int id) {
+        if (!isOpen(_viewname::RANKENTY)) {
+            if (!find("MainView/haoLiBtn")) tap("MainTopLayerView/Tab_1");
+            tap("MainView/haoLiBtn");
+            view(_viewname::RANKENTY);
+        }
+        tap(fmt::format("RichRankEntryView/Entry_{}", id));
+        settle();
+    }
     static int property(int id) { return int(cache().Player->getProperty(id)); }
+    static Node& bottomBar() {
+        return mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)->child("Panel_Main_down");
+    }
 };
 
 TEST_F(Ranking, TheDiamondsSpentTodayUnlockSpendGiftsClaimedOnceInEitherHub) {
@@ -124,6 +146,147 @@ TEST_F(Ranking, TheLevelRankingIsPraisedUntilNoPraiseIsLeftAndItsAwardsListThePl
     EXPECT_TRUE(text("RankLevel/p1_lv_1").ends_with(tr("SIGNIN_TEXT5")))
         << "power reads in tens of thousands";
     EXPECT_EQ(text("RankLevel/Text_6_1"), "5") << "each ranking counts its own praises";
+}
+
+TEST_F(Ranking, ThePalacesSellOutARowAndTheDailyResetBringsItsCountBack) {
+    loginAs("veteran");
+    openLimited(3003);
+    view(_viewname::PALACE);
+    look("ranking-limited-palace");
+    EXPECT_EQ(text("Goods_1001/Text_32"), "1");
+    EXPECT_EQ(text("Goods_1001/Text_2"), "136");
+    EXPECT_TRUE(node("Goods_1001/Text_2_0").visible()) << "the undiscounted price shows";
+    const int64_t diamonds = role().balance(dev::Currency::diamonds);
+    const int stones = role().count(breakthroughStone);
+    tap("Goods_1001/Button_get");
+    view(_viewname::PACKGETITEM);
+    tap("GetItemView/Button_sure");
+    EXPECT_EQ(role().balance(dev::Currency::diamonds), diamonds - 136);
+    EXPECT_EQ(role().count(breakthroughStone), stones + 100);
+    EXPECT_EQ(text("Goods_1001/Text_32"), "0");
+    tap("Goods_1001/Button_get");
+    EXPECT_EQ(takeToast(), tr("RICH_RANK_DESC33")) << "a sold-out row sends nothing";
+
+    tap("RichRankEntryView/Entry_3002");
+    tap("RichRankEntryView/Entry_3003");
+    view(_viewname::PALACE);
+    settle();
+    EXPECT_EQ(text("Goods_1001/Text_32"), "0") << "the stand-in keeps the day's purchases";
+    // Two seconds before midnight the palace asks again when the day turns.
+    constexpr int64_t day = 86400;
+    const int64_t midnight = (clock.now() + utcOffset) / day * day + day - utcOffset;
+    command(fmt::format("clock {}", midnight - 2));
+    tap("RichRankEntryView/Entry_3002");
+    tap("RichRankEntryView/Entry_3003");
+    view(_viewname::PALACE);
+    settle();
+    EXPECT_EQ(text("Goods_1001/Text_32"), "0");
+    run(4);
+    EXPECT_EQ(text("Goods_1001/Text_32"), "1");
+
+    // The open-server palace of the main hub sells at the full price and counts down on its own.
+    tap("RichRankEntryView/Button_close");
+    openEntry(1011);
+    view(_viewname::OPENACTPALACE);
+    look("ranking-open-palace");
+    EXPECT_EQ(text("Goods_1001/Text_2"), "170");
+    EXPECT_FALSE(node<Label>("OpenEvoPalaceView/Text_17_8").text().empty());
+    command("money 2 100");
+    tap("Goods_1001/Button_get");
+    view(_viewname::TIPS);
+}
+
+TEST(PalaceCounts, NoLimitIsNeverLoweredAndAnyOtherCountStopsAtZero) {
+    struct Case {
+        int count;
+        int after;
+    };
+    for (const Case& test :
+         {Case{5, 4}, Case{1, 0}, Case{0, 0}, Case{99998, 99997}, Case{99999, 99999}, Case{100000, 100000}}) {
+        EXPECT_EQ(countAfterPurchase(test.count), test.after) << test.count;
+    }
+}
+
+TEST_F(Ranking, TheRichRankIsPraisedUntilNoPraiseIsLeftAndTheOpenServerRankShowsYesterday) {
+    loginAs("veteran");
+    openLimited(3001);
+    view(_viewname::RICHRANK);
+    look("ranking-rich-rank");
+    EXPECT_EQ(text("item_5/Text_6_18"), tr("RICH_RANK_DESC40")) << "a place that nobody holds";
+    EXPECT_TRUE(text("item_1/Text_4_14").ends_with(")x1"));
+    EXPECT_TRUE(text("item_2/Text_4_14").ends_with(")x0.9"));
+    const int64_t diamonds = role().balance(dev::Currency::diamonds);
+    for (const int place : {1, 2, 3, 4, 6, 1}) {
+        tap(fmt::format("item_{}/Panel_14", place));
+        settle();
+        if (isOpen(_viewname::PACKGETITEM)) tap("GetItemView/Button_sure");
+    }
+    EXPECT_EQ(takeToast(), tr("RICH_RANK_DESC41")) << "a place is praised once a day";
+    EXPECT_EQ(role().balance(dev::Currency::diamonds), diamonds + 50);
+    EXPECT_EQ(text("item_1/Text_29"), "1");
+    tap("RichRankView/Button_4");
+    settle();
+    tap("RichRankView/Button_4");
+    const std::string wait = takeToast();
+    EXPECT_TRUE(wait == tr("RICH_RANK_DESC39", 5) || wait == tr("RICH_RANK_DESC39", 4)) << wait;
+
+    tap("RichRankEntryView/Button_close");
+    openEntry(1012);
+    view(_viewname::OPENACTPRAISE);
+    look("ranking-open-praise");
+    EXPECT_FALSE(text("ActivePraiseView/Text_17").empty());
+    const int left = property(OPEN_ACT_PRAISE);
+    tap("item_2/Panel_14");
+    view(_viewname::PACKGETITEM);
+    tap("GetItemView/Button_sure");
+    EXPECT_EQ(property(OPEN_ACT_PRAISE), left - 1);
+    tap("ActivePraiseView/Button_1");
+    view(_viewname::OPEN_YESTERDAY_RANK);
+    look("ranking-yesterday");
+    EXPECT_TRUE(find("Place_1/Panel_12/Image_medal"));
+    EXPECT_EQ(text("Place_6/Panel_12/Digits_place"), "6");
+}
+
+TEST_F(Ranking, HammersFromRechargeStrikeTheEggOnceAndTenTimes) {
+    loginAs("veteran");
+    command("pay 100");
+    settle();
+    openLimited(3002);
+    view(_viewname::HITEGG);
+    look("ranking-egg");
+    EXPECT_FALSE(bottomBar().visible()) << "the bottom bar makes room";
+    BaseView& egg = view(_viewname::HITEGG);
+    EXPECT_TRUE(egg.child("Step_1003/Image_8").visible());
+    EXPECT_FALSE(egg.child("Step_1004/Image_8").visible());
+    EXPECT_EQ(text("HitEggView/Text_2"), tr("RICH_RANK_DESC18", 20));
+    tap("HitEggView/Button_7_0");
+    view(_viewname::PACKGETITEM);
+    tap("GetItemView/Button_sure");
+    EXPECT_EQ(text("HitEggView/Text_2"), tr("RICH_RANK_DESC18", 19));
+    tap("HitEggView/Button_7");
+    view(_viewname::PACKGETITEM);
+    look("ranking-egg-prizes");
+    tap("GetItemView/Button_sure");
+    EXPECT_EQ(text("HitEggView/Text_2"), tr("RICH_RANK_DESC18", 9));
+
+    tap("RichRankEntryView/Entry_3001");
+    EXPECT_TRUE(bottomBar().visible()) << "another row brings the bar back";
+}
+
+TEST_F(Ranking, TheGuildCompetitionListsTheRankedGuildsWithTheirProgress) {
+    loginAs("veteran");
+    openEntry(1010);
+    view(_viewname::CMPRANK);
+    look("ranking-guild-competition");
+    EXPECT_EQ(text("Rank_1/Text_1_2"), "100%") << "a guild past the last chapter";
+    EXPECT_EQ(text("Rank_2/Text_1_2"), dungeonProgress(500504));
+    EXPECT_TRUE(find("Rank_1/Panel_2/Image_medal"));
+    const std::string chapter = conf().guild->getGuildChapter(5001)->title;
+    for (const auto& [stage, shown] : {std::pair{500101, chapter + " 0%"},
+                                       {500104, chapter + " 75%"},
+                                       {0, std::string("100%")},
+                                       {500701, std::string("100%")}})
+        EXPECT_EQ(dungeonProgress(stage), shown) << stage;
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include "features/common/activity_parts.h"
 #include "features/common/screen.h"
 #include "features/limited/limited_tier_view.h"
+#include "features/ranking/guild_cmp_rank_view.h"
+#include "features/ranking/hit_egg_view.h"
+#include "features/ranking/palace_view.h"
+#include "features/ranking/rich_rank_view.h"
 #include "message/recharge_rewards.h"
 
 namespace gb {
@@ -43,6 +47,14 @@ void tellBagFull(int32_t status) {
     if (status == refusal::bagFull) G_TipsOfstr(tr("NO_ENOUGH_PACK"));
 }
 
+template <class Reply>
+PraiseRankView::State praiseState(const Reply& reply) {
+    return {.lastTime = reply.lastTime,
+            .todayTime = reply.todayTime,
+            .todayZan = reply.todayZan,
+            .sumMoneyZs = reply.sumMoneyZs};
+}
+
 void setOpenPraises(int32_t todayZan) {
     cache().Player->_setOpenActPraiseNumber(std::max(todayZan, 0));
     refreshActivityBadges();
@@ -69,39 +81,42 @@ RichRankProxy::RichRankProxy() {
 
 void RichRankProxy::reqRankInfoCallback(const RichRankReply& reply) {
     if (reply.status != status::ok) return;
-    // TODO(ranking): setData of RICHRANK
+    if (auto* view = mgr().ViewMgr->get(_viewname::RICHRANK))
+        view->setData(praiseState(reply), reply.qmthList);
 }
 
 void RichRankProxy::reqPraiseCallback(const RichRankPraiseReply& reply) {
     if (reply.status != status::ok) return tellPraiseRefused(reply.status, false);
-    // TODO(ranking): praiseSucc of RICHRANK, which lowers the limited activities' counter
+    if (auto* view = mgr().ViewMgr->get(_viewname::RICHRANK))
+        view->praiseSucc(reply.todayZan, reply.awardZs, reply.qmthList);
 }
 
 void RichRankProxy::reqHitEgginfoCallback(const HitEggInfoReply& reply) {
     if (reply.status != status::ok) return;
-    // TODO(ranking): setData of HITEGG
+    if (auto* view = mgr().ViewMgr->get(_viewname::HITEGG)) view->setData(reply);
 }
 
 void RichRankProxy::reqHitEggCallback(const HitEggReply& reply) {
     if (reply.status == refusal::generic) return G_TipsOfstr(tr("RICH_RANK_DESC35"));
     if (reply.status == refusal::noHammerLeft) return G_TipsOfstr(tr("RICH_RANK_DESC31"));
     if (reply.status != status::ok) return;
-    // TODO(ranking): hitEggSucc of HITEGG, which lowers the limited activities' counter by the blows
+    if (auto* view = mgr().ViewMgr->get(_viewname::HITEGG)) view->hitEggSucc(reply);
 }
 
 void RichRankProxy::reqJHSDInfoCallback(const PalaceInfoReply& reply) {
     if (reply.status != status::ok) return;
-    // TODO(ranking): setGiftInfo of PALACE
+    if (auto* view = mgr().ViewMgr->get(_viewname::PALACE))
+        view->setGiftInfo(reply.canBuys, reply.lastTime, reply.todayTime);
 }
 
 void RichRankProxy::reqJHSDBuyCallback(const PalaceBuyReply& reply) {
     if (reply.status != status::ok) return tellPurchaseRefused(reply.status);
-    // TODO(ranking): buySucc of PALACE
+    if (auto* view = mgr().ViewMgr->get(_viewname::PALACE)) view->buySucc(reply.items);
 }
 
 void RichRankProxy::reqGuildRankCallback(const GuildCompetitionReply& reply) {
     if (reply.status != status::ok) return;
-    // TODO(ranking): setGiftInfo of CMPRANK
+    if (auto* view = mgr().ViewMgr->get(_viewname::CMPRANK)) view->setGiftInfo(reply);
 }
 
 void RichRankProxy::reqChareSingleInfoCallback(const LimitedSingleInfoReply& reply) {
@@ -157,30 +172,33 @@ OpenActProxy::OpenActProxy() {
 
 void OpenActProxy::reqRankInfoCallback(const OpenPraiseRankReply& reply) {
     if (reply.status != status::ok) return;
-    // TODO(ranking): setData of OPENACTPRAISE
+    if (auto* view = mgr().ViewMgr->get(_viewname::OPENACTPRAISE))
+        view->setData(praiseState(reply), reply.qmthList);
     setOpenPraises(reply.todayZan);
 }
 
 void OpenActProxy::reqPraiseCallback(const OpenPraiseReply& reply) {
     if (reply.status != status::ok) return tellPraiseRefused(reply.status, true);
-    // TODO(ranking): praiseSucc of OPENACTPRAISE
+    if (auto* view = mgr().ViewMgr->get(_viewname::OPENACTPRAISE))
+        view->praiseSucc(reply.todayZan, reply.awardZs, reply.qmthList);
     setOpenPraises(reply.todayZan);
 }
 
 void OpenActProxy::yesterdayRankCallback(const YesterdayRankReply& reply) {
     if (reply.status != status::ok) return;
     if (reply.preList.empty()) return G_TipsOfstr(tr("OPEN_ACT_PRAISE_DESC7"));
-    // TODO(ranking): showView of OPEN_YESTERDAY_RANK, then its setData
+    mgr().ViewMgr->showView(_viewname::OPEN_YESTERDAY_RANK).setData(reply);
 }
 
 void OpenActProxy::reqJHSDInfoCallback(const OpenPalaceInfoReply& reply) {
     if (reply.status != status::ok) return;
-    // TODO(ranking): setGiftInfo of OPENACTPALACE
+    if (auto* view = mgr().ViewMgr->get(_viewname::OPENACTPALACE))
+        view->setGiftInfo(reply.canBuys, reply.lastTime, reply.todayTime);
 }
 
 void OpenActProxy::reqJHSDBuyCallback(const OpenPalaceBuyReply& reply) {
     if (reply.status != status::ok) return tellPurchaseRefused(reply.status);
-    // TODO(ranking): buySucc of OPENACTPALACE
+    if (auto* view = mgr().ViewMgr->get(_viewname::OPENACTPALACE)) view->buySucc(reply.items);
 }
 
 }  // namespace gb

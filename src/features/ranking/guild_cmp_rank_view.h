@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "conf/activity/ranking.h"
+#include "engine/scene/scheduler.h"
+#include "frame/base_view.h"
+#include "message/rich_rank.h"
+
+namespace gb {
+
+/// The guild competition: the ranked guilds from the first down, each with what its rank pays, and the
+/// time left of the activity.
+class GuildCmpRankView : public BaseView {
+public:
+    void setGiftInfo(const GuildCompetitionReply& reply);
+
+private:
+    struct RankRow {
+        const GuildCmpRow* gifts;
+        GuildCompetitionRow guild;
+    };
+
+    void init() override;
+    void createitem(Node& cell, size_t index);
+    void timeTick();
+
+    std::vector<RankRow> rows_;
+    int64_t remaining_ = 0;
+    Timer tick_;
+};
+
+namespace _viewname {
+inline constexpr ViewName<GuildCmpRankView> CMPRANK{"CMPRANK", "acitve.GuildCmpRankView"};
+}
+
+/// "第1章 25%": how far a guild has come in its dungeon, from the stage that it reached.
+std::string dungeonProgress(int fbJindu);
+
+}  // namespace gb

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/scheduler.h"
+#include "frame/base_view.h"
+#include "message/rich_rank.h"
+
+namespace gb {
+
+/// The egg: recharge steps pay hammers, and a strike of one or ten hammers breaks the egg for prizes,
+/// some of them critical. The hub's title bar shows the time left and the recharges counted.
+class HitEggView : public BaseView {
+public:
+    void setData(const HitEggInfoReply& reply);
+    void hitEggSucc(const HitEggReply& reply);
+
+private:
+    void init() override;
+    void onCloseHandler() override;
+    void hitEggCallback(int blows);
+    void playNormalEff();
+    void HitEff();
+    void timeTick();
+    void play(int clip, float dx, float dy, int depth, const char* name);
+    void remove(const char* name);
+    void enableStrikes(bool enabled);
+
+    int zdCount_ = 0;
+    int64_t remaining_ = 0;
+    int blows_ = 1;
+    Timer tick_;
+};
+
+namespace _viewname {
+inline constexpr ViewName<HitEggView> HITEGG{"HITEGG", "acitve.HitEggView"};
+}
+
+/// A recharge total in diamonds as the money units that the steps count: 305 reads 30.5.
+std::string moneyUnits(int64_t diamonds);
+
+}  // namespace gb
