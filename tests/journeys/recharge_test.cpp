@@ -97,9 +97,8 @@ TEST_F(RechargeRewards, TheMainHubsRechargeTiersPayOnceAndTheirBadgesDrop) {
 
 TEST_F(RechargeRewards, TheLimitedTiersCountTheDayAndLeaveWithTheActivity) {
     loginAs("veteran");
-    // The update gift, the rich rank, the egg and the palace stand before the tiers, and the rich rank and the
-    // egg count in the limited counter.
-    for (const int id : {1042, 3001, 3002, 3003}) command(fmt::format("activity {} close", id));
+    // The rich rank's praises and the egg's hammers count in the limited counter too.
+    for (const int id : {3001, 3002}) command(fmt::format("activity {} close", id));
     command("pay 6");
     command("pay 30");
     settle();
