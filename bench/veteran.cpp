@@ -203,6 +203,7 @@ std::span<const Route> tour() {
         {"RichRankView", {limited, "RichRankEntryView/Entry_3001"}},
         {"HitEggView", {limited, "RichRankEntryView/Entry_3002"}},
         {"EvolutionPalaceView", {limited, "RichRankEntryView/Entry_3003"}},
+        {"Act2SignView", {limited, "RichRankEntryView/Entry_3006"}},
         {"OpenChargCountView", {limited, "RichRankEntryView/Entry_3004"}},
         {"Active_100_recharge_1", {limited, "RichRankEntryView/Entry_3009"}},
         {"EveryDaySingleView", {limited, "RichRankEntryView/Entry_3017"}},

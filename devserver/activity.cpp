@@ -54,6 +54,7 @@ constexpr int crystalShop = 1040;
 constexpr int limitedExchange = 3020;
 constexpr int yearCelebration = 3018;
 constexpr int loginGift = 3019;
+constexpr int sevenDaySignIn = 3006;
 }  // namespace activity
 
 /// The spending, ranking and purchase activities, which run for a week from the role's start.
@@ -68,7 +69,8 @@ constexpr int weekLong[] = {1010,
                             3003,
                             4001,
                             activity::crystalShop,
-                            activity::limitedExchange};
+                            activity::limitedExchange,
+                            activity::sevenDaySignIn};
 
 /// The activities whose screens the game has. Every other row is switched off.
 constexpr int runnable[] = {
@@ -78,6 +80,7 @@ constexpr int runnable[] = {
     activity::pointsShop, activity::crystalShop, activity::limitedExchange, activity::investPlan,
     activity::expansion, activity::awakening, activity::loginGift, activity::mealStamina, activity::giftCodes,
     activity::invitation, activity::comeback, activity::yearCelebration, 1010, 1011, 1012, 3001, 3002, 3003,
+    activity::sevenDaySignIn,
     // The recharge rewards.
     1005, 1006, 1007, 1008, 1018, 1023, 3004, 3005, 3009, 3010, activity::everySingle};
 /// Those that run for good unless the console closes them.

@@ -46,6 +46,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installComeback);
     INSTALL(installInvitation);
     INSTALL(installYear);
+    INSTALL(installDailyWelfare);
     INSTALL(installAdventure);
     INSTALL(installDungeon);
     INSTALL(installBoss);

@@ -6,6 +6,7 @@
 #include "features/activity/active_view.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/bag/get_item_view.h"
+#include "features/daily_welfare/act2_sign_view.h"
 #include "features/daily_welfare/daily_diamonds_view.h"
 #include "features/event_shops/crystal_shop_view.h"
 #include "features/event_shops/exchange_view.h"
@@ -175,6 +176,26 @@ TEST_F(EventShops, TokensBuyLimitedExchangesAndTooFewLeadToTheCelebration) {
     tap("Exchange_1/Button_exchange");
     view(_viewname::TIPS);
     EXPECT_EQ(text("TestTipsView/Text_body"), tr("ACTIVE_EXCHANGE_6"));
+}
+
+TEST_F(EventShops, TheSevenDaySignInWalksOntoItsPrizeAndCountsDownInTheHubTitle) {
+    loginAs("veteran");
+    tap("MainView/haoLiBtn");
+    view(_viewname::RANKENTY);
+    tap("RichRankEntryView/Entry_3006");
+    view(_viewname::ACT2SIGN);
+    look("event-shops-seven-day-sign-in");
+    const std::string title = text("RichRankEntryView/Text_time");
+    run(1.5);
+    EXPECT_NE(text("RichRankEntryView/Text_time"), title) << "the title counts down";
+    tap("Act2SignView/Button_13_2");
+    run(4);
+    closeRewards();
+    EXPECT_FALSE(node<Button>("Act2SignView/Button_13_2").bright());
+    int done = 0;
+    for (int slot = 1; slot <= 7; ++slot)
+        done += node("Act2SignView").child(fmt::format("img_{}/Image_done", slot)).visible();
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace

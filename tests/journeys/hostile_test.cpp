@@ -179,6 +179,7 @@ const Audience audiences[] = {
     {516185, 516185, {"ACTIVE_LOGIN"}},
     {516041, 516042, {"LEVELBIGIFT"}},
     {516067, 516073, {"DOUBLE"}},
+    {516134, 516135, {"RANKENTY"}},
     {516140, 516141, {"ACTIVITY"}},
     {505006, 505007, {"ACTIVITY"}},
     {516071, 516071, {"ACTIVITY", "RANKENTY"}},

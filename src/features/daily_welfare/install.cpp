@@ -1,10 +1,11 @@
+#include "features/daily_welfare/act2_sign_view.h"
 #include "features/daily_welfare/daily_diamonds_view.h"
 #include "frame/game.h"
 
 namespace gb {
 
 void installDailyWelfare(Game& game) {
-    game.addViews(_viewname::ACTIVETIANZS);
+    game.addViews(_viewname::ACTIVETIANZS, _viewname::ACT2SIGN);
 }
 
 }  // namespace gb

@@ -2,6 +2,7 @@
 
 #include "features/common/activity_parts.h"
 #include "features/common/screen.h"
+#include "features/daily_welfare/act2_sign_view.h"
 #include "features/limited/limited_tier_view.h"
 #include "features/ranking/guild_cmp_rank_view.h"
 #include "features/ranking/hit_egg_view.h"
@@ -142,14 +143,14 @@ void RichRankProxy::reqGetChargeAwardCallback(const LimitedTierClaimReply& reply
 
 void RichRankProxy::SignCallBack(const LimitedSignInReply& reply) {
     if (reply.status != status::ok) return;
-    // TODO(welfare): setData of ACT2SIGN
+    if (auto* sign = mgr().ViewMgr->get(_viewname::ACT2SIGN)) sign->setData(reply);
 }
 
 void RichRankProxy::SingGetCallBack(const LimitedSignInClaimReply& reply) {
     if (reply.status == refusal::generic) return G_TipsOfstr(tr("ACT2_SIGN_DESC3"));
     if (reply.status != status::ok) return tellBagFull(reply.status);
     lowerLimitedCounter();
-    // TODO(welfare): updateinfo of ACT2SIGN
+    if (auto* sign = mgr().ViewMgr->get(_viewname::ACT2SIGN)) sign->updateinfo(reply);
 }
 
 void RichRankProxy::ChouMsgCallBack(const PrizeWheelReply& reply) {

@@ -1,0 +1,97 @@
+#include "features/daily_welfare/act2_sign_view.h"
+
+#include "conf/activity/active_var.h"
+#include "features/activity/rank_entry_view.h"
+#include "features/bag/get_item_view.h"
+#include "features/common/screen.h"
+#include "features/common/sign_walk.h"
+#include "features/limited/rich_rank_proxy.h"
+#include "frame/bone_load_mgr.h"
+
+namespace gb {
+namespace {
+
+constexpr int walkEffect = 404847;
+constexpr const char* prizesName = "yunyingqiandao";
+
+std::vector<Reward> signPrizes() {
+    const ConfValue* value = conf().ActiveVar->getValueByName(prizesName);
+    return value ? value->rewards() : std::vector<Reward>{};
+}
+
+void setDoable(Button& button, bool doable) {
+    button.setEnabled(doable);
+    button.setBright(doable);
+}
+
+}  // namespace
+
+void Act2SignView::init() {
+    showtype = view_show_type::UI;
+    addSelfView();
+    child("Panel_11_1").setVisible(false);
+    Node& panel = child("Panel_11_0");
+    fillSignSlots(panel, signPrizes());
+    if (auto effect = mgr().BoneLoad->loadArmature(walkEffect)) {
+        Node& highlight = panel.adopt(std::move(effect));
+        highlight.setName("Walk");
+        highlight.setVisible(false);
+        highlight.setZOrder(100);
+    }
+    onTap("Button_13_2", [] { proxy().RichRank->send116135(); });
+    proxy().RichRank->send116134();
+    label("Text_5_23").setText(tr("ACT2_SIGN_DESC1"));
+}
+
+void Act2SignView::setData(const LimitedSignInReply& reply) {
+    gotGoods_ = reply.gotGoods;
+    awardSign_ = reply.awardSign;
+    showState();
+    leftTime_ = reply.leftTime;
+    dayLeft_ = reply.dayLeft;
+    if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getLimitTimeStr(leftTime_), "");
+    timer_.cancel();
+    timer_ = every(1, [this] { tick(); });
+}
+
+void Act2SignView::showState() {
+    markSignedSlots(child("Panel_11_0"), gotGoods_);
+    setDoable(button("Button_13_2"), awardSign_ != 1);
+}
+
+void Act2SignView::tick() {
+    --leftTime_;
+    --dayLeft_;
+    if (leftTime_ <= 0) {
+        timer_.cancel();
+        if (RichRankEntryView* hub = limitedHub()) hub->updateData(tr("RICH_RANK_DESC37"));
+        setDoable(button("Button_13_2"), false);
+        return G_mainView();
+    }
+    if (dayLeft_ <= 0) {
+        timer_.cancel();
+        child("Panel_11_0").stopAllActions();
+        return proxy().RichRank->send116134();
+    }
+    if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getLimitTimeStr(leftTime_));
+}
+
+void Act2SignView::updateinfo(const LimitedSignInClaimReply& reply) {
+    if (reply.gotGoods.empty()) return;
+    Node& panel = child("Panel_11_0");
+    button("Button_13_2").setTouchable(false);
+    const int won = int(std::clamp<int64_t>(int64_t{reply.gotGoods.back()} + 1, 0, signSlots + 1));
+    const auto walk = signWalk(openSlots(gotGoods_), won, reply.gotGoods.size());
+    const Callback<> done{this, [this, reply] {
+                              gotGoods_ = reply.gotGoods;
+                              awardSign_ = reply.awardSign;
+                              showState();
+                              if (!mgr().ViewMgr->get(_viewname::PACKGETITEM))
+                                  showRewards(reply.items).setButtonVisible(false);
+                          }};
+    Node* highlight = panel.find("Walk");
+    if (!highlight) return done();
+    playSignWalk(panel, *highlight, walk, done);
+}
+
+}  // namespace gb
