@@ -1,12 +1,9 @@
 #include "conf/registry.h"
 
 #include "conf/activity/active.h"
-#include "conf/activity/double_eleven.h"
-#include "conf/activity/gifts.h"
-#include "conf/activity/ranking.h"
-#include "conf/activity/vip_shop.h"
 #include "conf/activity/active_var.h"
 #include "conf/activity/double_eleven.h"
+#include "conf/activity/gifts.h"
 #include "conf/activity/ranking.h"
 #include "conf/activity/recharge.h"
 #include "conf/activity/vip_shop.h"
