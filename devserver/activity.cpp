@@ -521,10 +521,6 @@ void setNewbieDay(const Command& line) {
 
 }  // namespace
 
-int64_t activityTimeLeft(Role& role, int id) {
-    return timeLeft(role, id);
-}
-
 void setActivityTime(Role& role, int id, int64_t seconds) {
     role.state<ActivityCalendar>().closesAt[id] = seconds > 0 ? now() + seconds : 0;
     showEntries(role);
