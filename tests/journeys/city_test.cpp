@@ -32,6 +32,14 @@ using namespace _viewname;
 
 class CityJourney : public Journey {
 protected:
+    /// Settles every limited activity's waiting work, so that the limited hub's badge starts dark.
+    void settleLimitedWork() {
+        for (const char* line : {"activity 3001 close", "activity 3002 close"}) command(line);
+        for (const int counter :
+             {40725, 40733, 40754, 40755, 40767, 40768, 40769, 40770, 40783, 40784, 40800})
+            command(fmt::format("property {} 0", counter));
+    }
+
     void openSettings() {
         tap("HeadView/Button_Figure");
         tap("RoleView/Button_settings");
@@ -147,6 +155,7 @@ TEST_F(CityJourney, PushesChangeTheHeadBarTheBadgesAndTheEventButtons) {
     for (const int event : {40721, 40723, 40724, 40749, 40760, 40764})
         command(fmt::format("property {} 1", event));
     EXPECT_TRUE(find("MainView/img_camp"));
+    settleLimitedWork();
     EXPECT_FALSE(find("haoLiBtn/Badge"));
     command("property 40783 5");
     EXPECT_TRUE(find("haoLiBtn/Badge"));
@@ -156,6 +165,7 @@ TEST_F(CityJourney, PushesChangeTheHeadBarTheBadgesAndTheEventButtons) {
 
 TEST_F(CityJourney, TheCashAwardCountsOnlyInsideItsHours) {
     loginAs("veteran");
+    settleLimitedWork();
     command("property 40724 1");
     command("property 40780 1");
     EXPECT_TRUE(find("haoLiBtn/Badge"));
