@@ -102,6 +102,7 @@ LOOKS = {
     (7, 26): ("perching", NIGHT, "crest=plume ears=quills tail=train wings=bat belly=purple mouth=hook fierce"),
     (7, 27): ("wyrm", "green", "ears=leaf crest=antlers mane=grove marks=stripes mouth=grin"),
     (7, 28): ("four_legged", "wood", "build=stout ears=round crest=tusk mane=wool tail=puff marks=brows fierce"),
+    (7, 99): ("wading", "gold", "crest=plume tail=train wings=quill mouth=hook belly=ice marks=stars"),
 }
 # fmt: on
 

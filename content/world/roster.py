@@ -87,6 +87,7 @@ KINDS_BY_QUALITY = {
         26 bird shadow striker 夜羽鸦/影羽鸦/冥羽鸦/永夜冥鸦 它的影子落到哪里，哪里便入夜。
         27 serpent wood caster 青藤蛇/翠藤蛇/古藤蛇/万木藤尊 盘踞在古树的根下，掌管森林的生长。
         28 beast earth guard 岩背熊/山背熊/峰甲熊/擎岳神熊 一掌拍下，山峦也要颤上三颤。
+        99 bird light caster 星愿雀/星辉雀/星耀雀/万象星雀 只在流星雨的夜里现身，为许愿的人衔来好运。
     """,
 }
 

@@ -37,6 +37,7 @@
 #include "conf/item.h"
 #include "conf/login/waresid.h"
 #include "conf/lottery/cash.h"
+#include "conf/lottery/monopoly.h"
 #include "conf/profile/honours.h"
 #include "conf/role.h"
 #include "conf/rune/rune.h"
@@ -59,6 +60,7 @@ ConfRegistry::ConfRegistry() {
     declare(active);
     declare(Gonggao);
     declare(CashConf);
+    declare(Monopoly);
     declare(task);
     declare(achieve);
     declare(Shop);

@@ -163,6 +163,28 @@ BOOST_DESCRIBE_STRUCT(RedPacketRollReply, (), ())
 
 // The lucky-star dial, in two editions: 116172 to 116176, and the same from 116202.
 
+/// A prize of a lucky-star draw.
+struct LuckyStarPrize {
+    RewardInfo item;
+    /// 1 when a double cell doubled it.
+    int32_t isDoubleFlag = 0;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStarPrize, (), (item, isDoubleFlag))
+
+/// A player of the lucky-value ranking, in place order.
+struct LuckyStarRanked {
+    /// 1 male, anything else female.
+    int32_t sex = 0;
+    int32_t luckValue = 0;
+    std::string playerName;
+    /// 1 for the most praised of the ranked.
+    int32_t isPopKing = 0;
+    /// Praises received.
+    int32_t popValue = 0;
+    Id64 roleId;
+};
+BOOST_DESCRIBE_STRUCT(LuckyStarRanked, (), (sex, luckValue, playerName, isPopKing, popValue, roleId))
+
 struct LuckyStarRequest {
     static constexpr MsgId msgId = 116172;
 };
@@ -174,12 +196,21 @@ struct LuckyStarReply : Reply {
     int32_t praiseExFreeTime = 0;
     int32_t praiseTime = 0;
     int32_t freeTime = 0;
-    /// 1 for a box that is ready to open.
+    /// 1 for a box that is ready to open; a box not reached yet is absent.
     IntMap treasureStateList;
+    /// The last 86400 s are the display phase, when nothing can be drawn.
     int32_t remainTime = 0;
+    int32_t luckyValue = 0;
+    /// Praises received.
+    int32_t popValue = 0;
+    /// 0 when not ranked.
+    int32_t rank = 0;
+    /// 1 in the display phase.
+    int32_t isShowType = 0;
 };
 BOOST_DESCRIBE_STRUCT(LuckyStarReply, (),
-                      (praiseExFreeTime, praiseTime, freeTime, treasureStateList, remainTime))
+                      (praiseExFreeTime, praiseTime, freeTime, treasureStateList, remainTime, luckyValue,
+                       popValue, rank, isShowType))
 
 /// `type` 0 one draw, 1 ten.
 struct LuckyStarDrawRequest {
@@ -190,8 +221,11 @@ BOOST_DESCRIBE_STRUCT(LuckyStarDrawRequest, (), (type))
 
 struct LuckyStarDrawReply : Reply {
     static constexpr MsgId msgId = 516173;
+    /// The cell of a single draw, 0 to 15.
+    int32_t randIndex = 0;
+    std::vector<LuckyStarPrize> itemList;
 };
-BOOST_DESCRIBE_STRUCT(LuckyStarDrawReply, (), ())
+BOOST_DESCRIBE_STRUCT(LuckyStarDrawReply, (), (randIndex, itemList))
 
 struct LuckyStarRankRequest {
     static constexpr MsgId msgId = 116174;
@@ -200,8 +234,9 @@ BOOST_DESCRIBE_STRUCT(LuckyStarRankRequest, (), ())
 
 struct LuckyStarRankReply : Reply {
     static constexpr MsgId msgId = 516174;
+    std::vector<LuckyStarRanked> rankList;
 };
-BOOST_DESCRIBE_STRUCT(LuckyStarRankReply, (), ())
+BOOST_DESCRIBE_STRUCT(LuckyStarRankReply, (), (rankList))
 
 struct LuckyStarPraiseRequest {
     static constexpr MsgId msgId = 116175;
@@ -211,8 +246,9 @@ BOOST_DESCRIBE_STRUCT(LuckyStarPraiseRequest, (), (roleId))
 
 struct LuckyStarPraiseReply : Reply {
     static constexpr MsgId msgId = 516175;
+    std::vector<LuckyStarRanked> rankList;
 };
-BOOST_DESCRIBE_STRUCT(LuckyStarPraiseReply, (), ())
+BOOST_DESCRIBE_STRUCT(LuckyStarPraiseReply, (), (rankList))
 
 struct LuckyStarBoxRequest {
     static constexpr MsgId msgId = 116176;
@@ -222,8 +258,11 @@ BOOST_DESCRIBE_STRUCT(LuckyStarBoxRequest, (), (index))
 
 struct LuckyStarBoxReply : Reply {
     static constexpr MsgId msgId = 516176;
+    IntMap treasureStateList;
+    std::vector<RewardInfo> itemList;
+    int32_t luckyValue = 0;
 };
-BOOST_DESCRIBE_STRUCT(LuckyStarBoxReply, (), ())
+BOOST_DESCRIBE_STRUCT(LuckyStarBoxReply, (), (treasureStateList, itemList, luckyValue))
 
 struct LuckyStar2Request {
     static constexpr MsgId msgId = 116202;
@@ -236,12 +275,21 @@ struct LuckyStar2Reply : Reply {
     int32_t praiseExFreeTime = 0;
     int32_t praiseTime = 0;
     int32_t freeTime = 0;
-    /// 1 for a box that is ready to open.
+    /// 1 for a box that is ready to open; a box not reached yet is absent.
     IntMap treasureStateList;
+    /// The last 86400 s are the display phase, when nothing can be drawn.
     int32_t remainTime = 0;
+    int32_t luckyValue = 0;
+    /// Praises received.
+    int32_t popValue = 0;
+    /// 0 when not ranked.
+    int32_t rank = 0;
+    /// 1 in the display phase.
+    int32_t isShowType = 0;
 };
 BOOST_DESCRIBE_STRUCT(LuckyStar2Reply, (),
-                      (praiseExFreeTime, praiseTime, freeTime, treasureStateList, remainTime))
+                      (praiseExFreeTime, praiseTime, freeTime, treasureStateList, remainTime, luckyValue,
+                       popValue, rank, isShowType))
 
 struct LuckyStar2DrawRequest {
     static constexpr MsgId msgId = 116203;
@@ -251,8 +299,11 @@ BOOST_DESCRIBE_STRUCT(LuckyStar2DrawRequest, (), (type))
 
 struct LuckyStar2DrawReply : Reply {
     static constexpr MsgId msgId = 516203;
+    /// The cell of a single draw, 0 to 15.
+    int32_t randIndex = 0;
+    std::vector<LuckyStarPrize> itemList;
 };
-BOOST_DESCRIBE_STRUCT(LuckyStar2DrawReply, (), ())
+BOOST_DESCRIBE_STRUCT(LuckyStar2DrawReply, (), (randIndex, itemList))
 
 struct LuckyStar2RankRequest {
     static constexpr MsgId msgId = 116204;
@@ -261,8 +312,9 @@ BOOST_DESCRIBE_STRUCT(LuckyStar2RankRequest, (), ())
 
 struct LuckyStar2RankReply : Reply {
     static constexpr MsgId msgId = 516204;
+    std::vector<LuckyStarRanked> rankList;
 };
-BOOST_DESCRIBE_STRUCT(LuckyStar2RankReply, (), ())
+BOOST_DESCRIBE_STRUCT(LuckyStar2RankReply, (), (rankList))
 
 struct LuckyStar2PraiseRequest {
     static constexpr MsgId msgId = 116205;
@@ -272,8 +324,9 @@ BOOST_DESCRIBE_STRUCT(LuckyStar2PraiseRequest, (), (roleId))
 
 struct LuckyStar2PraiseReply : Reply {
     static constexpr MsgId msgId = 516205;
+    std::vector<LuckyStarRanked> rankList;
 };
-BOOST_DESCRIBE_STRUCT(LuckyStar2PraiseReply, (), ())
+BOOST_DESCRIBE_STRUCT(LuckyStar2PraiseReply, (), (rankList))
 
 struct LuckyStar2BoxRequest {
     static constexpr MsgId msgId = 116206;
@@ -283,8 +336,11 @@ BOOST_DESCRIBE_STRUCT(LuckyStar2BoxRequest, (), (index))
 
 struct LuckyStar2BoxReply : Reply {
     static constexpr MsgId msgId = 516206;
+    IntMap treasureStateList;
+    std::vector<RewardInfo> itemList;
+    int32_t luckyValue = 0;
 };
-BOOST_DESCRIBE_STRUCT(LuckyStar2BoxReply, (), ())
+BOOST_DESCRIBE_STRUCT(LuckyStar2BoxReply, (), (treasureStateList, itemList, luckyValue))
 
 /// The daily single recharge: `type` 0 asks for the state, 1 claims the tier `cfgId`.
 struct EverySingleRequest {

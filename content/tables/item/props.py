@@ -33,6 +33,7 @@ def refills():
     return sized + [
         item(221011001, "能量果", 2, "fruit red", "香甜的果实，使用后恢复5点体力。", exp=5, is_limit=20),
         item(221011011, "跨服挑战令", 5, "banner gold", "使用后增加1次跨服挑战次数。", exp=1),
+        item(221011021, "特级体力药剂", 5, "potion gold", "使用后恢复100点体力。", exp=100, is_use_all=1),
     ]
 
 

@@ -6,6 +6,8 @@
 
 #include "conf/activity/welfare_rows.h"
 #include "conf/base_conf.h"
+#include "conf/lottery/tour_award.h"
+#include "conf/value.h"
 
 namespace gb {
 
@@ -91,13 +93,29 @@ struct TthlRow {
 };
 BOOST_DESCRIBE_STRUCT(TthlRow, (), (id, gifts))
 
-/// A named setting of an activity.
-struct ActivityVarRow {
-    int id = 0;
-    std::string name;
-    std::optional<int> value;
+/// The rows of the two lucky-star tables. The dial's cells in `itemList` are {index, item id, amount, two
+/// numbers of the server's, weight}; item id -2 is the double cell.
+namespace lucky_star_row {
+enum Id : int {
+    itemList = 1,
+    free_time = 2,
+    one_cost_diamond = 3,
+    ten_cost_diamond = 4,
+    praise_free_count = 5,
+    /// Lucky value each box needs, boxes 1 to 5.
+    treasure_lucky_value = 8,
+    /// What each box holds, a list of {item id, amount} per box.
+    treasure_items = 9,
+    /// What places 1 to 3 win; the rank page shows the first of each.
+    rank_items = 10,
+    /// The most praised player's award.
+    pop_items = 11,
+    praise_limit_time = 14,
+    rank_min_lucky_value = 15,
+    /// The least level that draws, and from which free draws and boxes mark the activity.
+    lucky_star_level_limit = 17,
 };
-BOOST_DESCRIBE_STRUCT(ActivityVarRow, (), (id, name, value))
+}
 
 /// A tier of the daily spend gifts, or one of the update gifts.
 struct QuotaGiftRow {
@@ -229,9 +247,9 @@ public:
         return active_limit.sortedBy(&ActiveLimitRow::sort);
     }
 
-    /// The settings of the two lucky-star editions.
-    const ActivityVarRow* getLuckItem(int id) const { return act_lucky.find(id); }
-    const ActivityVarRow* getLuckItem2(int id) const { return act_lucky2.find(id); }
+    /// The settings of the two lucky-star editions, by `lucky_star_row`; null for an id that they lack.
+    const NameValueRow* getLuckItem(int id) const { return act_lucky.find(id); }
+    const NameValueRow* getLuckItem2(int id) const { return act_lucky2.find(id); }
 
     /// The daily spend gifts' tiers 1 to n, in id order.
     std::vector<const QuotaGiftRow*> getXfhl() const;
@@ -271,13 +289,14 @@ private:
     Table<ActiveRow> conf;
     Table<ActiveLimitRow> active_limit;
     // The rows of these belong to the recharge-reward, lottery and welfare activities that read them.
-    Table<ActivityVarRow> act_lucky, act_lucky2;
+    Table<NameValueRow> act_lucky, act_lucky2;
     Table<QuotaGiftRow> xfhlConf;
     Table<RankAwardRow> rank_award;
     Table<SevenCzRow> seven_cz;
     Table<EveryDayRechargeRow> every_day_recharge;
     Table<FirstChargeTierRow> conf_first;
-    Table<ActivityTableRow> act_red_packet, tour_award;
+    Table<ActivityTableRow> act_red_packet;
+    Table<TourAwardRow> tour_award;
     Table<DiamondDayRow> act_diamond;
     Table<YearLimitRow> act_year;
     Table<CrystalAwardRow> crystal_awards;

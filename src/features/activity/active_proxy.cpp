@@ -61,13 +61,15 @@ bool isShown(std::string_view key) {
     return !path.empty() && mgr().ViewMgr->get(path);
 }
 
-LuckyStarSettings luckyStarSettings(const ActivityVarRow* (activeConf::*row)(int) const) {
-    constexpr int freeTime = 2, praiseLimit = 14, levelLimit = 17;
+LuckyStarSettings luckyStarSettings(const NameValueRow* (activeConf::*row)(int) const) {
     const activeConf& tables = *conf().active;
-    const auto value = [&](int id) { return column((tables.*row)(id), &ActivityVarRow::value); };
-    return {.freeTime = value(freeTime).value_or(0),
-            .praiseLimit = value(praiseLimit).value_or(0),
-            .levelLimit = value(levelLimit)};
+    const auto value = [&](int id) -> const ConfValue& {
+        return columnOrEmpty((tables.*row)(id), &NameValueRow::value);
+    };
+    const ConfValue& levelLimit = value(lucky_star_row::lucky_star_level_limit);
+    return {.freeTime = value(lucky_star_row::free_time).whole(),
+            .praiseLimit = value(lucky_star_row::praise_limit_time).whole(),
+            .levelLimit = levelLimit.isNumber() ? std::optional(levelLimit.whole()) : std::nullopt};
 }
 
 /// The page of a recharge-to-unlock gift, while it shows that activity.
