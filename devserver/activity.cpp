@@ -11,6 +11,7 @@
 #include "devserver/activities.h"
 #include "devserver/player.h"
 #include "devserver/rules.h"
+#include "devserver/wall_time.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "message/login.h"
@@ -166,16 +167,6 @@ constexpr std::pair<int, Event> countedKinds[] = {
     {113, Event::spendDiamonds},
 };
 constexpr int powerKind = 111;
-
-int64_t now() {
-    return wallClock().now();
-}
-
-int64_t midnightOf(int64_t time) {
-    Date date = wallClock().toDate(time);
-    date.hour = date.minute = date.second = 0;
-    return wallClock().toTime(date);
-}
 
 bool contains(std::span<const int> ids, int id) {
     return std::ranges::find(ids, id) != ids.end();

@@ -12,6 +12,7 @@
 #include "devserver/profile.h"
 #include "devserver/rules.h"
 #include "devserver/social.h"
+#include "devserver/wall_time.h"
 #include "devserver/world.h"
 #include "engine/base/clock.h"
 
@@ -37,10 +38,6 @@ constexpr int chargeIntervals = 1;
 
 int32_t vehicleOf(int line, int level) {
     return int32_t(vehicleId(line, level));
-}
-
-int64_t now() {
-    return wallClock().now();
 }
 
 const bigworldmapConf& tables() {

@@ -7,6 +7,7 @@
 #include "conf/sys.h"
 #include "devserver/activities.h"
 #include "devserver/rules.h"
+#include "devserver/wall_time.h"
 #include "engine/base/clock.h"
 #include "message/login.h"
 
@@ -33,16 +34,6 @@ constexpr int locked = 0;
 constexpr int claimable = 1;
 constexpr int claimed = 2;
 }  // namespace claim_state
-
-int64_t now() {
-    return wallClock().now();
-}
-
-int64_t midnightOf(int64_t time) {
-    Date date = wallClock().toDate(time);
-    date.hour = date.minute = date.second = 0;
-    return wallClock().toTime(date);
-}
 
 bool contains(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();

@@ -4,6 +4,7 @@
 #include "conf/registry.h"
 #include "devserver/activities.h"
 #include "devserver/rules.h"
+#include "devserver/wall_time.h"
 #include "engine/base/clock.h"
 #include "message/login.h"
 
@@ -26,16 +27,6 @@ struct Comeback {
     std::vector<int> claimed;
 };
 BOOST_DESCRIBE_STRUCT(Comeback, (), (lastSeen, start, claimed))
-
-int64_t now() {
-    return wallClock().now();
-}
-
-int64_t midnightOf(int64_t time) {
-    Date date = wallClock().toDate(time);
-    date.hour = date.minute = date.second = 0;
-    return wallClock().toTime(date);
-}
 
 /// 1 to 7 during the comeback, else 0.
 int comebackDay(Role& role) {

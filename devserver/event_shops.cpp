@@ -8,6 +8,7 @@
 #include "conf/task/shop.h"
 #include "devserver/activities.h"
 #include "devserver/rules.h"
+#include "devserver/wall_time.h"
 #include "engine/base/clock.h"
 #include "message/activity.h"
 #include "message/shop.h"
@@ -26,16 +27,6 @@ constexpr int scheduleDays = 7;
 constexpr int crystalDays = 7;
 constexpr int secondTabFrom = 2000;
 constexpr int tenthsAYuan = 10;
-
-int64_t now() {
-    return wallClock().now();
-}
-
-int64_t midnightOf(int64_t time) {
-    Date date = wallClock().toDate(time);
-    date.hour = date.minute = date.second = 0;
-    return wallClock().toTime(date);
-}
 
 int32_t secondsToMidnight() {
     return int32_t(midnightOf(now()) + day - now());

@@ -9,6 +9,7 @@
 #include "conf/registry.h"
 #include "conf/sensitive_words.h"
 #include "devserver/bots.h"
+#include "devserver/wall_time.h"
 #include "devserver/world.h"
 #include "engine/base/utf8.h"
 #include "engine/io/files.h"
@@ -174,10 +175,6 @@ void save() {
     fs::create_directories(fs::path(path).parent_path(), ignored);
     if (!writeFile(path, text)) return log::error("Cannot save {}", path);
     all.saved = std::move(text);
-}
-
-int64_t now() {
-    return wallClock().now();
 }
 
 bool isOnline(const Role& role) {

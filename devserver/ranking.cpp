@@ -10,6 +10,7 @@
 #include "devserver/bots.h"
 #include "devserver/command.h"
 #include "devserver/rules.h"
+#include "devserver/wall_time.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "message/activity.h"
@@ -47,10 +48,6 @@ namespace refusal {
 constexpr int32_t over = -1;
 constexpr int32_t soldOut = 21070027;
 }  // namespace refusal
-
-int64_t now() {
-    return wallClock().now();
-}
 
 int64_t secondsToMidnight() {
     Date date = wallClock().toDate(now());

@@ -9,6 +9,7 @@
 #include "conf/sys.h"
 #include "devserver/activities.h"
 #include "devserver/rules.h"
+#include "devserver/wall_time.h"
 #include "engine/base/clock.h"
 #include "message/activity.h"
 #include "message/recharge.h"
@@ -75,16 +76,6 @@ struct DailyTierClaims {
     std::map<int, int> everySingle;
 };
 BOOST_DESCRIBE_STRUCT(DailyTierClaims, (), (gift, single, cumulative, everySingle))
-
-int64_t now() {
-    return wallClock().now();
-}
-
-int64_t midnightOf(int64_t time) {
-    Date date = wallClock().toDate(time);
-    date.hour = date.minute = date.second = 0;
-    return wallClock().toTime(date);
-}
 
 /// Never below 2, so that a client that asks again at 0 finds the new day begun.
 int32_t untilTomorrow() {
