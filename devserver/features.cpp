@@ -39,6 +39,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installProfile);
     INSTALL(installTower);
     INSTALL(installActivity);
+    INSTALL(installLottery);
     INSTALL(installDoubleEleven);
     INSTALL(installEventShops);
     INSTALL(installClaims);
