@@ -157,8 +157,10 @@ ExpeditionCollectReply collect(Role& role, const ExpeditionCollectRequest& reque
     role.replyFirst();
     IslandState& island = islandOf(role, request.daoId);
     const IslandRecord now = recordOf(island);
-    require(now.awardJb > 0, island_status::islandBusy);
-    role.grant(currencyOf(island.mId), now.awardJb);
+    const int waiting = stepsDue(island) - island.stepsPaid;
+    require(waiting > 0, island_status::islandBusy);
+    if (now.awardJb > 0) role.grant(currencyOf(island.mId), now.awardJb);
+    island.robbed = std::max(island.robbed - waiting * stepYield(island), 0);
     island.stepsPaid = stepsDue(island);
     if (island.stepsPaid == steps)
         island = {.daoId = island.daoId, .log = island.log, .bqdCount = island.bqdCount};
@@ -210,7 +212,7 @@ IslandRecord recordOf(IslandState& island) {
             .awardState = waiting <= 0   ? 0
                           : due == steps ? 3
                                          : 1,
-            .awardJb = std::max(waiting, 0) * stepYield(island),
+            .awardJb = std::max(std::max(waiting, 0) * stepYield(island) - island.robbed, 0),
             .cardAdd = island.cardAdd,
             .helpAdd = island.helpAdd,
             .styleId = styleOf(island),

@@ -32,11 +32,13 @@ struct IslandState {
     int loseCount = 0;
     int bqdCount = 0;
     int bqc = 0;
+    /// What raiders have carried off and the owner's collections have not yet made up for.
+    int robbed = 0;
 };
 BOOST_DESCRIBE_STRUCT(IslandState, (),
                       (daoId, state, mId, cardId, cardIndex, startedAt, advanced, stepsPaid, stepsLogged,
                        cardAdd, helpAdd, log, cheerId, cheerName, cheerScore, cheerIcon, invited, loseCount,
-                       bqdCount, bqc))
+                       bqdCount, bqc, robbed))
 
 struct IslandsState {
     std::vector<IslandState> islands;
@@ -44,6 +46,16 @@ struct IslandsState {
     bool guideCrystal = false;
 };
 BOOST_DESCRIBE_STRUCT(IslandsState, (), (islands, guideCrystal))
+
+/// A name as a log entry holds it: "#" parts the entry's fields.
+inline std::string logName(std::string name) {
+    std::erase(name, '#');
+    return name;
+}
+
+inline std::string logName(const Role& player) {
+    return logName(player.profile().name);
+}
 
 /// What a player has done on the islands today.
 struct IslandDay {

@@ -70,7 +70,7 @@ void answerInvitations(IslandState& island) {
         island.cheerName = guard->profile().name;
         island.cheerScore = guard->property(property_index::POWER);
         island.cheerIcon = guard->property(Role::headCode);
-        island.log.push_back(fmt::format("40108#{}#{}", timeText(), island.cheerName));
+        island.log.push_back(fmt::format("40108#{}#{}", timeText(), logName(island.cheerName)));
     }
     if (!island.cheerName.empty()) std::erase(island.invited, island.cheerId);
 }
@@ -126,7 +126,7 @@ IslandRescueReply rescue(Role& role, const IslandRescueRequest& request) {
     const int theirs = helpPercent(wins ? 2 : 4);
     const int mine = helpPercent(wins ? 1 : 3);
     island.helpAdd += theirs * 100;
-    island.log.push_back(fmt::format("{}#{}#{}#{}#{}", wins ? 40105 : 40104, timeText(), role.profile().name,
+    island.log.push_back(fmt::format("{}#{}#{}#{}#{}", wins ? 40105 : 40104, timeText(), logName(role),
                                      monster, theirs));
     if (wins) island.state = island_state::rescued;
     own->helpAdd += mine * 100;

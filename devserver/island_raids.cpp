@@ -53,13 +53,6 @@ int raidYield(const IslandState& island) {
     return isExhausted(island) ? 0 : raidShareOf(island);
 }
 
-/// A name as a log entry holds it: "#" parts the entry's fields.
-std::string logName(const Role& player) {
-    std::string name = player.profile().name;
-    std::erase(name, '#');
-    return name;
-}
-
 /// Gives the bots the second islands that make them targets of every kind.
 void readyAsTarget(Role& bot) {
     if (!botNumber(bot) || std::exchange(bot.state<RaidTargetState>().ready, true)) return;
@@ -140,6 +133,7 @@ void takeFrom(Role& owner, IslandState& island, const Role& raider, int amount) 
     ++island.bqdCount;
     ++island.loseCount;
     island.bqc = 1;
+    island.robbed += amount;
     island.log.push_back(fmt::format("40109#{}#{}#{}#{}", timeText(), logName(raider), island.mId, amount));
     noteRobber(owner, raider, island.mId, amount);
     owner.setProperty(property_index::REAND_DIG_FUCHOU, int(owner.state<IslandRobbers>().robbers.size()));
@@ -185,7 +179,7 @@ IslandRaidReply raid(Role& role, const IslandRaidRequest& request) {
     if (!report.won()) {
         island.log.push_back(
             &defender == &owner ? fmt::format("40111#{}#{}", timeText(), logName(role))
-                                : fmt::format("40110#{}#{}#{}", timeText(), logName(role), island.cheerName));
+                                : fmt::format("40110#{}#{}#{}", timeText(), logName(role), logName(island.cheerName)));
         return {.fightReport = report, .resType = island.mId};
     }
     const std::optional<ItemArgs> crystal = conf().Item->getArg1(island.mId);

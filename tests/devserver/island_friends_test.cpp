@@ -67,6 +67,7 @@ TEST_F(IslandFriendsRules, AFriendsBurningIslandIsRescuedOnceAndBothSidesGainThe
 
     EXPECT_EQ(ann->ask<IslandRescueReply>(IslandRescueRequest{bot(guard), 1}).status,
               island_status::rescueNotNeeded);
+    server->edit("ann", [](Role& role) { role.profile().name = "a#nn"; });
     server->command("ann", "rescue win");
     const IslandRescueReply won = ann->ask<IslandRescueReply>(IslandRescueRequest{bot(attacked), 1});
     ASSERT_EQ(won.status, status::ok);
@@ -75,6 +76,9 @@ TEST_F(IslandFriendsRules, AFriendsBurningIslandIsRescuedOnceAndBothSidesGainThe
     EXPECT_EQ(std::tuple(after.wkList[0].state, after.wkList[0].helpAdd, after.helpCount),
               std::tuple(island_state::rescued, 1000, helpsADay - 1));
     EXPECT_TRUE(after.wkList[0].genEvents.back().starts_with("40105#"));
+    EXPECT_EQ(after.wkList[0].genEvents.back().find("a#nn"), std::string::npos)
+        << "a name in a log entry loses its \"#\", which parts the entry's fields";
+    EXPECT_NE(after.wkList[0].genEvents.back().find("#ann#"), std::string::npos);
     const IslandDetailReply mine = ann->ask<IslandDetailReply>(IslandDetailRequest{own, 1});
     EXPECT_EQ(mine.helpAdd, 1000);
     EXPECT_TRUE(mine.genEvents.back().starts_with("40106#"));
@@ -117,6 +121,9 @@ TEST_F(IslandFriendsRules, AGuardIsInvitedToAnAttackedIslandAndTakesUpThePost) {
     EXPECT_EQ(candidates.wkFriendList[attacked].hasInvite, 1) << "invited";
     const IslandDetailReply island = ann->ask<IslandDetailReply>(IslandDetailRequest{own, 1});
     EXPECT_EQ(island.cheerName, botNames[guard]);
+    std::string logged = botNames[guard];
+    std::erase(logged, '#');
+    EXPECT_EQ(island.genEvents.back().substr(island.genEvents.back().rfind('#') + 1), logged);
     EXPECT_EQ(island.cheerScore, candidates.wkFriendList[guard].score);
     EXPECT_EQ(islandsOf(own).cheerCount, 2);
     EXPECT_EQ(ann->ask<GuardInviteReply>(GuardInviteRequest{bot(attacked), 1}).status,

@@ -87,6 +87,36 @@ TEST_F(IslandRaids, AWonRaidPaysMarksTheIslandAndMailsTheOwnerWhoseRevengeFindsT
     EXPECT_EQ(islandsOf(own, "", IslandsAsk::view).wkList[0].bqc, 1);
 }
 
+TEST_F(IslandRaids, WhatARaiderCarriesOffComesOutOfTheOwnersCollections) {
+    int cardIndex = 0;
+    server->edit("ann", [&](Role& role) { cardIndex = role.create(card).index; });
+    ASSERT_EQ(ann->ask<ExpeditionStartReply>(ExpeditionStartRequest{1, freeCrystal, cardIndex}).status,
+              status::ok);
+    const auto island = [&] { return ann->ask<IslandDetailReply>(IslandDetailRequest{own, 1}); };
+    const auto robbed = [&] {
+        server->command("ann", "island-rob");
+        const std::string entry = island().genEvents.back();
+        EXPECT_TRUE(entry.starts_with("40109#")) << entry;
+        return std::stoi(entry.substr(entry.rfind('#') + 1));
+    };
+
+    // A raid before the first step is due comes out of that step.
+    const int early = robbed();
+    EXPECT_EQ(island().awardJb, 0);
+    clock.advance(3600);
+    const int step = island().awardJb + early;
+    ASSERT_GT(island().awardJb, 0);
+
+    const int late = robbed();
+    const IslandDetailReply after = island();
+    EXPECT_EQ(after.awardJb, step - early - late);
+    const int gold = server->role("ann").balance(Currency::gold);
+    ASSERT_EQ(ann->ask<ExpeditionCollectReply>(ExpeditionCollectRequest{1}).status, status::ok);
+    EXPECT_EQ(server->role("ann").balance(Currency::gold), gold + after.awardJb);
+    clock.advance(3600);
+    EXPECT_EQ(island().awardJb, step) << "the next step is whole again";
+}
+
 TEST_F(IslandRaids, RaidsAreRefusedOnOneselfOnABareIslandAndPastTheDailyLimit) {
     EXPECT_EQ(raid(own, 1).status, battle_status::islandProtected);
     islandsOf(exhausted);

@@ -51,7 +51,7 @@ std::optional<std::string> DigConf::eventLine(std::string_view entry) const {
     const int id = event.number(0);
     const IslandEventRow* row = events_.find(id);
     if (!row) {
-        log::debug("岛屿日志没有这个事件: {}", entry);
+        log::debug("an island log entry of an unknown event: {}", entry);
         return std::nullopt;
     }
     const std::string_view pattern = row->content_str;
