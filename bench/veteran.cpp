@@ -163,6 +163,11 @@ std::span<const Route> tour() {
          {hub, "Tile_4", "DigMainFrame/Button_friend", "DigFriend/Row_1/Button_2_1", "DigMainFrame/Island_1",
           "DigProgressView/Button_help"},
          "rescue lose"},
+        {"Dig_HelpOver",
+         {hub, "Tile_4", "DigMainFrame/Button_friend", "DigFriend/Row_1/Button_2_1", "DigMainFrame/Island_1",
+          "DigProgressView/Button_help", "DigHelpView/Panel_down/move_down_2/Symbol_2"},
+         "rescue lose",
+         true},
         {"ActiveView", {activities}},
         {"EveryDayGiftView", {activities, "ActiveView/Entry_1015"}},
         {"LevelBigGiftView", {activities, "ActiveView/Entry_1003"}},
@@ -251,6 +256,7 @@ double Veteran::open(const Route& route) {
         run(1);
         renderer().build(stage());
     }
+    if (route.opensLater) return openLater(route);
     const Vec2 place = reach(node(route.taps.back()));
     double spent = millisecondsOf([&] {
         stage().press(place);
@@ -266,6 +272,31 @@ double Veteran::open(const Route& route) {
     }
     if (!find(route.screen)) throw std::runtime_error(fmt::format("{} has not opened", route.screen));
     return spent;
+}
+
+double Veteran::openLater(const Route& route) {
+    constexpr int attempts = 10;
+    constexpr int framesToWait = 10 / frameSeconds;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        tap(route.taps.back());
+        for (int waited = 0; waited < framesToWait; ++waited) {
+            server->poll();
+            double spent = millisecondsOf([&] {
+                frame();
+                renderer().build(stage());
+            });
+            if (!find(route.screen)) continue;
+            for (int i = 1; i < openingFrames; ++i) {
+                server->poll();
+                spent += millisecondsOf([&] {
+                    frame();
+                    renderer().build(stage());
+                });
+            }
+            return spent;
+        }
+    }
+    throw std::runtime_error(fmt::format("{} has not opened", route.screen));
 }
 
 void Veteran::returnToCity() {

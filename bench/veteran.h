@@ -13,6 +13,10 @@ struct Route {
     std::vector<std::string_view> taps;
     /// A console line that puts the veteran where the taps lead to the screen, given before them.
     std::string_view command = {};
+    /// The screen opens by itself at the end of what the last tap sets going, which may end without it
+    /// and want the tap again (a round that ends even): the frame in which it opens is timed, with those
+    /// after it.
+    bool opensLater = false;
 };
 
 /// A screen comes after those that lie on the way to it.
@@ -37,6 +41,7 @@ public:
 
 private:
     void TestBody() override {}
+    double openLater(const Route& route);
 
     std::set<std::string> cityScreens_;
 };

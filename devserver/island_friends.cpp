@@ -126,8 +126,8 @@ IslandRescueReply rescue(Role& role, const IslandRescueRequest& request) {
     const int theirs = helpPercent(wins ? 2 : 4);
     const int mine = helpPercent(wins ? 1 : 3);
     island.helpAdd += theirs * 100;
-    island.log.push_back(fmt::format("{}#{}#{}#{}#{}", wins ? 40105 : 40104, timeText(), logName(role),
-                                     monster, theirs));
+    island.log.push_back(
+        fmt::format("{}#{}#{}#{}#{}", wins ? 40105 : 40104, timeText(), logName(role), monster, theirs));
     if (wins) island.state = island_state::rescued;
     own->helpAdd += mine * 100;
     own->log.push_back(fmt::format("{}#{}#{}#{}", wins ? 40106 : 40107, timeText(), monster, mine));

@@ -177,9 +177,9 @@ IslandRaidReply raid(Role& role, const IslandRaidRequest& request) {
     const FightReport report = fight(role, armyOf(defender));
     role.replyFirst();
     if (!report.won()) {
-        island.log.push_back(
-            &defender == &owner ? fmt::format("40111#{}#{}", timeText(), logName(role))
-                                : fmt::format("40110#{}#{}#{}", timeText(), logName(role), logName(island.cheerName)));
+        island.log.push_back(&defender == &owner ? fmt::format("40111#{}#{}", timeText(), logName(role))
+                                                 : fmt::format("40110#{}#{}#{}", timeText(), logName(role),
+                                                               logName(island.cheerName)));
         return {.fightReport = report, .resType = island.mId};
     }
     const std::optional<ItemArgs> crystal = conf().Item->getArg1(island.mId);

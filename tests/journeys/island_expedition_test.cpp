@@ -12,6 +12,8 @@
 #include "engine/ui/scroll_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/city/fuben_view.h"
+#include "features/guild/guild_search_view.h"
+#include "features/guild/guild_view.h"
 #include "features/island/dig_friend.h"
 #include "features/island/dig_main_frame.h"
 #include "features/island/dig_one_frame.h"
@@ -140,6 +142,8 @@ TEST_F(Expedition, AMissingDiamondCrystalLeadsToTheGuild) {
     look("crystal-guild");
     tap("TestTipsView/Button_sure");
     runUntil([&] { return !isOpen(_viewname::DIG_CHOOSE) && !isOpen(_viewname::DIG_SET); }, "the guild");
+    runUntil([&] { return isOpen(_viewname::GUILD_VIEW) || isOpen(_viewname::GUILD_LIST); },
+             "the guild's screen");
 }
 
 TEST_F(Expedition, TheGuideLeadsThroughCardDiamondsCrystalAndStartOnce) {
@@ -210,8 +214,18 @@ TEST_F(Expedition, ARunningIslandSpeedsUpCollectsAndTellsWhenNoSpeedUpIsLeft) {
 TEST_F(Expedition, AFriendsBurningIslandIsRescuedInTheSymbolGame) {
     loginAs("veteran");
     befriendBots();
-    command("expedition 1");
     enter();
+    tap("DigMainFrame/Button_friend");
+    tap("DigFriend/Row_1/Button_2_1");
+    runUntil([&] { return !isOpen(_viewname::DIG_FRIEND); }, "the friend's islands");
+    openIsland(1);
+    tap("DigProgressView/Button_help");
+    EXPECT_EQ(takeToast(), tr("DIG_DEC4")) << "a rescue needs an own island out";
+    EXPECT_FALSE(isOpen(_viewname::DIG_HELPVIEW));
+    tap("DigOneFrame/Panel_3/Button_10");
+    command("expedition 1");
+    tap("DigMainFrame/Button_return");
+    runUntil([&] { return cache().Dig->isRunKuang(); }, "the own islands, one out");
     tap("DigMainFrame/Button_friend");
     auto& friends = view(_viewname::DIG_FRIEND);
     look("friends");
@@ -223,6 +237,7 @@ TEST_F(Expedition, AFriendsBurningIslandIsRescuedInTheSymbolGame) {
     openIsland(1);
     auto& progress = view(_viewname::DIG_PROGRESS);
     look("friend-burning");
+    EXPECT_FALSE(node("DigMainFrame/Island_1/Markers").children().empty()) << "the island burns on the map";
     EXPECT_FALSE(find("DigProgressView/Button_get")) << "only the owner collects";
     EXPECT_TRUE(node<Sprite>("DigProgressView/Button_help/Image_help").shows("icon.DIG_JIUYUAN"));
     (void)progress;
@@ -246,6 +261,8 @@ TEST_F(Expedition, AFriendsBurningIslandIsRescuedInTheSymbolGame) {
     const IslandRecord* island = cache().Dig->getOtherOnsMsg();
     ASSERT_TRUE(island);
     EXPECT_EQ(island->state, island_state::rescued);
+    tap("DigOneFrame/Panel_3/Button_10");
+    EXPECT_TRUE(node("DigMainFrame/Island_1/Markers").children().empty()) << "the fire is out on the map";
 }
 
 TEST_F(Expedition, AnAttackedIslandCallsForHelpAndAFriendComesToGuardIt) {
@@ -276,6 +293,8 @@ TEST_F(Expedition, AnAttackedIslandCallsForHelpAndAFriendComesToGuardIt) {
     tap("DigFriend/Image_24/Button_4");
     look("guarded");
     EXPECT_EQ(cache().Dig->getOneMsg(1)->cheerName, guard);
+    tap("DigOneFrame/Panel_3/Button_10");
+    EXPECT_EQ(text("DigMainFrame/Island_1/Info/Text_guard"), tr("DIG_DEC60", guard)) << "and on the map";
 }
 
 TEST_F(Expedition, AnInvitedRowStaysDisabledThoughItWasOutOfSightWhenTheInvitationWasAccepted) {

@@ -144,6 +144,80 @@ TEST_F(IslandMap, TheSearchRefusesAnEmptyNameAndOneWithASpace) {
     EXPECT_EQ(node<EditBox>("Dig_SearchView/Image_19").text(), std::string(15, 'a'));
 }
 
+TEST_F(IslandMap, EmptyListsSpentRobsAndAnUnknownNameEachHaveTheirTip) {
+    loginAs("veteran");
+    enter();
+    tap("DigMainFrame/Button_friend");
+    EXPECT_EQ(takeToast(), tr("DIG_DEC10")) << "no friends yet";
+    proxy().Dig->sendEnemy();
+    settle();
+    EXPECT_EQ(takeToast(), tr("DIG_DEC70")) << "nobody has robbed the player";
+    EXPECT_FALSE(isOpen(_viewname::DIG_FRIEND));
+
+    tap("DigMainFrame/Button_rob");
+    runUntil(robbing, "a target");
+    tap("DigMainFrame/Button_search");
+    type("Dig_SearchView/Image_19", "无此人");
+    tap("Dig_SearchView/Button_search");
+    settle();
+    EXPECT_EQ(takeToast(), tr("DIG_DEC67"));
+    EXPECT_TRUE(proxy().Dig->isSelf()) << "a refused search leaves the own islands";
+
+    edit([](dev::Role& role) { role.today<dev::IslandDay>().robs = 10; });
+    tap("DigMainFrame/Button_friend");
+    runUntil(onOwnMap, "the own map");
+    tap("DigMainFrame/Button_rob");
+    runUntil(robbing, "a target");
+    tap(slot(1));
+    EXPECT_EQ(takeToast(), tr("DIG_DEC64"));
+}
+
+TEST_F(IslandMap, TheIslandBadgeFollowsTheRepliesThatChangeIt) {
+    loginAs("veteran");
+    enter();
+    const auto after = [&](auto reply, int before) {
+        cache().Player->_setDigNumber(before);
+        edit([&](dev::Role& role) { role.push(reply); });
+        settle();
+        return cache().Player->getDigNumber();
+    };
+    ExpeditionCollectReply running, freed;
+    ExpeditionStartReply busy;
+    busy.status = island_status::islandBusy;
+    running.daoId = freed.daoId = 1;
+    running.state = island_state::running;
+    EXPECT_EQ(after(ExpeditionStartReply{}, 2), 1) << "an island sent out";
+    EXPECT_EQ(after(ExpeditionStartReply{}, 0), 0) << "never below 0";
+    EXPECT_EQ(after(IslandRescueReply{.state = 1}, 3), 2) << "a rescue";
+    mgr().ViewMgr->closeView(_viewname::DIG_HELPVIEW);
+    EXPECT_EQ(after(ExpeditionSpeedUpReply{}, 1), 2) << "a step brought forward waits to be collected";
+    EXPECT_EQ(after(running, 2), 1) << "a step collected";
+    EXPECT_EQ(after(freed, 2), 2) << "the last step frees the island, which waits for a card";
+    EXPECT_EQ(after(busy, 2), 2) << "a refusal";
+}
+
+TEST_F(IslandMap, TheGuardListTakesTheFirstGuardOntoTheIsland) {
+    loginAs("veteran");
+    sendCardOut();
+    enter();
+    cache().Dig->keepCurDaoId(1);
+    const auto answer = [&](std::vector<IslandFriend> friends) {
+        command("stall 120005");
+        proxy().Dig->sendfriend({.flag = IslandFriendsAsk::guardCandidates, .daoId = 1});
+        edit([&](dev::Role& role) { role.push(IslandFriendsReply{.wkFriendList = friends}); });
+        settle();
+        mgr().ViewMgr->closeView(_viewname::DIG_FRIEND);
+        return cache().Dig->getOneMsg(1)->cheerName;
+    };
+    EXPECT_EQ(answer({{.roleName = "阿澈", .hasInvite = 1}, {.roleName = "小满", .hasInvite = 0}}), "")
+        << "invited is not guarding";
+    EXPECT_EQ(answer({{.roleName = "阿澈", .hasInvite = 1},
+                      {.roleName = "小满", .hasInvite = 2, .score = 900},
+                      {.roleName = "北辰", .hasInvite = 2}}),
+              "小满");
+    EXPECT_EQ(text(slot(1) + "/Info/Text_guard"), tr("DIG_DEC60", "小满"));
+}
+
 TEST_F(IslandMap, AnotherPlayersMapCountsItsTimersDownAndOpensOnlyIslandsUnderAttack) {
     loginAs("veteran");
     edit([](dev::Role& role) { dev::befriend(role, *dev::findPlayerByName("苏小满")); });
