@@ -278,7 +278,9 @@ double Veteran::openLater(const Route& route) {
     constexpr int attempts = 10;
     constexpr int framesToWait = 10 / frameSeconds;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        tap(route.taps.back());
+        // A moving control, such as a symbol on a belt, may take a while to come round again.
+        constexpr double patience = 30;
+        tap(node(route.taps.back()), patience);
         for (int waited = 0; waited < framesToWait; ++waited) {
             server->poll();
             double spent = millisecondsOf([&] {

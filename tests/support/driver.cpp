@@ -165,9 +165,8 @@ bool Driver::canTap(Node& control) const {
     return reached && Rect{{}, screenSize()}.contains(place);
 }
 
-void Driver::tap(Node& control) {
+void Driver::tap(Node& control, double patience) {
     const Weak<Node> handle = control;
-    constexpr double patience = 3;
     runUntil([&] { return handle && canTap(*handle); }, fmt::format("{} to be reachable", control.path()),
              patience);
     tapAt(control.worldBounds().center());

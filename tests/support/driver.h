@@ -79,7 +79,7 @@ public:
     bool shows(std::string_view part) const;
 
     /// Scrolls the control into sight and waits until nothing covers it.
-    void tap(Node& control);
+    void tap(Node& control, double patience = 3);
     void tap(std::string_view path) { tap(node(path)); }
     void tapText(std::string_view text);
     void tapInRow(std::string_view list, std::string_view text, std::string_view path);
