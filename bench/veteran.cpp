@@ -239,6 +239,11 @@ std::span<const Route> tour() {
         // A player without a guild finds the list instead of the hall.
         {"GuildSearchView", {guild}, "guild leave"},
         {"GuildCreateView", {guild, "GuildSearchView/Button_create"}, "guild leave"},
+        // On a role's second day, closing the notices offers the first recharge once.
+        {.screen = "ActiveFirstTop",
+         .taps = {profile, "RoleView/Button_notices", "NoticesView/btn_in"},
+         .command = "property 40751 2",
+         .days = 1},
     };
     return routes;
 }
@@ -250,6 +255,8 @@ Veteran::Veteran() {
 }
 
 double Veteran::open(const Route& route) {
+    constexpr double day = 86400;
+    clock.advance(route.days * day);
     if (!route.command.empty()) command(route.command);
     for (const std::string_view control : std::span(route.taps).first(route.taps.size() - 1)) {
         tap(control);

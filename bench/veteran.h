@@ -17,6 +17,8 @@ struct Route {
     /// and want the tap again (a round that ends even): the frame in which it opens is timed, with those
     /// after it.
     bool opensLater = false;
+    /// Days that pass before the command, for a screen that shows once a day.
+    int days = 0;
 };
 
 /// A screen comes after those that lie on the way to it.

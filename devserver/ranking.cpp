@@ -296,8 +296,10 @@ GuildCompetitionReply sendGuildRank(Role& role, const GuildCompetitionRequest&) 
 
 struct EggHammers {
     int used = 0;
+    /// The next strike's blows all land on a prize that can be critical, and are.
+    bool critical = false;
 };
-BOOST_DESCRIBE_STRUCT(EggHammers, (), (used))
+BOOST_DESCRIBE_STRUCT(EggHammers, (), (used, critical))
 
 /// An entry of the egg's prizes: item, amount, chance of a critical in percent, its bonus in percent,
 /// weight.
@@ -317,6 +319,22 @@ std::vector<EggPrize> eggPrizes() {
         prizes.push_back({entry.at(1).whole(), entry.at(2).whole(), entry.at(3).whole(), entry.at(4).whole(),
                           entry.at(5).whole()});
     return prizes;
+}
+
+const EggPrize* drawPrize(const std::vector<EggPrize>& prizes) {
+    int total = 0;
+    for (const EggPrize& entry : prizes) total += entry.weight;
+    int roll = rng().between(1, std::max(total, 1));
+    for (const EggPrize& entry : prizes) {
+        if ((roll -= entry.weight) <= 0) return &entry;
+    }
+    return &prizes.back();
+}
+
+/// The first prize that can be critical, or the last.
+const EggPrize* luckyPrize(const std::vector<EggPrize>& prizes) {
+    const auto found = std::ranges::find_if(prizes, [](const EggPrize& entry) { return entry.critical > 0; });
+    return found != prizes.end() ? &*found : &prizes.back();
 }
 
 bool stepReached(Role& role, const HitEggRow& step) {
@@ -349,19 +367,11 @@ HitEggReply strikeEgg(Role& role, const HitEggRequest& request) {
     const std::vector<EggPrize> prizes = eggPrizes();
     require(!prizes.empty());
     role.state<EggHammers>().used += request.dztype;
+    const bool lucky = std::exchange(role.state<EggHammers>().critical, false);
     HitEggReply reply;
     for (int blow = 0; blow < request.dztype; ++blow) {
-        int total = 0;
-        for (const EggPrize& entry : prizes) total += entry.weight;
-        int roll = rng().between(1, std::max(total, 1));
-        const EggPrize* prize = &prizes.back();
-        for (const EggPrize& entry : prizes) {
-            if ((roll -= entry.weight) <= 0) {
-                prize = &entry;
-                break;
-            }
-        }
-        const bool critical = prize->critical > 0 && rng().between(1, 100) <= prize->critical;
+        const EggPrize* prize = lucky ? luckyPrize(prizes) : drawPrize(prizes);
+        const bool critical = prize->critical > 0 && (lucky || rng().between(1, 100) <= prize->critical);
         const int amount =
             critical ? prize->amount + std::max(prize->amount * prize->bonus / 100, 1) : prize->amount;
         for (const RewardInfo& granted : role.grant(prize->mId, amount)) {
@@ -510,6 +520,12 @@ void countEvent(Role& role, Event event, int times) {
     if (event == Event::recharge) role.state<Recharged>().diamonds += times * diamondsAYuan;
 }
 
+/// egg critical: the next strike's prizes are critical.
+void makeEggCritical(const Command& line) {
+    require(line.word(1) == "critical");
+    line.role().state<EggHammers>().critical = true;
+}
+
 /// spent DIAMONDS: what the role has spent today.
 void setSpentToday(const Command& line) {
     line.role().today<SpentToday>().diamonds = line.number(1);
@@ -538,6 +554,7 @@ void installRanking(Rules& rules) {
     rules.onEvent.add(countEvent);
     rules.onChange.add(countBadges);
     rules.command("spent DIAMONDS", setSpentToday);
+    rules.command("egg critical", makeEggCritical);
 }
 
 }  // namespace gb::dev

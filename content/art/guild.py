@@ -43,7 +43,8 @@ badge.shape(star(0, 0, 40, 32, 8), "gold")
 badge.shape(ellipse(0, 0, 27), ("#463b94", "#1d1650"), ink=2.5)
 badge.shine(ellipse(0, -14, 16, 6), 0.35)
 picture("image.GUILD_LV_DI", badge)
-digit_strip("font.FLOAT_NUM.4", "gold", cell=(30, 40))
+# The small gold digits of guild levels and of the places below the medals.
+digit_strip("font.FLOAT_NUM.4", "gold", cell=(16, 21))
 
 # The management menu's plate, behind its entries.
 menu = Drawing(96, 96)

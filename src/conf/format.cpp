@@ -95,7 +95,11 @@ std::string G_getCountdownStr(int64_t seconds) {
 }
 
 std::string G_getLimitTimeStr(int64_t seconds) {
-    if (seconds <= 0) return tr("RICH_RANK_DESC37");
+    return seconds <= 0 ? tr("RICH_RANK_DESC37") : limitedWaitStr(seconds);
+}
+
+std::string limitedWaitStr(int64_t seconds) {
+    seconds = std::max<int64_t>(seconds, 0);
     const int64_t days = seconds / 86400;
     const int64_t hours = seconds % 86400 / 3600;
     const int64_t minutes = seconds % 3600 / 60;

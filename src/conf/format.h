@@ -23,6 +23,8 @@ std::string G_getTimeStr(int64_t seconds);
 std::string G_getCountdownStr(int64_t seconds);
 /// The limited hub's title: the largest unit first, and the words for an offer that is over at 0.
 std::string G_getLimitTimeStr(int64_t seconds);
+/// The same words for a wait that comes round again, such as a daily settlement: 0 seconds at 0 or less.
+std::string limitedWaitStr(int64_t seconds);
 /// Hours (not wrapped into days), minutes and seconds, from the largest that is not 0; empty at 0.
 std::string G_getHmsStr(int64_t seconds);
 /// Without the blanks at its ends.

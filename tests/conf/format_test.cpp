@@ -42,6 +42,9 @@ TEST_F(FormatTest, TheActivitiesCountDownFromTheirLargestUnit) {
         {G_getLimitTimeStr(61), "剩余1分1秒"},
         {G_getLimitTimeStr(1), "剩余1秒"},
         {G_getLimitTimeStr(0), "活动已结束"},
+        {limitedWaitStr(61), "剩余1分1秒"},
+        {limitedWaitStr(0), "剩余0秒"},
+        {limitedWaitStr(-5), "剩余0秒"},
         // Hours are not wrapped into days.
         {G_getHmsStr(day + 61), "24小时1分1秒"},
         {G_getHmsStr(61), "1分1秒"},

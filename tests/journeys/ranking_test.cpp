@@ -24,6 +24,7 @@ namespace {
 
 using namespace property_index;
 
+constexpr int64_t day = 86400;
 constexpr int cardChest = 221023003;
 constexpr int breakthroughStone = 221033001;
 
@@ -45,6 +46,8 @@ protected:
         settle();
     }
     static int property(int id) { return int(cache().Player->getProperty(id)); }
+    /// The first midnight after the client's clock, in local time.
+    int64_t nextMidnight() const { return (clock.now() + utcOffset) / day * day + day - utcOffset; }
     static Node& bottomBar() {
         return mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)->child("Panel_Main_down");
     }
@@ -173,8 +176,7 @@ TEST_F(Ranking, ThePalacesSellOutARowAndTheDailyResetBringsItsCountBack) {
     settle();
     EXPECT_EQ(text("Goods_1001/Text_32"), "0") << "the stand-in keeps the day's purchases";
     // Two seconds before midnight the palace asks again when the day turns.
-    constexpr int64_t day = 86400;
-    const int64_t midnight = (clock.now() + utcOffset) / day * day + day - utcOffset;
+    const int64_t midnight = nextMidnight();
     command(fmt::format("clock {}", midnight - 2));
     tap("RichRankEntryView/Entry_3002");
     tap("RichRankEntryView/Entry_3003");
@@ -191,6 +193,21 @@ TEST_F(Ranking, ThePalacesSellOutARowAndTheDailyResetBringsItsCountBack) {
     look("ranking-open-palace");
     EXPECT_EQ(text("Goods_1001/Text_2"), "170");
     EXPECT_FALSE(node<Label>("OpenEvoPalaceView/Text_17_8").text().empty());
+    tap("Goods_1001/Button_get");
+    view(_viewname::PACKGETITEM);
+    tap("GetItemView/Button_sure");
+    EXPECT_EQ(role().count(breakthroughStone), stones + 200);
+    EXPECT_EQ(text("Goods_1001/Text_32"), "0");
+    tap("Goods_1001/Button_get");
+    EXPECT_EQ(takeToast(), tr("RICH_RANK_DESC33"));
+    command(fmt::format("clock {}", midnight + day - 2));
+    openEntry(1012);
+    openEntry(1011);
+    view(_viewname::OPENACTPALACE);
+    settle();
+    EXPECT_EQ(text("Goods_1001/Text_32"), "0");
+    run(4);
+    EXPECT_EQ(text("Goods_1001/Text_32"), "1") << "the open-server palace's counts return with the day";
     command("money 2 100");
     tap("Goods_1001/Button_get");
     view(_viewname::TIPS);
@@ -247,6 +264,24 @@ TEST_F(Ranking, TheRichRankIsPraisedUntilNoPraiseIsLeftAndTheOpenServerRankShows
     EXPECT_EQ(text("Place_6/Panel_12/Digits_place"), "6");
 }
 
+TEST_F(Ranking, TheRichRanksSettlementReachesNoughtSecondsAndAsksAgain) {
+    loginAs("veteran");
+    command(fmt::format("clock {}", nextMidnight() - 3));
+    openLimited(3001);
+    view(_viewname::RICHRANK);
+    const std::string nought = tr("RICH_RANK_DESC28", tr("RICH_RANK_DESC9", 0));
+    bool reachedNought = false;
+    for (int second = 0; second < 5; ++second) {
+        run(1);
+        const std::string shown = text("RichRankView/Text_21");
+        reachedNought |= shown == nought;
+        EXPECT_EQ(shown.find(tr("RICH_RANK_DESC37")), std::string::npos) << "the activity goes on: " << shown;
+    }
+    EXPECT_TRUE(reachedNought);
+    EXPECT_NE(text("RichRankView/Text_21"), nought) << "the new day's settlement counts down afresh";
+    EXPECT_TRUE(isOpen(_viewname::RICHRANK));
+}
+
 TEST_F(Ranking, HammersFromRechargeStrikeTheEggOnceAndTenTimes) {
     loginAs("veteran");
     command("pay 100");
@@ -263,9 +298,18 @@ TEST_F(Ranking, HammersFromRechargeStrikeTheEggOnceAndTenTimes) {
     view(_viewname::PACKGETITEM);
     tap("GetItemView/Button_sure");
     EXPECT_EQ(text("HitEggView/Text_2"), tr("RICH_RANK_DESC18", 19));
+    command("egg critical");
     tap("HitEggView/Button_7");
     view(_viewname::PACKGETITEM);
     look("ranking-egg-prizes");
+    int prizes = 0;
+    for (Node* cell : node("GetItemView/Cells").children()) {
+        if (Node* mark = cell->find("Image_crit")) {
+            ++prizes;
+            EXPECT_TRUE(mark->visible()) << "a critical prize is marked";
+        }
+    }
+    EXPECT_EQ(prizes, 10);
     tap("GetItemView/Button_sure");
     EXPECT_EQ(text("HitEggView/Text_2"), tr("RICH_RANK_DESC18", 9));
 
@@ -281,6 +325,23 @@ TEST_F(Ranking, TheGuildCompetitionListsTheRankedGuildsWithTheirProgress) {
     EXPECT_EQ(text("Rank_1/Text_1_2"), "100%") << "a guild past the last chapter";
     EXPECT_EQ(text("Rank_2/Text_1_2"), dungeonProgress(500504));
     EXPECT_TRUE(find("Rank_1/Panel_2/Image_medal"));
+    // A rank that nobody holds leaves a gap; ranks past the table and repeats show nothing.
+    const auto guild = [](int rank, std::string name) {
+        return GuildCompetitionRow{.rank = rank, .gName = std::move(name), .gLevel = 12, .fbJindu = 500101};
+    };
+    edit([&](dev::Role& role) {
+        role.push(GuildCompetitionReply{.actGuildzbList = {guild(4, "四"), guild(1, "一"), guild(2, "二"),
+                                                           guild(2, "重"), guild(11, "外")},
+                                        .lastTime = 600});
+    });
+    settle();
+    EXPECT_EQ(text("Rank_1/Text_10"), "一");
+    EXPECT_EQ(text("Rank_2/Text_10"), "二");
+    row("GuildCmpRankView/ListView_item", "四");
+    EXPECT_EQ(text("Rank_4/Text_10"), "四");
+    EXPECT_FALSE(find("Rank_3"));
+    EXPECT_FALSE(find("Rank_11"));
+    EXPECT_EQ(text("Rank_4/Panel_2/Digits_place"), "4");
     const std::string chapter = conf().guild->getGuildChapter(5001)->title;
     for (const auto& [stage, shown] : {std::pair{500101, chapter + " 0%"},
                                        {500104, chapter + " 75%"},

@@ -8,6 +8,7 @@
 #include "features/city/main_view.h"
 #include "features/city/notices_view.h"
 #include "features/limited/limited_tier_view.h"
+#include "features/player/level_up_view.h"
 #include "features/recharge/come_back_view.h"
 #include "features/recharge/every_day_single_view.h"
 #include "features/recharge/first_recharge_views.h"
@@ -21,6 +22,7 @@ namespace {
 
 using namespace property_index;
 
+constexpr int64_t day = 86400;
 constexpr int cardChest = 221023003;
 constexpr int equipmentChest = 221023010;
 
@@ -136,6 +138,28 @@ TEST_F(RechargeRewards, TheLimitedTiersCountTheDayAndLeaveWithTheActivity) {
     EXPECT_EQ(text("EveryDaySingleView/Tier_1/Text_21"), "0/");
     EXPECT_EQ(text("EveryDaySingleView/Tier_1/Button_12"), tr("RES_ACT_JUEXING5"));
 
+    // Both tier lists ask again when the day ends, and the new day's recharges count afresh.
+    const int64_t midnight = (clock.now() + utcOffset) / day * day + day - utcOffset;
+    command(fmt::format("clock {}", midnight - 2));
+    openLimitedEntry(3004);
+    view(_viewname::ACT2CHARGECOUNT);
+    EXPECT_EQ(text("RichRankEntryView/Text_diamonds"), tr("RICH_RANK_DESC5", "36"));
+    run(4);
+    EXPECT_EQ(text("RichRankEntryView/Text_diamonds"), tr("RICH_RANK_DESC5", "0"));
+    command("pay 30");
+    // Time enough for a claim before the day ends.
+    command(fmt::format("clock {}", midnight + day - 10));
+    openLimitedEntry(3005);
+    view(_viewname::ACT2CHARGESINGLE);
+    tap("Act2ChargeSingleView/Tier_2002/Button_get");
+    takeRewards();
+    row("Act2ChargeSingleView/ListView_item", tr("HSUI_DESC8", "30"));
+    EXPECT_EQ(text("Act2ChargeSingleView/Tier_2002/Button_get"), tr("HSUI_DESC2"));
+    run(12);
+    row("Act2ChargeSingleView/ListView_item", tr("HSUI_DESC8", "30"));
+    EXPECT_NE(text("Act2ChargeSingleView/Tier_2002/Button_get"), tr("HSUI_DESC2"))
+        << "a new day without a recharge";
+
     command("activity 3005 open 10");
     openLimitedEntry(3004);
     openLimitedEntry(3005);
@@ -193,6 +217,43 @@ TEST_F(RechargeRewards, TheFirstRechargeLeadsToTheShopAndPaysItsTiers) {
     EXPECT_EQ(text("FristRechargeUi/Button_8_4_0"), tr("VIP_DEC_04"));
     tap("FristRechargeUi/Button_8_4_0");
     view(_viewname::SHOP);
+}
+
+TEST_F(RechargeRewards, TheFirstRechargeOfferWaitsForLevelTwelveOnTheSecondOrThirdDay) {
+    loginAs("veteran");
+    command("property 40766 0");
+    const int veteranLevel = cache().Player->getLevel();
+    struct Case {
+        int day;
+        int level;
+        int first;
+        bool offered;
+    };
+    // Levels only fall, so that no level-up comes between; each case is a day of its own, since the offer
+    // comes once a day.
+    for (const Case& test : {Case{1, veteranLevel, 0, false},
+                             {4, veteranLevel, 0, false},
+                             {2, veteranLevel, 2, false},
+                             {3, 12, 0, true},
+                             {2, 11, 0, false}}) {
+        clock.advance(day);
+        command("clock +0");
+        command(fmt::format("property 40751 {}", test.day));
+        command(fmt::format("property 40303 {}", test.first));
+        command(fmt::format("level {}", test.level));
+        // The level is set, not earned: its pop-up goes without a word.
+        if (auto* levelUp = mgr().ViewMgr->get(_viewname::LEVEL_UP)) levelUp->closeSelfView();
+        mgr().ViewMgr->showView(_viewname::SYS_GONGGAO).setData();
+        settle();
+        tap("NoticesView/btn_in");
+        settle();
+        EXPECT_EQ(isOpen(_viewname::FIRST_TOP_R), test.offered)
+            << "day " << test.day << ", level " << test.level << ", first " << test.first;
+        if (isOpen(_viewname::JUST_6)) tap("Just_LiuPoView/Button_1");
+        // A touch beside the offer closes it.
+        if (isOpen(_viewname::FIRST_TOP_R)) tapAt({20, 60});
+        EXPECT_FALSE(isOpen(_viewname::FIRST_TOP_R));
+    }
 }
 
 TEST_F(RechargeRewards, TheUnlockGiftsAndTheRebatePayAfterARecharge) {

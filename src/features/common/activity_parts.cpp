@@ -36,16 +36,20 @@ void openRewardTip(int mId) {
     G_openItem(mId);
 }
 
-GetItemView& showClaimedRewards(const std::vector<RewardInfo>& items) {
-    GetItemView& rewards = showRewards(items);
-    rewards.setButtonVisible(false);
-    rewards.setSureBtnTile(tr("HSUI_DESC12"));
-    return rewards;
+GetItemView& showClaimedRewards(const std::vector<RewardEntry>& rewards) {
+    GetItemView& popUp = showRewardEntries(rewards, false);
+    popUp.setButtonVisible(false);
+    popUp.setSureBtnTile(tr("HSUI_DESC12"));
+    return popUp;
 }
 
-void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(int)) {
+GetItemView& showClaimedRewards(const std::vector<RewardInfo>& items) {
+    return showClaimedRewards(std::vector<RewardEntry>(items.begin(), items.end()));
+}
+
+void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(int), int64_t by) {
     PlayerCache& player = *cache().Player;
-    (player.*set)(std::max((player.*get)(), 1) - 1);
+    (player.*set)(int(std::max<int64_t>(int64_t{(player.*get)()} - std::max<int64_t>(by, 0), 0)));
     refreshActivityBadges();
 }
 

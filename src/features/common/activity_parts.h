@@ -11,6 +11,7 @@
 
 namespace gb {
 
+struct RewardEntry;
 struct RewardInfo;
 class BaseView;
 class Button;
@@ -42,11 +43,14 @@ void setRewardCaption(Label& caption, int mId, int64_t amount);
 /// What a tap on a reward cell shows: equipment view-only, any other kind by its own tip.
 void openRewardTip(int mId);
 
-/// The reward pop-up after a claim: the items, no second button, and a close button that says so.
+/// The reward pop-up after a claim, a purchase or a draw: the items, no second button, and a close
+/// button that says so.
+GetItemView& showClaimedRewards(const std::vector<RewardEntry>& rewards);
 GetItemView& showClaimedRewards(const std::vector<RewardInfo>& items);
 
-/// Lowers a counter by one after a claim, never below 0, and redraws every badge that shows it.
-void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(int));
+/// Lowers a counter after a claim, by one or by what was used up, never below 0, and redraws every
+/// badge that shows it.
+void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(int), int64_t by = 1);
 /// The hub's, the tab bar's and the city's badges.
 void refreshActivityBadges();
 

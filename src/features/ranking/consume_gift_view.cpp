@@ -30,9 +30,7 @@ void ConsumeGiftProxy::onClaimed(const ConsumeGiftClaimReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     if (auto* view = mgr().ViewMgr->get(_viewname::CONSUMEGIFT)) view->setGetState(reply);
     stepDownCounter(&PlayerCache::getXfhlRedpoint, &PlayerCache::_setXfhlRedpoint);
-    GetItemView& rewards = showRewards(reply.items);
-    rewards.setButtonVisible(false);
-    rewards.setSureBtnTile(tr("HSUI_DESC12"));
+    showClaimedRewards(reply.items);
 }
 
 void ConsumeGiftView::init() {

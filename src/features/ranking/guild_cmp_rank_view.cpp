@@ -37,10 +37,11 @@ void GuildCmpRankView::setGiftInfo(const GuildCompetitionReply& reply) {
     rows_.clear();
     const auto& table = conf().GuildCmp->getData();
     for (int rank = 1; rank <= int(table.size()); ++rank) {
-        const auto guild = std::ranges::find(reply.actGuildzbList, rank, &GuildCompetitionRow::rank);
         const GuildCmpRow* gifts = table.find(rank);
-        if (guild == reply.actGuildzbList.end() || !gifts) break;
-        rows_.push_back({gifts, *guild});
+        if (!gifts) break;
+        // A rank that nobody holds leaves no row; the ranks after it still show.
+        const auto guild = std::ranges::find(reply.actGuildzbList, rank, &GuildCompetitionRow::rank);
+        if (guild != reply.actGuildzbList.end()) rows_.push_back({gifts, *guild});
     }
     remaining_ = reply.lastTime;
     label("Panel_1/Text_7").setText(G_getLimitTimeStr(remaining_));

@@ -6,7 +6,6 @@
 #include "features/activity/rank_entry_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/city/main_top_layer_view.h"
-#include "features/city/main_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
@@ -170,13 +169,9 @@ void HitEggView::hitEggSucc(const HitEggReply& reply) {
     label("Image_3/Text_2").setText(tr("RICH_RANK_DESC18", reply.zdCount));
     std::vector<RewardEntry> prizes(reply.awards.begin(), reply.awards.end());
     for (size_t i = 0; i < prizes.size() && i < reply.bjs.size(); ++i) prizes[i].bj = reply.bjs[i];
-    const int64_t spent = std::max<int64_t>(int64_t{zdCount_} - reply.zdCount, 0);
-    PlayerCache& player = *cache().Player;
-    player._setRichRankNumber(int(std::max<int64_t>(player.getRichRankNumber() - spent, 0)));
-    if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
-    GetItemView& rewards = showRewardEntries(prizes, false);
-    rewards.setButtonVisible(false);
-    rewards.setSureBtnTile(tr("HSUI_DESC12"));
+    stepDownCounter(&PlayerCache::getRichRankNumber, &PlayerCache::_setRichRankNumber,
+                    int64_t{zdCount_} - reply.zdCount);
+    showClaimedRewards(prizes);
     zdCount_ = reply.zdCount;
 }
 

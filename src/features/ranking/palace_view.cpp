@@ -116,9 +116,7 @@ void PalaceView::onBtnGetClicked(const PalaceRow& row) {
 }
 
 void PalaceView::buySucc(const std::vector<RewardInfo>& items) {
-    GetItemView& rewards = showRewards(items);
-    rewards.setButtonVisible(false);
-    rewards.setSureBtnTile(tr("HSUI_DESC12"));
+    showClaimedRewards(items);
     const auto row = std::ranges::find(rows_, pending_.id, &PalaceRow::id);
     if (row == rows_.end()) return;
     row->count = countAfterPurchase(pending_.count);

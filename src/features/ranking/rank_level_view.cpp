@@ -244,6 +244,8 @@ void RankLevelAward::updateDesc(int64_t clearingTime) {
     label("Panel_1/Panel_desc/Panel_title/Text_top_0").setText(setTime(clearingTime, title));
     label("Panel_1/Panel_desc/Panel_title/Text_top")
         .setText(tr(kind_ == 0 ? "ACTIVE_TEXT65" : "ACTIVE_TEXT74"));
+    // The first place's title: its attributes are the server's, so the caption stands alone.
+    label("Panel_1/Panel_desc/Panel_title/Text_property").setText(tr("RANK_LEVEL_TITLE_PRIZE"));
     const std::string caption = tr(kind_ == 0 ? "ACTIVE_TEXT67" : "ACTIVE_TEXT72");
     for (int n = 1; n <= places(); ++n)
         child<ListView>("Panel_1/ListView_1")

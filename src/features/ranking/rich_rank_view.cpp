@@ -4,7 +4,6 @@
 #include "engine/base/clock.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/bag/get_item_view.h"
-#include "features/city/main_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/guize_view.h"
 #include "features/common/place_badge.h"
@@ -83,7 +82,7 @@ void PraiseRankView::setData(const State& state, const std::vector<PraiseRankRow
     state_ = state;
     label("Text_23").setText(tr("RICH_RANK_DESC6", state.todayZan));
     showActivityTime(G_getLimitTimeStr(state.lastTime), tr("RICH_RANK_DESC36", state.sumMoneyZs));
-    label("Text_21").setText(tr("RICH_RANK_DESC28", G_getLimitTimeStr(state.todayTime)));
+    label("Text_21").setText(tr("RICH_RANK_DESC28", limitedWaitStr(state.todayTime)));
     setItemsData(rows);
     tick_.cancel();
     tick_ = every(1, [this] { timeTick(); });
@@ -157,8 +156,7 @@ void PraiseRankView::timeTick() {
     showActivityTime(G_getLimitTimeStr(state_.lastTime));
     if (settled) return;
     --state_.todayTime;
-    label("Text_21").setText(
-        tr("RICH_RANK_DESC28", G_getLimitTimeStr(std::max<int64_t>(state_.todayTime, 0))));
+    label("Text_21").setText(tr("RICH_RANK_DESC28", limitedWaitStr(state_.todayTime)));
 }
 
 void PraiseRankView::praiseBtnCallback(int index) {
@@ -169,14 +167,8 @@ void PraiseRankView::praiseBtnCallback(int index) {
 void PraiseRankView::praiseSucc(int todayZan, int awardZs, const std::vector<PraiseRankRow>& rows) {
     state_.todayZan = todayZan;
     label("Text_23").setText(tr("RICH_RANK_DESC6", todayZan));
-    if (edition_.limited) {
-        PlayerCache& player = *cache().Player;
-        player._setRichRankNumber(std::max(player.getRichRankNumber() - 1, 0));
-        if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
-    }
-    GetItemView& rewards = showRewards(std::vector<Reward>{{diamonds, awardZs}});
-    rewards.setButtonVisible(false);
-    rewards.setSureBtnTile(tr("HSUI_DESC12"));
+    if (edition_.limited) stepDownCounter(&PlayerCache::getRichRankNumber, &PlayerCache::_setRichRankNumber);
+    showClaimedRewards(std::vector<RewardEntry>{{diamonds, awardZs}});
     setItemsData(rows);
 }
 
