@@ -1,10 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "devserver/role.h"
 #include "devserver/server.h"
 #include "message/contest.h"
-#include "support/bare_client.h"
-#include "support/driver.h"
+#include "support/stand_in_test.h"
 
 namespace gb::dev {
 namespace {
@@ -13,30 +10,11 @@ constexpr int64_t day = 86'400;
 constexpr int luxury = 2;
 constexpr int luxuryCost = 252;
 
-class ChampionRules : public testing::Test {
+class ChampionRules : public StandInTest {
 protected:
-    ChampionRules() {
-        server.emplace(Server::Options{.dataFolder = data.path()}, clock);
-        ann.emplace(*server);
-        ann->enter("ann");
-    }
-
-    void command(std::string_view line) {
-        server->command("ann", line);
-        ann->settle();
-    }
-
     int32_t save(int type, int forDay) {
         return ann->ask<SaveLikeReply>(SaveLikeRequest{type, forDay}).status;
     }
-
-    Role& role() { return server->role("ann"); }
-
-    LogWatch logs;
-    TempFolder data;
-    SteppedClock clock{Driver::startTime, Driver::utcOffset};
-    std::optional<Server> server;
-    std::optional<BareClient> ann;
 };
 
 TEST_F(ChampionRules, OnlyTheChampionSetsAndOnlyTheNextDayAndAtMostFive) {

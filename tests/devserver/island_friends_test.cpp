@@ -1,10 +1,7 @@
-#include <gtest/gtest.h>
-
 #include "devserver/bots.h"
 #include "devserver/island.h"
 #include "devserver/social.h"
-#include "support/bare_client.h"
-#include "support/driver.h"
+#include "support/stand_in_test.h"
 
 namespace gb::dev {
 namespace {
@@ -14,12 +11,9 @@ constexpr int freeCrystal = 221015050;
 /// The first bot takes up every guard post it is offered; the second's island is under attack.
 constexpr size_t guard = 0, attacked = 1;
 
-class IslandFriendsRules : public testing::Test {
+class IslandFriendsRules : public StandInTest {
 protected:
     IslandFriendsRules() {
-        server.emplace(Server::Options{.dataFolder = data.path()}, clock);
-        ann.emplace(*server);
-        ann->enter("ann");
         server->edit("ann", [&](Role& role) {
             cardIndex = role.create(card).index;
             for (const size_t bot : {guard, attacked}) befriend(role, bots()[bot]);
@@ -40,11 +34,6 @@ protected:
         server->edit("ann", [](Role& role) { islandOf(role, 1).state = island_state::firstAttacked; });
     }
 
-    LogWatch logs;
-    TempFolder data;
-    SteppedClock clock{Driver::startTime, Driver::utcOffset};
-    std::optional<Server> server;
-    std::optional<BareClient> ann;
     int cardIndex = 0;
     Id64 own;
     std::vector<Id64> botIds;

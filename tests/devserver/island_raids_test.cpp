@@ -1,11 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "devserver/role.h"
 #include "message/battle.h"
 #include "message/island.h"
 #include "message/mail.h"
-#include "support/bare_client.h"
-#include "support/driver.h"
+#include "support/stand_in_test.h"
 
 namespace gb::dev {
 namespace {
@@ -14,12 +11,9 @@ namespace {
 constexpr Id64 guarded{0, 1}, exhausted{0, 2}, idle{0, 3};
 constexpr int card = 231005001, freeCrystal = 221015050;
 
-class IslandRaids : public testing::Test {
+class IslandRaids : public StandInTest {
 protected:
     IslandRaids() {
-        server.emplace(Server::Options{.dataFolder = data.path()}, clock);
-        ann.emplace(*server);
-        ann->enter("ann");
         server->command("ann", "level 40");
         ann->settle();
         own = server->role("ann").profile().id;
@@ -32,11 +26,6 @@ protected:
         return ann->ask<IslandRaidReply>(IslandRaidRequest{target, daoId});
     }
 
-    LogWatch logs;
-    TempFolder data;
-    SteppedClock clock{Driver::startTime, Driver::utcOffset};
-    std::optional<Server> server;
-    std::optional<BareClient> ann;
     Id64 own;
 };
 

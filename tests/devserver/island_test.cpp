@@ -1,9 +1,6 @@
-#include <gtest/gtest.h>
-
-#include "devserver/role.h"
 #include "message/island.h"
-#include "support/bare_client.h"
-#include "support/driver.h"
+#include "devserver/role.h"
+#include "support/stand_in_test.h"
 
 namespace gb::dev {
 namespace {
@@ -13,12 +10,9 @@ constexpr int card = 231005001;
 constexpr int freeCrystal = 221015050, boughtCrystal = 221015052;
 constexpr int64_t hour = 3600;
 
-class IslandRules : public testing::Test {
+class IslandRules : public StandInTest {
 protected:
     IslandRules() {
-        server.emplace(Server::Options{.dataFolder = data.path()}, clock);
-        ann.emplace(*server);
-        ann->enter("ann");
         server->edit("ann", [&](Role& role) { cardIndex = role.create(card).index; });
         ann->settle();
         own = server->role("ann").profile().id;
@@ -27,11 +21,6 @@ protected:
     IslandRecord island() { return ann->ask<IslandDetailReply>(IslandDetailRequest{own, 1}); }
     void wait(int64_t seconds) { clock.set(clock.now() + seconds); }
 
-    LogWatch logs;
-    TempFolder data;
-    SteppedClock clock{Driver::startTime, Driver::utcOffset};
-    std::optional<Server> server;
-    std::optional<BareClient> ann;
     int cardIndex = 0;
     Id64 own;
 };

@@ -1,29 +1,16 @@
-#include <gtest/gtest.h>
-
 #include "devserver/role.h"
 #include "devserver/server.h"
 #include "message/cross.h"
-#include "support/bare_client.h"
-#include "support/driver.h"
+#include "support/stand_in_test.h"
 
 namespace gb::dev {
 namespace {
 
 constexpr int hour = 3600;
 
-class KingsWarRules : public testing::Test {
+class KingsWarRules : public StandInTest {
 protected:
-    KingsWarRules() {
-        server.emplace(Server::Options{.dataFolder = data.path()}, clock);
-        ann.emplace(*server);
-        ann->enter("ann");
-        role().setBalance(Currency::gold, 10'000'000);
-    }
-
-    void command(std::string_view line) {
-        server->command("ann", line);
-        ann->settle();
-    }
+    KingsWarRules() { role().setBalance(Currency::gold, 10'000'000); }
 
     KingsWarReply bracket() { return ann->ask<KingsWarReply>(KingsWarRequest{}); }
     int32_t bet(int place, int stake) {
@@ -31,14 +18,6 @@ protected:
     }
     int32_t speak(std::string words) { return ann->ask<KingsWordsReply>(KingsWordsRequest{words}).status; }
     int32_t worship() { return ann->ask<KingsWorshipReply>(KingsWorshipRequest{}).status; }
-
-    Role& role() { return server->role("ann"); }
-
-    LogWatch logs;
-    TempFolder data;
-    SteppedClock clock{Driver::startTime, Driver::utcOffset};
-    std::optional<Server> server;
-    std::optional<BareClient> ann;
 };
 
 TEST_F(KingsWarRules, BetsAndWordsAreTakenOnceWhileTheRoundsBetsAreOpenAndTheWinnersPayTwice) {

@@ -1,41 +1,20 @@
-#include <gtest/gtest.h>
-
 #include "devserver/role.h"
 #include "devserver/server.h"
 #include "message/battle.h"
 #include "message/cross.h"
-#include "support/bare_client.h"
-#include "support/driver.h"
+#include "support/stand_in_test.h"
 
 namespace gb::dev {
 namespace {
 
-class SecondContestRules : public testing::Test {
+class SecondContestRules : public StandInTest {
 protected:
-    SecondContestRules() {
-        server.emplace(Server::Options{.dataFolder = data.path()}, clock);
-        ann.emplace(*server);
-        ann->enter("ann");
-        role().setBalance(Currency::gold, 10'000'000);
-    }
-
-    void command(std::string_view line) {
-        server->command("ann", line);
-        ann->settle();
-    }
+    SecondContestRules() { role().setBalance(Currency::gold, 10'000'000); }
 
     int32_t bet(int place, int stake) {
         return ann->ask<SecondBetReply>(SecondBetRequest{place, stake}).status;
     }
     int32_t speak(std::string words) { return ann->ask<SecondWordsReply>(SecondWordsRequest{words}).status; }
-
-    Role& role() { return server->role("ann"); }
-
-    LogWatch logs;
-    TempFolder data;
-    SteppedClock clock{Driver::startTime, Driver::utcOffset};
-    std::optional<Server> server;
-    std::optional<BareClient> ann;
 };
 
 TEST_F(SecondContestRules, BetsAreTakenOnceAMatchWhileItsBetsAreOpenAndPayTwiceOnTheWinner) {
