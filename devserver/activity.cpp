@@ -82,6 +82,8 @@ constexpr int runnable[] = {
     activity::expansion, activity::awakening, activity::loginGift, activity::mealStamina, activity::giftCodes,
     activity::invitation, activity::comeback, activity::yearCelebration, 1010, 1011, 1012, 3001, 3002, 3003,
     activity::sevenDaySignIn,
+    // The lucky stars.
+    1032, 1049,
     // The recharge rewards.
     1005, 1006, 1007, 1008, 1018, 1023, 3004, 3005, 3009, 3010, activity::everySingle};
 /// Those that run for good unless the console closes them.

@@ -40,6 +40,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installTower);
     INSTALL(installActivity);
     INSTALL(installLottery);
+    INSTALL(installLuckyStar);
     INSTALL(installDoubleEleven);
     INSTALL(installEventShops);
     INSTALL(installClaims);

@@ -46,6 +46,7 @@ void installMail(Game&);
 void installBigWorld(Game&);
 void installRanking(Game&);
 void installIsland(Game&);
+void installLuckyStar(Game&);
 
 void installFeatures(Game& game) {
     installCommon(game);
@@ -91,6 +92,7 @@ void installFeatures(Game& game) {
     installBigWorld(game);
     installRanking(game);
     installIsland(game);
+    installLuckyStar(game);
 }
 
 }  // namespace gb

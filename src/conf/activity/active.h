@@ -102,6 +102,9 @@ enum Id : int {
     one_cost_diamond = 3,
     ten_cost_diamond = 4,
     praise_free_count = 5,
+    /// Lucky value that a single draw and a ten draw add.
+    one_lucky_value = 6,
+    ten_lucky_value = 7,
     /// Lucky value each box needs, boxes 1 to 5.
     treasure_lucky_value = 8,
     /// What each box holds, a list of {item id, amount} per box.

@@ -1,6 +1,7 @@
 #include "features/activity/active_proxy.h"
 
 #include "cache/activity.h"
+#include "conf/activity/lucky_star.h"
 #include "conf/sys.h"
 #include "features/activity/active_view.h"
 #include "features/activity/expansion_view.h"
@@ -20,6 +21,7 @@
 #include "features/daily_welfare/daily_diamonds_view.h"
 #include "features/event_shops/crystal_shop_view.h"
 #include "features/event_shops/exchange_view.h"
+#include "features/lucky_star/lucky_star_pages.h"
 #include "features/navigation/navigation.h"
 #include "features/ranking/rank_level_view.h"
 #include "features/ranking/update_gift_view.h"
@@ -61,15 +63,9 @@ bool isShown(std::string_view key) {
     return !path.empty() && mgr().ViewMgr->get(path);
 }
 
-LuckyStarSettings luckyStarSettings(const NameValueRow* (activeConf::*row)(int) const) {
-    const activeConf& tables = *conf().active;
-    const auto value = [&](int id) -> const ConfValue& {
-        return columnOrEmpty((tables.*row)(id), &NameValueRow::value);
-    };
-    const ConfValue& levelLimit = value(lucky_star_row::lucky_star_level_limit);
-    return {.freeTime = value(lucky_star_row::free_time).whole(),
-            .praiseLimit = value(lucky_star_row::praise_limit_time).whole(),
-            .levelLimit = levelLimit.isNumber() ? std::optional(levelLimit.whole()) : std::nullopt};
+LuckyStarSettings luckyStarSettings(LuckyStarEdition edition) {
+    const LuckyStarTable table = luckyStarTable(*conf().active, edition);
+    return {.freeTime = table.freeTime, .praiseLimit = table.praiseLimit, .levelLimit = table.levelLimit};
 }
 
 /// The page of a recharge-to-unlock gift, while it shows that activity.
@@ -233,76 +229,95 @@ void ActiveProxy::add_516160(const RedPacketRollReply& reply) {
 
 void ActiveProxy::add_516172(const LuckyStarReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(lottery): keepData of LUCKY_STAR_VIEW
+    if (auto* view = mgr().ViewMgr->get(_viewname::LUCKY_STAR_VIEW)) view->keepData(reply);
     const int level = cache().Player->getLevel();
-    cache().Player->setLuckyStar(luckyStarMark(reply, luckyStarSettings(&activeConf::getLuckItem), level));
+    cache().Player->setLuckyStar(luckyStarMark(reply, luckyStarSettings(LuckyStarEdition::first), level));
     refreshActivityBadges();
 }
 
 void ActiveProxy::add_516202(const LuckyStar2Reply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(lottery): keepData of LUCKY_STAR_VIEW2
+    if (auto* view = mgr().ViewMgr->get(_viewname::LUCKY_STAR_VIEW2)) view->keepData(asFirst(reply));
     const int level = cache().Player->getLevel();
-    cache().Player->setLuckyStar2(luckyStarMark(reply, luckyStarSettings(&activeConf::getLuckItem2), level));
+    cache().Player->setLuckyStar2(luckyStarMark(reply, luckyStarSettings(LuckyStarEdition::second), level));
     refreshActivityBadges();
 }
 
-// After a draw, a praise or a box the dial asks for its state again, while it is open.
+namespace {
+
+/// The page of a lucky-star edition's tab, while its screen shows that tab.
+template <class Page, class View>
+Page* luckyStarPage(const ViewName<View>& name, int tab) {
+    const View* view = mgr().ViewMgr->get(name);
+    if (!view) return nullptr;
+    const auto [shown, page] = view->returnPandC();
+    return shown == tab ? dynamic_cast<Page*>(page) : nullptr;
+}
+
+template <class View>
+void luckyStarDrawn(const ViewName<View>& name, const LuckyStarDrawReply& reply,
+                    void (ActiveProxy::*askAgain)()) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    View* view = mgr().ViewMgr->get(name);
+    if (!view) return;
+    view->delegate(reply);
+    ((*proxy().Active).*askAgain)();
+}
+
+template <class View>
+void luckyStarRanked(const ViewName<View>& name, const Reply& reply,
+                     const std::vector<LuckyStarRanked>& rankList, void (ActiveProxy::*askAgain)()) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    auto* page = luckyStarPage<LuckyStarView_rank>(name, LuckyStarView::rank);
+    if (!page) return;
+    page->setRank(rankList);
+    if (askAgain) ((*proxy().Active).*askAgain)();
+}
+
+template <class View>
+void luckyStarBoxOpened(const ViewName<View>& name, const LuckyStarBoxReply& reply,
+                        void (ActiveProxy::*askAgain)()) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    auto* page = luckyStarPage<LuckyStarView_dial>(name, LuckyStarView::dial);
+    if (!page) return;
+    page->updateBoxes(reply);
+    ((*proxy().Active).*askAgain)();
+}
+
+}  // namespace
+
+// After a draw, a praise or a box the screen asks for its state again, while the reply had a page to go to.
 
 void ActiveProxy::add_516173(const LuckyStarDrawReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (!isShown("LUCKY_STAR_VIEW")) return;
-    // TODO(lottery): delegate of LUCKY_STAR_VIEW
-    send_116172();
+    luckyStarDrawn(_viewname::LUCKY_STAR_VIEW, reply, &ActiveProxy::send_116172);
 }
 
 void ActiveProxy::add_516174(const LuckyStarRankReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(lottery): setRank of the ranking panel of LUCKY_STAR_VIEW, while that tab is shown
+    luckyStarRanked(_viewname::LUCKY_STAR_VIEW, reply, reply.rankList, nullptr);
 }
 
 void ActiveProxy::add_516175(const LuckyStarPraiseReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (!isShown("LUCKY_STAR_VIEW")) return;
-    // TODO(lottery): setRank of the ranking panel of LUCKY_STAR_VIEW, and ask again only while that tab is
-    // shown
-    send_116172();
+    luckyStarRanked(_viewname::LUCKY_STAR_VIEW, reply, reply.rankList, &ActiveProxy::send_116172);
 }
 
 void ActiveProxy::add_516176(const LuckyStarBoxReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (!isShown("LUCKY_STAR_VIEW")) return;
-    // TODO(lottery): updateBoxes of the dial panel of LUCKY_STAR_VIEW, and ask again only while that tab is
-    // shown
-    send_116172();
+    luckyStarBoxOpened(_viewname::LUCKY_STAR_VIEW, reply, &ActiveProxy::send_116172);
 }
 
 void ActiveProxy::add_516203(const LuckyStar2DrawReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (!isShown("LUCKY_STAR_VIEW2")) return;
-    // TODO(lottery): delegate of LUCKY_STAR_VIEW2
-    send_116202();
+    luckyStarDrawn(_viewname::LUCKY_STAR_VIEW2, asFirst(reply), &ActiveProxy::send_116202);
 }
 
 void ActiveProxy::add_516204(const LuckyStar2RankReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(lottery): setRank of the ranking panel of LUCKY_STAR_VIEW2, while that tab is shown
+    luckyStarRanked(_viewname::LUCKY_STAR_VIEW2, reply, reply.rankList, nullptr);
 }
 
 void ActiveProxy::add_516205(const LuckyStar2PraiseReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (!isShown("LUCKY_STAR_VIEW2")) return;
-    // TODO(lottery): setRank of the ranking panel of LUCKY_STAR_VIEW2, and ask again only while that tab is
-    // shown
-    send_116202();
+    luckyStarRanked(_viewname::LUCKY_STAR_VIEW2, reply, reply.rankList, &ActiveProxy::send_116202);
 }
 
 void ActiveProxy::add_516206(const LuckyStar2BoxReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (!isShown("LUCKY_STAR_VIEW2")) return;
-    // TODO(lottery): updateBoxes of the dial panel of LUCKY_STAR_VIEW2, and ask again only while that tab is
-    // shown
-    send_116202();
+    luckyStarBoxOpened(_viewname::LUCKY_STAR_VIEW2, asFirst(reply), &ActiveProxy::send_116202);
 }
 
 void ActiveProxy::add_516178(const EverySingleReply& reply, const EverySingleRequest& request) {

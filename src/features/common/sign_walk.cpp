@@ -74,24 +74,54 @@ void markSignedSlots(Node& panel, std::span<const int> wonIndices) {
     }
 }
 
-void playSignWalk(Node& panel, Node& effect, const std::vector<WalkStep>& steps, const Callback<>& done) {
+std::vector<WalkStep> dialRun(int start, int target, int slots) {
+    constexpr double step = 0.05;
+    constexpr int laps = 2;
+    /// Within this many cells of the target the highlight slows down.
+    constexpr int slowing = 5;
+    constexpr double longest = 5 * step;
+    if (slots <= 0) return {};
+    const auto slotAt = [&](int offset) { return (start - 1 + offset) % slots + 1; };
+    std::vector<WalkStep> run;
+    for (int moved = 0; moved < laps * slots; ++moved) run.push_back({slotAt(moved), step});
+    int steps = ((target - start) % slots + slots) % slots;
+    if (steps == 0) steps = slots;
+    if (steps <= slowing) steps += slots;
+    // Each cell within `slowing` of the target sets the stay of the cells after it: one long stay, then
+    // shorter ones up to the target.
+    double stay = step;
+    for (int moved = 0; moved <= steps; ++moved) {
+        run.push_back({slotAt(moved), stay});
+        const int before = steps - moved;
+        if (before <= slowing) stay = stay >= longest ? longest : step + before * step;
+    }
+    return run;
+}
+
+void playWalk(Node& owner, const std::vector<WalkStep>& steps, const Callback<int>& place,
+              const Callback<>& done) {
     std::vector<Action> actions;
-    Weak<Node> highlight = effect;
-    int previous = 0;
     for (const WalkStep& step : steps) {
-        actions.push_back(act::call({&panel, [&panel, highlight, step, previous] {
-                                         Node* at = slot(panel, step.slot);
-                                         if (!at || !highlight) return;
-                                         if (previous != 0) setCovered(panel, previous, true);
-                                         setCovered(panel, step.slot, false);
-                                         highlight->setPosition(panel.toLocal(at->worldBounds().center()));
-                                         highlight->setVisible(true);
-                                     }}));
+        actions.push_back(act::call({&owner, [place, slot = step.slot] { place(slot); }}));
         actions.push_back(act::delay(step.wait));
-        previous = step.slot;
     }
     actions.push_back(act::call(done));
-    panel.run(act::sequence(std::move(actions)));
+    owner.run(act::sequence(std::move(actions)));
+}
+
+void playSignWalk(Node& panel, Node& effect, const std::vector<WalkStep>& steps, const Callback<>& done) {
+    Weak<Node> highlight = effect;
+    auto previous = std::make_shared<int>(0);
+    const Callback<int> place{&panel, [&panel, highlight, previous](int number) {
+                                  Node* at = slot(panel, number);
+                                  if (!at || !highlight) return;
+                                  if (*previous != 0) setCovered(panel, *previous, true);
+                                  setCovered(panel, number, false);
+                                  highlight->setPosition(panel.toLocal(at->worldBounds().center()));
+                                  highlight->setVisible(true);
+                                  *previous = number;
+                              }};
+    playWalk(panel, steps, place, done);
 }
 
 }  // namespace gb

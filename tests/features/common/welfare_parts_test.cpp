@@ -38,6 +38,36 @@ TEST(SignWalk, TwentyStepsOverTheOpenSlotsEndOnThePrizeWon) {
     for (const WalkStep& step : signWalk(std::vector{5}, 5, 6)) EXPECT_EQ(step.slot, 5) << "one slot open";
 }
 
+TEST(DialRun, TwoLapsThenAFinalRunThatSlowsOnItsLastCells) {
+    struct Case {
+        int start;
+        int target;
+        /// Steps after the two laps, counting the start again.
+        size_t finalRun;
+        double seconds;
+    };
+    const Case cases[] = {
+        {1, 1, 17, 3.5},    // onto the start: a whole third lap
+        {1, 6, 22, 3.75},   // five ahead is too close: one lap more
+        {1, 7, 7, 3.0},     // six ahead: the quickest run
+        {16, 1, 18, 3.55},  // across the top left corner
+        {9, 8, 16, 3.45},
+    };
+    for (const Case& test : cases) {
+        const auto run = dialRun(test.start, test.target, 16);
+        ASSERT_EQ(run.size(), 32 + test.finalRun) << test.start << " to " << test.target;
+        EXPECT_NEAR(totalWait(run), test.seconds, 1e-9) << test.start << " to " << test.target;
+        EXPECT_EQ(run.front().slot, test.start);
+        EXPECT_EQ(run[32].slot, test.start) << "the laps end where they began";
+        EXPECT_EQ(run.back().slot, test.target);
+        for (size_t i = 1; i < run.size(); ++i) EXPECT_EQ(run[i].slot % 16, (run[i - 1].slot + 1) % 16) << i;
+    }
+    // One long stay on the fourth cell before the target, then shorter ones.
+    const auto run = dialRun(1, 7, 16);
+    const double lastStays[] = {0.05, 0.05, 0.3, 0.25, 0.25, 0.25, 0.25};
+    for (size_t i = 0; i < std::size(lastStays); ++i) EXPECT_NEAR(run[32 + i].wait, lastStays[i], 1e-9) << i;
+}
+
 TEST(WheelSpin, TheWonSlotEndsAtTheTopAfterThreePhases) {
     struct Case {
         int slot;
