@@ -109,6 +109,10 @@ TEST_F(LuckyStarJourney, ADrawRunsToItsCellATenDrawShowsAtOnceAndBoxesAndPraises
     view(_viewname::LUCKY_STAR_AWARD);
     look("lucky-star-pop-king");
     EXPECT_EQ(text("LuckyAward/lucky_king"), text("LuckyStarView_rank/p1_name_2"));
+    tap("LuckyAward/Button_close");
+
+    tap("LuckyStarView/Button_page_2_17");
+    EXPECT_FALSE(dial().child("Image_67").visible()) << "a new dial starts without its highlight";
 }
 
 TEST_F(LuckyStarJourney, ABoxOpenedWhileTheHighlightRunsLeavesTheDrawItsPrizeAndItsHold) {
