@@ -178,6 +178,9 @@ std::span<const Route> tour() {
         {"GiftPackCodeView", {activities, "ActiveView/Entry_1004"}},
         {"InvitationView", {activities, "ActiveView/Entry_1009"}},
         {"InvitatedFriend", {activities, "ActiveView/Entry_1009", "InvitationView/Button_list"}},
+        {.screen = "InvitateAwardView",
+         .taps = {activities, "ActiveView/Entry_1009", "InvitationView/Button_awards"},
+         .language = LANGUAGE::CHINA_TW},
         {"OldPlayView", {activities, "ActiveView/Entry_1022"}, "comeback"},
         {"ChargePerDayView", {activities, "ActiveView/Entry_1005"}},
         {"CrazyFeedBackView", {activities, "ActiveView/Entry_1006"}},
@@ -196,8 +199,14 @@ std::span<const Route> tour() {
         {"ActiveVipShopView", {activities, "ActiveView/Entry_1014"}},
         {"JiFenShop", {activities, "ActiveView/Entry_1021"}},
         {"CrystalsShopView", {activities, "ActiveView/Entry_1040"}},
+        {"CExchangeMsgView",
+         {activities, "ActiveView/Entry_1040", "CrystalsShopView/Tab_3", "Exchange_3/Button_exchange"},
+         "money 106 100"},
         {"Active_tianZS", {activities, "ActiveView/Entry_1019"}},
         {"ExchangeView", {limited, "RichRankEntryView/Entry_3020"}},
+        {"ExchangeMsgView",
+         {limited, "RichRankEntryView/Entry_3020", "Exchange_13/Button_exchange"},
+         "give 221023350 30"},
         {"JuexingAwardView", {limited, "RichRankEntryView/Entry_3016"}},
         {"LoginAwardView", {limited, "RichRankEntryView/Entry_3019"}},
         {"YearCelebrateView", {limited, "RichRankEntryView/Entry_3018"}},
@@ -262,6 +271,10 @@ double Veteran::open(const Route& route) {
     constexpr double day = 86400;
     clock.advance(route.days * day);
     if (!route.command.empty()) command(route.command);
+    if (route.language) {
+        homeLanguage_ = globals().g_language;
+        globals().g_language = *route.language;
+    }
     for (const std::string_view control : std::span(route.taps).first(route.taps.size() - 1)) {
         tap(control);
         run(1);
@@ -313,6 +326,7 @@ double Veteran::openLater(const Route& route) {
 }
 
 void Veteran::returnToCity() {
+    if (homeLanguage_) globals().g_language = *std::exchange(homeLanguage_, {});
     G_mainView();
     for (const Weak<BaseView>& view : openViews()) {
         if (view && !cityScreens_.contains(view->name())) mgr().ViewMgr->closeView(view->getPathName());

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <span>
 
+#include "cache/globals.h"
 #include "support/journey.h"
 
 namespace gb::bench {
@@ -19,6 +21,8 @@ struct Route {
     bool opensLater = false;
     /// Days that pass before the command, for a screen that shows once a day.
     int days = 0;
+    /// The client's language for this screen alone: the traditional edition has screens of its own.
+    std::optional<LANGUAGE> language = {};
 };
 
 /// A screen comes after those that lie on the way to it.
@@ -46,6 +50,8 @@ private:
     double openLater(const Route& route);
 
     std::set<std::string> cityScreens_;
+    /// The language to go back to in the city, while a route has changed it.
+    std::optional<LANGUAGE> homeLanguage_;
 };
 
 }  // namespace gb::bench

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "features/bag/get_item_view.h"
@@ -75,6 +77,11 @@ TEST_F(DoubleEleven, TheSignInWalksOntoThePrizeWonAndTheWheelBlocksTouchesWhileI
     tap("active_chou/Button_2_0");
     run(1);
     EXPECT_FALSE(reaches("Active_11MianView/Button_close")) << "the spin's layer covers the page";
+    const Node& wheel = node("active_chou/Image_69");
+    EXPECT_NE(wheel.rotation(), 0);
+    for (const Node* prize : wheel.children())
+        EXPECT_NEAR(std::remainder(wheel.rotation() + prize->rotation(), 360.0f), 0, 0.01)
+            << prize->name() << " reads upright while the wheel turns";
     run(5);
     closeRewards();
     EXPECT_TRUE(reaches("Active_11MianView/Button_close"));

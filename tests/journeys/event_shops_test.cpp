@@ -2,10 +2,16 @@
 #include "cache/player.h"
 #include "conf/activity/active.h"
 #include "conf/activity/vip_shop.h"
+#include "conf/item.h"
 #include "conf/task/shop.h"
 #include "features/activity/active_view.h"
+#include "features/activity/juexing_award_view.h"
+#include "features/activity/login_award_view.h"
 #include "features/activity/rank_entry_view.h"
+#include "features/activity/year_celebrate_view.h"
 #include "features/bag/get_item_view.h"
+#include "features/bag/pack_view.h"
+#include "features/city/main_view.h"
 #include "features/daily_welfare/act2_sign_view.h"
 #include "features/daily_welfare/daily_diamonds_view.h"
 #include "features/event_shops/crystal_shop_view.h"
@@ -130,6 +136,19 @@ TEST_F(EventShops, CrystalsAreClaimedAndExchangedSeveralAtOnce) {
         << "the shop opens anew on its first tab";
 }
 
+TEST_F(EventShops, TheCrystalShopThatRunsOutTellsSoOnceOnItsWayToTheCity) {
+    loginAs("veteran");
+    openEntry(1040);
+    view(_viewname::CRYSTALSHOPVIEW);
+    takeToast();
+    edit([](dev::Role& role) { role.push(CrystalShopReply{.leftTime = 0}); });
+    EXPECT_EQ(takeToast(), "") << "not before the countdown ends";
+    run(1.5);
+    EXPECT_EQ(takeToast(), tr("ACT2_SIGN_DESC3"));
+    EXPECT_TRUE(isOpen(_viewname::MAIN));
+    EXPECT_FALSE(isOpen(_viewname::CRYSTALSHOPVIEW));
+}
+
 TEST_F(EventShops, DailyDiamondsWaitBetweenExchangesAndAskAgainAfterMidnight) {
     loginAs("veteran");
     openEntry(1019);
@@ -176,6 +195,23 @@ TEST_F(EventShops, TokensBuyLimitedExchangesAndTooFewLeadToTheCelebration) {
     tap("Exchange_1/Button_exchange");
     view(_viewname::TIPS);
     EXPECT_EQ(text("TestTipsView/Text_body"), tr("ACTIVE_EXCHANGE_6"));
+    tap("TestTipsView/Button_sure");
+    view(_viewname::ACTIVE_YEAR_CELEB);
+    EXPECT_FALSE(isOpen(_viewname::ACTIVE_EXHANGE));
+    EXPECT_FALSE(node("RichRankEntryView/Entry_3018").touchable()) << "the hub shows the celebration";
+}
+
+TEST_F(EventShops, TheCelebrationTicketUsedBeforeItsTimeOpensTheLimitedExchange) {
+    loginAs("veteran");
+    command(fmt::format("give {} 1", token));
+    tap("MainView/Button_bag");
+    view(_viewname::PACK);
+    const int tickets = role().count(token);
+    tapInRow("PackView/ListView", conf().Item->getName(token), "Button_Using");
+    view(_viewname::ACTIVE_EXHANGE);
+    EXPECT_TRUE(isOpen(_viewname::RANKENTY));
+    EXPECT_FALSE(node("RichRankEntryView/Entry_3020").touchable());
+    EXPECT_EQ(role().count(token), tickets) << "the ticket is spent in the exchange, not by using it";
 }
 
 TEST_F(EventShops, TheSevenDaySignInWalksOntoItsPrizeAndCountsDownInTheHubTitle) {
@@ -196,6 +232,29 @@ TEST_F(EventShops, TheSevenDaySignInWalksOntoItsPrizeAndCountsDownInTheHubTitle)
     for (int slot = 1; slot <= 7; ++slot)
         done += node("Act2SignView").child(fmt::format("img_{}/Image_done", slot)).visible();
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(EventShops, TheLimitedPagesCountDownToTheCity) {
+    struct Page {
+        int id;
+        AnyViewName screen;
+    };
+    loginAs("veteran");
+    for (const auto& [id, screen] : {Page{3006, _viewname::ACT2SIGN}, Page{3019, _viewname::ACTIVE_LOGIN},
+                                     Page{3016, _viewname::JUEXINAWARD}}) {
+        SCOPED_TRACE(id);
+        command(fmt::format("activity {} open 30", id));
+        tap("MainView/haoLiBtn");
+        view(_viewname::RANKENTY);
+        tap(fmt::format("RichRankEntryView/Entry_{}", id));
+        runUntil([&] { return isOpen(screen); }, screen.path);
+        settle();
+        EXPECT_NE(text("RichRankEntryView/Text_time"), "") << "the title counts down";
+        run(31);
+        EXPECT_FALSE(isOpen(screen));
+        EXPECT_FALSE(isOpen(_viewname::RANKENTY));
+        EXPECT_TRUE(isOpen(_viewname::MAIN));
+    }
 }
 
 }  // namespace

@@ -180,6 +180,23 @@ TEST_F(Gifts, AReturningPlayerClaimsTodaysRewardAndTheDayMovesToTheEnd) {
     EXPECT_TRUE(node("OldPlayView/Day_2/Button_claim").touchable()) << "the second day has come";
 }
 
+TEST_F(Gifts, AWeekAwayByTheClockMakesAReturningPlayer) {
+    constexpr int64_t day = 86400;
+    loginAs("veteran");
+    quit();
+    clock.advance(6 * day);
+    loginAs("veteran");
+    EXPECT_EQ(property(OLDPLAYER), 0) << "six days away are not enough";
+    quit();
+    clock.advance(8 * day);
+    loginAs("veteran");
+    EXPECT_EQ(property(OLDPLAYER), 1);
+    openEntry(1022);
+    EXPECT_EQ(text("ActiveView/Entry_1022/Badge"), "1");
+    view(_viewname::OLDPLAY);
+    EXPECT_TRUE(node("OldPlayView/Day_1/Button_claim").touchable()) << "the first day back";
+}
+
 TEST_F(Gifts, AGiftCodeIsRedeemedOnce) {
     loginAs("veteran");
     openEntry(1004);

@@ -88,7 +88,7 @@ void EveryDayGiftView::fillRow(Node& row, size_t index) {
         ItemCell& cell = rewards.addReward(reward.id, 0);
         setRewardCaption(cell.child<Label>("Text_caption"), reward.id, reward.amount);
     }
-    row.child<Label>("Text_day").setText(tr(fmt::format("ACTIVE_TEXT55.{}", day)));
+    row.child<Label>("Text_day").setText(trAt("ACTIVE_TEXT55", day));
     row.child("Image_mark").setVisible(day == 3 || day == 7);
     Button& claim = row.child<Button>("Button_claim");
     const bool past = today_ > 0 && (day < today_ || (day == today_ && sign_ == gift_sign::claimed));

@@ -62,14 +62,16 @@ void refreshActivityBadges() {
     }
 }
 
-Timer runCountdown(BaseView& screen, int64_t seconds, Callback<int64_t>::Function show) {
+Timer runCountdown(BaseView& screen, int64_t seconds, Callback<int64_t>::Function show,
+                   Callback<>::Function ended) {
     show(seconds);
     auto left = std::make_shared<int64_t>(seconds);
     auto timer = std::make_shared<Timer>();
-    *timer = screen.every(1, [left, timer, show] {
+    *timer = screen.every(1, [left, timer, show, ended] {
         if (--*left > 0) return show(*left);
         timer->cancel();
         show(0);
+        if (ended) ended();
         G_mainView();
     });
     return *timer;

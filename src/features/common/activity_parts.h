@@ -55,7 +55,9 @@ void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(i
 void refreshActivityBadges();
 
 /// A screen's own countdown: `show` gets the seconds left once at once and then every second; at 0 it
-/// stops and the player goes back to the city. It ends with the screen, or when it is cancelled.
-Timer runCountdown(BaseView& screen, int64_t seconds, Callback<int64_t>::Function show);
+/// stops, calls `ended` once and the player goes back to the city. It ends with the screen, or when it
+/// is cancelled.
+Timer runCountdown(BaseView& screen, int64_t seconds, Callback<int64_t>::Function show,
+                   Callback<>::Function ended = {});
 
 }  // namespace gb

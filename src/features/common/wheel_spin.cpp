@@ -51,6 +51,14 @@ void spinWheel(Node& panel, Node& wheel, int slot, const Callback<>& done) {
     wheel.stopAllActions();
     wheel.setRotation(0);
     const auto phases = spinPhases(slot);
+    // The prizes turn back as fast as the wheel turns, so that their captions never stand on their heads.
+    for (Node* prize : wheel.children()) {
+        prize->stopAllActions();
+        prize->setRotation(0);
+        prize->run(act::sequence({act::rotateBy(phases[0].seconds, -phases[0].degrees),
+                                  act::rotateBy(phases[1].seconds, -phases[1].degrees),
+                                  act::rotateBy(phases[2].seconds, -phases[2].degrees)}));
+    }
     Weak<ShieldTie> weakTie = tie;
     wheel.run(act::sequence({act::rotateBy(phases[0].seconds, phases[0].degrees),
                              act::rotateBy(phases[1].seconds, phases[1].degrees),

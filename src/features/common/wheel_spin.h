@@ -9,7 +9,8 @@ namespace gb {
 class Node;
 
 // The prize wheel's spin, shared by the double-eleven wheel and the limited lucky wheel: six slots, slot 1
-// at the top and slot i turned by 60 × (i − 1) degrees, five full turns and one more, slowing in three steps.
+// at the top and slot i 60 × (i − 1) degrees clockwise from it, five full turns and one more, slowing in
+// three steps. The prizes, the wheel's children, stay upright on the screen while it turns.
 
 inline constexpr int wheelSlots = 6;
 

@@ -103,10 +103,16 @@ void Active_11MianView::tick() {
     label("Text_1_0").setText(G_getHmsStr(*leftTime_));
 }
 
+void Active_11MianView::keepLeftTime(int64_t seconds) {
+    leftTime_ = seconds;
+    // Shown at once, so that the head never stands without its time until the first tick.
+    label("Text_1_0").setText(G_getHmsStr(std::max<int64_t>(seconds, 0)));
+}
+
 void Active_11MianView::severRechage(const DoubleRechargeReply& reply) {
     label("Text_1_0_0").setText(tr("DOUBLE_DEC14"));
     label("Text_1_0_0_0").setText(tr("DOUBLE_DEC15"));
-    leftTime_ = reply.leftTime;
+    keepLeftTime(reply.leftTime);
     awardSigns_ = reply.awardSigns;
     label("Text_1_0_1").setText(tr("HSUI_DESC7", reply.sumMoney / 10));
     if (tag_ == tab::recharge) rebuildRecharge();
@@ -143,7 +149,7 @@ void Active_11MianView::serverSign(const DoubleSignReply& reply) {
     if (tag_ != tab::sign) return;
     label("Text_1_0_0").setText(tr("DOUBLE_DEC16"));
     label("Text_1_0_0_0").setText(tr("DOUBLE_DEC17"));
-    leftTime_ = reply.leftTime;
+    keepLeftTime(reply.leftTime);
     Node& middle = child("Panel_11");
     middle.removeAllChildren();
     auto& panel = middle.add<active_sign>(*this);
@@ -160,7 +166,7 @@ void Active_11MianView::severChouCallBack(const DoubleWheelReply& reply) {
     if (tag_ != tab::wheel) return;
     label("Text_1_0_0").setText(tr("DOUBLE_DEC18"));
     label("Text_1_0_0_0").setText(tr("DOUBLE_DEC19"));
-    leftTime_ = reply.leftTime;
+    keepLeftTime(reply.leftTime);
     Node& middle = child("Panel_11");
     middle.removeAllChildren();
     auto& panel = middle.add<active_chou>(*this);

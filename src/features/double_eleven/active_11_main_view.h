@@ -33,6 +33,8 @@ private:
     void addTab(int tag);
     void chooseTab(int tag);
     void tick();
+    /// The countdown of the last information reply.
+    void keepLeftTime(int64_t seconds);
     void rebuildRecharge();
     void showMiddle(Node& panel);
 

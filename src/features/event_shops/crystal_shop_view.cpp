@@ -51,7 +51,7 @@ void CrystalsShopView::init() {
     label("Text_crystals").setNumber(cache().Fortune->getCrystal());
     for (int tab = 1; tab <= 3; ++tab) {
         Button& button = this->button(fmt::format("Tab_{}", tab));
-        button.setTitle(tr(fmt::format("ACTIVE_CRYSTALS_1.{}", tab)));
+        button.setTitle(trAt("ACTIVE_CRYSTALS_1", tab));
         button.onTap(bind([this, tab] { chooseTab(tab); }));
     }
     for (const CrystalAwardRow* row : conf().active->getCrystalAwards())
@@ -70,10 +70,9 @@ void CrystalsShopView::chooseTab(int tab) {
 
 void CrystalsShopView::add_516194(const CrystalShopReply& reply) {
     countdown_.cancel();
-    countdown_ = runCountdown(*this, reply.leftTime, [this](int64_t left) {
-        label("Text_time").setText(G_getTimeStr(left));
-        if (left <= 0) G_TipsOfstr(tr("ACT2_SIGN_DESC3"));
-    });
+    countdown_ = runCountdown(
+        *this, reply.leftTime, [this](int64_t left) { label("Text_time").setText(G_getTimeStr(left)); },
+        [] { G_TipsOfstr(tr("ACT2_SIGN_DESC3")); });
     label("Text_crystals").setNumber(cache().Fortune->getCrystal());
     buildAwards("List_1", first_, reply.czSignMap1, crystal_shop::claimFirstTab);
     buildAwards("List_2", second_, reply.czSignMap2, crystal_shop::claimSecondTab);
@@ -89,7 +88,7 @@ void CrystalsShopView::buildAwards(std::string_view name, const std::vector<cons
     for (const CrystalAwardRow* row : orderAwards(rows, states)) {
         Node& cell = list.appendRow();
         cell.setName(fmt::format("Award_{}", row->id));
-        cell.child<Label>("Text_day").setText(tr(fmt::format("ACTIVE_TEXT55.{}", row->day)));
+        cell.child<Label>("Text_day").setText(trAt("ACTIVE_TEXT55", row->day));
         auto& prizes = cell.child<RewardRow>("Prizes");
         prizes.removeAllChildren();
         for (const Reward& reward : row->items) {
