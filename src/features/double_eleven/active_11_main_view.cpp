@@ -123,8 +123,11 @@ void Active_11MianView::rebuildRecharge() {
     list.clear();
     std::vector<const DoubleRechargeRow*> tiers = conf().Double->getDoubleRecharge();
     orderByClaim(tiers, [this](const DoubleRechargeRow* tier) { return tierState(awardSigns_, tier->id); });
-    for (const DoubleRechargeRow* tier : tiers)
-        fillTierRow(list.appendRow(), *tier, tierState(awardSigns_, tier->id));
+    for (const DoubleRechargeRow* tier : tiers) {
+        active_recharge row(list.appendRow());
+        row.setData(*tier);
+        row.setBtnStatue(tierState(awardSigns_, tier->id));
+    }
 }
 
 void Active_11MianView::updateSeverRechage(const DoubleRechargeClaimReply& reply) {

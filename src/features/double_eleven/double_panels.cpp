@@ -42,26 +42,30 @@ TierState tierState(const IntMap& awardSigns, int tier) {
     return found->second == 1 ? TierState::claimable : TierState::claimed;
 }
 
-void fillTierRow(Node& row, const DoubleRechargeRow& tier, TierState state) {
-    row.setName(fmt::format("Tier_{}", tier.id));
-    row.child<Label>("Text_40").setText(tr("DOUBLE_DEC7", tenths(tier.quota)));
-    row.child<Label>("Text_40_0_0").setText(tr("DOUBLE_DEC8"));
+void active_recharge::setData(const DoubleRechargeRow& tier) {
+    tier_ = tier.id;
+    row_.setName(fmt::format("Tier_{}", tier.id));
+    row_.child<Label>("Text_40").setText(tr("DOUBLE_DEC7", tenths(tier.quota)));
+    row_.child<Label>("Text_40_0_0").setText(tr("DOUBLE_DEC8"));
     for (int i = 1; i <= tierGifts; ++i) {
         const Reward* gift = entryAt(tier.gifts, i);
-        row.child(fmt::format("Gift_{}", i)).setVisible(gift != nullptr);
+        row_.child(fmt::format("Gift_{}", i)).setVisible(gift != nullptr);
         if (!gift) continue;
-        row.child<ItemCell>(fmt::format("btn_frame{}", i)).setItem(gift->id);
-        setRewardCaption(row.child<Label>(fmt::format("lab_name{}", i)), gift->id, gift->amount);
+        row_.child<ItemCell>(fmt::format("btn_frame{}", i)).setItem(gift->id);
+        setRewardCaption(row_.child<Label>(fmt::format("lab_name{}", i)), gift->id, gift->amount);
     }
-    row.child<Label>("Text_40_0_0_0").setText(state == TierState::claimed ? "0" : "1");
-    Button& claim = row.child<Button>("Button_2");
+}
+
+void active_recharge::setBtnStatue(TierState state) {
+    row_.child<Label>("Text_40_0_0_0").setText(state == TierState::claimed ? "0" : "1");
+    Button& claim = row_.child<Button>("Button_2");
     const ClaimState shown = state == TierState::claimable ? ClaimState::claimable
                              : state == TierState::locked  ? ClaimState::locked
                                                            : ClaimState::claimed;
     const std::string_view caption = state == TierState::claimable ? "DOUBLE_DEC10"
                                      : state == TierState::locked  ? "DOUBLE_DEC9"
                                                                    : "DOUBLE_DEC11";
-    claim.onTap({&row, [id = tier.id] { proxy().Double->send116068(id); }});
+    claim.onTap({&row_, [id = tier_] { proxy().Double->send116068(id); }});
     setClaimButton(claim, shown, tr(caption));
 }
 

@@ -12,8 +12,19 @@ struct DoubleRechargeRow;
 enum class TierState { claimable = 1, locked = 2, claimed = 3 };
 TierState tierState(const IntMap& awardSigns, int tier);
 
-/// Fills a tier row, and ties its button to the claim.
-void fillTierRow(Node& row, const DoubleRechargeRow& tier, TierState state);
+/// A tier row of the recharge tab: its amount and gifts, and the claim button in the tier's state.
+class active_recharge {
+public:
+    explicit active_recharge(Node& row) : row_(row) {}
+
+    void setData(const DoubleRechargeRow& tier);
+    /// Also ties the button to the claim of the tier set last.
+    void setBtnStatue(TierState state);
+
+private:
+    Node& row_;
+    int tier_ = 0;
+};
 
 /// The sign-in tab's panel: seven prizes, the sign button, and the walk onto the prize won.
 class active_sign : public Node {
