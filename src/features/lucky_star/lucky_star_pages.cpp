@@ -54,6 +54,17 @@ LuckyStarPage::LuckyStarPage(LuckyStarView& frame)
     view_ = &adopt(frame.pnlClone());
 }
 
+void LuckyStarPage::bindButtons(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        Node& button = view().child(name);
+        button.onTap({this, [this, tag = button.tag()] { onBtnCallback(tag); }});
+    }
+}
+
+void LuckyStarPage::showRules() const {
+    mgr().ViewMgr->showView(_viewname::GUIZE).showByName(edition_.rules);
+}
+
 // The dial.
 
 void LuckyStarView_dial::init() {
@@ -66,10 +77,7 @@ void LuckyStarView_dial::init() {
         page.child<Button>("Button_28").setTitle(edition_.text(29));
         page.child<Button>("Button_28_0").setTitle(edition_.text(30));
     }
-    page.child("Button_20").onTap({this, [] { G_GoReCharge(); }});
-    page.child("Button_21").onTap({this, [this] {
-                                       mgr().ViewMgr->showView(_viewname::GUIZE).showByName(edition_.rules);
-                                   }});
+    bindButtons({"Button_20", "Button_21"});
     for (int box = 1; box <= boxCount; ++box) {
         Node& panel = page.child(fmt::format("Panel_box_{}", box));
         panel.child(fmt::format("Button_box_{}", box)).onTap({this, [this, box] { onBoxCallback(box - 1); }});
@@ -85,7 +93,7 @@ void LuckyStarView_dial::init() {
 void LuckyStarView_dial::onBtnCallback(int tag) {
     constexpr int recharge = 1, rules = 2;
     if (tag == recharge) G_GoReCharge();
-    if (tag == rules) mgr().ViewMgr->showView(_viewname::GUIZE).showByName(edition_.rules);
+    if (tag == rules) showRules();
 }
 
 void LuckyStarView_dial::initPrize() {
@@ -248,11 +256,7 @@ void LuckyStarView_rank::init() {
     setName("LuckyStarView_rank");
     conf_ = edition_.table();
     Node& page = view();
-    page.child("Button_22").onTap({this, [this] {
-                                       mgr().ViewMgr->showView(_viewname::GUIZE).showByName(edition_.rules);
-                                   }});
-    page.child("Button_22_0").onTap({this, [this] { onAward(); }});
-    page.child("Button_22_0_0").onTap({this, [this] { onRefresh(); }});
+    bindButtons({"Button_22", "Button_22_0", "Button_22_0_0"});
     page.child<Label>("Text_17_28_0").setText(edition_.text(4));
     page.child<Label>("Text_17_28_0_0").setText(edition_.text(5));
     for (int place = 1; place <= places; ++place) {
@@ -270,7 +274,7 @@ void LuckyStarView_rank::init() {
 
 void LuckyStarView_rank::onBtnCallback(int tag) {
     constexpr int rules = 1, award = 2, refresh = 3;
-    if (tag == rules) mgr().ViewMgr->showView(_viewname::GUIZE).showByName(edition_.rules);
+    if (tag == rules) showRules();
     if (tag == award) onAward();
     if (tag == refresh) onRefresh();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,10 @@ public:
     virtual void setData(const LuckyStarReply& info) = 0;
 
 protected:
+    /// The buttons of the page's own bar, which answer by their tags.
+    virtual void onBtnCallback(int tag) = 0;
+    void bindButtons(std::initializer_list<const char*> names);
+    void showRules() const;
     /// In the display phase nothing can be done.
     bool showing() const { return info_ && info_->isShowType == 1; }
     Node& view() const { return *view_; }
@@ -60,7 +65,7 @@ private:
     void onBoxCallback(int index);
     void openItem(int mId);
     /// 1 the recharge page, 2 the rules.
-    void onBtnCallback(int tag);
+    void onBtnCallback(int tag) override;
     void taperingAction(int cell, std::vector<RewardEntry> prizes);
     /// Runs the highlight from `start` to `cell`, then shows the prizes and lets the next draw go.
     void rotateAction(int start, int cell, std::vector<RewardEntry> prizes);
@@ -92,7 +97,7 @@ public:
 
 private:
     /// 1 the rules, 2 the award, 3 a refresh.
-    void onBtnCallback(int tag);
+    void onBtnCallback(int tag) override;
     void dzCallBack(int place);
     void popEff(int place);
     void onRefresh();
