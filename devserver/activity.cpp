@@ -56,6 +56,8 @@ constexpr int limitedExchange = 3020;
 constexpr int yearCelebration = 3018;
 constexpr int loginGift = 3019;
 constexpr int sevenDaySignIn = 3006;
+constexpr int hatching = 1020;
+constexpr int luckyBags = 3012;
 }  // namespace activity
 
 /// The spending, ranking and purchase activities, which run for a week from the role's start.
@@ -85,7 +87,9 @@ constexpr int runnable[] = {
     // The lucky stars.
     1032, 1049,
     // The recharge rewards.
-    1005, 1006, 1007, 1008, 1018, 1023, 3004, 3005, 3009, 3010, activity::everySingle};
+    1005, 1006, 1007, 1008, 1018, 1023, 3004, 3005, 3009, 3010, activity::everySingle,
+    // The eggs and the lucky bags.
+    activity::hatching, activity::luckyBags};
 /// Those that run for good unless the console closes them.
 constexpr int permanent[] = {activity::goldPurchase,
                              activity::levelGift,
@@ -103,9 +107,11 @@ constexpr int permanent[] = {activity::goldPurchase,
                              1007,
                              1008,
                              1018,
-                             1023};
+                             1023,
+                             activity::hatching};
 /// Those that a new role finds running for a week.
-constexpr int limitedWeek[] = {activity::limitedMonthCards, 3004, 3005, 3009, 3010, activity::everySingle};
+constexpr int limitedWeek[] = {activity::limitedMonthCards, 3004, 3005, 3009, 3010, activity::everySingle,
+                               activity::luckyBags};
 
 /// When each activity closes, and the newbie event's first day.
 struct ActivityCalendar {

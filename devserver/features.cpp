@@ -45,6 +45,8 @@ void installFeatures(Rules& rules) {
     INSTALL(installEventShops);
     INSTALL(installClaims);
     INSTALL(installMeal);
+    INSTALL(installLuckyBags);
+    INSTALL(installHatching);
     INSTALL(installComeback);
     INSTALL(installInvitation);
     INSTALL(installYear);

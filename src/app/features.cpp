@@ -47,6 +47,7 @@ void installBigWorld(Game&);
 void installRanking(Game&);
 void installIsland(Game&);
 void installLuckyStar(Game&);
+void installHatch(Game&);
 
 void installFeatures(Game& game) {
     installCommon(game);
@@ -93,6 +94,7 @@ void installFeatures(Game& game) {
     installRanking(game);
     installIsland(game);
     installLuckyStar(game);
+    installHatch(game);
 }
 
 }  // namespace gb

@@ -37,6 +37,7 @@
 #include "conf/item.h"
 #include "conf/login/waresid.h"
 #include "conf/lottery/cash.h"
+#include "conf/lottery/hatch.h"
 #include "conf/lottery/monopoly.h"
 #include "conf/profile/honours.h"
 #include "conf/role.h"
@@ -61,6 +62,7 @@ ConfRegistry::ConfRegistry() {
     declare(Gonggao);
     declare(CashConf);
     declare(Monopoly);
+    declare(Hatch);
     declare(task);
     declare(achieve);
     declare(Shop);

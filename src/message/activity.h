@@ -116,10 +116,29 @@ struct LuckyBagOpenRequest {
 };
 BOOST_DESCRIBE_STRUCT(LuckyBagOpenRequest, (), (index))
 
+/// A prize of the bag pool: `libId` names the prize library that it was drawn from, above 0.
+struct LuckyBagPrize {
+    int32_t mid = 0;
+    int32_t amount = 0;
+    int32_t libId = 0;
+};
+BOOST_DESCRIBE_STRUCT(LuckyBagPrize, (), (mid, amount, libId))
+
 struct LuckyBagOpenReply : Reply {
     static constexpr MsgId msgId = 516153;
+    std::vector<RewardInfo> items;
+    /// Free and paid openings used.
+    int32_t freeLotteryTimes = 0;
+    int32_t costLottryTimes = 0;
+    /// The bag opened.
+    int32_t index = 0;
+    /// By bag 1 to 6, the `libId` of the prize that it gave; 0 while closed.
+    IntMap gotStatus;
+    /// A new pool after the last bag, else empty.
+    std::vector<LuckyBagPrize> luckyBags;
 };
-BOOST_DESCRIBE_STRUCT(LuckyBagOpenReply, (), ())
+BOOST_DESCRIBE_STRUCT(LuckyBagOpenReply, (),
+                      (items, freeLotteryTimes, costLottryTimes, index, gotStatus, luckyBags))
 
 struct LuckyBagsRequest {
     static constexpr MsgId msgId = 116155;
@@ -128,8 +147,21 @@ BOOST_DESCRIBE_STRUCT(LuckyBagsRequest, (), ())
 
 struct LuckyBagsReply : Reply {
     static constexpr MsgId msgId = 516155;
+    /// By bag 1 to 6, the `libId` of the prize that it gave; 0 while closed.
+    IntMap gotStatus;
+    /// Free openings, paid openings and paid refreshes used.
+    int32_t freeLotteryTimes = 0;
+    int32_t costLottryTimes = 0;
+    int32_t costRfeTimes = 0;
+    /// Up to six prizes.
+    std::vector<LuckyBagPrize> luckyBags;
+    /// Until the activity ends, and until the pool and the counts are renewed.
+    int32_t actLeftTime = 0;
+    int32_t zeroLeftTime = 0;
 };
-BOOST_DESCRIBE_STRUCT(LuckyBagsReply, (), ())
+BOOST_DESCRIBE_STRUCT(LuckyBagsReply, (),
+                      (gotStatus, freeLotteryTimes, costLottryTimes, costRfeTimes, luckyBags, actLeftTime,
+                       zeroLeftTime))
 
 struct RedPacketReelsRequest {
     static constexpr MsgId msgId = 116161;
@@ -148,8 +180,12 @@ BOOST_DESCRIBE_STRUCT(LuckyBagsRefreshRequest, (), ())
 
 struct LuckyBagsRefreshReply : Reply {
     static constexpr MsgId msgId = 516154;
+    int32_t costRfeTimes = 0;
+    int32_t costLottryTimes = 0;
+    /// The new pool.
+    std::vector<LuckyBagPrize> luckyBags;
 };
-BOOST_DESCRIBE_STRUCT(LuckyBagsRefreshReply, (), ())
+BOOST_DESCRIBE_STRUCT(LuckyBagsRefreshReply, (), (costRfeTimes, costLottryTimes, luckyBags))
 
 struct RedPacketRollRequest {
     static constexpr MsgId msgId = 116160;

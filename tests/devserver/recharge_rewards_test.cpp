@@ -19,8 +19,10 @@ protected:
         server.emplace(Server::Options{.dataFolder = data.path()}, clock);
         ann.emplace(*server);
         ann->enter("ann");
-        // The rich rank's praises and the egg's hammers count in the limited counter too; these count tiers.
-        for (const char* line : {"activity 3001 close", "activity 3002 close"}) server->command("ann", line);
+        // The rich rank's praises, the egg's hammers and the free lucky bags count in the limited counter
+        // too; these count tiers.
+        for (const char* line : {"activity 3001 close", "activity 3002 close", "activity 3012 close"})
+            server->command("ann", line);
         ann->settle();
     }
 

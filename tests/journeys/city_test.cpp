@@ -34,8 +34,8 @@ class CityJourney : public Journey {
 protected:
     /// Settles every limited activity's waiting work, so that the limited hub's badge starts dark.
     void settleLimitedWork() {
-        for (const char* line :
-             {"activity 3001 close", "activity 3002 close", "activity 1032 close", "activity 1049 close"})
+        for (const char* line : {"activity 3001 close", "activity 3002 close", "activity 1032 close",
+                                 "activity 1049 close", "activity 3012 close"})
             command(line);
         for (const int counter :
              {40725, 40733, 40754, 40755, 40767, 40768, 40769, 40770, 40783, 40784, 40800})

@@ -105,7 +105,12 @@ def special_props():
              drops=[[DIAMONDS, 50 * (i + 1), 1]])
         for i, (name, palette) in enumerate([("翠纹", "green"), ("紫纹", "purple"), ("金纹", "gold")])
     ]
-    return eggs + [
+    hatching = [
+        item(221015028 + i, f"{grade}孵化令", 3 + i, f"hourglass {palette}",
+             f"孵化灵蛋活动中，开始孵化第{i + 2}枚灵蛋时使用。", viewid=["ACTIVITY", 0])
+        for i, (grade, palette) in enumerate([("中级", "blue"), ("高级", "purple"), ("特级", "gold")])
+    ]
+    return eggs + hatching + [
         item(221015001, "抽奖券", 4, "ticket red", "可以进行一次抽奖，有机会获得稀有的灵纹兽。",
              viewid=["LUCKYDRAW"], formView=[FROM_SHOP]),
         item(221015002, "小喇叭", 3, "horn gold", "向全服玩家发送一条广播。", formView=[FROM_SHOP]),

@@ -7,6 +7,7 @@
 #include "features/activity/expansion_view.h"
 #include "features/activity/juexing_award_view.h"
 #include "features/activity/login_award_view.h"
+#include "features/activity/lucky_bags_view.h"
 #include "features/activity/lucky_star.h"
 #include "features/activity/month_card_view.h"
 #include "features/activity/rank_entry_view.h"
@@ -193,12 +194,12 @@ void ActiveProxy::add_516152(const HundredGiftClaimReply& reply, const HundredGi
 void ActiveProxy::add_516153(const LuckyBagOpenReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     stepDownCounter(&PlayerCache::getRichRankNumber, &PlayerCache::_setRichRankNumber);
-    // TODO(lottery): setChouData of ACTIVENEWABAG
+    if (auto* bags = mgr().ViewMgr->get(_viewname::ACTIVENEWABAG)) bags->setChouData(reply);
 }
 
 void ActiveProxy::add_516155(const LuckyBagsReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(lottery): open ACTIVENEWABAG when it is closed, and give it setData
+    mgr().ViewMgr->showView(_viewname::ACTIVENEWABAG).setData(reply);
 }
 
 void ActiveProxy::add_516161(const RedPacketReelsReply& reply) {
@@ -219,7 +220,7 @@ void ActiveProxy::add_516209(const UpdateGiftReply& reply) {
 
 void ActiveProxy::add_516154(const LuckyBagsRefreshReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(lottery): setrefData of ACTIVENEWABAG
+    if (auto* bags = mgr().ViewMgr->get(_viewname::ACTIVENEWABAG)) bags->setrefData(reply);
 }
 
 void ActiveProxy::add_516160(const RedPacketRollReply& reply) {

@@ -8,6 +8,8 @@
 #include "features/activity/zhaocai_view.h"
 #include "features/common/screen.h"
 #include "features/event_shops/ji_fen_shop.h"
+#include "features/hatch/hatch_proxy.h"
+#include "features/hatch/hatch_views.h"
 #include "features/ranking/rank_level_view.h"
 #include "features/shop/shop_proxy.h"
 #include "frame/bone_load_mgr.h"
@@ -141,8 +143,8 @@ void ActiveView::openScreen(int id) {
         case 1013: host(_viewname::ACTIVEMONTH); return;
         case 1015: host(_viewname::EVERYDAYGIFT); return;
         case 1020:
-            // TODO(lottery): send_116164 of the hatching proxy first
-            host("ACTIVITYHATCH");
+            proxy().Hatch->send_116164();
+            host(_viewname::ACTIVITYHATCH);
             return;
         case 1021:
             proxy().shop->send_105007();

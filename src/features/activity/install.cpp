@@ -8,6 +8,7 @@
 #include "features/activity/juexing_award_view.h"
 #include "features/activity/level_gift_view.h"
 #include "features/activity/login_award_view.h"
+#include "features/activity/lucky_bags_view.h"
 #include "features/activity/month_card_view.h"
 #include "features/activity/old_play_view.h"
 #include "features/activity/rank_entry_view.h"
@@ -35,7 +36,7 @@ void installActivity(Game& game) {
     game.addViews(_viewname::ACTIVE_EXPANSION, _viewname::JUEXINAWARD, _viewname::ACTIVE_LOGIN,
                   _viewname::ACTIVE_TOUZI, _viewname::EATCHICKEN, _viewname::OLDPLAY, _viewname::GIFTPACKCODE,
                   _viewname::INVITATEFRIEND, _viewname::INVITATEDFRIENDLIST, _viewname::INVITATEAWARD,
-                  _viewname::ACTIVE_YEAR_CELEB);
+                  _viewname::ACTIVE_YEAR_CELEB, _viewname::ACTIVENEWABAG);
 }
 
 }  // namespace gb

@@ -3,6 +3,7 @@
 #include "cache/player.h"
 #include "engine/base/clock.h"
 #include "features/activity/active_proxy.h"
+#include "features/activity/lucky_bags_view.h"
 #include "features/activity/month_card_view.h"
 #include "features/common/screen.h"
 #include "features/ranking/consume_gift_view.h"
@@ -105,7 +106,7 @@ void RichRankEntryView::openScreen(int id) {
             return;
         case 3012:
             proxy().Active->send_116155();
-            host("ACTIVENEWABAG");
+            host(_viewname::ACTIVENEWABAG);
             return;
         case 3014:
             proxy().Active->send_116161();

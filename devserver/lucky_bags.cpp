@@ -1,0 +1,173 @@
+#include <ranges>
+
+#include "conf/registry.h"
+#include "conf/sys.h"
+#include "devserver/activities.h"
+#include "devserver/chance.h"
+#include "devserver/lottery.h"
+#include "devserver/rules.h"
+#include "devserver/wall_time.h"
+#include "message/activity.h"
+
+// The lucky bags: six closed bags over a pool of six prizes. Each bag gives one prize of the pool, the
+// first few for free and then for rising prices; a paid refresh, the sixth bag and midnight bring a new
+// pool. `lottery bag N` makes the next bag give the pool's prize N, 1 to 6, while that one is left.
+
+namespace gb::dev {
+namespace {
+
+using namespace property_index;
+
+constexpr int luckyBags = 3012;
+constexpr int bagCount = 6;
+constexpr int64_t day = 86400;
+/// The least that the renewal countdown is sent: at 1 the screen would ask every second.
+constexpr int64_t shortestRenewal = 2;
+
+/// A prize library: a pool's prize comes from a library drawn by `lib_weight`, then one of its candidates.
+struct LuckyBagRow {
+    int id = 0;
+    int lib_weight = 0;
+    std::vector<WeightedReward> bag_conf;
+};
+BOOST_DESCRIBE_STRUCT(LuckyBagRow, (), (id, lib_weight, bag_conf))
+
+/// The day's bags: their counts start afresh at midnight, with a new pool.
+struct LuckyBagDay {
+    std::vector<LuckyBagPrize> pool;
+    /// By bag, the pool's prize that it gave, from 1; a closed bag is absent.
+    std::map<int, int> opened;
+    int freeUsed = 0;
+    /// Paid openings of this pool.
+    int paidUsed = 0;
+    int refreshes = 0;
+};
+BOOST_DESCRIBE_STRUCT(LuckyBagDay, (), (pool, opened, freeUsed, paidUsed, refreshes))
+
+const ConfValue& setting(std::string_view name) {
+    return conf().Sys->getValue(name);
+}
+
+/// Free openings a day, and paid refreshes.
+int allowance(int entry) {
+    const ConfValue& times = setting("bag_free_times");
+    return times ? times.at(entry).whole() : 1;
+}
+
+std::vector<LuckyBagPrize> drawPool() {
+    static const Table<LuckyBagRow> libraries("lucky_bag");
+    std::vector<LuckyBagRow> rows(libraries.begin(), libraries.end());
+    std::vector<LuckyBagPrize> pool;
+    for (int i = 0; i < bagCount; ++i) {
+        const LuckyBagRow& library = weightedChoice(rows, &LuckyBagRow::lib_weight);
+        const WeightedReward& prize = weightedChoice(library.bag_conf, &WeightedReward::weight);
+        pool.push_back({.mid = prize.id, .amount = prize.amount, .libId = library.id});
+    }
+    return pool;
+}
+
+void renewPool(LuckyBagDay& bags) {
+    bags.pool = drawPool();
+    bags.opened.clear();
+    bags.paidUsed = 0;
+}
+
+LuckyBagDay& bagsOf(Role& role) {
+    LuckyBagDay& bags = role.today<LuckyBagDay>();
+    if (bags.pool.empty()) renewPool(bags);
+    return bags;
+}
+
+IntMap gotStatus(const LuckyBagDay& bags) {
+    IntMap status;
+    for (int bag = 1; bag <= bagCount; ++bag) {
+        const auto opened = bags.opened.find(bag);
+        status[bag] = opened == bags.opened.end() ? 0 : bags.pool[opened->second - 1].libId;
+    }
+    return status;
+}
+
+int freeLeft(Role& role) {
+    return std::max(allowance(1) - role.today<LuckyBagDay>().freeUsed, 0);
+}
+
+/// The pool's prizes, from 1, that no bag has given yet.
+std::vector<int> prizesLeft(const LuckyBagDay& bags) {
+    std::vector<int> left;
+    for (int prize = 1; prize <= int(bags.pool.size()); ++prize)
+        if (!std::ranges::count(bags.opened | std::views::values, prize)) left.push_back(prize);
+    return left;
+}
+
+int nextPrize(Role& role, const LuckyBagDay& bags) {
+    const std::vector<int> left = prizesLeft(bags);
+    require(!left.empty());
+    const std::optional<int> forced = takeForcedOutcome(role, "bag");
+    if (forced && std::ranges::count(left, *forced)) return *forced;
+    return rng().pick(left);
+}
+
+LuckyBagsReply sendBags(Role& role, const LuckyBagsRequest&) {
+    require(activityOpen(role, luckyBags));
+    const LuckyBagDay& bags = bagsOf(role);
+    return {.gotStatus = gotStatus(bags),
+            .freeLotteryTimes = bags.freeUsed,
+            .costLottryTimes = bags.paidUsed,
+            .costRfeTimes = bags.refreshes,
+            .luckyBags = bags.pool,
+            .actLeftTime = int32_t(activityTimeLeft(role, luckyBags)),
+            .zeroLeftTime = int32_t(std::max(midnightOf(now()) + day - now(), shortestRenewal))};
+}
+
+LuckyBagOpenReply openBag(Role& role, const LuckyBagOpenRequest& request) {
+    require(activityOpen(role, luckyBags));
+    require(request.index >= 1 && request.index <= bagCount);
+    LuckyBagDay& bags = bagsOf(role);
+    require(!bags.opened.contains(request.index));
+    if (freeLeft(role) > 0) {
+        ++bags.freeUsed;
+    } else {
+        role.spend(Currency::diamonds, setting("bag_lottery_cost").atOrLast(bags.paidUsed + 1).whole(),
+                   status::notEnoughDiamonds);
+        ++bags.paidUsed;
+    }
+    const int prize = nextPrize(role, bags);
+    bags.opened[request.index] = prize;
+    const LuckyBagPrize& won = bags.pool[prize - 1];
+    LuckyBagOpenReply reply{.items = role.grant(won.mid, won.amount), .index = request.index};
+    reply.gotStatus = gotStatus(bags);
+    if (int(bags.opened.size()) == bagCount) {
+        renewPool(bags);
+        reply.luckyBags = bags.pool;
+    }
+    reply.freeLotteryTimes = bags.freeUsed;
+    reply.costLottryTimes = bags.paidUsed;
+    // The client counts the opening off the limited hub's badge itself; the push then sets it right.
+    role.replyFirst();
+    role.pushAgain(RICHRANKNUM);
+    return reply;
+}
+
+LuckyBagsRefreshReply refreshBags(Role& role, const LuckyBagsRefreshRequest&) {
+    require(activityOpen(role, luckyBags));
+    LuckyBagDay& bags = bagsOf(role);
+    require(bags.refreshes < allowance(2));
+    role.spend(Currency::diamonds, setting("bag_refresh_cost").atOrLast(bags.refreshes + 1).whole(),
+               status::notEnoughDiamonds);
+    ++bags.refreshes;
+    renewPool(bags);
+    return {.costRfeTimes = bags.refreshes, .costLottryTimes = bags.paidUsed, .luckyBags = bags.pool};
+}
+
+}  // namespace
+
+void installLuckyBags(Rules& rules) {
+    rules.on(sendBags);
+    rules.on(openBag);
+    rules.on(refreshBags);
+    rules.onChange.add([](Role& role) {
+        setLimitedWork(role, luckyBags, activityOpen(role, luckyBags) ? freeLeft(role) : 0);
+    });
+}
+
+}  // namespace gb::dev
