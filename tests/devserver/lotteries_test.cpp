@@ -1,10 +1,6 @@
-#include <gtest/gtest.h>
-
-#include "devserver/role.h"
 #include "message/activity.h"
 #include "message/hatch.h"
-#include "support/bare_client.h"
-#include "support/driver.h"
+#include "support/stand_in_test.h"
 
 namespace gb::dev {
 namespace {
@@ -13,30 +9,13 @@ using namespace property_index;
 
 constexpr int hatchOrder = 221015028;
 
-class LotteryRules : public testing::Test {
+class LotteryRules : public StandInTest {
 protected:
-    LotteryRules() {
-        server.emplace(Server::Options{.dataFolder = data.path()}, clock);
-        ann.emplace(*server);
-        ann->enter("ann");
-    }
-
-    void command(std::string_view line) {
-        ASSERT_EQ(server->command("ann", line), "");
-        ann->settle();
-    }
-    Role& role() { return server->role("ann"); }
     int diamonds() { return role().balance(Currency::diamonds); }
     void later(int64_t seconds) {
         clock.set(clock.now() + seconds);
         ann->settle();
     }
-
-    LogWatch logs;
-    TempFolder data;
-    SteppedClock clock{Driver::startTime, Driver::utcOffset};
-    std::optional<Server> server;
-    std::optional<BareClient> ann;
 };
 
 int openedBags(const IntMap& gotStatus) {
