@@ -151,6 +151,30 @@ TEST_F(DrawingTest, ALargePictureOutOfSightGivesItsTextureToTheNextOfItsSize) {
     }
 }
 
+TEST_F(DrawingTest, APageLongOutOfSightTakesTheNextPicturesBeforeAnotherIsMade) {
+    DrawList list = renderer().build(stage());
+    const auto upload = [&] { return list.atlas().upload(Pixels(500, 500)); };
+    const auto onNextPage = [&](const Upload& last) {
+        Upload next;
+        do {
+            next = upload();
+        } while (next.region.texture == last.region.texture);
+        return next;
+    };
+    const Upload first = upload();
+    SDL_Texture* const handle = first.region.texture->handle;
+    const Upload onSecond = onNextPage(first);
+    const Upload onThird = onNextPage(onSecond);
+    EXPECT_TRUE(first.valid()) << "what the frame has written stays";
+    EXPECT_NE(onThird.region.texture->handle, handle);
+
+    for (int i = 0; i < 70; ++i) renderer().build(stage());
+    list = renderer().build(stage());
+    EXPECT_EQ(onNextPage(onThird).region.texture->handle, handle);
+    EXPECT_FALSE(first.valid());
+    EXPECT_TRUE(onSecond.valid());
+}
+
 TEST_F(DrawingTest, EachBrokenFileGivesOneLineAndNoCrash) {
     for (const char* name : {"bad.png", "res/fonts/title.ttf", "preferences.json"})
         writeFile(writable.path() + name, "rubbish");

@@ -83,6 +83,17 @@ TEST(PixelsTest, HalvingAPictureTakesTheRoundedMeanOfEachPairOnEitherAxis) {
     }
 }
 
+TEST(PixelsTest, TheBlockOfALargePictureServesTheNextOneOfASizeAlike) {
+    // Of sizes that no other picture in the tests has, so that no block of theirs comes between.
+    const void* block = Pixels::unwritten(1003, 601).data.data();
+    const Pixels far = Pixels::unwritten(1003, 290);
+    EXPECT_NE(far.data.data(), block) << "a picture less than half its size leaves it to a larger one";
+    const Pixels near = Pixels::unwritten(1003, 500);
+    EXPECT_EQ(near.data.data(), block);
+    const Pixels next = Pixels::unwritten(1003, 500);
+    EXPECT_NE(next.data.data(), block);
+}
+
 TEST(PixelsTest, ShrinkingByAnyShareWeighsTheSameInRegistersAsOnePixelAtATime) {
     // Of 22 columns the first 20 go four at a time and the last two one by one; 1 and 21 are the same.
     Pixels picture = noise(22, 9);

@@ -28,6 +28,16 @@ void returnFreedMemory() {
 #endif
 }
 
+/// Textures of backdrops and pages of glyphs come and go with screens. Among the heap's blocks they would
+/// leave holes that smaller blocks splinter, and the heap would grow with every screen: mapped apart, they
+/// go back to the system when freed. The pixels of pictures keep their own large blocks for the next one,
+/// which spares their pages a first touch each time.
+void mapLargeBlocksApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+}
+
 }  // namespace
 
 struct Engine::Services {
@@ -55,8 +65,10 @@ struct Engine::Services {
     Service<Stage> stage;
 };
 
-Engine::Engine(const Options& options, const Clock& clock)
-    : services_(std::make_unique<Services>(*this, options, clock)) {}
+Engine::Engine(const Options& options, const Clock& clock) {
+    mapLargeBlocksApart();
+    services_ = std::make_unique<Services>(*this, options, clock);
+}
 
 Engine::~Engine() {
     stage().clear();

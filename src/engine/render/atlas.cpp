@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 #include "engine/render/pixels.h"
@@ -13,12 +14,15 @@ namespace {
 constexpr int whiteBlock = 4;
 /// Beyond this many, most of what the pages hold belongs to screens long closed.
 constexpr size_t pagesKept = 2;
+/// Once there are that many, a page that no frame has drawn for this many, about a second, is written over
+/// before another is made: a screen closed a moment ago is likely to be opened again.
+constexpr int64_t pageRest = 60;
 /// The same for the pictures that are too large for a page.
 constexpr size_t singlesKept = 32;
-/// Large pictures that are off the screen may stay while they take no more room than this many pages.
-/// Decoding a backdrop again takes longer than a frame, and players go back and forth between screens.
-/// The textures kept for new pictures of their size take as much room again.
-constexpr int sparePages = 2;
+/// Large pictures that are off the screen may stay while they take no more room than this many pages: a
+/// page holds several backdrops, and players go back and forth between screens. The textures kept for new
+/// pictures of their size take as much room again.
+constexpr int sparePages = 1;
 
 using Textures = std::vector<std::shared_ptr<Texture>>;
 
@@ -107,9 +111,15 @@ Atlas::Shelf& Atlas::shelfFor(int width, int height) {
     // The newest first, to keep what one screen shows on one page.
     for (auto shelf = shelves_.rbegin(); shelf != shelves_.rend(); ++shelf) {
         const bool snug = shelf->height >= height && shelf->height <= shelfHeight * 3 / 2;
-        if (snug && shelf->used + width <= pageSize_) return *shelf;
+        if (snug && shelf->used + width <= pageSize_) {
+            pages_[shelf->page]->inLastFrame = true;
+            return *shelf;
+        }
     }
-    if (pages_.empty() || nextShelfY_ + shelfHeight > pageSize_) addPage();
+    if (pages_.empty() || nextShelfY_ + shelfHeight > pageSize_) {
+        if (pages_.size() < pagesKept || !reuseRestingPage()) addPage();
+    }
+    pages_.back()->inLastFrame = true;
     shelves_.push_back({int(pages_.size()) - 1, nextShelfY_, shelfHeight, 0});
     nextShelfY_ += shelfHeight;
     return shelves_.back();
@@ -148,6 +158,24 @@ void Atlas::dropUndrawn(int64_t sparePixels) {
     std::erase(singles_, nullptr);
 }
 
+bool Atlas::reuseRestingPage() {
+    // What this frame has drawn or written so far stays where it is.
+    const auto resting = std::ranges::min_element(pages_, {}, [](const auto& page) {
+        return page->inLastFrame ? std::numeric_limits<int64_t>::max() : page->lastDrawn;
+    });
+    if ((*resting)->inLastFrame || (*resting)->lastDrawn > frame_ - pageRest) return false;
+    // A new holder lets go of every region on the page, and the white texel stays where it is.
+    auto page = std::make_shared<Texture>(**resting, true);
+    page->lastDrawn = (*resting)->lastDrawn;
+    const int index = int(resting - pages_.begin());
+    pages_.erase(resting);
+    std::erase_if(shelves_, [&](const Shelf& shelf) { return shelf.page == index; });
+    for (Shelf& shelf : shelves_) shelf.page -= shelf.page > index;
+    pages_.push_back(std::move(page));
+    nextShelfY_ = whiteBlock;
+    return true;
+}
+
 void Atlas::addPage() {
     pages_.push_back(makeTexture(pageSize_, pageSize_, true));
     write(*pages_.back(), 0, 0, Pixels(whiteBlock, whiteBlock, colors::white));
@@ -160,6 +188,10 @@ Texture& Atlas::anyPage() {
 }
 
 void Atlas::beginFrame() {
+    ++frame_;
+    for (const auto& page : pages_) {
+        if (std::exchange(page->inLastFrame, false)) page->lastDrawn = frame_ - 1;
+    }
     moveDrawnToBack(singles_);
     // A long stay in one scene must not fill the card either.
     if (pages_.size() > 3 * pagesKept) freeUnused();

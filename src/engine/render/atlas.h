@@ -25,7 +25,10 @@ struct Texture {
     int height;
     /// A shared page has a white texel at its origin, so plain fills can join its batches.
     bool shared;
+    /// Whether the frame being built, or before that the last one, has drawn from it.
     bool inLastFrame = true;
+    /// For a page: the number of the frame that last drew from it or wrote to it.
+    int64_t lastDrawn = 0;
 };
 
 /// Where a picture lies on a texture.
@@ -69,6 +72,8 @@ private:
     };
 
     void addPage();
+    /// Makes the page that has rested longest the last one, empty, and tells whether there was one.
+    bool reuseRestingPage();
     Shelf& shelfFor(int width, int height);
     std::shared_ptr<Texture> makeTexture(int width, int height, bool shared);
     /// Keeps the large pictures drawn most recently, up to `sparePixels` in all.
@@ -89,6 +94,7 @@ private:
     std::vector<Shelf> shelves_;
     /// The first free row of the last page.
     int nextShelfY_ = 0;
+    int64_t frame_ = 0;
 };
 
 }  // namespace gb

@@ -9,9 +9,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <fstream>
+#include <mutex>
 #include <span>
 
+#include "engine/io/files.h"
 #include "engine/render/packed.h"
 #include "engine/render/png.h"
 
@@ -189,50 +190,51 @@ Pixels shrunkByArea(const Pixels& source, int newWidth, int newHeight) {
     return result;
 }
 
-/// The same as the area filter where two pixels make one, in whole rows at a time: the rounded mean of two
-/// channels is what the weights of a half each give.
-Pixels halveColumns(const Pixels& source) {
-    Pixels result = Pixels::unwritten(source.width, source.height / 2);
-    const auto* in = reinterpret_cast<const uint8_t*>(source.data.data());
-    auto* out = reinterpret_cast<uint8_t*>(result.data.data());
-    const size_t stride = size_t(source.width) * sizeof(Color);
-    for (int y = 0; y < result.height; ++y) {
-        const uint8_t* upper = in + 2 * size_t(y) * stride;
-        const uint8_t* lower = upper + stride;
-        size_t i = 0;
+/// The rounded mean of each channel of two rows, which is what area weights of a half each give.
+void averageRows(const Color* upper, const Color* lower, Color* out, int width) {
+    const auto* a = reinterpret_cast<const uint8_t*>(upper);
+    const auto* b = reinterpret_cast<const uint8_t*>(lower);
+    auto* to = reinterpret_cast<uint8_t*>(out);
+    const size_t bytes = size_t(width) * sizeof(Color);
+    size_t i = 0;
 #if defined(__SSE2__)
-        for (; i + 16 <= stride; i += 16) {
-            const __m128i mean = _mm_avg_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i)),
-                                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), mean);
-        }
-#endif
-        for (; i < stride; ++i) out[i] = uint8_t((upper[i] + lower[i] + 1) / 2);
-        out += stride;
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i mean = _mm_avg_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), mean);
     }
-    return result;
+#endif
+    for (; i < bytes; ++i) to[i] = uint8_t((a[i] + b[i] + 1) / 2);
 }
 
-Pixels halveRows(const Pixels& source) {
-    Pixels result = Pixels::unwritten(source.width / 2, source.height);
-    Color* out = result.data.data();
-    for (int y = 0; y < source.height; ++y) {
-        const Color* row = &source.data[size_t(y) * source.width];
-        int x = 0;
+/// The same for each pair of neighbours in a row.
+void averagePairs(const Color* row, Color* out, int newWidth) {
+    int x = 0;
 #if defined(__SSE2__)
-        for (; x + 4 <= result.width; x += 4, out += 4) {
-            const auto pairs = reinterpret_cast<const float*>(row + 2 * x);
-            const __m128 first = _mm_loadu_ps(pairs), second = _mm_loadu_ps(pairs + 4);
-            const __m128i even = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
-            const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_avg_epu8(even, odd));
-        }
+    for (; x + 4 <= newWidth; x += 4, out += 4) {
+        const auto pairs = reinterpret_cast<const float*>(row + 2 * x);
+        const __m128 first = _mm_loadu_ps(pairs), second = _mm_loadu_ps(pairs + 4);
+        const __m128i even = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(first, second, _MM_SHUFFLE(3, 1, 3, 1)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_avg_epu8(even, odd));
+    }
 #endif
-        for (; x < result.width; ++x, ++out) {
-            const Color left = row[2 * x], right = row[2 * x + 1];
-            *out = {uint8_t((left.r + right.r + 1) / 2), uint8_t((left.g + right.g + 1) / 2),
-                    uint8_t((left.b + right.b + 1) / 2), uint8_t((left.a + right.a + 1) / 2)};
-        }
+    for (; x < newWidth; ++x, ++out) {
+        const Color left = row[2 * x], right = row[2 * x + 1];
+        *out = {uint8_t((left.r + right.r + 1) / 2), uint8_t((left.g + right.g + 1) / 2),
+                uint8_t((left.b + right.b + 1) / 2), uint8_t((left.a + right.a + 1) / 2)};
+    }
+}
+
+/// Two rows down to one, then across, a row at a time: no picture in between is made, and the row stays in
+/// the cache.
+Pixels halved(const Pixels& source) {
+    Pixels result = Pixels::unwritten(source.width / 2, source.height / 2);
+    std::vector<Color> row(size_t(source.width));
+    for (int y = 0; y < result.height; ++y) {
+        const Color* upper = &source.data[2 * size_t(y) * source.width];
+        averageRows(upper, upper + source.width, row.data(), source.width);
+        averagePairs(row.data(), &result.data[size_t(y) * result.width], result.width);
     }
     return result;
 }
@@ -246,6 +248,72 @@ SDL_Surface* inColorOrder(SDL_Surface* surface) {
 }
 
 }  // namespace
+
+namespace picture_memory {
+namespace {
+
+/// Smaller blocks are left to the allocator, which reuses them well.
+constexpr size_t largeBlock = size_t(1) << 20;
+/// In all, what the kept blocks may take: a backdrop decoded at twice its size, and the half.
+constexpr size_t keptBytes = size_t(16) << 20;
+/// Ahead of each large block, its size: a kept block may serve a smaller picture.
+constexpr size_t header = 64;
+
+struct Kept {
+    std::mutex mutex;
+    /// By size, ascending.
+    std::vector<std::pair<size_t, void*>> blocks;
+    size_t bytes = 0;
+};
+
+Kept& kept() {
+    static Kept* const blocks = new Kept;  // never destroyed: pictures may outlive any static
+    return *blocks;
+}
+
+size_t& sizeOf(void* block) {
+    return *static_cast<size_t*>(block);
+}
+
+}  // namespace
+
+void* take(size_t bytes) {
+    if (bytes < largeBlock) return ::operator new(bytes);
+    {
+        Kept& store = kept();
+        const std::lock_guard lock(store.mutex);
+        const auto fit = std::ranges::lower_bound(store.blocks, bytes, {}, &std::pair<size_t, void*>::first);
+        // One far larger is left for the picture that needs it.
+        if (fit != store.blocks.end() && fit->first <= 2 * bytes) {
+            void* block = fit->second;
+            store.bytes -= fit->first;
+            store.blocks.erase(fit);
+            return static_cast<char*>(block) + header;
+        }
+    }
+    void* block = ::operator new(bytes + header);
+    sizeOf(block) = bytes;
+    return static_cast<char*>(block) + header;
+}
+
+void give(void* memory, size_t bytes) {
+    if (bytes < largeBlock) return ::operator delete(memory);
+    void* block = static_cast<char*>(memory) - header;
+    const size_t size = sizeOf(block);
+    Kept& store = kept();
+    const std::lock_guard lock(store.mutex);
+    const auto at = std::ranges::lower_bound(store.blocks, size, {}, &std::pair<size_t, void*>::first);
+    store.blocks.emplace(at, size, block);
+    store.bytes += size;
+    // The smallest go first: the large ones are the dearest to make again.
+    while (store.bytes > keptBytes) {
+        store.bytes -= store.blocks.front().first;
+        ::operator delete(store.blocks.front().second);
+        store.blocks.erase(store.blocks.begin());
+    }
+}
+
+}  // namespace picture_memory
 
 Pixels::Pixels(int width, int height, Color fill)
     : width(width), height(height), data(size_t(width) * height, fill) {}
@@ -279,12 +347,13 @@ std::optional<Pixels> Pixels::fromSurface(SDL_Surface* surface) {
 }
 
 std::optional<Pixels> Pixels::load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    std::vector<uint8_t> bytes(file ? size_t(file.tellg()) : 0);
-    file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!file) return fromSurface(IMG_Load(path.c_str()));
-    if (auto pixels = readPacked(bytes)) return pixels;
-    if (auto pixels = readPng(bytes)) return pixels;
+    // Mapped rather than read, so that the file's bytes are never copied into the heap.
+    const MappedFile file(path);
+    const auto bytes = file.bytes();
+    const std::span<const uint8_t> contents(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    if (contents.empty()) return fromSurface(IMG_Load(path.c_str()));
+    if (auto pixels = readPacked(contents)) return pixels;
+    if (auto pixels = readPng(contents)) return pixels;
     return fromSurface(IMG_Load(path.c_str()));
 }
 
@@ -299,7 +368,7 @@ bool Pixels::save(const std::string& path) const {
 
 Pixels Pixels::shrunk(int newWidth, int newHeight) const {
     // Pictures baked for the finest screens are most often shown at half their size.
-    if (height == 2 * newHeight && width == 2 * newWidth) return halveRows(halveColumns(*this));
+    if (height == 2 * newHeight && width == 2 * newWidth) return halved(*this);
     return shrunkByArea(*this, newWidth, newHeight);
 }
 

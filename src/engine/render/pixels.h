@@ -24,9 +24,25 @@ struct Filters {
     auto operator<=>(const Filters&) const = default;
 };
 
+/// Where the pixels of large pictures live. A picture is decoded, shrunk and uploaded in a few milliseconds,
+/// and the next one is most often of a size alike: the blocks are kept for it, since the allocator would
+/// spread others among their holes and grow, or map new pages whose first touch costs as much as the
+/// decoding.
+namespace picture_memory {
+void* take(size_t bytes);
+void give(void* block, size_t bytes);
+}  // namespace picture_memory
+
 /// Leaves the elements that a vector adds unwritten, where all of them are written before they are read.
 template <class T>
 struct UnwrittenAllocator : std::allocator<T> {
+    UnwrittenAllocator() = default;
+    template <class U>
+    explicit UnwrittenAllocator(const UnwrittenAllocator<U>&) noexcept {}
+
+    T* allocate(size_t count) { return static_cast<T*>(picture_memory::take(count * sizeof(T))); }
+    void deallocate(T* elements, size_t count) noexcept { picture_memory::give(elements, count * sizeof(T)); }
+
     template <class U>
     void construct(U*) noexcept {}
     template <class U, class... Args>
