@@ -89,7 +89,9 @@ constexpr int runnable[] = {
     // The recharge rewards.
     1005, 1006, 1007, 1008, 1018, 1023, 3004, 3005, 3009, 3010, activity::everySingle,
     // The eggs and the lucky bags.
-    activity::hatching, activity::luckyBags};
+    activity::hatching, activity::luckyBags,
+    // The ticket lottery and the number guessing.
+    3011, 3023};
 /// Those that run for good unless the console closes them.
 constexpr int permanent[] = {activity::goldPurchase,
                              activity::levelGift,
@@ -111,7 +113,7 @@ constexpr int permanent[] = {activity::goldPurchase,
                              activity::hatching};
 /// Those that a new role finds running for a week.
 constexpr int limitedWeek[] = {activity::limitedMonthCards, 3004, 3005, 3009, 3010, activity::everySingle,
-                               activity::luckyBags};
+                               activity::luckyBags,         3011, 3023};
 
 /// When each activity closes, and the newbie event's first day.
 struct ActivityCalendar {

@@ -49,6 +49,8 @@ void installFeatures(Rules& rules) {
     INSTALL(installHatching);
     INSTALL(installComeback);
     INSTALL(installInvitation);
+    INSTALL(installTicketLottery);
+    INSTALL(installNumberGuessing);
     INSTALL(installYear);
     INSTALL(installDailyWelfare);
     INSTALL(installAdventure);

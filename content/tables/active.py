@@ -74,7 +74,8 @@ LATER_ROWS = [
     (4001, SPEND, "消费豪礼", "xiaofei"),
 ]
 LATER_EXTRAS = {
-    3011: {"endDay": 12},
+    # Seven evening draws, one a day of its week.
+    3011: {"endDay": 7},
     # The notices of a new-year event: 28 January to 7 February.
     3013: {"startTime": 1769529600, "endDay": 10},
 }

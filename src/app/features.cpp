@@ -48,6 +48,8 @@ void installRanking(Game&);
 void installIsland(Game&);
 void installLuckyStar(Game&);
 void installHatch(Game&);
+void installTicketLottery(Game&);
+void installGuessing(Game&);
 
 void installFeatures(Game& game) {
     installCommon(game);
@@ -95,6 +97,8 @@ void installFeatures(Game& game) {
     installIsland(game);
     installLuckyStar(game);
     installHatch(game);
+    installTicketLottery(game);
+    installGuessing(game);
 }
 
 }  // namespace gb

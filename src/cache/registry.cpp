@@ -18,6 +18,7 @@
 #include "cache/friend.h"
 #include "cache/guild.h"
 #include "cache/lucky_draw.h"
+#include "cache/lucky_lottery.h"
 #include "cache/mail.h"
 #include "cache/material.h"
 #include "cache/pack.h"
@@ -48,6 +49,7 @@ CacheRegistry::CacheRegistry() {
     create(Taskinfo);
     create(Shop);
     create(Lucky);
+    create(LuckyLottery);
     create(Equipment);
     create(Guild);
     create(Contest);

@@ -38,7 +38,7 @@ protected:
                                  "activity 1049 close", "activity 3012 close"})
             command(line);
         for (const int counter :
-             {40725, 40733, 40754, 40755, 40767, 40768, 40769, 40770, 40783, 40784, 40800})
+             {40725, 40733, 40754, 40755, 40767, 40768, 40769, 40770, 40780, 40783, 40784, 40800})
             command(fmt::format("property {} 0", counter));
     }
 

@@ -23,6 +23,11 @@ Date Clock::toDate(int64_t time) const {
             .weekday = int(weekday(midnight).c_encoding())};
 }
 
+int Clock::timeOfDay(int64_t time) const {
+    const Date date = toDate(time);
+    return (date.hour * 60 + date.minute) * 60 + date.second;
+}
+
 bool Clock::sameDay(int64_t first, int64_t second) const {
     const Date a = toDate(first), b = toDate(second);
     return a.year == b.year && a.month == b.month && a.day == b.day;

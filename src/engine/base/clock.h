@@ -29,6 +29,8 @@ public:
     Date toDate(int64_t time) const;
     /// Ignores the date's weekday.
     int64_t toTime(const Date& date) const;
+    /// Seconds since local midnight.
+    int timeOfDay(int64_t time) const;
     /// Whether two moments fall on one local date.
     bool sameDay(int64_t first, int64_t second) const;
 };

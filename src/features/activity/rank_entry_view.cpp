@@ -8,6 +8,8 @@
 #include "features/common/screen.h"
 #include "features/ranking/consume_gift_view.h"
 #include "features/recharge/unlock_gift_views.h"
+#include "features/ticket_lottery/award_rank_view.h"
+#include "features/ticket_lottery/lucky_lottery_proxy.h"
 
 namespace gb {
 namespace {
@@ -101,8 +103,8 @@ void RichRankEntryView::openScreen(int id) {
             proxy().Active->send_116151(id);
             return;
         case 3011:
-            // TODO(lottery): sendMessage of the ticket lottery's proxy first
-            host("AWARDRANK");
+            proxy().LuckyLottery->sendMessage();
+            host(_viewname::AWARDRANK);
             return;
         case 3012:
             proxy().Active->send_116155();

@@ -6,7 +6,6 @@
 #include "cache/preferences.h"
 #include "cache/red_points.h"
 #include "conf/activity/active.h"
-#include "conf/lottery/cash.h"
 #include "conf/props.h"
 #include "engine/base/clock.h"
 #include "features/activity/active_proxy.h"
@@ -19,6 +18,7 @@
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
 #include "features/contest/contest_proxy.h"
+#include "features/guessing/cash_time.h"
 #include "features/guide/guide_mgr.h"
 #include "features/guild/guild_proxy.h"
 #include "features/shop/sign_in_proxy.h"
@@ -104,14 +104,6 @@ void enterModeFromCity(hub_mode::Id mode) {
     if (row && !requireLevel(row->lv)) return;
     if (mode == hub_mode::campBattle) mainScene()->changePageView(MainScene::hubPage);
     enterHubMode(mode);
-}
-
-bool inCashWindow() {
-    constexpr int closesEarlyBy = 300;
-    const ConfValue& window = conf().CashConf->getCashCommonConf(cash_setting::time_conf);
-    const Date now = wallClock().toDate(cache().Player->getSeverTime());
-    const int timeOfDay = (now.hour * 60 + now.minute) * 60 + now.second;
-    return timeOfDay >= window.at(1).whole() && timeOfDay < window.at(2).whole() - closesEarlyBy;
 }
 
 int drawsWaiting() {

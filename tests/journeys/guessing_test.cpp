@@ -1,0 +1,159 @@
+#include "cache/player.h"
+#include "conf/text.h"
+#include "engine/render/sprite.h"
+#include "features/activity/rank_entry_view.h"
+#include "features/bag/get_item_view.h"
+#include "features/guessing/cash_views.h"
+#include "frame/dialogs/tips_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+using namespace property_index;
+
+/// The journey starts at noon, as the first period opens.
+constexpr int hour = 3600;
+
+class Guessing : public Journey {
+protected:
+    void openEntry() {
+        if (!isOpen(_viewname::RANKENTY)) {
+            if (!find("MainView/haoLiBtn")) tap("MainTopLayerView/Tab_1");
+            tap("MainView/haoLiBtn");
+            view(_viewname::RANKENTY);
+        }
+        tap("RichRankEntryView/Entry_3023");
+        view(_viewname::ACTIVE_CASH_AWARD);
+    }
+    void startGame() {
+        openEntry();
+        tap("CashAwardView/Button_21");
+        view(_viewname::ACTIVE_CASH_GAME);
+    }
+    /// Types a number on the keypad, whose keys carry their digit plus one as a tag.
+    void type(int number) {
+        tap("CashGameView/Panel_6");
+        for (const char digit : std::to_string(number))
+            tap(fmt::format("CashGameView/Image_100/#{}", digit - '0' + 1));
+    }
+    void guess(int number) {
+        type(number);
+        tap("CashGameView/#12");
+        tap("CashGameView/Button_2");
+    }
+    template <class View>
+    static Node& part(const ViewName<View>& screen, std::string_view path) {
+        return mgr().ViewMgr->get(screen)->child(path);
+    }
+    void at(int secondsAfterNoon) { command(fmt::format("clock {}", startTime + secondsAfterNoon)); }
+};
+
+TEST_F(Guessing, MissesAreMarkedAHitPaysAndTheRankShowsThePlayerFirst) {
+    loginAs("veteran");
+    at(10);
+    openEntry();
+    look("guessing-entry");
+    EXPECT_EQ(text("CashAwardView/Text_55"), "12点场: 12点00分--13点55分");
+    EXPECT_EQ(text("CashAwardView/Quota_1/Text_62"), "单笔充值6元");
+    EXPECT_EQ(text("CashAwardView/Quota_1/Text_63"), "X15");
+    EXPECT_TRUE(part(_viewname::ACTIVE_CASH_AWARD, "Period_12").visible());
+    EXPECT_FALSE(part(_viewname::ACTIVE_CASH_AWARD, "Period_14").visible());
+    EXPECT_EQ(text("CashAwardView/Text_54"), "1-100");
+
+    command("lottery guess 42");
+    tap("CashAwardView/Button_21");
+    view(_viewname::ACTIVE_CASH_GAME);
+    EXPECT_FALSE(isOpen(_viewname::ACTIVE_CASH_AWARD));
+    EXPECT_FALSE(part(_viewname::RANKENTY, "Button_close").visible());
+    EXPECT_EQ(text("CashGameView/AtlasLabel_1_0"), "100");
+
+    guess(50);
+    guess(30);
+    look("guessing-misses");
+    EXPECT_TRUE(node<Sprite>("CashGameView/Slot_1/Image_13").shows("res/views/ui_res/other/font_cash_d.png"));
+    EXPECT_TRUE(node<Sprite>("CashGameView/Slot_2/Image_13").shows("res/views/ui_res/other/font_cash_s.png"));
+    EXPECT_EQ(text("CashGameView/Slot_2/AtlasLabel_2"), "30");
+    EXPECT_EQ(text("CashGameView/Text_59"), "1");
+
+    const int diamonds = role().balance(dev::Currency::diamonds);
+    guess(42);
+    view(_viewname::PACKGETITEM);
+    EXPECT_EQ(role().balance(dev::Currency::diamonds), diamonds + 100);
+    tap("GetItemView/Button_sure");
+    EXPECT_EQ(text("CashGameView/AtlasLabel_1_0"), "130") << "the next puzzle's range is wider";
+    EXPECT_FALSE(part(_viewname::ACTIVE_CASH_GAME, "Slot_1/AtlasLabel_2").visible());
+
+    // Giving up the next puzzle asks, then offers another.
+    tap("CashGameView/Button_3");
+    view(_viewname::TIPS);
+    tap("TestTipsView/Button_sure");
+    view(_viewname::TIPS);
+    EXPECT_EQ(text("TestTipsView/Button_sure"), tr("ACTIVE_CASH_14"));
+    tap("TestTipsView/Button_sure");
+
+    tap("CashGameView/Button_1");
+    view(_viewname::ACTIVE_CASH_AWARD);
+    EXPECT_TRUE(part(_viewname::RANKENTY, "Button_close").visible());
+    EXPECT_EQ(text("CashAwardView/Text_52"), "1");
+    EXPECT_EQ(text("CashAwardView/Period_12/Text_27"), role().profile().name);
+    tap("CashAwardView/Button_20");
+    view(_viewname::ACTIVE_CASH_RANK);
+    look("guessing-rank");
+    EXPECT_EQ(text("CashRankView/Period_12/Place_1/Text_2"), role().profile().name);
+    EXPECT_EQ(text("CashRankView/Period_12/Place_1/Text_3"), tr("CASH_SCORE", 1));
+}
+
+TEST_F(Guessing, TheKeypadKeepsThreeDigitsPastAHundredAndOnlyANumberInRangeIsSent) {
+    loginAs("veteran");
+    at(10);
+    startGame();
+    const struct {
+        std::vector<int> keys;
+        std::string shown;
+        std::string toast;
+    } cases[] = {
+        {{1, 2, 3, 4}, "124", tr("ACTIVE_CASH_10")},
+        {{1, 0, 0, 5}, "1005", tr("ACTIVE_CASH_10")},
+        {{0}, "0", tr("ACTIVE_CASH_10")},
+        {{}, tr("ACTIVE_CASH_12"), tr("ACTIVE_CASH_11")},
+        {{0, 7}, "7", ""},
+    };
+    for (const auto& [keys, shown, toast] : cases) {
+        tap("CashGameView/Panel_6");
+        tap("CashGameView/Image_100/#11");
+        for (const int digit : keys) tap(fmt::format("CashGameView/Image_100/#{}", digit + 1));
+        EXPECT_EQ(text("CashGameView/Text_7"), shown);
+        tap("CashGameView/Button_2");
+        EXPECT_EQ(takeToast(), toast) << shown;
+    }
+    EXPECT_EQ(text("CashGameView/Text_59"), "2") << "the guess of 7 took a free one";
+}
+
+TEST_F(Guessing, GuessingStopsInAPeriodsLastMinutesAndOutsideTheDay) {
+    loginAs("veteran");
+    at(hour + 50 * 60);
+    startGame();
+    at(hour + 55 * 60);
+    guess(5);
+    EXPECT_EQ(takeToast(), tr("ACTIVE_CASH_8"));
+    at(2 * hour + 1);
+    run(2);
+    EXPECT_EQ(text("CashGameView/Text_1"), "14点场: 14点00分--15点55分");
+    guess(5);
+    EXPECT_TRUE(takeToast().empty());
+
+    tap("CashGameView/Button_1");
+    view(_viewname::ACTIVE_CASH_AWARD);
+    at(-30 * 60);
+    tap("RichRankEntryView/Entry_3013");
+    openEntry();
+    EXPECT_FALSE(part(_viewname::ACTIVE_CASH_AWARD, "Text_54").visible());
+    tap("CashAwardView/Button_21");
+    EXPECT_EQ(takeToast(), tr("ACTIVE_CASH_9"));
+    tap("CashAwardView/Button_20");
+    EXPECT_EQ(takeToast(), tr("ACTIVE_CASH_9"));
+}
+
+}  // namespace
+}  // namespace gb
