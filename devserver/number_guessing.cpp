@@ -158,6 +158,14 @@ CashPuzzleReply sendPuzzle(Role& role, const CashPuzzleRequest& request) {
     return reply;
 }
 
+/// Whether the player can still guess today.
+void markGuesses(Role& role) {
+    if (!activityOpen(role, guessingActivity)) return role.setProperty(CASH_AWARD, 0);
+    const Guessing& game = role.state<Guessing>();
+    const bool free = role.today<GuessingDay>().freeUsed < freeGuessesADay;
+    role.setProperty(CASH_AWARD, free || game.coins >= setting(cash_setting::every_cost_coin));
+}
+
 /// A free guess first, then coins.
 void payForGuess(Role& role, Guessing& game) {
     GuessingDay& today = role.today<GuessingDay>();
@@ -191,6 +199,7 @@ CashGuessReply guess(Role& role, const CashGuessRequest& request) {
         game.history.clear();
     }
     static_cast<CashStock&>(reply) = stockOf(role, game);
+    markGuesses(role);
     return reply;
 }
 
@@ -211,14 +220,7 @@ void earnCoins(Role& role, int yuan) {
     if (!earned) return;
     ++game.quotaPaid[earned->id];
     game.coins += earned->coin_num;
-}
-
-/// Whether the player can still guess today.
-void markGuesses(Role& role) {
-    if (!activityOpen(role, guessingActivity)) return role.setProperty(CASH_AWARD, 0);
-    const Guessing& game = role.state<Guessing>();
-    const bool free = role.today<GuessingDay>().freeUsed < freeGuessesADay;
-    role.setProperty(CASH_AWARD, free || game.coins >= setting(cash_setting::every_cost_coin));
+    markGuesses(role);
 }
 
 }  // namespace
@@ -231,7 +233,7 @@ void installNumberGuessing(Rules& rules) {
     rules.onPayment.add(earnCoins);
     rules.onVeteran.add([](Role& role) { role.state<Guessing>().coins = veteranCoins; });
     rules.onLogin.add([](Role& role, RoleDataReply&) { markGuesses(role); });
-    rules.onChange.add(markGuesses);
+    rules.onNewDay.add(markGuesses);
 }
 
 }  // namespace gb::dev

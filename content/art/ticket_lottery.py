@@ -30,7 +30,27 @@ def undrawn():
     return drawing
 
 
+def drum():
+    """The glass drum that the balls are drawn from, on its stand."""
+    drawing = Drawing(320, 320, origin=(160, 160))
+    drawing.flat(ellipse(0, 146, 120, 14), "#1b143355")
+    drawing.shape("M-70 150L-40 60H40L70 150Z", ("#ffe889", "#c9861a"))
+    drawing.shape(ellipse(0, -10, 120), ("#c9f0ff88", "#6a5dc488"))
+    for (x, y, r, number), colors in zip(((-46, 52, 30, "7"), (36, 58, 28, "3"), (-4, 20, 30, "8"),
+                                          (60, 10, 24, "5"), (-66, 8, 24, "1")), BALLS + BALLS[:2]):
+        drawing.shape(ellipse(x, y, r), colors)
+        drawing.flat(ellipse(x, y + 2, r * 0.52), "#ffffff")
+        drawing.text(number, x, y + 2, r * 0.8, "#1b1433", ink=0)
+    drawing.shine(ellipse(-50, -70, 34, 18), 0.7)
+    drawing.line(ellipse(0, -10, 120), width=4)
+    drawing.shape(ellipse(0, -134, 22, 12), ("#ffe889", "#c9861a"))
+    for x, y, r in ((-120, -110, 12), (128, -40, 10), (96, -128, 8)):
+        drawing.flat(sparkle(x, y, r), "#ffffff")
+    return drawing
+
+
 picture("image.LOTTERY_BALLS", balls())
+picture("image.LOTTERY_DRUM", drum())
 picture("image.LOTTERY_UNDRAWN", undrawn())
 for entry, (words, size, colors) in enumerate((("我的彩票", 40, "gold"), ("上期彩票", 40, "blue"),
                                                ("本期号码", 28, "cream"), ("开奖号码", 28, "cream")), 1):

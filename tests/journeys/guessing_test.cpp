@@ -128,6 +128,11 @@ TEST_F(Guessing, TheKeypadKeepsThreeDigitsPastAHundredAndOnlyANumberInRangeIsSen
         EXPECT_EQ(takeToast(), toast) << shown;
     }
     EXPECT_EQ(text("CashGameView/Text_59"), "2") << "the guess of 7 took a free one";
+
+    tap("RichRankEntryView/Entry_3013");
+    EXPECT_FALSE(isOpen(_viewname::ACTIVE_CASH_GAME));
+    EXPECT_TRUE(part(_viewname::RANKENTY, "Button_close").visible())
+        << "another entry brings the close button back";
 }
 
 TEST_F(Guessing, GuessingStopsInAPeriodsLastMinutesAndOutsideTheDay) {

@@ -223,6 +223,7 @@ void CashGameView::askForNextPuzzle() {
               .sure = bind([] { proxy().Cash->send_116191(puzzle_request::current); }),
               .cancel = bind([this] {
                   proxy().Cash->send_116191(puzzle_request::current);
+                  if (!limitedHub()) return closeSelfView();
                   backToEntry();
               }),
               .surestr = tr("ACTIVE_CASH_14"),
