@@ -59,6 +59,10 @@ TEST_F(LuckyStarJourney, ADrawRunsToItsCellATenDrawShowsAtOnceAndBoxesAndPraises
 
     tap("LuckyStarView/Button_page_2_17");
     look("lucky-star-dial");
+    for (const char* page : {"LuckyStarView_dial", "LuckyStarView_dial/Panel_pan"})
+        EXPECT_GE(node(page).worldBounds().size.height,
+                  node("LuckyStarView/ListView_item").worldBounds().size.height - 1)
+            << page << " fills the screen below the tabs, however tall";
     EXPECT_EQ(text("LuckyStarView_dial/Text_26"), tr("ACTIVE_LUCK_STAR_26")) << "a free draw";
     EXPECT_EQ(node<ProgressBar>("LuckyStarView_dial/Bar_2").percent(), 100);
     EXPECT_NEAR(node<ProgressBar>("LuckyStarView_dial/Bar_3").percent(), 100.0 / 3, 0.1);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "cache/fortune.h"
+#include "engine/scene/placement.h"
 #include "features/bag/get_item_view.h"
 #include "features/bag/pro_message_view.h"
 #include "features/common/activity_parts.h"
@@ -51,6 +52,8 @@ LuckyStarPage::LuckyStarPage(LuckyStarView& frame)
     : Panel(Flow{.direction = Flow::Direction::column, .align = Align::stretch}),
       parent(frame),
       edition_(frame.rules()) {
+    // The page fills the frame's list where the screen is taller than the page, and scrolls where it is not.
+    setPlacement(std::make_shared<Placement>(Placement{.grow = 1}));
     view_ = &adopt(frame.pnlClone());
 }
 
