@@ -1,7 +1,6 @@
 #include "features/activity/every_day_gift_view.h"
 
 #include "conf/activity/active.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
@@ -34,9 +33,7 @@ void EveryDayGiftProxy::getRetuen(const DailyGiftClaimReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     if (auto* view = mgr().ViewMgr->get(_viewname::EVERYDAYGIFT)) view->setGetState(reply.lastAwardTime);
     stepDownCounter(&PlayerCache::getTthlRedpoint, &PlayerCache::_setTthlRedpoint);
-    GetItemView& rewards = showRewards(reply.items, true);
-    rewards.setButtonVisible(false);
-    rewards.setSureBtnTile(tr("HSUI_DESC12"));
+    showClaimedRewards(reply.items, true);
 }
 
 void EveryDayGiftView::init() {

@@ -1,7 +1,7 @@
 #include "features/activity/level_gift_view.h"
 
 #include "conf/activity/welfare.h"
-#include "features/bag/get_item_view.h"
+#include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 
@@ -22,9 +22,7 @@ ClaimState stateOf(const LevelGiftRow& row, const IntMap& awards, int level) {
 }  // namespace
 
 void showLevelGift(const LevelGiftRow& row) {
-    GetItemView& rewards = showRewards(row.gifts);
-    rewards.setButtonVisible(false);
-    rewards.setSureBtnTile(tr("HSUI_DESC12"));
+    showClaimedRewards(row.gifts);
 }
 
 LevelBigGiftProxy::LevelBigGiftProxy() {

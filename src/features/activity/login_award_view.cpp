@@ -5,7 +5,6 @@
 #include "conf/sys.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/rank_entry_view.h"
-#include "features/bag/get_item_view.h"
 #include "features/city/main_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
@@ -84,8 +83,7 @@ void LoginAwardView::setData(const LoginGiftReply& reply) {
     }
     if (reply.itemList.empty()) return;
     if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
-    GetItemView& rewards = showRewards(reply.itemList, true);
-    rewards.setButtonVisible(false);
+    showClaimedRewards(reply.itemList, true);
 }
 
 void LoginAwardView::buy() {

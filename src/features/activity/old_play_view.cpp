@@ -3,7 +3,6 @@
 #include "conf/activity/gifts.h"
 #include "engine/base/clock.h"
 #include "features/activity/gift_parts.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
@@ -80,9 +79,7 @@ void OldPlayView::set_516168(const ComebackClaimReply& reply) {
     setData(reply.comeBackDay, reply.itemStateList);
     const ComebackDayRow* row = conf().OldPlayer->getData().find(reply.comeBackDay);
     if (!row || row->itemList.empty()) return;
-    GetItemView& rewards = showRewards(row->itemList, true);
-    rewards.setButtonVisible(false);
-    rewards.setSureBtnTile(tr("HSUI_DESC12"));
+    showClaimedRewards(row->itemList, true);
 }
 
 void OldPlayView::tick() {

@@ -8,6 +8,7 @@
 #include "features/bag/pack_proxy.h"
 #include "features/card/card_parts.h"
 #include "features/card/growth_proxy.h"
+#include "features/common/activity_parts.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/pet_ui.h"
@@ -228,7 +229,7 @@ void TuiView::showGoods() {
         entry.jinjie = cost.jinjie;
         entry.jinhua = cost.jinhua;
     }
-    if (!goods.empty()) showRewardEntries(goods, true).setSureBtnTile(tr("HSUI_DESC12"));
+    if (!goods.empty()) showClaimedRewards(goods, true);
 }
 
 }  // namespace gb

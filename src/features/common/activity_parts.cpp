@@ -36,15 +36,19 @@ void openRewardTip(int mId) {
     G_openItem(mId);
 }
 
-GetItemView& showClaimedRewards(const std::vector<RewardEntry>& rewards) {
-    GetItemView& popUp = showRewardEntries(rewards, false);
+GetItemView& showClaimedRewards(const std::vector<RewardEntry>& rewards, bool countInName) {
+    GetItemView& popUp = showRewardEntries(rewards, countInName);
     popUp.setButtonVisible(false);
     popUp.setSureBtnTile(tr("HSUI_DESC12"));
     return popUp;
 }
 
-GetItemView& showClaimedRewards(const std::vector<RewardInfo>& items) {
-    return showClaimedRewards(std::vector<RewardEntry>(items.begin(), items.end()));
+GetItemView& showClaimedRewards(const std::vector<RewardInfo>& items, bool countInName) {
+    return showClaimedRewards(std::vector<RewardEntry>(items.begin(), items.end()), countInName);
+}
+
+GetItemView& showClaimedRewards(const std::vector<Reward>& items, bool countInName) {
+    return showClaimedRewards(std::vector<RewardEntry>(items.begin(), items.end()), countInName);
 }
 
 void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(int), int64_t by) {

@@ -11,6 +11,7 @@
 
 namespace gb {
 
+struct Reward;
 struct RewardEntry;
 struct RewardInfo;
 class BaseView;
@@ -44,9 +45,10 @@ void setRewardCaption(Label& caption, int mId, int64_t amount);
 void openRewardTip(int mId);
 
 /// The reward pop-up after a claim, a purchase or a draw: the items, no second button, and a close
-/// button that says so.
-GetItemView& showClaimedRewards(const std::vector<RewardEntry>& rewards);
-GetItemView& showClaimedRewards(const std::vector<RewardInfo>& items);
+/// button that says so. With `countInName`, cards and equipment get their amount after the name.
+GetItemView& showClaimedRewards(const std::vector<RewardEntry>& rewards, bool countInName = false);
+GetItemView& showClaimedRewards(const std::vector<RewardInfo>& items, bool countInName = false);
+GetItemView& showClaimedRewards(const std::vector<Reward>& items, bool countInName = false);
 
 /// Lowers a counter after a claim, by one or by what was used up, never below 0, and redraws every
 /// badge that shows it.

@@ -3,7 +3,6 @@
 #include "cache/player.h"
 #include "conf/activity/vip_shop.h"
 #include "conf/shop/recharge.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
@@ -29,9 +28,7 @@ void ActiveVipShopProxy::onState(const VipShopReply& reply) {
 void ActiveVipShopProxy::onBought(const VipShopBuyReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     if (auto* shop = mgr().ViewMgr->get(_viewname::ACTIVEVIPSHOP)) shop->setBuyState(reply.buySign);
-    GetItemView& rewards = showRewards(reply.items);
-    rewards.setButtonVisible(false);
-    rewards.setSureBtnTile(tr("HSUI_DESC12"));
+    showClaimedRewards(reply.items);
 }
 
 void ActiveVipShopView::init() {
