@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "devserver/role.h"
@@ -10,6 +11,10 @@ namespace gb::dev {
 int64_t activityTimeLeft(Role& role, int id);
 inline bool activityOpen(Role& role, int id) {
     return activityTimeLeft(role, id) > 0;
+}
+/// The same as a reply's 32-bit countdown carries it.
+inline int32_t activitySecondsLeft(Role& role, int id) {
+    return int32_t(std::min<int64_t>(activityTimeLeft(role, id), INT32_MAX));
 }
 /// Opens the activity for that long, or closes it at 0.
 void setActivityTime(Role& role, int id, int64_t seconds);

@@ -353,7 +353,7 @@ DailyGiftReply sendDailyGift(Role& role, const DailyGiftRequest&) {
     require(isOpen(role, activity::dailyGift));
     const int today = dailyGiftDay(role);
     const bool claimed = role.state<DailyGift>().claimedDay >= today;
-    return {.sign = claimed ? 2 : 1, .days = today - 1, .leftTime = int32_t(midnightOf(now()) + day - now())};
+    return {.sign = claimed ? 2 : 1, .days = today - 1, .leftTime = int32_t(untilMidnight())};
 }
 
 DailyGiftClaimReply claimDailyGift(Role& role, const DailyGiftClaimRequest&) {

@@ -6,6 +6,7 @@
 #include "conf/registry.h"
 #include "conf/sys.h"
 #include "devserver/activities.h"
+#include "devserver/claim_lists.h"
 #include "devserver/rules.h"
 #include "devserver/wall_time.h"
 #include "engine/base/clock.h"
@@ -29,24 +30,12 @@ constexpr int awakening = 3016;
 constexpr int loginGift = 3019;
 }  // namespace activity
 
-namespace claim_state {
-constexpr int locked = 0;
-constexpr int claimable = 1;
-constexpr int claimed = 2;
-}  // namespace claim_state
-
-bool contains(const std::vector<int>& ids, int id) {
-    return std::ranges::find(ids, id) != ids.end();
-}
+constexpr ClaimSigns signs{.locked = 0, .claimable = 1, .claimed = 2};
 
 /// A counter that the client lowers by itself after a claim: the server's count follows the reply.
 void settleCounter(Role& role, int counter) {
     role.replyFirst();
     role.pushAgain(counter);
-}
-
-int32_t secondsLeft(Role& role, int id) {
-    return int32_t(std::min<int64_t>(activityTimeLeft(role, id), INT32_MAX));
 }
 
 // The expansion rewards: tiers of a count that the server keeps.
@@ -59,14 +48,9 @@ BOOST_DESCRIBE_STRUCT(Expansions, (), (count, claimed))
 
 IntMap expansionStates(Role& role) {
     const Expansions& state = role.state<Expansions>();
-    IntMap states;
-    for (const ExpansionRow& row : conf().active->getExpansionCof()) {
-        if (contains(state.claimed, row.id))
-            states[row.id] = claim_state::claimed;
-        else if (state.count >= row.count)
-            states[row.id] = claim_state::claimable;
-    }
-    return states;
+    return reachedSigns(
+        conf().active->getExpansionCof(), state.claimed, [](const ExpansionRow& row) { return row.id; },
+        [&](const ExpansionRow& row) { return state.count >= row.count; }, signs);
 }
 
 ExpansionRewardsReply expansionRewards(Role& role, const ExpansionRewardsRequest& request) {
@@ -74,7 +58,7 @@ ExpansionRewardsReply expansionRewards(Role& role, const ExpansionRewardsRequest
     ExpansionRewardsReply reply{.type = request.type};
     if (request.type == 1) {
         const ExpansionRow& row = required(conf().active->getExpansionCof().find(request.cfgId));
-        require(expansionStates(role)[row.id] == claim_state::claimable);
+        require(expansionStates(role)[row.id] == signs.claimable);
         role.state<Expansions>().claimed.push_back(row.id);
         reply.itemList = role.grant(row.awardList);
         settleCounter(role, EXPANSION);
@@ -82,7 +66,7 @@ ExpansionRewardsReply expansionRewards(Role& role, const ExpansionRewardsRequest
         require(request.type == 0);
     }
     reply.itemStateList = expansionStates(role);
-    reply.remainTime = secondsLeft(role, activity::expansion);
+    reply.remainTime = activitySecondsLeft(role, activity::expansion);
     return reply;
 }
 
@@ -95,8 +79,7 @@ struct Awakenings {
 BOOST_DESCRIBE_STRUCT(Awakenings, (), (reached, claimed))
 
 int awakeningState(const Awakenings& state, int id) {
-    if (contains(state.claimed, id)) return claim_state::claimed;
-    return contains(state.reached, id) ? claim_state::claimable : claim_state::locked;
+    return claimSign(state.claimed, id, isClaimed(state.reached, id), signs);
 }
 
 AwakeningRewardsReply awakeningRewards(Role& role, const AwakeningRewardsRequest& request) {
@@ -105,7 +88,7 @@ AwakeningRewardsReply awakeningRewards(Role& role, const AwakeningRewardsRequest
     AwakeningRewardsReply reply;
     if (request.type == 1) {
         const GeneAwakeRow& row = required(conf().active->getGeneAwake().find(request.index));
-        require(awakeningState(state, row.id) == claim_state::claimable);
+        require(awakeningState(state, row.id) == signs.claimable);
         state.claimed.push_back(row.id);
         reply.itemList = role.grant(row.awardList);
         settleCounter(role, ACT_AWAK);
@@ -114,7 +97,7 @@ AwakeningRewardsReply awakeningRewards(Role& role, const AwakeningRewardsRequest
     }
     for (const GeneAwakeRow& row : conf().active->getGeneAwake())
         reply.itemStateList.push_back(fmt::format("{}_{}", row.id, awakeningState(state, row.id)));
-    reply.remainTime = secondsLeft(role, activity::awakening);
+    reply.remainTime = activitySecondsLeft(role, activity::awakening);
     return reply;
 }
 
@@ -136,23 +119,18 @@ int64_t investTarget() {
 /// Days not yet claimable are left out.
 IntMap investStates(Role& role) {
     const InvestPlan& plan = role.state<InvestPlan>();
-    IntMap states;
-    if (plan.reachedOn <= 0) return states;
+    if (plan.reachedOn <= 0) return {};
     const int64_t daysIn = (midnightOf(now()) - plan.reachedOn) / day + 1;
-    for (const InvestPlanRow& row : conf().active->getAllPlan()) {
-        if (contains(plan.claimed, row.day))
-            states[row.day] = claim_state::claimed;
-        else if (row.day <= daysIn)
-            states[row.day] = claim_state::claimable;
-    }
-    return states;
+    return reachedSigns(
+        conf().active->getAllPlan(), plan.claimed, [](const InvestPlanRow& row) { return row.day; },
+        [&](const InvestPlanRow& row) { return row.day <= daysIn; }, signs);
 }
 
 InvestPlanReply investPlan(Role& role, const InvestPlanRequest& request) {
     constexpr int stateRequest = 1, claimRequest = 2;
     require(activityTimeLeft(role, activity::investPlan) > 0);
     if (request.type == claimRequest) {
-        require(investStates(role)[request.day] == claim_state::claimable);
+        require(investStates(role)[request.day] == signs.claimable);
         const InvestPlanRow* row = nullptr;
         for (const InvestPlanRow& each : conf().active->getAllPlan())
             if (each.day == request.day) row = &each;
@@ -211,20 +189,20 @@ LoginGiftReply loginGift(Role& role, const LoginGiftRequest& request) {
     }
     reply.day = role.state<LoginStreak>().days;
     reply.sign = loginGiftSign(role);
-    reply.remainTime = secondsLeft(role, activity::loginGift);
+    reply.remainTime = activitySecondsLeft(role, activity::loginGift);
     return reply;
 }
 
 void countRedPoints(Role& role) {
     const auto claimable = [](const IntMap& states) {
-        return int(std::ranges::count(states | std::views::values, claim_state::claimable));
+        return int(std::ranges::count(states | std::views::values, signs.claimable));
     };
     const bool expansionOpen = activityTimeLeft(role, activity::expansion) > 0;
     role.setProperty(EXPANSION, expansionOpen ? claimable(expansionStates(role)) : 0);
     role.setProperty(TOUZHI_DAY, claimable(investStates(role)));
     int awakenings = 0;
     for (const GeneAwakeRow& row : conf().active->getGeneAwake())
-        awakenings += awakeningState(role.state<Awakenings>(), row.id) == claim_state::claimable;
+        awakenings += awakeningState(role.state<Awakenings>(), row.id) == signs.claimable;
     role.setProperty(ACT_AWAK, activityTimeLeft(role, activity::awakening) > 0 ? awakenings : 0);
     const bool loginOpen = activityTimeLeft(role, activity::loginGift) > 0;
     role.setProperty(LIMIT_LOGIN, loginOpen && loginGiftSign(role) == 1);

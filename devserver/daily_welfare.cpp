@@ -6,7 +6,7 @@
 #include "conf/registry.h"
 #include "devserver/activities.h"
 #include "devserver/rules.h"
-#include "engine/base/clock.h"
+#include "devserver/wall_time.h"
 #include "engine/base/random.h"
 
 namespace gb::dev {
@@ -14,7 +14,6 @@ namespace {
 
 constexpr int sevenDaySignIn = 3006;
 constexpr int slots = 7;
-constexpr int64_t day = 86400;
 constexpr const char* prizesName = "yunyingqiandao";
 
 struct SevenDaySignIn {
@@ -28,13 +27,6 @@ struct SevenDaySignInToday {
 };
 BOOST_DESCRIBE_STRUCT(SevenDaySignInToday, (), (signedIn))
 
-int32_t secondsToMidnight() {
-    const int64_t now = wallClock().now();
-    Date date = wallClock().toDate(now);
-    date.hour = date.minute = date.second = 0;
-    return int32_t(wallClock().toTime(date) + day - now);
-}
-
 std::vector<Reward> prizes() {
     const ConfValue* value = conf().ActiveVar->getValueByName(prizesName);
     return value ? value->rewards() : std::vector<Reward>{};
@@ -44,8 +36,8 @@ LimitedSignInReply sendSignIn(Role& role, const LimitedSignInRequest&) {
     require(activityOpen(role, sevenDaySignIn));
     return {.gotGoods = role.state<SevenDaySignIn>().gotGoods,
             .awardSign = role.today<SevenDaySignInToday>().signedIn,
-            .leftTime = int32_t(std::min<int64_t>(activityTimeLeft(role, sevenDaySignIn), INT32_MAX)),
-            .dayLeft = secondsToMidnight()};
+            .leftTime = activitySecondsLeft(role, sevenDaySignIn),
+            .dayLeft = int32_t(untilMidnight())};
 }
 
 /// The server picks one of the prizes not won yet.

@@ -6,6 +6,7 @@
 #include "conf/activity/double_eleven.h"
 #include "conf/registry.h"
 #include "devserver/activities.h"
+#include "devserver/claim_lists.h"
 #include "devserver/rules.h"
 #include "engine/base/random.h"
 
@@ -34,38 +35,27 @@ struct DoubleElevenToday {
 };
 BOOST_DESCRIBE_STRUCT(DoubleElevenToday, (), (signedIn))
 
-bool claimed(const DoubleEleven& state, int tier) {
-    return std::ranges::find(state.claimedTiers, tier) != state.claimedTiers.end();
-}
-
 IntMap tierSigns(Role& role) {
     const DoubleEleven& state = role.state<DoubleEleven>();
-    IntMap signs;
-    for (const DoubleRechargeRow* tier : conf().Double->getDoubleRecharge()) {
-        if (claimed(state, tier->id))
-            signs[tier->id] = tierClaimed;
-        else if (state.sumMoney >= tier->quota)
-            signs[tier->id] = 1;
-    }
-    return signs;
-}
-
-int32_t leftOf(Role& role, int tab) {
-    return int32_t(std::min<int64_t>(activityTimeLeft(role, tab), INT32_MAX));
+    return reachedSigns(
+        conf().Double->getDoubleRecharge(), state.claimedTiers,
+        [](const DoubleRechargeRow* tier) { return tier->id; },
+        [&](const DoubleRechargeRow* tier) { return state.sumMoney >= tier->quota; },
+        {.claimable = 1, .claimed = tierClaimed});
 }
 
 DoubleRechargeReply sendTiers(Role& role, const DoubleRechargeRequest&) {
     require(activityOpen(role, rechargeTab));
     return {.sumMoney = role.state<DoubleEleven>().sumMoney,
             .awardSigns = tierSigns(role),
-            .leftTime = leftOf(role, rechargeTab)};
+            .leftTime = activitySecondsLeft(role, rechargeTab)};
 }
 
 DoubleRechargeClaimReply claimTier(Role& role, const DoubleRechargeClaimRequest& request) {
     require(activityOpen(role, rechargeTab));
     const DoubleRechargeRow& tier = required(conf().Double->getTier(request.index));
     DoubleEleven& state = role.state<DoubleEleven>();
-    require(!claimed(state, tier.id) && state.sumMoney >= tier.quota);
+    require(!isClaimed(state.claimedTiers, tier.id) && state.sumMoney >= tier.quota);
     state.claimedTiers.push_back(tier.id);
     role.replyFirst();
     role.pushAgain(REAND_11_REAND);
@@ -76,7 +66,7 @@ DoubleSignReply sendSignIn(Role& role, const DoubleSignRequest&) {
     require(activityOpen(role, signTab));
     return {.gotGoods = role.state<DoubleEleven>().gotGoods,
             .awardSign = role.today<DoubleElevenToday>().signedIn,
-            .leftTime = leftOf(role, signTab)};
+            .leftTime = activitySecondsLeft(role, signTab)};
 }
 
 DoubleSignInReply signIn(Role& role, const DoubleSignInRequest&) {
@@ -98,7 +88,7 @@ DoubleSignInReply signIn(Role& role, const DoubleSignInRequest&) {
 
 DoubleWheelReply sendWheel(Role& role, const DoubleWheelRequest&) {
     require(activityOpen(role, wheelTab));
-    return {.leftTime = leftOf(role, wheelTab)};
+    return {.leftTime = activitySecondsLeft(role, wheelTab)};
 }
 
 /// A draw takes one of each draw item, ten draws ten of each; the wheel shows the last prize.

@@ -28,10 +28,6 @@ constexpr int crystalDays = 7;
 constexpr int secondTabFrom = 2000;
 constexpr int tenthsAYuan = 10;
 
-int32_t secondsToMidnight() {
-    return int32_t(midnightOf(now()) + day - now());
-}
-
 /// The day of a run that began at `start`, from 1.
 int dayOf(int64_t start) {
     return int((midnightOf(now()) - midnightOf(start)) / day) + 1;
@@ -57,7 +53,7 @@ int vipDay() {
 VipShopReply sendVipShop(Role& role, const VipShopRequest&) {
     require(activityOpen(role, vipShop));
     return {.vipDay = vipDay(),
-            .todayLeftTime = secondsToMidnight(),
+            .todayLeftTime = int32_t(untilMidnight()),
             .buySign = role.today<VipShopToday>().bought};
 }
 
@@ -172,8 +168,7 @@ int awardState(Role& role, const CrystalAwardRow& row) {
 }
 
 CrystalShopReply crystalState(Role& role) {
-    CrystalShopReply reply{.leftTime =
-                               int32_t(std::min<int64_t>(activityTimeLeft(role, crystalShop), INT32_MAX))};
+    CrystalShopReply reply{.leftTime = activitySecondsLeft(role, crystalShop)};
     for (const CrystalAwardRow* row : conf().active->getCrystalAwards())
         (row->id < secondTabFrom ? reply.czSignMap1 : reply.czSignMap2)[row->id] = awardState(role, *row);
     for (const CrystalExchangeRow* row : conf().active->getCrystalExhange())
@@ -257,7 +252,7 @@ LimitedExchangeReply useLimitedExchange(Role& role, const LimitedExchangeRequest
     }
     for (const YearLimitRow* row : conf().active->getYearLimit())
         reply.countMap[row->id] = madeOf(state.made, row->id);
-    reply.remainTime = int32_t(std::min<int64_t>(activityTimeLeft(role, limitedExchange), INT32_MAX));
+    reply.remainTime = activitySecondsLeft(role, limitedExchange);
     return reply;
 }
 

@@ -28,8 +28,6 @@ using namespace property_index;
 
 constexpr int64_t day = 86400;
 constexpr int diamondsAYuan = 10;
-/// The least that a daily countdown is sent, so that a client never asks twice in one second.
-constexpr int64_t shortestDailyTimer = 2;
 
 namespace activity {
 constexpr int guildCompetition = 1010;
@@ -48,12 +46,6 @@ namespace refusal {
 constexpr int32_t over = -1;
 constexpr int32_t soldOut = 21070027;
 }  // namespace refusal
-
-int64_t secondsToMidnight() {
-    Date date = wallClock().toDate(now());
-    date.hour = date.minute = date.second = 0;
-    return std::max(wallClock().toTime(date) + day - now(), shortestDailyTimer);
-}
 
 /// Diamonds recharged since the role began, which the update gifts count.
 struct Recharged {
@@ -86,7 +78,7 @@ ConsumeGiftReply sendSpendGifts(Role& role, const ConsumeGiftRequest&) {
     require(activityOpen(role, activity::spendGifts));
     return {.dayCostZs = role.today<SpentToday>().diamonds,
             .awardSigns = spendTierStates(role),
-            .leftTime = int32_t(std::min(secondsToMidnight(), activityTimeLeft(role, activity::spendGifts)))};
+            .leftTime = int32_t(std::min(dailyCountdown(), activityTimeLeft(role, activity::spendGifts)))};
 }
 
 ConsumeGiftClaimReply claimSpendGift(Role& role, const ConsumeGiftClaimRequest& request) {
@@ -229,7 +221,7 @@ Reply sendPalace(Role& role, int palace) {
     require(left > 0);
     return {.canBuys = purchasesLeft(role, palace),
             .lastTime = int32_t(left),
-            .todayTime = int32_t(std::min(secondsToMidnight(), left))};
+            .todayTime = int32_t(std::min(dailyCountdown(), left))};
 }
 
 template <class Reply, class Request>
@@ -441,7 +433,7 @@ Reply sendPraiseRank(Role& role, int rank) {
     const int64_t left = activityTimeLeft(role, rank);
     require(left > 0);
     return {.lastTime = int32_t(left),
-            .todayTime = int32_t(std::min(secondsToMidnight(), left)),
+            .todayTime = int32_t(std::min(dailyCountdown(), left)),
             .todayZan = praisesLeft(role, rank),
             .sumMoneyZs = role.state<Recharged>().diamonds,
             .qmthList = praiseRows(role, rank, false)};

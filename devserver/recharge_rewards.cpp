@@ -77,15 +77,6 @@ struct DailyTierClaims {
 };
 BOOST_DESCRIBE_STRUCT(DailyTierClaims, (), (gift, single, cumulative, everySingle))
 
-/// Never below 2, so that a client that asks again at 0 finds the new day begun.
-int32_t untilTomorrow() {
-    return int32_t(std::max<int64_t>(midnightOf(now()) + day - now(), 2));
-}
-
-int32_t secondsLeft(Role& role, int id) {
-    return int32_t(std::min<int64_t>(activityTimeLeft(role, id), INT32_MAX));
-}
-
 std::vector<int> paymentsSince(Role& role, int64_t since) {
     std::vector<int> amounts;
     for (const Payment& payment : role.state<RechargeLog>().payments)
@@ -170,7 +161,7 @@ ChargePerDayInfoReply sendDailyGift(Role& role, const ChargePerDayInfoRequest&) 
     ChargePerDayInfoReply reply{.isGet = role.today<DailyTierClaims>().gift ? 1
                                          : dailyGiftEarned(role)            ? 0
                                                                             : 2,
-                                .lastTime = untilTomorrow()};
+                                .lastTime = int32_t(dailyCountdown())};
     if (const TierRow* gift =
             conf().ChargePerDay->getData().empty() ? nullptr : conf().ChargePerDay->getData()[0])
         for (const Reward& item : gift->gifts) reply.items.push_back({item.id, item.amount, {}});
@@ -183,14 +174,14 @@ CrazyFeedBackInfoReply sendSingleTiers(Role& role, const CrazyFeedBackInfoReques
                                     role.state<TierClaims>().single);
     return {.awards = state.awards,
             .canAwards = state.canAwards,
-            .lastTime = secondsLeft(role, activity::single)};
+            .lastTime = activitySecondsLeft(role, activity::single)};
 }
 
 ChargeCountInfoReply sendCumulativeTiers(Role& role, const ChargeCountInfoRequest&) {
     require(activityOpen(role, activity::cumulative));
     const int sum = sumSince(role, runStart(role, activity::cumulative));
     return {.awards = cumulativeAwards(mainCumulativeTiers(), sum, role.state<TierClaims>().cumulative),
-            .lastTime = secondsLeft(role, activity::cumulative),
+            .lastTime = activitySecondsLeft(role, activity::cumulative),
             .sumMoney = sum};
 }
 
@@ -244,8 +235,8 @@ LimitedSingleInfoReply sendLimitedSingle(Role& role, const LimitedSingleInfoRequ
                                     role.today<DailyTierClaims>().single);
     return {.awards = state.awards,
             .canAwards = state.canAwards,
-            .actTime = secondsLeft(role, activity::limitedSingle),
-            .lastTime = untilTomorrow()};
+            .actTime = activitySecondsLeft(role, activity::limitedSingle),
+            .lastTime = int32_t(dailyCountdown())};
 }
 
 LimitedCountInfoReply sendLimitedCumulative(Role& role, const LimitedCountInfoRequest&) {
@@ -253,8 +244,8 @@ LimitedCountInfoReply sendLimitedCumulative(Role& role, const LimitedCountInfoRe
     const int sum = sumSince(role, today());
     return {.awards = cumulativeAwards(conf().Act2Charge->getDataMRLC(), sum,
                                        role.today<DailyTierClaims>().cumulative),
-            .actTime = secondsLeft(role, activity::limitedCumulative),
-            .lastTime = untilTomorrow(),
+            .actTime = activitySecondsLeft(role, activity::limitedCumulative),
+            .lastTime = int32_t(dailyCountdown()),
             .sumMoney = sum};
 }
 
@@ -320,7 +311,7 @@ EverySingleReply everySingle(Role& role, const EverySingleRequest& request) {
         reply.itemList = role.grant(tier.awardList);
         role.replyFirst();
     } else {
-        reply.remainTime = secondsLeft(role, activity::everySingle);
+        reply.remainTime = activitySecondsLeft(role, activity::everySingle);
     }
     const EverySingleState after = everySingleState(role);
     reply.canAwards = after.canAwards;
@@ -348,7 +339,7 @@ HundredGiftReply sendUnlockGift(Role& role, const HundredGiftRequest& request) {
     require(isUnlockGift(request.actId) && activityOpen(role, request.actId));
     HundredGiftReply reply{.activeSign = unlockReached(role, request.actId),
                            .awardSign = unlockClaimed(role, request.actId)};
-    if (request.actId != activity::unlockGift) reply.todayLeftTime = secondsLeft(role, request.actId);
+    if (request.actId != activity::unlockGift) reply.todayLeftTime = activitySecondsLeft(role, request.actId);
     return reply;
 }
 
@@ -358,7 +349,8 @@ HundredGiftClaimReply claimUnlockGift(Role& role, const HundredGiftClaimRequest&
     role.state<TierClaims>().unlockGifts.push_back(request.actId);
     const SevenCzRow& row = required(conf().active->getItemByid_7x(request.actId));
     role.replyFirst();
-    return {.items = role.grant(row.gifts), .awardSign = 1, .leftTime = secondsLeft(role, request.actId)};
+    return {
+        .items = role.grant(row.gifts), .awardSign = 1, .leftTime = activitySecondsLeft(role, request.actId)};
 }
 
 int unlockState(Role& role, int id) {

@@ -44,10 +44,6 @@ int botSales(const YearShopRow& row) {
     return row.count / 10;
 }
 
-int32_t secondsLeft(Role& role) {
-    return int32_t(std::min<int64_t>(activityTimeLeft(role, yearActivity), INT32_MAX));
-}
-
 YearCelebration& year(Role& role) {
     return role.state<YearCelebration>();
 }
@@ -68,7 +64,7 @@ int sold(const YearShopRow& row) {
 
 YearRechargeReply rechargeState(Role& role) {
     const YearCelebration& state = year(role);
-    YearRechargeReply reply{.step = state.stage, .remainTime = secondsLeft(role)};
+    YearRechargeReply reply{.step = state.stage, .remainTime = activitySecondsLeft(role, yearActivity)};
     for (const YearRechargeRow& row : conf().active->getSingleCharge()) {
         const auto taken = state.taken.find(row.id);
         reply.awards[row.id] = row.count - (taken == state.taken.end() ? 0 : taken->second);
@@ -111,7 +107,7 @@ void countRecharge(Role& role, int yuan) {
 
 YearTasksReply taskState(Role& role) {
     const YearCelebration& state = year(role);
-    YearTasksReply reply{.remainTime = secondsLeft(role)};
+    YearTasksReply reply{.remainTime = activitySecondsLeft(role, yearActivity)};
     for (const YearTaskRow& row : conf().active->getLimitTask()) {
         const auto progress = state.progress.find(row.type);
         if (progress != state.progress.end()) reply.countMap[row.id] = progress->second;
@@ -140,7 +136,7 @@ YearTasksReply yearTasks(Role& role, const YearTasksRequest& request) {
 }
 
 YearShopReply shopState(Role& role) {
-    YearShopReply reply{.remainTime = secondsLeft(role)};
+    YearShopReply reply{.remainTime = activitySecondsLeft(role, yearActivity)};
     for (const YearShopRow& row : conf().active->getLimitShop()) {
         reply.countMap[row.id] = sold(row);
         reply.perCountMap[row.id] = year(role).bought[row.id];
