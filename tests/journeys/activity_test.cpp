@@ -15,25 +15,14 @@
 #include "features/shop/shop_view.h"
 #include "frame/dialogs/noenought_view.h"
 #include "frame/dialogs/tips_view.h"
-#include "support/journey.h"
+#include "support/activity_journey.h"
 
 namespace gb {
 namespace {
 
 using namespace property_index;
 
-class Activities : public Journey {
-protected:
-    void openHub() {
-        tap("MainTopLayerView/Tab_6");
-        view(_viewname::ACTIVITY);
-    }
-    void openEntry(int id) {
-        tap(fmt::format("ActiveView/Entry_{}", id));
-        settle();
-    }
-    static int property(int id) { return int(cache().Player->getProperty(id)); }
-};
+class Activities : public ActivityJourney {};
 
 TEST_F(Activities, GoldIsBoughtOnceAndThenTenAtATime) {
     loginAs("veteran");
@@ -130,8 +119,7 @@ TEST_F(Activities, TheDailyGiftAndALevelGiftReachTheBag) {
     ASSERT_GT(claimable, 0);
     const int chests = role().count(adventurersChest);
     tap("LevelBigGiftView/Level_16/Button_claim");
-    view(_viewname::PACKGETITEM);
-    tap("GetItemView/Button_sure");
+    closeRewards();
     EXPECT_EQ(property(REAND_DENGJIJL), claimable - 1);
     EXPECT_EQ(role().count(adventurersChest), chests + 1);
     EXPECT_FALSE(find("LevelBigGiftView/Level_16")) << "a claimed milestone goes to the end";
@@ -194,15 +182,13 @@ TEST_F(Activities, NewbieTasksAreClaimedByDayAndLaterDaysWait) {
     tap("StartServerView/Day_5");
     EXPECT_EQ(takeToast(), tr("START_SERVER_DESC10"));
     tap("StartServerView/Task_10203/Button_go");
-    view(_viewname::PACKGETITEM);
-    tap("GetItemView/Button_sure");
+    closeRewards();
     EXPECT_EQ(property(NEWBIE_RED), waiting - 1);
     EXPECT_EQ(text("StartServerView/Task_10203/Button_go"), tr("START_SERVER_DESC8"));
 
     tap("StartServerView/Day_1");
     tap("StartServerView/Task_10201/Button_go");
-    view(_viewname::PACKGETITEM);
-    tap("GetItemView/Button_sure");
+    closeRewards();
     EXPECT_EQ(property(NEWBIE_RED), waiting - 2);
 
     tap("StartServerView/Day_2");

@@ -19,7 +19,7 @@
 #include "features/event_shops/ji_fen_shop.h"
 #include "features/event_shops/vip_shop_view.h"
 #include "frame/dialogs/tips_view.h"
-#include "support/journey.h"
+#include "support/activity_journey.h"
 
 namespace gb {
 namespace {
@@ -28,20 +28,8 @@ constexpr int64_t halfADay = 12 * 3600;
 constexpr int crystalItem = 221051011;
 constexpr int token = 221023350;
 
-class EventShops : public Journey {
+class EventShops : public ActivityJourney {
 protected:
-    void openEntry(int id) {
-        if (!isOpen(_viewname::ACTIVITY)) {
-            tap("MainTopLayerView/Tab_6");
-            view(_viewname::ACTIVITY);
-        }
-        tap(fmt::format("ActiveView/Entry_{}", id));
-        settle();
-    }
-    void closeRewards() {
-        view(_viewname::PACKGETITEM);
-        tap("GetItemView/Button_sure");
-    }
     /// Past midnight: the stand-in keeps the driver's time.
     void passMidnight() {
         clock.advance(halfADay);

@@ -17,33 +17,14 @@
 #include "features/bag/get_item_view.h"
 #include "features/city/main_view.h"
 #include "frame/dialogs/tips_view.h"
-#include "support/journey.h"
+#include "support/activity_journey.h"
 
 namespace gb {
 namespace {
 
 using namespace property_index;
 
-class Gifts : public Journey {
-protected:
-    void openEntry(int id) {
-        if (!isOpen(_viewname::ACTIVITY)) tap("MainTopLayerView/Tab_6");
-        view(_viewname::ACTIVITY);
-        tap(fmt::format("ActiveView/Entry_{}", id));
-        settle();
-    }
-    void openLimited(int id) {
-        tap("MainView/haoLiBtn");
-        view(_viewname::RANKENTY);
-        tap(fmt::format("RichRankEntryView/Entry_{}", id));
-        settle();
-    }
-    void closeRewards() {
-        view(_viewname::PACKGETITEM);
-        tap("GetItemView/Button_sure");
-    }
-    static int property(int id) { return int(cache().Player->getProperty(id)); }
-};
+class Gifts : public ActivityJourney {};
 
 TEST_F(Gifts, ExpansionTiersAreClaimedInOrderOfStateAndTheScreenLeavesWhenTimeRunsOut) {
     loginAs("veteran");
@@ -95,7 +76,7 @@ TEST_F(Gifts, TheInvestmentPlanOpensItsDaysOnceTheRechargesReachTheTarget) {
 TEST_F(Gifts, AwakeningRewardsAreClaimedOnceAndTheClaimedRowGoesLast) {
     loginAs("veteran");
     for (const int task : {60000101, 60000103, 60000201}) command(fmt::format("awaken {}", task));
-    openLimited(3016);
+    openLimitedEntry(3016);
     view(_viewname::JUEXINAWARD);
     look("gifts-awakening");
     EXPECT_NE(text("RichRankEntryView/Text_time"), "");
@@ -114,7 +95,7 @@ TEST_F(Gifts, TheLoginGiftIsBoughtOnceWithEnoughDiamonds) {
     loginAs("veteran");
     command("login-days 5");
     command("money 2 999");
-    openLimited(3019);
+    openLimitedEntry(3019);
     view(_viewname::ACTIVE_LOGIN);
     look("gifts-login");
     EXPECT_EQ(text("LoginAwardView/Text_count"), "5/5");
@@ -304,7 +285,7 @@ TEST_F(Gifts, TheYearCelebrationPaysForARechargeATaskAndAPurchaseInItsStage) {
     command("year 2");
     command("pay 30");
     command("year-task 104 200");
-    openLimited(3018);
+    openLimitedEntry(3018);
     view(_viewname::ACTIVE_YEAR_CELEB);
     look("gifts-year-recharge");
     EXPECT_EQ(text("YearCelebrateView/Text_stage"), trAt("ACTIVE_EXCHANGE_TITLETIME", 2));

@@ -17,7 +17,7 @@
 #include "features/ranking/update_gift_view.h"
 #include "features/shop/shop_view.h"
 #include "frame/dialogs/tips_view.h"
-#include "support/journey.h"
+#include "support/activity_journey.h"
 
 namespace gb {
 namespace {
@@ -28,24 +28,8 @@ constexpr int64_t day = 86400;
 constexpr int cardChest = 221023003;
 constexpr int breakthroughStone = 221033001;
 
-class Ranking : public Journey {
+class Ranking : public ActivityJourney {
 protected:
-    void openEntry(int id) {
-        if (!isOpen(_viewname::ACTIVITY)) tap("MainTopLayerView/Tab_6");
-        view(_viewname::ACTIVITY);
-        tap(fmt::format("ActiveView/Entry_{}", id));
-        settle();
-    }
-    void openLimited(int id) {
-        if (!isOpen(_viewname::RANKENTY)) {
-            if (!find("MainView/haoLiBtn")) tap("MainTopLayerView/Tab_1");
-            tap("MainView/haoLiBtn");
-            view(_viewname::RANKENTY);
-        }
-        tap(fmt::format("RichRankEntryView/Entry_{}", id));
-        settle();
-    }
-    static int property(int id) { return int(cache().Player->getProperty(id)); }
     /// The first midnight after the client's clock, in local time.
     int64_t nextMidnight() const { return (clock.now() + utcOffset) / day * day + day - utcOffset; }
     static Node& bottomBar() {
@@ -67,8 +51,7 @@ TEST_F(Ranking, TheDiamondsSpentTodayUnlockSpendGiftsClaimedOnceInEitherHub) {
 
     const int chests = role().count(cardChest);
     tap("Tier_1/cha");
-    view(_viewname::PACKGETITEM);
-    tap("GetItemView/Button_sure");
+    closeRewards();
     EXPECT_EQ(role().count(cardChest), chests + 2);
     EXPECT_EQ(property(READND_XFHL_REDP), 1);
     EXPECT_FALSE(find("Tier_1")) << "a claimed tier goes to the end of the list";
@@ -85,8 +68,7 @@ TEST_F(Ranking, TheDiamondsSpentTodayUnlockSpendGiftsClaimedOnceInEitherHub) {
     run(2);
     EXPECT_NE(text("RichRankEntryView/Text_time"), time);
     tap("Tier_2/cha");
-    view(_viewname::PACKGETITEM);
-    tap("GetItemView/Button_sure");
+    closeRewards();
     EXPECT_EQ(property(READND_XFHL_REDP), 0);
     EXPECT_FALSE(find("Tier_2"));
 }
@@ -104,8 +86,7 @@ TEST_F(Ranking, ARechargeUnlocksTheFirstUpdateGiftAndTheSecondLeadsToTheRecharge
 
     const int gold = int(role().balance(dev::Currency::gold));
     tap("Panel_2/Button_1");
-    view(_viewname::PACKGETITEM);
-    tap("GetItemView/Button_sure");
+    closeRewards();
     EXPECT_EQ(role().balance(dev::Currency::gold), gold + 100000);
     EXPECT_EQ(property(UPDATE_GIFT_RP), 0);
     EXPECT_TRUE(node<Sprite>("Panel_2/Image_3").shows("btn.ACT_UPDATE_BTN.3"));
@@ -153,7 +134,7 @@ TEST_F(Ranking, TheLevelRankingIsPraisedUntilNoPraiseIsLeftAndItsAwardsListThePl
 
 TEST_F(Ranking, ThePalacesSellOutARowAndTheDailyResetBringsItsCountBack) {
     loginAs("veteran");
-    openLimited(3003);
+    openLimitedEntry(3003);
     view(_viewname::PALACE);
     look("ranking-limited-palace");
     EXPECT_EQ(text("Goods_1001/Text_32"), "1");
@@ -162,8 +143,7 @@ TEST_F(Ranking, ThePalacesSellOutARowAndTheDailyResetBringsItsCountBack) {
     const int64_t diamonds = role().balance(dev::Currency::diamonds);
     const int stones = role().count(breakthroughStone);
     tap("Goods_1001/Button_get");
-    view(_viewname::PACKGETITEM);
-    tap("GetItemView/Button_sure");
+    closeRewards();
     EXPECT_EQ(role().balance(dev::Currency::diamonds), diamonds - 136);
     EXPECT_EQ(role().count(breakthroughStone), stones + 100);
     EXPECT_EQ(text("Goods_1001/Text_32"), "0");
@@ -194,8 +174,7 @@ TEST_F(Ranking, ThePalacesSellOutARowAndTheDailyResetBringsItsCountBack) {
     EXPECT_EQ(text("Goods_1001/Text_2"), "170");
     EXPECT_FALSE(node<Label>("OpenEvoPalaceView/Text_17_8").text().empty());
     tap("Goods_1001/Button_get");
-    view(_viewname::PACKGETITEM);
-    tap("GetItemView/Button_sure");
+    closeRewards();
     EXPECT_EQ(role().count(breakthroughStone), stones + 200);
     EXPECT_EQ(text("Goods_1001/Text_32"), "0");
     tap("Goods_1001/Button_get");
@@ -226,7 +205,7 @@ TEST(PalaceCounts, NoLimitIsNeverLoweredAndAnyOtherCountStopsAtZero) {
 
 TEST_F(Ranking, TheRichRankIsPraisedUntilNoPraiseIsLeftAndTheOpenServerRankShowsYesterday) {
     loginAs("veteran");
-    openLimited(3001);
+    openLimitedEntry(3001);
     view(_viewname::RICHRANK);
     look("ranking-rich-rank");
     EXPECT_EQ(text("item_5/Text_6_18"), tr("RICH_RANK_DESC40")) << "a place that nobody holds";
@@ -254,8 +233,7 @@ TEST_F(Ranking, TheRichRankIsPraisedUntilNoPraiseIsLeftAndTheOpenServerRankShows
     EXPECT_FALSE(text("ActivePraiseView/Text_17").empty());
     const int left = property(OPEN_ACT_PRAISE);
     tap("item_2/Panel_14");
-    view(_viewname::PACKGETITEM);
-    tap("GetItemView/Button_sure");
+    closeRewards();
     EXPECT_EQ(property(OPEN_ACT_PRAISE), left - 1);
     tap("ActivePraiseView/Button_1");
     view(_viewname::OPEN_YESTERDAY_RANK);
@@ -267,7 +245,7 @@ TEST_F(Ranking, TheRichRankIsPraisedUntilNoPraiseIsLeftAndTheOpenServerRankShows
 TEST_F(Ranking, TheRichRanksSettlementReachesNoughtSecondsAndAsksAgain) {
     loginAs("veteran");
     command(fmt::format("clock {}", nextMidnight() - 3));
-    openLimited(3001);
+    openLimitedEntry(3001);
     view(_viewname::RICHRANK);
     const std::string nought = tr("RICH_RANK_DESC28", tr("RICH_RANK_DESC9", 0));
     bool reachedNought = false;
@@ -286,7 +264,7 @@ TEST_F(Ranking, HammersFromRechargeStrikeTheEggOnceAndTenTimes) {
     loginAs("veteran");
     command("pay 100");
     settle();
-    openLimited(3002);
+    openLimitedEntry(3002);
     view(_viewname::HITEGG);
     look("ranking-egg");
     EXPECT_FALSE(bottomBar().visible()) << "the bottom bar makes room";
@@ -295,8 +273,7 @@ TEST_F(Ranking, HammersFromRechargeStrikeTheEggOnceAndTenTimes) {
     EXPECT_FALSE(egg.child("Step_1004/Image_8").visible());
     EXPECT_EQ(text("HitEggView/Text_2"), tr("RICH_RANK_DESC18", 20));
     tap("HitEggView/Button_7_0");
-    view(_viewname::PACKGETITEM);
-    tap("GetItemView/Button_sure");
+    closeRewards();
     EXPECT_EQ(text("HitEggView/Text_2"), tr("RICH_RANK_DESC18", 19));
     command("egg critical");
     tap("HitEggView/Button_7");

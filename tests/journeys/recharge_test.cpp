@@ -15,7 +15,7 @@
 #include "features/recharge/recharge_tier_views.h"
 #include "features/recharge/unlock_gift_views.h"
 #include "features/shop/shop_view.h"
-#include "support/journey.h"
+#include "support/activity_journey.h"
 
 namespace gb {
 namespace {
@@ -26,26 +26,7 @@ constexpr int64_t day = 86400;
 constexpr int cardChest = 221023003;
 constexpr int equipmentChest = 221023010;
 
-class RechargeRewards : public Journey {
-protected:
-    void openHub() {
-        tap("MainTopLayerView/Tab_6");
-        view(_viewname::ACTIVITY);
-    }
-    void openEntry(int id) {
-        tap(fmt::format("ActiveView/Entry_{}", id));
-        settle();
-    }
-    void openLimitedEntry(int id) {
-        tap(fmt::format("RichRankEntryView/Entry_{}", id));
-        settle();
-    }
-    void takeRewards() {
-        view(_viewname::PACKGETITEM);
-        tap("GetItemView/Button_sure");
-    }
-    static int property(int id) { return int(cache().Player->getProperty(id)); }
-};
+class RechargeRewards : public ActivityJourney {};
 
 TEST_F(RechargeRewards, TheMainHubsRechargeTiersPayOnceAndTheirBadgesDrop) {
     loginAs("veteran");
@@ -61,7 +42,7 @@ TEST_F(RechargeRewards, TheMainHubsRechargeTiersPayOnceAndTheirBadgesDrop) {
     look("recharge-daily-gift");
     const int chests = role().count(cardChest);
     tap("ChargePerDayView/Button_get");
-    takeRewards();
+    closeRewards();
     EXPECT_EQ(role().count(cardChest), chests + 1);
     EXPECT_EQ(property(REAND_MEIRICHONGZHI), 0);
     EXPECT_EQ(text("ChargePerDayView/Button_get"), tr("HSUI_DESC2"));
@@ -73,7 +54,7 @@ TEST_F(RechargeRewards, TheMainHubsRechargeTiersPayOnceAndTheirBadgesDrop) {
     EXPECT_EQ(text("CrazyFeedBackView/Tier_2001/Text_limited"), tr("HSUI_DESC8", "30"));
     const int singleGifts = role().count(221023141);
     tap("CrazyFeedBackView/Tier_2001/Button_get");
-    takeRewards();
+    closeRewards();
     EXPECT_EQ(role().count(221023141), singleGifts + 1);
     EXPECT_EQ(property(REAND_DANCHONG), 0);
     EXPECT_FALSE(find("CrazyFeedBackView/Tier_2001")) << "a claimed tier goes to the end";
@@ -88,7 +69,7 @@ TEST_F(RechargeRewards, TheMainHubsRechargeTiersPayOnceAndTheirBadgesDrop) {
     const int64_t gold = cache().Fortune->getJb();
     const int equipment = role().count(equipmentChest);
     tap("ChargeCountView/Tier_1001/Button_get");
-    takeRewards();
+    closeRewards();
     EXPECT_EQ(cache().Fortune->getJb(), gold + 161000);
     EXPECT_EQ(role().count(equipmentChest), equipment + 2);
     EXPECT_EQ(property(REAND_LEICHONG), 0);
@@ -115,15 +96,15 @@ TEST_F(RechargeRewards, TheLimitedTiersCountTheDayAndLeaveWithTheActivity) {
     run(2);
     EXPECT_NE(text("RichRankEntryView/Text_time"), before);
     tap("Act2ChargCountView/Tier_1001/Button_get");
-    takeRewards();
+    closeRewards();
     tap("Act2ChargCountView/Tier_1002/Button_get");
-    takeRewards();
+    closeRewards();
     EXPECT_EQ(property(RICHRANKNUM), 2);
 
     openLimitedEntry(3005);
     view(_viewname::ACT2CHARGESINGLE);
     tap("Act2ChargeSingleView/Tier_2002/Button_get");
-    takeRewards();
+    closeRewards();
     EXPECT_EQ(property(RICHRANKNUM), 1);
     row("Act2ChargeSingleView/ListView_item", tr("HSUI_DESC8", "30"));
     EXPECT_EQ(text("Act2ChargeSingleView/Tier_2002/Button_get"), tr("HSUI_DESC2"));
@@ -133,7 +114,7 @@ TEST_F(RechargeRewards, TheLimitedTiersCountTheDayAndLeaveWithTheActivity) {
     look("recharge-every-single");
     EXPECT_EQ(property(EVERY_SINGLE), 1);
     tap("EveryDaySingleView/Tier_1/Button_12");
-    takeRewards();
+    closeRewards();
     EXPECT_EQ(property(EVERY_SINGLE), 0);
     EXPECT_EQ(text("EveryDaySingleView/Tier_1/Text_21"), "0/");
     EXPECT_EQ(text("EveryDaySingleView/Tier_1/Button_12"), tr("RES_ACT_JUEXING5"));
@@ -152,7 +133,7 @@ TEST_F(RechargeRewards, TheLimitedTiersCountTheDayAndLeaveWithTheActivity) {
     openLimitedEntry(3005);
     view(_viewname::ACT2CHARGESINGLE);
     tap("Act2ChargeSingleView/Tier_2002/Button_get");
-    takeRewards();
+    closeRewards();
     row("Act2ChargeSingleView/ListView_item", tr("HSUI_DESC8", "30"));
     EXPECT_EQ(text("Act2ChargeSingleView/Tier_2002/Button_get"), tr("HSUI_DESC2"));
     run(12);
@@ -195,7 +176,7 @@ TEST_F(RechargeRewards, TheFirstRechargeLeadsToTheShopAndPaysItsTiers) {
     EXPECT_EQ(text("ActiveFirstView/Button_1"), tr("MAILVIEW_GET"));
     const int64_t gold = cache().Fortune->getJb();
     tap("ActiveFirstView/Button_1");
-    takeRewards();
+    closeRewards();
     EXPECT_EQ(cache().Fortune->getJb(), gold + 200000);
     EXPECT_EQ(text("ActiveFirstView/Button_1"), tr("MAILVIEW_GET_OVER"));
     EXPECT_EQ(property(FIRST), 2);
@@ -207,7 +188,7 @@ TEST_F(RechargeRewards, TheFirstRechargeLeadsToTheShopAndPaysItsTiers) {
     look("recharge-first-tiers");
     EXPECT_TRUE(node<Button>("FristRechargeUi/Button_8_1").highlighted());
     tap("FristRechargeUi/Button_8_4_0");
-    takeRewards();
+    closeRewards();
     EXPECT_EQ(text("FristRechargeUi/Button_8_4_0"), tr("MAILVIEW_GET_OVER"));
     EXPECT_EQ(property(FIRST_LEVEL), 2);
     EXPECT_EQ(property(FIRST_RED), 1);
@@ -275,7 +256,7 @@ TEST_F(RechargeRewards, TheUnlockGiftsAndTheRebatePayAfterARecharge) {
     view(_viewname::ACTIVE100);
     const int mythChests = role().count(221023005);
     tap("Active_100_recharge/Button_1");
-    takeRewards();
+    closeRewards();
     EXPECT_EQ(role().count(221023005), mythChests + 1);
     EXPECT_EQ(text("Active_100_recharge/Button_1"), tr("MAILVIEW_GET_OVER"));
     EXPECT_EQ(property(REAND_100), 3);
@@ -289,7 +270,7 @@ TEST_F(RechargeRewards, TheUnlockGiftsAndTheRebatePayAfterARecharge) {
     EXPECT_EQ(text("Active_100_recharge_1/Text_1_0_0"), tr("RES_GG_38"));
     const int geneChests = role().count(221023177);
     tap("Active_100_recharge_1/Button_1");
-    takeRewards();
+    closeRewards();
     EXPECT_EQ(role().count(221023177), geneChests + 1);
 
     tap("RichRankEntryView/Button_close");
@@ -300,11 +281,11 @@ TEST_F(RechargeRewards, TheUnlockGiftsAndTheRebatePayAfterARecharge) {
     EXPECT_EQ(text("ComeBackView/Text_22"), "X1500");
     const int64_t diamonds = cache().Fortune->getZs();
     tap("ComeBackView/Button_get");
-    takeRewards();
+    closeRewards();
     EXPECT_EQ(cache().Fortune->getZs(), diamonds + 1500);
     EXPECT_EQ(text("ComeBackView/Button_get"), tr("HSUI_DESC2"));
     tap("ComeBackView/Button_get_0");
-    takeRewards();
+    closeRewards();
     EXPECT_FALSE(node<Button>("ComeBackView/Button_get_0").bright());
 }
 
