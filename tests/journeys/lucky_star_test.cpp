@@ -142,6 +142,25 @@ TEST_F(LuckyStarJourney, ABoxOpenedWhileTheHighlightRunsLeavesTheDrawItsPrizeAnd
     EXPECT_FALSE(dial().busy());
 }
 
+TEST_F(LuckyStarJourney, WithNoPraiseLeftATapRisesNothingAndSaysSo) {
+    loginAs("veteran");
+    openLimited(1032);
+    tap("LuckyStarView/Button_page_1_15");
+    for (int left = 3; left > 0; --left) {
+        ASSERT_EQ(text("LuckyStarView_rank/Text_num_3"), std::to_string(left));
+        tap("LuckyStarView_rank/p1_dz_3");
+        EXPECT_TRUE(find("LuckyStarView_rank/p1_player3/Panel_eff")) << "a praise rises over its place";
+        run(1.2);
+    }
+    EXPECT_EQ(text("LuckyStarView_rank/Text_num_3"), "0");
+    const std::string praised = text("LuckyStarView_rank/p1_num_3");
+    takeToast();
+    tap("LuckyStarView_rank/p1_dz_3");
+    EXPECT_FALSE(find("LuckyStarView_rank/p1_player3/Panel_eff")) << "nothing rises";
+    EXPECT_EQ(takeToast(), tr("ACTIVE_LUCK_STAR_27"));
+    EXPECT_EQ(text("LuckyStarView_rank/p1_num_3"), praised);
+}
+
 TEST_F(LuckyStarJourney, TheSecondEditionDrawsPraisesAndEndsInADisplayDayThatRefusesDraws) {
     loginAs("veteran");
     command("star 100 2");
