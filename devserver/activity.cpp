@@ -73,7 +73,8 @@ constexpr int weekLong[] = {1010,
                             4001,
                             activity::crystalShop,
                             activity::limitedExchange,
-                            activity::sevenDaySignIn};
+                            activity::sevenDaySignIn,
+                            1044};
 
 /// The activities whose screens the game has. Every other row is switched off.
 constexpr int runnable[] = {
@@ -91,7 +92,9 @@ constexpr int runnable[] = {
     // The eggs and the lucky bags.
     activity::hatching, activity::luckyBags,
     // The ticket lottery and the number guessing.
-    3011, 3023};
+    3011, 3023,
+    // The dice board.
+    1044};
 /// Those that run for good unless the console closes them.
 constexpr int permanent[] = {activity::goldPurchase,
                              activity::levelGift,

@@ -53,6 +53,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installNumberGuessing);
     INSTALL(installYear);
     INSTALL(installDailyWelfare);
+    INSTALL(installMonopoly);
     INSTALL(installAdventure);
     INSTALL(installDungeon);
     INSTALL(installBoss);

@@ -38,6 +38,7 @@ void installDoubleEleven(Game&);
 void installEventShops(Game&);
 void installDailyWelfare(Game&);
 void installLimited(Game&);
+void installMonopoly(Game&);
 void installRecharge(Game&);
 void installChat(Game&);
 void installFriend(Game&);
@@ -87,6 +88,7 @@ void installFeatures(Game& game) {
     installEventShops(game);
     installDailyWelfare(game);
     installLimited(game);
+    installMonopoly(game);
     installRecharge(game);
     installChat(game);
     installFriend(game);

@@ -35,7 +35,7 @@ protected:
     /// Settles every limited activity's waiting work, so that the limited hub's badge starts dark.
     void settleLimitedWork() {
         for (const char* line : {"activity 3001 close", "activity 3002 close", "activity 1032 close",
-                                 "activity 1049 close", "activity 3012 close"})
+                                 "activity 1049 close", "activity 3012 close", "activity 1044 close"})
             command(line);
         for (const int counter :
              {40725, 40733, 40754, 40755, 40767, 40768, 40769, 40770, 40780, 40783, 40784, 40800})
@@ -159,7 +159,8 @@ TEST_F(CityJourney, PushesChangeTheHeadBarTheBadgesAndTheEventButtons) {
     EXPECT_TRUE(find("MainView/img_camp"));
     settleLimitedWork();
     EXPECT_FALSE(find("haoLiBtn/Badge"));
-    command("property 40783 5");
+    command("activity 1044 open 86400");
+    EXPECT_EQ(cache().Player->_getATT_40915(), 5 + 3) << "the dice board's free rolls and lucky dice wait";
     EXPECT_TRUE(find("haoLiBtn/Badge"));
     run(3);
     look("city-events");

@@ -256,6 +256,8 @@ public:
 
     /// The daily spend gifts' tiers 1 to n, in id order.
     std::vector<const QuotaGiftRow*> getXfhl() const;
+    /// The dice board's lap rewards, the same rows that its own accessor hands out.
+    std::vector<const TourAwardRow*> getTourAwards() const { return tour_award.sortedBy(&TourAwardRow::id); }
     /// Null, silently, for an id that the table lacks.
     const RankAwardRow* getRand_award(int id) const { return rank_award.find(id); }
     /// The first recharge's tiers, in no particular order.

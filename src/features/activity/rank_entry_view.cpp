@@ -6,6 +6,7 @@
 #include "features/activity/lucky_bags_view.h"
 #include "features/activity/month_card_view.h"
 #include "features/common/screen.h"
+#include "features/monopoly/active_monopoly_view.h"
 #include "features/ranking/consume_gift_view.h"
 #include "features/recharge/unlock_gift_views.h"
 #include "features/ticket_lottery/award_rank_view.h"
@@ -120,8 +121,8 @@ void RichRankEntryView::openScreen(int id) {
             return;
         case 4001: host(_viewname::CONSUMEGIFT).hideTitle(); return;
         case 1044:
-            host("ACT_MONOPOLY_VIEW");
-            // TODO(lottery): then G_refreshMonoView
+            host(_viewname::ACT_MONOPOLY_VIEW);
+            G_refreshMonoView();
             return;
     }
     const auto screen = std::ranges::find(screens, id, &LimitedScreen::id);

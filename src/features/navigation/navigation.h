@@ -17,7 +17,8 @@ void G_GoBuyTili();
 void G_mainView();
 /// Back to the guild hall, with the guild's cached record.
 void G_MainGuild();
-// TODO(lottery): G_refreshMonoView, which sends 116211 and waits
+/// Asks for the dice board's state, which reaches the board while it is open.
+void G_refreshMonoView();
 /// Takes the highlight off the tabs.
 void G_setMaintopinit();
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "frame/base_view.h"
+#include "message/monopoly.h"
+
+namespace gb {
+
+/// The dice board's ranking: ten places by score with what each wins, and the player's own.
+class MonopolyRankView : public BaseView {
+public:
+    void setData(const MonopolyRankReply& reply);
+
+private:
+    void init() override;
+    void initMyInfo(const MonopolyRanked& self);
+    void initListView(const std::vector<MonopolyRanked>& places);
+    void setItemAwards(Node& row, int place);
+};
+
+/// The places by `rankId`, filled up to ten with places that nobody holds.
+std::vector<MonopolyRanked> monoRankList(std::vector<MonopolyRanked> ranked);
+
+namespace _viewname {
+inline constexpr ViewName<MonopolyRankView> MONO_RANK_VIEW{"MONO_RANK_VIEW",
+                                                           "acitve.active_monopoly.MonopolyRankView"};
+}
+
+}  // namespace gb

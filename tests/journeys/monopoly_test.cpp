@@ -1,0 +1,173 @@
+#include "cache/fortune.h"
+#include "cache/player.h"
+#include "conf/text.h"
+#include "engine/text/label.h"
+#include "engine/ui/scroll_view.h"
+#include "features/activity/rank_entry_view.h"
+#include "features/bag/get_item_view.h"
+#include "features/monopoly/active_monopoly_view.h"
+#include "features/monopoly/monopoly_rank_view.h"
+#include "features/monopoly/mysterious_shop_view.h"
+#include "features/monopoly/tour_awards_view.h"
+#include "features/navigation/navigation.h"
+#include "frame/dialogs/tips_view.h"
+#include "support/journey.h"
+
+namespace gb {
+namespace {
+
+using namespace property_index;
+
+class Monopoly : public Journey {
+protected:
+    void openBoard() {
+        if (!find("MainView/haoLiBtn")) tap("MainTopLayerView/Tab_1");
+        tap("MainView/haoLiBtn");
+        view(_viewname::RANKENTY);
+        tap("RichRankEntryView/Entry_1044");
+        settle();
+        view(_viewname::ACT_MONOPOLY_VIEW);
+    }
+    ActiveMonopolyView& board() { return view(_viewname::ACT_MONOPOLY_VIEW); }
+    /// Until the piece has arrived and the board takes touches again.
+    void waitForArrival() {
+        runUntil([this] { return !board().child("Panel_11").visible(); }, "the piece arrives", 30);
+        settle();
+    }
+    Vec2 piece() { return board().child("Piece").position(); }
+    Vec2 cell(int id) { return board().child(fmt::format("Cell_{}", id)).position(); }
+};
+
+TEST_F(Monopoly, RollsWalkTheBoardAndTenRollsLandAtOnce) {
+    loginAs("veteran");
+    openBoard();
+    look("monopoly-board");
+    EXPECT_EQ(text("ActiveMonopolyView/Text_score_2"), "0");
+    EXPECT_EQ(text("ActiveMonopolyView/Text_rank_2"), tr("ACTIVE_LUCK_STAR_17"));
+    EXPECT_FALSE(board().child("Button_shop").visible());
+    EXPECT_EQ(text("ActiveMonopolyView/Button_luckdice/Text_count"), "3");
+    EXPECT_EQ(cache().Player->_getATT_40915(), 5 + 3) << "five free rolls and three lucky dice wait";
+
+    command("lottery dice 2");
+    tap("ActiveMonopolyView/Button_get_1");
+    run(0.4);
+    look("monopoly-rolling");
+    EXPECT_TRUE(board().child("Panel_11").visible()) << "no second roll while the piece moves";
+    waitForArrival();
+    EXPECT_EQ(piece().x, cell(3).x - 10);
+    EXPECT_EQ(text("ActiveMonopolyView/Text_score_2"), "3");
+    view(_viewname::PACKGETITEM);
+    look("monopoly-prize");
+    tap("GetItemView/Button_sure");
+
+    tap("ActiveMonopolyView/Button_get_2");
+    view(_viewname::TIPS);
+    look("monopoly-ten-rolls");
+    tap("TestTipsView/Button_sure");
+    waitForArrival();
+    EXPECT_EQ(text("ActiveMonopolyView/Text_score_2"), "33") << "ten rolls, three points each";
+    EXPECT_FALSE(board().child("Image_dice").visible());
+    EXPECT_EQ(text("ActiveMonopolyView/Text_1"), tr("MONO_DICE_COST") + ":") << "the free rolls are spent";
+    EXPECT_EQ(text("ActiveMonopolyView/Text_2"), "50");
+}
+
+TEST_F(Monopoly, ALuckyDieLandsOnTheFaceChosenAndTheCellMovesThePieceOn) {
+    loginAs("veteran");
+    command("board 1 2");
+    openBoard();
+    EXPECT_EQ(text("ActiveMonopolyView/Button_luckdice/Text_count"), "2");
+    tap("ActiveMonopolyView/Button_luckdice");
+    view(_viewname::PETLUCKYDICEVIEW);
+    look("monopoly-lucky-die");
+    tap("PetLuckyDiceView/Image_dice_6");
+    EXPECT_FALSE(isOpen(_viewname::PETLUCKYDICEVIEW));
+    // Cell 7 moves the piece one to three cells on or back, and says so first.
+    runUntil([this] { return board().child("Piece/Image_speak").visible(); }, "the piece speaks", 20);
+    look("monopoly-further-move");
+    const std::string said = text("ActiveMonopolyView/Text_speak");
+    EXPECT_TRUE(said.starts_with(tr("MOMO_MOVE_DICE1", 1).substr(0, 6)) ||
+                said.starts_with(tr("MOMO_MOVE_DICE2", 1).substr(0, 6)))
+        << said;
+    EXPECT_NEAR(piece().x, cell(7).x - 10, 0.5) << "the die's own move ends on the cell thrown";
+    waitForArrival();
+    EXPECT_NE(piece().x, cell(7).x - 10) << "then the piece moves on";
+    EXPECT_EQ(text("ActiveMonopolyView/Button_luckdice/Text_count"), "1");
+}
+
+TEST_F(Monopoly, ALapEndsWithItsTipAndItsRewardIsClaimedOnce) {
+    loginAs("veteran");
+    command("board 38");
+    openBoard();
+    command("lottery dice 3");
+    tap("ActiveMonopolyView/Button_get_1");
+    waitForArrival();
+    EXPECT_EQ(takeToast(), tr("MONO_TOUR_DEC"));
+    EXPECT_EQ(text("ActiveMonopolyView/Text_tour_2"), "1");
+    EXPECT_NEAR(piece().x, cell(1).x - 10, 0.5);
+    if (isOpen(_viewname::PACKGETITEM)) tap("GetItemView/Button_sure");
+
+    EXPECT_TRUE(node("ActiveMonopolyView/Button_awards/RedPoint").visible());
+    tap("ActiveMonopolyView/Button_awards");
+    view(_viewname::TOURAWARDSVIEW);
+    look("monopoly-lap-rewards");
+    EXPECT_EQ(text("TourAwardsView/Tour_1/Text_progress"), tr("CARD_104", 1, 1));
+    EXPECT_EQ(text("TourAwardsView/Tour_3/Text_progress"), tr("CARD_104", 1, 5));
+    EXPECT_FALSE(node<Button>("TourAwardsView/Tour_2/Button_get").bright());
+    tap("TourAwardsView/Tour_1/Button_get");
+    view(_viewname::PACKGETITEM);
+    tap("GetItemView/Button_sure");
+    EXPECT_TRUE(node("TourAwardsView/Tour_1/Image_completed").visible());
+    EXPECT_FALSE(find("TourAwardsView/Tour_1/Button_get"));
+    tap("TourAwardsView/Button_close");
+    settle();
+    EXPECT_FALSE(find("ActiveMonopolyView/Button_awards/RedPoint")) << "the board asks again";
+}
+
+TEST_F(Monopoly, TheShopCellOpensTheShopWhoseGoodsSellOut) {
+    loginAs("veteran");
+    openBoard();
+    command("lottery dice 3");
+    tap("ActiveMonopolyView/Button_get_1");
+    waitForArrival();
+    view(_viewname::MYSTERIUOUSSHOP);
+    look("monopoly-shop");
+    EXPECT_EQ(text("MysteriousShopView/Good_1001/Text_diamod2"), "210");
+    const int64_t diamonds = cache().Fortune->getZs();
+    tap("MysteriousShopView/Good_1001/Button_buy_20");
+    EXPECT_EQ(takeToast(), tr("ACTIVE_OLD_BACK_15"));
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds - 210);
+    EXPECT_TRUE(node("MysteriousShopView/Good_1001/Image_1").visible()) << "sold out";
+    EXPECT_FALSE(find("MysteriousShopView/Good_1001/Button_buy_20"));
+    tap("MysteriousShopView/Button_close");
+    run(0.5);
+    EXPECT_FALSE(isOpen(_viewname::MYSTERIUOUSSHOP));
+    EXPECT_TRUE(node("ActiveMonopolyView/Button_shop").visible()) << "the other goods wait";
+
+    tap("ActiveMonopolyView/Button_rank");
+    view(_viewname::MONO_RANK_VIEW);
+    look("monopoly-ranking");
+    EXPECT_TRUE(find("MonopolyRankView/Place_10"));
+    EXPECT_TRUE(node("MonopolyRankView/Text_myscore_0").visible()) << "too few points to be ranked";
+    tap("MonopolyRankView/Button_close");
+}
+
+TEST_F(Monopoly, TheLastTwoHoursRefuseRollsAndLaterRecordsKeepTheClock) {
+    loginAs("veteran");
+    command("activity 1044 open 7206");
+    openBoard();
+    const std::string before = text("ActiveMonopolyView/Text_time_2");
+    for (int record = 0; record < 4; ++record) G_refreshMonoView();
+    settle();
+    EXPECT_EQ(text("ActiveMonopolyView/Text_time_2"), before) << "later records take no second off";
+    runUntil([this] { return text("ActiveMonopolyView/Text_time_2") == "02:00:00"; }, "the last two hours",
+             10);
+    EXPECT_EQ(text("RichRankEntryView/Text_title"), tr("MONO_DICE_MON4"));
+    tap("ActiveMonopolyView/Button_get_1");
+    EXPECT_EQ(takeToast(), tr("MONO_DICE_MON5"));
+    EXPECT_EQ(cache().Player->_getATT_40915(), 3) << "only lucky dice count now";
+    tap("ActiveMonopolyView/Button_rank");
+    EXPECT_TRUE(isOpen(_viewname::MONO_RANK_VIEW)) << "the ranking stays open to the player";
+}
+
+}  // namespace
+}  // namespace gb
