@@ -61,20 +61,10 @@ constexpr int luckyBags = 3012;
 }  // namespace activity
 
 /// The spending, ranking and purchase activities, which run for a week from the role's start.
-constexpr int weekLong[] = {1010,
-                            1011,
-                            1012,
-                            1029,
-                            1030,
-                            1042,
-                            3001,
-                            3002,
-                            3003,
-                            4001,
-                            activity::crystalShop,
-                            activity::limitedExchange,
-                            activity::sevenDaySignIn,
-                            1044};
+constexpr int weekLong[] = {1010, 1011, 1012, 1029, 1030, 1042, 3001, 3002, 3003, 4001, activity::crystalShop,
+                            activity::limitedExchange, activity::sevenDaySignIn, 1044,
+                            // The prize wheel, the red-packet reels and the treasure pot.
+                            3007, 3014, 3015};
 
 /// The activities whose screens the game has. Every other row is switched off.
 constexpr int runnable[] = {
@@ -94,7 +84,9 @@ constexpr int runnable[] = {
     // The ticket lottery and the number guessing.
     3011, 3023,
     // The dice board.
-    1044};
+    1044,
+    // The prize wheel, the red-packet reels and the treasure pot.
+    3007, 3014, 3015};
 /// Those that run for good unless the console closes them.
 constexpr int permanent[] = {activity::goldPurchase,
                              activity::levelGift,

@@ -43,6 +43,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installLuckyStar);
     INSTALL(installDoubleEleven);
     INSTALL(installEventShops);
+    INSTALL(installLotteryWheels);
     INSTALL(installClaims);
     INSTALL(installMeal);
     INSTALL(installLuckyBags);

@@ -39,6 +39,7 @@ void installEventShops(Game&);
 void installDailyWelfare(Game&);
 void installLimited(Game&);
 void installMonopoly(Game&);
+void installLotteryWheels(Game&);
 void installRecharge(Game&);
 void installChat(Game&);
 void installFriend(Game&);
@@ -89,6 +90,7 @@ void installFeatures(Game& game) {
     installDailyWelfare(game);
     installLimited(game);
     installMonopoly(game);
+    installLotteryWheels(game);
     installRecharge(game);
     installChat(game);
     installFriend(game);

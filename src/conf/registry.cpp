@@ -38,6 +38,7 @@
 #include "conf/login/waresid.h"
 #include "conf/lottery/cash.h"
 #include "conf/lottery/hatch.h"
+#include "conf/lottery/cornucopia.h"
 #include "conf/lottery/monopoly.h"
 #include "conf/profile/honours.h"
 #include "conf/role.h"
@@ -63,6 +64,7 @@ ConfRegistry::ConfRegistry() {
     declare(CashConf);
     declare(Monopoly);
     declare(Hatch);
+    declare(Cornucopia);
     declare(task);
     declare(achieve);
     declare(Shop);

@@ -170,8 +170,14 @@ BOOST_DESCRIBE_STRUCT(RedPacketReelsRequest, (), ())
 
 struct RedPacketReelsReply : Reply {
     static constexpr MsgId msgId = 516161;
+    /// The diamonds of the last packet opened, which the reels show at rest.
+    int32_t diamond = 0;
+    /// Packets opened so far.
+    int32_t count = 0;
+    /// Seconds until the activity ends.
+    int32_t remainTime = 0;
 };
-BOOST_DESCRIBE_STRUCT(RedPacketReelsReply, (), ())
+BOOST_DESCRIBE_STRUCT(RedPacketReelsReply, (), (diamond, count, remainTime))
 
 struct LuckyBagsRefreshRequest {
     static constexpr MsgId msgId = 116154;
@@ -194,8 +200,11 @@ BOOST_DESCRIBE_STRUCT(RedPacketRollRequest, (), ())
 
 struct RedPacketRollReply : Reply {
     static constexpr MsgId msgId = 516160;
+    /// The diamonds won, 999 at most.
+    int32_t diamond = 0;
+    int32_t count = 0;
 };
-BOOST_DESCRIBE_STRUCT(RedPacketRollReply, (), ())
+BOOST_DESCRIBE_STRUCT(RedPacketRollReply, (), (diamond, count))
 
 // The lucky-star dial, in two editions: 116172 to 116176, and the same from 116202.
 

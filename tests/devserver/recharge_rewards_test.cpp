@@ -19,9 +19,11 @@ protected:
         server.emplace(Server::Options{.dataFolder = data.path()}, clock);
         ann.emplace(*server);
         ann->enter("ann");
-        // The rich rank's praises, the egg's hammers and the free lucky bags count in the limited counter
-        // too; these count tiers.
+        // The rich rank's praises, the egg's hammers, the free lucky bags and the prize wheels' draws count
+        // in the limited counter too; these count tiers.
         for (const char* line : {"activity 3001 close", "activity 3002 close", "activity 3012 close"})
+            server->command("ann", line);
+        for (const char* line : {"activity 3007 close", "activity 3014 close", "activity 3015 close"})
             server->command("ann", line);
         ann->settle();
     }

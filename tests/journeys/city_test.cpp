@@ -37,6 +37,8 @@ protected:
         for (const char* line : {"activity 3001 close", "activity 3002 close", "activity 1032 close",
                                  "activity 1049 close", "activity 3012 close", "activity 1044 close"})
             command(line);
+        for (const char* line : {"activity 3007 close", "activity 3014 close", "activity 3015 close"})
+            command(line);
         for (const int counter :
              {40725, 40733, 40754, 40755, 40767, 40768, 40769, 40770, 40780, 40783, 40784, 40800})
             command(fmt::format("property {} 0", counter));

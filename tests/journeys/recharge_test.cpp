@@ -80,8 +80,9 @@ TEST_F(RechargeRewards, TheMainHubsRechargeTiersPayOnceAndTheirBadgesDrop) {
 
 TEST_F(RechargeRewards, TheLimitedTiersCountTheDayAndLeaveWithTheActivity) {
     loginAs("veteran");
-    // The rich rank's praises, the egg's hammers and the free lucky bags count in the limited counter too.
-    for (const int id : {3001, 3002, 3012}) command(fmt::format("activity {} close", id));
+    // The rich rank's praises, the egg's hammers, the free lucky bags and the prize wheels' draws count in
+    // the limited counter too.
+    for (const int id : {3001, 3002, 3012, 3007, 3014, 3015}) command(fmt::format("activity {} close", id));
     command("pay 6");
     command("pay 30");
     settle();

@@ -136,12 +136,6 @@ struct RankAwardRow {
 };
 BOOST_DESCRIBE_STRUCT(RankAwardRow, (), (id, awardList))
 
-/// A row of a table that the recharge-reward and lottery activities read.
-struct ActivityTableRow {
-    int id = 0;
-};
-BOOST_DESCRIBE_STRUCT(ActivityTableRow, (), (id))
-
 /// A tier of the expansion rewards, unlocked at a cumulative `count`.
 struct ExpansionRow {
     int id = 0;
@@ -253,6 +247,8 @@ public:
     /// The settings of the two lucky-star editions, by `lucky_star_row`; null for an id that they lack.
     const NameValueRow* getLuckItem(int id) const { return act_lucky.find(id); }
     const NameValueRow* getLuckItem2(int id) const { return act_lucky2.find(id); }
+    /// The red-packet reels' settings: 1 the amounts, 2 the packets a player may open; null for another id.
+    const NameValueRow* getItem(int id) const { return act_red_packet.find(id); }
 
     /// The daily spend gifts' tiers 1 to n, in id order.
     std::vector<const QuotaGiftRow*> getXfhl() const;
@@ -300,7 +296,7 @@ private:
     Table<SevenCzRow> seven_cz;
     Table<EveryDayRechargeRow> every_day_recharge;
     Table<FirstChargeTierRow> conf_first;
-    Table<ActivityTableRow> act_red_packet;
+    Table<NameValueRow> act_red_packet;
     Table<TourAwardRow> tour_award;
     Table<DiamondDayRow> act_diamond;
     Table<YearLimitRow> act_year;

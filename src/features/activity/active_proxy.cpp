@@ -22,6 +22,7 @@
 #include "features/daily_welfare/daily_diamonds_view.h"
 #include "features/event_shops/crystal_shop_view.h"
 #include "features/event_shops/exchange_view.h"
+#include "features/lottery_wheels/active_new_red.h"
 #include "features/lucky_star/lucky_star_pages.h"
 #include "features/navigation/navigation.h"
 #include "features/ranking/rank_level_view.h"
@@ -204,9 +205,10 @@ void ActiveProxy::add_516155(const LuckyBagsReply& reply) {
 
 void ActiveProxy::add_516161(const RedPacketReelsReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (!isShown("ACTIVENEWARED")) return;
+    auto* reels = mgr().ViewMgr->get(_viewname::ACTIVENEWARED);
+    if (!reels) return;
     stepDownCounter(&PlayerCache::getRichRankNumber, &PlayerCache::_setRichRankNumber);
-    // TODO(lottery): setData of ACTIVENEWARED
+    reels->setData(reply);
 }
 
 void ActiveProxy::add_516209(const UpdateGiftReply& reply) {
@@ -224,8 +226,13 @@ void ActiveProxy::add_516154(const LuckyBagsRefreshReply& reply) {
 }
 
 void ActiveProxy::add_516160(const RedPacketRollReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    // TODO(lottery): setSvrData of ACTIVENEWARED
+    auto* reels = mgr().ViewMgr->get(_viewname::ACTIVENEWARED);
+    if (reply.status != status::ok) {
+        G_TipsError(reply.status);
+        if (reels) reels->refused();
+        return;
+    }
+    if (reels) reels->setSvrData(reply);
 }
 
 void ActiveProxy::add_516172(const LuckyStarReply& reply) {

@@ -6,6 +6,7 @@
 #include "features/activity/lucky_bags_view.h"
 #include "features/activity/month_card_view.h"
 #include "features/common/screen.h"
+#include "features/lottery_wheels/cornucopia_proxy.h"
 #include "features/monopoly/active_monopoly_view.h"
 #include "features/ranking/consume_gift_view.h"
 #include "features/recharge/unlock_gift_views.h"
@@ -117,7 +118,7 @@ void RichRankEntryView::openScreen(int id) {
             return;
         case 3015:
             host("ACTIVITYCORNUCOPIA");
-            // TODO(lottery): then send_116162 of the treasure pot's proxy
+            proxy().Cornucopia->send_116162();
             return;
         case 4001: host(_viewname::CONSUMEGIFT).hideTitle(); return;
         case 1044:

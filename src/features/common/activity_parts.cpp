@@ -51,6 +51,11 @@ GetItemView& showClaimedRewards(const std::vector<Reward>& items, bool countInNa
     return showClaimedRewards(std::vector<RewardEntry>(items.begin(), items.end()), countInName);
 }
 
+void showPrizesOnce(const std::vector<RewardInfo>& items, bool countInName) {
+    if (mgr().ViewMgr->get(_viewname::PACKGETITEM)) return;
+    showRewards(items, countInName).setButtonVisible(false);
+}
+
 void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(int), int64_t by) {
     PlayerCache& player = *cache().Player;
     (player.*set)(int(std::max<int64_t>(int64_t{(player.*get)()} - std::max<int64_t>(by, 0), 0)));

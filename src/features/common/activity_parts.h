@@ -49,6 +49,8 @@ void openRewardTip(int mId);
 GetItemView& showClaimedRewards(const std::vector<RewardEntry>& rewards, bool countInName = false);
 GetItemView& showClaimedRewards(const std::vector<RewardInfo>& items, bool countInName = false);
 GetItemView& showClaimedRewards(const std::vector<Reward>& items, bool countInName = false);
+/// The reward pop-up after a draw, without its second button, unless one is open already.
+void showPrizesOnce(const std::vector<RewardInfo>& items, bool countInName = false);
 
 /// Lowers a counter after a claim, by one or by what was used up, never below 0, and redraws every
 /// badge that shows it.

@@ -2,9 +2,16 @@
 
 #include <cmath>
 
+#include "cache/pack.h"
+#include "cache/preferences.h"
 #include "engine/anim/action.h"
+#include "engine/base/clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/stage.h"
+#include "features/common/activity_parts.h"
+#include "features/common/item_cell.h"
+#include "features/common/screen.h"
+#include "frame/dialogs/noenought_view.h"
 #include "frame/effect_mgr.h"
 
 namespace gb {
@@ -70,6 +77,48 @@ void spinWheel(Node& panel, Node& wheel, int slot, const Callback<>& done) {
                                             }
                                             done();
                                         }})}));
+}
+
+void fillWheelSlots(Node& panel, const std::vector<Reward>& prizes) {
+    for (int slot = 1; slot <= wheelSlots; ++slot) {
+        Node& at = panel.child(fmt::format("Button_1_{}", slot));
+        const Reward* prize = entryAt(prizes, slot);
+        at.setVisible(prize != nullptr);
+        if (!prize) continue;
+        at.child<ItemCell>("Cell").setItem(prize->id);
+        setRewardCaption(at.child<Label>("Text_name"), prize->id, prize->amount);
+    }
+}
+
+bool countWheelTools(Node& panel, const std::vector<int>& tools) {
+    bool all = !tools.empty();
+    for (size_t k = 0; k < tools.size(); ++k) {
+        const int64_t held = cache().Pack->getItemAmountByMid(pack_type::PRO, tools[k]);
+        panel.child<Label>(fmt::format("Text_1_{}", k + 1)).setText(fmt::format("/{}", held));
+        all = all && held > 0;
+    }
+    auto& box = panel.child<CheckBox>("CheckBox_2");
+    box.setEnabled(all);
+    if (!all) box.setSelected(false);
+    return all;
+}
+
+void askTenDraws(Node& owner, int draws, const Callback<>& remember) {
+    const auto sure = [remember](bool remembered) {
+        if (remembered) remember();
+        mgr().ViewMgr->closeView(_viewname::NOENOUGHTVIEW);
+    };
+    mgr()
+        .ViewMgr->showView(_viewname::NOENOUGHTVIEW)
+        .setData({.sure = {&owner, sure}, .cancel = Callback<>{}, .adv = tr("DOUBLE_DEC23", draws)});
+}
+
+bool tenDrawNoticeDue(const char* key) {
+    return !wallClock().sameDay(MyUserDefault::getIntegerForKey(key), wallClock().now());
+}
+
+void dismissTenDrawNotice(const char* key) {
+    MyUserDefault::setIntegerForKey(key, wallClock().now());
 }
 
 }  // namespace gb

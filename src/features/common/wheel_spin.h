@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string_view>
+#include <vector>
 
+#include "conf/table.h"
 #include "engine/base/callback.h"
 
 namespace gb {
@@ -26,5 +29,21 @@ std::array<SpinPhase, 3> spinPhases(int slot);
 /// The turn and the layer belong to `panel`: when the panel goes, by a tab change or the page's end, both
 /// go with it and `done` never runs.
 void spinWheel(Node& panel, Node& wheel, int slot, const Callback<>& done);
+
+/// The six slots `Button_1_1` to `Button_1_6` of `panel`: each prize's cell and caption; a slot without a
+/// prize is hidden.
+void fillWheelSlots(Node& panel, const std::vector<Reward>& prizes);
+
+/// Writes "/held" into `Text_1_1` onwards, one label a draw item in that order, and lets the ten-draw box
+/// `CheckBox_2` be ticked only while every item is held. False when any is missing.
+bool countWheelTools(Node& panel, const std::vector<int>& tools);
+
+/// The ten-draw notice: `remember` runs when it is confirmed with its own box ticked.
+void askTenDraws(Node& owner, int draws, const Callback<>& remember);
+
+/// Whether the ten-draw notice is due: not when `key` holds a time of today.
+bool tenDrawNoticeDue(const char* key);
+/// Keeps the notice away for the rest of today.
+void dismissTenDrawNotice(const char* key);
 
 }  // namespace gb

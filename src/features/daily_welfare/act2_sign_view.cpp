@@ -2,7 +2,7 @@
 
 #include "conf/activity/active_var.h"
 #include "features/activity/rank_entry_view.h"
-#include "features/bag/get_item_view.h"
+#include "features/common/activity_parts.h"
 #include "features/common/screen.h"
 #include "features/common/sign_walk.h"
 #include "features/limited/rich_rank_proxy.h"
@@ -86,8 +86,7 @@ void Act2SignView::updateinfo(const LimitedSignInClaimReply& reply) {
                               gotGoods_ = reply.gotGoods;
                               awardSign_ = reply.awardSign;
                               showState();
-                              if (!mgr().ViewMgr->get(_viewname::PACKGETITEM))
-                                  showRewards(reply.items).setButtonVisible(false);
+                              showPrizesOnce(reply.items);
                           }};
     Node* highlight = panel.find("Walk");
     if (!highlight) return done();

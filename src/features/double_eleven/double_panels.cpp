@@ -23,12 +23,6 @@ constexpr int tierGifts = 3;
 constexpr int drawItems = 4;
 constexpr int tenDraws = 10;
 
-/// The reward pop-up, unless one is open already.
-void showPrizes(const std::vector<RewardInfo>& items) {
-    if (mgr().ViewMgr->get(_viewname::PACKGETITEM)) return;
-    showRewards(items).setButtonVisible(false);
-}
-
 void setDoable(Button& button, bool doable) {
     button.setEnabled(doable);
     button.setBright(doable);
@@ -104,7 +98,7 @@ void active_sign::updateinfo(const DoubleSignInReply& reply) {
                               gotGoods_ = reply.gotGoods;
                               awardSign_ = reply.awardSign;
                               showState();
-                              showPrizes(reply.items);
+                              showPrizesOnce(reply.items);
                           }};
     if (!highlight) return done();
     playSignWalk(*this, *highlight, walk, done);
@@ -114,21 +108,12 @@ active_chou::active_chou(Active_11MianView& hub) {
     setName("active_chou");
     Node& panel = adopt(hub.getCloneChou());
     panel.setTouchable(false);
-    const std::vector<Reward>& prizes = conf().Double->getChouRewad();
-    for (int slot = 1; slot <= wheelSlots; ++slot) {
-        Node& at = child(fmt::format("Button_1_{}", slot));
-        const Reward* prize = entryAt(prizes, slot);
-        at.setVisible(prize != nullptr);
-        if (!prize) continue;
-        at.child<ItemCell>("Cell").setItem(prize->id);
-        setRewardCaption(at.child<Label>("Text_name"), prize->id, prize->amount);
-    }
+    fillWheelSlots(*this, conf().Double->getChouRewad());
     const std::vector<int>& costs = conf().Double->getChouCost();
     for (int k = 1; k <= drawItems; ++k)
         if (const int* item = entryAt(costs, k)) child<ItemCell>(fmt::format("Icon_{}", k)).setItem(*item);
     child<Label>("Text_1_17_58_89_0").setText(tr("DOUBLE_DEC20"));
-    const int64_t lastAsked = MyUserDefault::getIntegerForKey(user_default_keys::GAME_11CHOU_DAY);
-    remind_ = !wallClock().sameDay(lastAsked, wallClock().now());
+    remind_ = tenDrawNoticeDue(user_default_keys::GAME_11CHOU_DAY);
     auto& box = child<CheckBox>("CheckBox_2");
     box.setSelected(false);
     box.onChange({this, [this](bool selected) { askTenDraws(selected); }});
@@ -137,32 +122,17 @@ active_chou::active_chou(Active_11MianView& hub) {
 }
 
 bool active_chou::countDrawItems() {
-    const std::vector<int>& costs = conf().Double->getChouCost();
-    bool all = costs.size() >= size_t(drawItems);
-    for (int k = 1; k <= drawItems; ++k) {
-        const int* item = entryAt(costs, k);
-        const int64_t held = item ? cache().Pack->getItemAmountByMid(pack_type::PRO, *item) : 0;
-        child<Label>(fmt::format("Text_1_{}", k)).setText(fmt::format("/{}", held));
-        all = all && held > 0;
-    }
-    auto& box = child<CheckBox>("CheckBox_2");
-    box.setEnabled(all);
-    if (!all) box.setSelected(false);
-    return all;
+    std::vector<int> costs = conf().Double->getChouCost();
+    costs.resize(drawItems);
+    return countWheelTools(*this, costs);
 }
 
 void active_chou::askTenDraws(bool selected) {
     if (!selected || !remind_) return;
-    const auto sure = [this](bool remember) {
-        if (remember) {
-            remind_ = false;
-            MyUserDefault::setIntegerForKey(user_default_keys::GAME_11CHOU_DAY, wallClock().now());
-        }
-        mgr().ViewMgr->closeView(_viewname::NOENOUGHTVIEW);
-    };
-    mgr()
-        .ViewMgr->showView(_viewname::NOENOUGHTVIEW)
-        .setData({.sure = {this, sure}, .cancel = Callback<>{}, .adv = tr("DOUBLE_DEC23", tenDraws)});
+    gb::askTenDraws(*this, tenDraws, {this, [this] {
+                                          remind_ = false;
+                                          dismissTenDrawNotice(user_default_keys::GAME_11CHOU_DAY);
+                                      }});
 }
 
 void active_chou::drawOnce() {
@@ -176,7 +146,7 @@ void active_chou::updateinfo(const DoubleDrawReply& reply) {
     result_ = reply;
     const int slot = int(std::clamp<int64_t>(int64_t{reply.gotIndex} + 1, 1, wheelSlots));
     spinWheel(*this, child("Image_69"), slot, {this, [this] {
-                                                   if (result_) showPrizes(result_->items);
+                                                   if (result_) showPrizesOnce(result_->items);
                                                }});
 }
 

@@ -4,6 +4,7 @@
 #include "features/common/screen.h"
 #include "features/daily_welfare/act2_sign_view.h"
 #include "features/limited/limited_tier_view.h"
+#include "features/lottery_wheels/act2_lucky_view.h"
 #include "features/ranking/guild_cmp_rank_view.h"
 #include "features/ranking/hit_egg_view.h"
 #include "features/ranking/palace_view.h"
@@ -155,12 +156,12 @@ void RichRankProxy::SingGetCallBack(const LimitedSignInClaimReply& reply) {
 
 void RichRankProxy::ChouMsgCallBack(const PrizeWheelReply& reply) {
     if (reply.status != status::ok) return;
-    // TODO(lottery): setData of ACT2LUCKY
+    if (auto* wheel = mgr().ViewMgr->get(_viewname::ACT2LUCKY)) wheel->setData(reply);
 }
 
 void RichRankProxy::ChouRewardCallBack(const PrizeWheelDrawReply& reply) {
     if (reply.status != status::ok) return tellBagFull(reply.status);
-    // TODO(lottery): updateinfo of ACT2LUCKY
+    if (auto* wheel = mgr().ViewMgr->get(_viewname::ACT2LUCKY)) wheel->updateinfo(reply);
 }
 
 OpenActProxy::OpenActProxy() {
