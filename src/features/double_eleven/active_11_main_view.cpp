@@ -3,7 +3,6 @@
 #include "cache/activity.h"
 #include "conf/activity/double_eleven.h"
 #include "engine/scene/placement.h"
-#include "features/bag/get_item_view.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/screen.h"
@@ -131,7 +130,7 @@ void Active_11MianView::rebuildRecharge() {
 }
 
 void Active_11MianView::updateSeverRechage(const DoubleRechargeClaimReply& reply) {
-    if (!mgr().ViewMgr->get(_viewname::PACKGETITEM)) showRewards(reply.items).setButtonVisible(false);
+    showPrizesOnce(reply.items);
     const auto claimed =
         std::ranges::find_if(reply.awardSigns, [](const auto& entry) { return entry.first != 0; });
     if (claimed == reply.awardSigns.end()) return;
