@@ -59,12 +59,6 @@ View* receiver(const ViewName<View>& name, const Reply& reply) {
     return mgr().ViewMgr->get(name);
 }
 
-/// Whether a screen that the game may not have yet is open.
-bool isShown(std::string_view key) {
-    const std::string_view path = mgr().ViewMgr->pathOf(key);
-    return !path.empty() && mgr().ViewMgr->get(path);
-}
-
 LuckyStarSettings luckyStarSettings(LuckyStarEdition edition) {
     const LuckyStarTable table = luckyStarTable(*conf().active, edition);
     return {.freeTime = table.freeTime, .praiseLimit = table.praiseLimit, .levelLimit = table.levelLimit};
