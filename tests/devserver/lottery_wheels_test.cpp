@@ -1,11 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "devserver/role.h"
 #include "message/activity.h"
 #include "message/cornucopia.h"
 #include "message/rich_rank.h"
-#include "support/bare_client.h"
-#include "support/driver.h"
+#include "support/stand_in_test.h"
 
 namespace gb::dev {
 namespace {
@@ -14,31 +11,19 @@ using namespace property_index;
 
 constexpr int tools[] = {221015021, 221015022, 221015023, 221015024};
 
-class LotteryWheelRules : public testing::Test {
+class LotteryWheelRules : public StandInTest {
 protected:
-    LotteryWheelRules() {
-        server.emplace(Server::Options{.dataFolder = data.path()}, clock);
-        ann.emplace(*server);
-        ann->enter("ann");
-    }
-
+    /// A console line that the stand-in knows.
     void command(const std::string& line) {
         ASSERT_EQ(server->command("ann", line), "");
         ann->settle();
     }
-    Role& role() { return server->role("ann"); }
     int held(int item) {
         int count = 0;
         server->edit("ann", [&](Role& role) { count = role.count(item); });
         return count;
     }
     std::vector<int32_t> potStates() { return ann->ask<CornucopiaReply>(CornucopiaRequest{}).stateIndexs; }
-
-    LogWatch logs;
-    TempFolder data;
-    SteppedClock clock{Driver::startTime, Driver::utcOffset};
-    std::optional<Server> server;
-    std::optional<BareClient> ann;
 };
 
 TEST_F(LotteryWheelRules, WheelDrawsTakeTheirToolsAheadOfTheReplyAndNeedEveryOne) {

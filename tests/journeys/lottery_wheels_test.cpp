@@ -200,6 +200,7 @@ TEST_F(LotteryWheels, ThePacketsReelsStopOnTheDiamondsWonAndRestAgainWhenRefused
     closeRewards();
     EXPECT_EQ(role().count(diamonds), before + 406);
     EXPECT_FALSE(node<Button>("ActiveNewRed/Button_1").bright()) << "one packet a player";
+    EXPECT_FALSE(shows(tr("ACT_NEWRED_OPEN"))) << "nothing more to tap";
     look("lottery-red-packet-opened");
 }
 

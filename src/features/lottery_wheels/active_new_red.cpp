@@ -95,6 +95,8 @@ void ActiveNewRed::setbtn() {
     open.setEnabled(left);
     open.setBright(left);
     open.child<Sprite>("Image_2").setImage(assetAt("font.NEWRED", left ? 1 : 2));
+    // An opened packet has nothing more to tap.
+    child("Panel_2/Text_open").setVisible(left);
 }
 
 void ActiveNewRed::onbtngetOnce() {
