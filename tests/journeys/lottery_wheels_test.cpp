@@ -138,6 +138,26 @@ TEST_F(LotteryWheels, AWheelThatEndsMidSpinLiftsItsLayerAndStillShowsThePrizes) 
     EXPECT_TRUE(isOpen(_viewname::PACK)) << "touches reach the city again";
 }
 
+TEST_F(LotteryWheels, AnAnswerThatArrivesMidSpinTakesTheSpinOverAndLeavesNoLayerBehind) {
+    loginAs("veteran");
+    for (const int tool : tools) command(fmt::format("give {} 1", tool));
+    openEntry(3007);
+    auto& wheel = view(_viewname::ACT2LUCKY);
+    command("lottery wheel 2");
+    tap("Act2LuckyView/Button_2_0");
+    run(2);
+    PrizeWheelDrawReply again;
+    again.gotIndex = 4;
+    again.items = {RewardInfo{.mId = diamonds, .amount = 77}};
+    wheel.updateinfo(again);
+    run(6);
+    EXPECT_NEAR(turn(node("Act2LuckyView/Image_69_133")), 120, 0.5) << "slot 5 under the pointer";
+    EXPECT_NE(prizes().find("77"), std::string::npos);
+    closeRewards();
+    EXPECT_FALSE(find("SpinShield")) << "the cut-short spin's layer went with it";
+    EXPECT_TRUE(reaches("RichRankEntryView/Entry_3006"));
+}
+
 TEST_F(LotteryWheels, ThePotOpensByRechargeAndTurnsItsNeedleToTheMultiplierPaid) {
     loginAs("veteran");
     openEntry(3015);
@@ -202,6 +222,23 @@ TEST_F(LotteryWheels, ThePacketsReelsStopOnTheDiamondsWonAndRestAgainWhenRefused
     EXPECT_FALSE(node<Button>("ActiveNewRed/Button_1").bright()) << "one packet a player";
     EXPECT_FALSE(shows(tr("ACT_NEWRED_OPEN"))) << "nothing more to tap";
     look("lottery-red-packet-opened");
+}
+
+TEST_F(LotteryWheels, APacketOpenedBeforeTheActivitysStateCameStillLandsAndPays) {
+    loginAs("veteran");
+    command("fail 116161 21050006");
+    openEntry(3014);
+    view(_viewname::ACTIVENEWARED);
+    EXPECT_EQ(takeToast(), tr("RES_ACTIVE_04"));
+    EXPECT_EQ(text("RichRankEntryView/Text_time"), "") << "no countdown without the state";
+    for (int reel = 1; reel <= 3; ++reel) EXPECT_EQ(reelDigit(reel), "0");
+    command("lottery packet 58");
+    tap("ActiveNewRed/Button_1");
+    run(5);
+    EXPECT_NE(prizes().find("58"), std::string::npos);
+    EXPECT_EQ(reelDigit(1) + reelDigit(2) + reelDigit(3), "058");
+    closeRewards();
+    EXPECT_FALSE(node<Button>("ActiveNewRed/Button_1").touchable()) << "the reply's count spends the packet";
 }
 
 }  // namespace

@@ -46,6 +46,14 @@ std::array<SpinPhase, 3> spinPhases(int slot) {
 }
 
 void spinWheel(Node& panel, Node& wheel, int slot, const Callback<>& done) {
+    // A second answer can arrive while the wheel still turns: its spin takes over, and the layer of the
+    // one it cuts short, whose end will never come, goes now.
+    const std::vector<Node*> children = panel.children();
+    for (Node* child : children)
+        if (auto* earlier = dynamic_cast<ShieldTie*>(child)) {
+            earlier->lift();
+            earlier->removeFromParent();
+        }
     Node& shield = stage().scene()->add();
     shield.setName("SpinShield");
     shield.setSize(screenSize());

@@ -56,6 +56,7 @@ void ActiveNewRed::init() {
     Node& open = child("Panel_2/Button_1");
     open.child<Sprite>("Image_2").setImage(assetAt("font.NEWRED", 1));
     open.onTap(bind([this] { onbtngetOnce(); }));
+    setRunPanle();
 }
 
 void ActiveNewRed::setData(const RedPacketReelsReply& reply) {
@@ -67,7 +68,7 @@ void ActiveNewRed::setData(const RedPacketReelsReply& reply) {
 }
 
 void ActiveNewRed::setRunPanle() {
-    const auto digits = digitsOf(record_ ? record_->diamond : 0);
+    const auto digits = digitsOf(record_.diamond);
     const Node& cell = child("Panel_2/Panel_5_1_0");
     for (int reel = 0; reel < reelCount; ++reel) {
         Node& window = child("Panel_2").child(fmt::format("Panel_5_{}", reel + 1));
@@ -89,7 +90,7 @@ void ActiveNewRed::setRunPanle() {
 }
 
 void ActiveNewRed::setbtn() {
-    const bool left = record_ && record_->count < packetsAllowed();
+    const bool left = record_.count < packetsAllowed();
     auto& open = child<Button>("Panel_2/Button_1");
     open.setTouchable(left);
     open.setEnabled(left);
@@ -150,16 +151,15 @@ void ActiveNewRed::land(int reel, int cell) {
 }
 
 void ActiveNewRed::setSvrData(const RedPacketRollReply& reply) {
-    // Only an open packet is answered, and only once the screen knows the activity.
-    if (!record_) return;
-    record_->diamond = reply.diamond;
+    // A packet opened before the activity's state came still lands and pays.
+    record_.diamond = reply.diamond;
     StopAction();
-    record_->count = reply.count;
+    record_.count = reply.count;
     setbtn();
 }
 
 void ActiveNewRed::StopAction() {
-    const auto digits = digitsOf(record_ ? record_->diamond : 0);
+    const auto digits = digitsOf(record_.diamond);
     for (const Stop& stop : stops) {
         const int target = digits[size_t(stop.reel)];
         after(stop.slowAt, [this, reel = stop.reel] { runSpr(reel, slowSpeed, std::nullopt); });
@@ -174,18 +174,18 @@ void ActiveNewRed::refused() {
 
 void ActiveNewRed::showPrize() {
     opening_ = false;
-    if (!record_ || record_->diamond <= 0) return;
-    showPrizesOnce({RewardInfo{.mId = diamondItemId, .amount = record_->diamond}});
+    if (record_.diamond <= 0) return;
+    showPrizesOnce({RewardInfo{.mId = diamondItemId, .amount = record_.diamond}});
 }
 
 void ActiveNewRed::changeTimes() {
     RichRankEntryView* hub = limitedHub();
-    if (!record_) {
+    if (!remainTime_) {
         if (hub) hub->updateData("");
         return;
     }
-    if (--remainTime_ < 0) return G_mainView();
-    if (hub) hub->updateData(G_getTimeStr(remainTime_));
+    if (--*remainTime_ < 0) return G_mainView();
+    if (hub) hub->updateData(G_getTimeStr(*remainTime_));
 }
 
 }  // namespace gb

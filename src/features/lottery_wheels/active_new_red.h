@@ -41,11 +41,13 @@ private:
     void changeTimes();
     void showPrize();
 
-    std::optional<RedPacketReelsReply> record_;
+    /// What the reels rest on and the packets opened; a draw's reply replaces both.
+    RedPacketReelsReply record_;
     std::array<Reel, 3> reels_;
     /// From a tap to its pop-up or refusal.
     bool opening_ = false;
-    int64_t remainTime_ = 0;
+    /// None until the activity's state arrives.
+    std::optional<int64_t> remainTime_;
 };
 
 namespace _viewname {
