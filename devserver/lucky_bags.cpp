@@ -9,9 +9,10 @@
 #include "devserver/wall_time.h"
 #include "message/activity.h"
 
-// The lucky bags: six closed bags over a pool of six prizes. Each bag gives one prize of the pool, the
-// first few for free and then for rising prices; a paid refresh, the sixth bag and midnight bring a new
-// pool. `lottery bag N` makes the next bag give the pool's prize N, 1 to 6, while that one is left.
+// The lucky bags: six closed bags over a pool of six prizes, one from each prize library. Each bag gives
+// one prize of the pool that no bag has given yet, a rarer library's prize less often, the first few for
+// free and then for rising prices; a paid refresh, the sixth bag and midnight bring a new pool.
+// `lottery bag N` makes the next bag give the pool's prize N, 1 to 6, while that one is left.
 
 namespace gb::dev {
 namespace {
@@ -24,7 +25,7 @@ constexpr int64_t day = 86400;
 /// The least that the renewal countdown is sent: at 1 the screen would ask every second.
 constexpr int64_t shortestRenewal = 2;
 
-/// A prize library: a pool's prize comes from a library drawn by `lib_weight`, then one of its candidates.
+/// A prize library: each pool holds one of its candidates, which a bag gives as often as `lib_weight` says.
 struct LuckyBagRow {
     int id = 0;
     int lib_weight = 0;
@@ -54,12 +55,17 @@ int allowance(int entry) {
     return times ? times.at(entry).whole() : 1;
 }
 
+const Table<LuckyBagRow>& libraries() {
+    static const Table<LuckyBagRow> table("lucky_bag");
+    return table;
+}
+
+/// One candidate of each library, in the libraries' order. The screen finds the prize that a bag gave by its
+/// library alone, so no two prizes of a pool may share one.
 std::vector<LuckyBagPrize> drawPool() {
-    static const Table<LuckyBagRow> libraries("lucky_bag");
-    std::vector<LuckyBagRow> rows(libraries.begin(), libraries.end());
     std::vector<LuckyBagPrize> pool;
-    for (int i = 0; i < bagCount; ++i) {
-        const LuckyBagRow& library = weightedChoice(rows, &LuckyBagRow::lib_weight);
+    for (const LuckyBagRow& library : libraries()) {
+        if (int(pool.size()) == bagCount) break;
         const WeightedReward& prize = weightedChoice(library.bag_conf, &WeightedReward::weight);
         pool.push_back({.mid = prize.id, .amount = prize.amount, .libId = library.id});
     }
@@ -99,12 +105,23 @@ std::vector<int> prizesLeft(const LuckyBagDay& bags) {
     return left;
 }
 
+/// A prize left in the pool, as likely as its library's weight.
 int nextPrize(Role& role, const LuckyBagDay& bags) {
     const std::vector<int> left = prizesLeft(bags);
     require(!left.empty());
     const std::optional<int> forced = takeForcedOutcome(role, "bag");
     if (forced && std::ranges::count(left, *forced)) return *forced;
-    return rng().pick(left);
+    struct Candidate {
+        int prize = 0;
+        int weight = 0;
+    };
+    std::vector<Candidate> candidates;
+    for (const int prize : left) {
+        const LuckyBagRow* library = libraries().find(bags.pool[prize - 1].libId);
+        // At least 1, so that the last bag of a pool can always be opened.
+        candidates.push_back({prize, std::max(library ? library->lib_weight : 0, 1)});
+    }
+    return weightedChoice(candidates, &Candidate::weight).prize;
 }
 
 LuckyBagsReply sendBags(Role& role, const LuckyBagsRequest&) {

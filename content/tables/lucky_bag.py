@@ -1,5 +1,6 @@
-"""The prize libraries of the lucky bags, which only the server reads: a prize of the pool comes from a
-library drawn by `lib_weight`, then one of its candidates by weight. Rarer libraries hold richer prizes."""
+"""The prize libraries of the lucky bags, which only the server reads: a pool holds one candidate of each
+library, drawn by weight, and a bag gives one of the prizes left, as likely as its library's `lib_weight`.
+Rarer libraries hold richer prizes."""
 
 from world.items import BADGES, DIAMONDS, GOLD
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "message/activity.h"
 #include "message/hatch.h"
 #include "support/stand_in_test.h"
@@ -8,6 +10,7 @@ namespace {
 using namespace property_index;
 
 constexpr int hatchOrder = 221015028;
+constexpr int diamondsItem = 221051002;
 
 class LotteryRules : public StandInTest {
 protected:
@@ -27,7 +30,12 @@ TEST_F(LotteryRules, BagsAreFreeThenPricedAndTheSixthBringsANewPool) {
     const auto info = ann->ask<LuckyBagsReply>(LuckyBagsRequest{});
     ASSERT_EQ(info.status, status::ok);
     ASSERT_EQ(info.luckyBags.size(), 6u);
-    for (const LuckyBagPrize& prize : info.luckyBags) EXPECT_GT(prize.libId, 0);
+    std::set<int> libraries;
+    for (const LuckyBagPrize& prize : info.luckyBags) {
+        EXPECT_GT(prize.libId, 0);
+        libraries.insert(prize.libId);
+    }
+    EXPECT_EQ(libraries.size(), 6u) << "the screen finds a bag's prize by its library";
     EXPECT_GE(info.zeroLeftTime, 2);
     EXPECT_GT(info.actLeftTime, info.zeroLeftTime);
     const int work = role().property(RICHRANKNUM);
@@ -44,12 +52,19 @@ TEST_F(LotteryRules, BagsAreFreeThenPricedAndTheSixthBringsANewPool) {
     const int before = diamonds();
     // The costs of openings 4, 5 and 6: the free ones first, then the list from its start.
     const int paid[] = {0, 0, 50, 100, 150};
+    int won = 0;
     for (int bag : {1, 3, 4, 5, 6}) {
         const auto reply = ann->ask<LuckyBagOpenReply>(LuckyBagOpenRequest{bag});
         ASSERT_EQ(reply.status, status::ok) << bag;
         EXPECT_EQ(reply.luckyBags.empty(), bag != 6) << bag;
+        const auto given = std::ranges::find(info.luckyBags, reply.gotStatus.at(bag), &LuckyBagPrize::libId);
+        ASSERT_NE(given, info.luckyBags.end()) << bag;
+        ASSERT_EQ(reply.items.size(), 1u);
+        EXPECT_EQ(std::pair(reply.items[0].mId, reply.items[0].amount), std::pair(given->mid, given->amount))
+            << "bag " << bag << " gave the prize of its library";
+        if (given->mid == diamondsItem) won += given->amount;
     }
-    EXPECT_EQ(before - diamonds(), paid[2] + paid[3] + paid[4]);
+    EXPECT_EQ(before - diamonds() + won, paid[2] + paid[3] + paid[4]);
     EXPECT_EQ(role().property(RICHRANKNUM), work - 3) << "the free openings were the hub's work";
     const auto renewed = ann->ask<LuckyBagsReply>(LuckyBagsRequest{});
     EXPECT_EQ(openedBags(renewed.gotStatus), 0);
@@ -70,8 +85,8 @@ TEST_F(LotteryRules, RefreshesAreCountedPricedAndRefusedWithoutDiamondsOrOnceUse
     EXPECT_EQ(openedBags(ann->ask<LuckyBagsReply>(LuckyBagsRequest{}).gotStatus), 0);
     EXPECT_NE(ann->ask<LuckyBagsRefreshReply>(LuckyBagsRefreshRequest{}).status, status::ok) << "five a day";
 
-    command("money 2 0");
     for (int bag : {2, 3}) ann->ask<LuckyBagOpenReply>(LuckyBagOpenRequest{bag});
+    command("money 2 0");
     EXPECT_EQ(ann->ask<LuckyBagOpenReply>(LuckyBagOpenRequest{4}).status, status::notEnoughDiamonds);
 
     later(86400);

@@ -5,6 +5,7 @@
 #include "features/activity/lucky_bags_view.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/bag/get_item_view.h"
+#include "features/common/item_cell.h"
 #include "frame/dialogs/tips_view.h"
 #include "support/journey.h"
 
@@ -38,6 +39,19 @@ protected:
         return marked;
     }
     int64_t diamonds() { return role().balance(dev::Currency::diamonds); }
+    /// The diamonds among the marked prizes: what the bags opened from this pool gave.
+    int64_t wonDiamonds() {
+        constexpr int diamondsItem = 221051002;
+        int64_t won = 0;
+        for (int cell = 1; cell <= ActiveNewBag::bagCount; ++cell) {
+            const std::string prize = fmt::format("Panel_9_{}", cell);
+            if (!find(prize + "/Image_2") || node<ItemCell>(prize + "/Button_17").itemId() != diamondsItem)
+                continue;
+            const std::string caption = text(prize + "/Text_6");
+            won += std::stoll(caption.substr(caption.rfind('x') + 1));
+        }
+        return won;
+    }
 };
 
 TEST_F(LuckyBags, ThreeFreeBagsThenAPaidOneAndARefreshThatClosesThemAll) {
@@ -56,7 +70,7 @@ TEST_F(LuckyBags, ThreeFreeBagsThenAPaidOneAndARefreshThatClosesThemAll) {
     EXPECT_TRUE(find("Panel_9_2/Image_2") != nullptr) << "the prize that the bag gave is marked";
     openBag(4);
     openBag(6);
-    EXPECT_EQ(diamonds(), before) << "the free ones cost nothing";
+    EXPECT_EQ(before - diamonds() + wonDiamonds(), 0) << "the free ones cost nothing";
     EXPECT_EQ(markedPrizes(), 3);
     EXPECT_EQ(cache().Player->getRichRankNumber(), work - 3);
     EXPECT_TRUE(find("ActiveNewBag/Image_24_1_0") != nullptr)
@@ -72,7 +86,8 @@ TEST_F(LuckyBags, ThreeFreeBagsThenAPaidOneAndARefreshThatClosesThemAll) {
     view(_viewname::PACKGETITEM);
     look("lucky-bags-prize");
     tap("GetItemView/Button_sure");
-    EXPECT_EQ(diamonds(), before - 50);
+    const int64_t won = wonDiamonds();
+    EXPECT_EQ(before - diamonds() + won, 50);
     EXPECT_EQ(price(), "100");
     EXPECT_EQ(markedPrizes(), 4);
 
@@ -82,7 +97,7 @@ TEST_F(LuckyBags, ThreeFreeBagsThenAPaidOneAndARefreshThatClosesThemAll) {
     view(_viewname::TIPS);
     tap("TestTipsView/Button_sure");
     settle();
-    EXPECT_EQ(diamonds(), before - 70);
+    EXPECT_EQ(before - diamonds() + won, 70);
     EXPECT_EQ(text("ActiveNewBag/Text_7_0_12"), "4");
     EXPECT_EQ(text("ActiveNewBag/Text_7_0_12_0"), "40");
     EXPECT_EQ(markedPrizes(), 0);
@@ -134,6 +149,48 @@ TEST_F(LuckyBags, TheRenewalAsksAgainAndTheLastRefreshIsRefusedAtOnce) {
     tap("ActiveNewBag/Button_bag_2_0");
     EXPECT_EQ(takeToast(), tr("ACT_DEC_8"));
     EXPECT_FALSE(isOpen(_viewname::TIPS));
+}
+
+TEST_F(LuckyBags, AnOpenedBagMarksTheFirstUnmarkedPrizeOfItsLibraryAndANewPoolClosesEveryBag) {
+    loginAs("veteran");
+    openBags();
+    auto& bags = view(_viewname::ACTIVENEWABAG);
+    constexpr int gold = 221051001;
+    // Prizes 2 and 3 share library 4; keys that are no bag number are left alone.
+    const std::vector<LuckyBagPrize> pool{{gold, 100, 1}, {gold, 200, 4}, {gold, 300, 4},
+                                          {gold, 400, 2}, {gold, 500, 3}, {gold, 600, 5}};
+    bags.setData({.gotStatus = {{0, 1}, {3, 4}, {7, 2}, {5, 0}},
+                  .freeLotteryTimes = 3,
+                  .costLottryTimes = 4,
+                  .luckyBags = pool,
+                  .actLeftTime = 5000,
+                  .zeroLeftTime = 4000});
+    settle();
+    EXPECT_TRUE(bagOpened(3));
+    EXPECT_FALSE(bagOpened(5));
+    EXPECT_EQ(markedPrizes(), 1);
+    EXPECT_TRUE(find("Panel_9_2/Image_2") != nullptr) << "only the first prize of library 4";
+    EXPECT_EQ(price(), "500") << "the fifth paid opening";
+    tap("Button_bag_3");
+    EXPECT_FALSE(isOpen(_viewname::TIPS)) << "an open bag takes no tap";
+
+    bags.setChouData({.items = {{.mId = gold, .amount = 300}},
+                      .freeLotteryTimes = 3,
+                      .costLottryTimes = 5,
+                      .index = 1,
+                      .gotStatus = {{1, 4}, {3, 4}}});
+    settle();
+    EXPECT_EQ(markedPrizes(), 2) << "a second bag of library 4 marks its second prize";
+    tap("GetItemView/Button_sure");
+    bags.setChouData({.items = {{.mId = gold, .amount = 600}},
+                      .costLottryTimes = 0,
+                      .index = 2,
+                      .gotStatus = {{1, 4}, {2, 5}, {3, 4}},
+                      .luckyBags = pool});
+    settle();
+    EXPECT_EQ(markedPrizes(), 0);
+    for (int bag = 1; bag <= ActiveNewBag::bagCount; ++bag) EXPECT_FALSE(bagOpened(bag)) << bag;
+    tap("GetItemView/Button_sure");
 }
 
 }  // namespace
