@@ -76,6 +76,7 @@ TEST_F(LuckyBags, ThreeFreeBagsThenAPaidOneAndARefreshThatClosesThemAll) {
     EXPECT_TRUE(find("ActiveNewBag/Image_24_1_0") != nullptr)
         << "the diamond shows once the free ones are used";
     EXPECT_EQ(price(), "50");
+    look("lucky-bags-paid");
 
     tap("Button_bag_1");
     EXPECT_FALSE(isOpen(_viewname::TIPS)) << "an open bag takes no tap";
