@@ -10,6 +10,7 @@
 #include "features/monopoly/mysterious_shop_view.h"
 #include "features/monopoly/tour_awards_view.h"
 #include "features/navigation/navigation.h"
+#include "features/shop/shop_buy_view.h"
 #include "frame/dialogs/tips_view.h"
 #include "support/journey.h"
 
@@ -94,6 +95,22 @@ TEST_F(Monopoly, ALuckyDieLandsOnTheFaceChosenAndTheCellMovesThePieceOn) {
     EXPECT_EQ(text("ActiveMonopolyView/Button_luckdice/Text_count"), "1");
 }
 
+TEST_F(Monopoly, ALuckyDieThatWinsALuckyDieBackSaysSoAndTheBadgeStopsAt99) {
+    loginAs("veteran");
+    command("board 3 150");
+    openBoard();
+    EXPECT_EQ(text("ActiveMonopolyView/Button_luckdice/Text_count"), "99");
+    tap("ActiveMonopolyView/Button_luckdice");
+    view(_viewname::PETLUCKYDICEVIEW);
+    // Cell 9 gives a lucky die for the one thrown, so the count stays where it was.
+    tap("PetLuckyDiceView/Image_dice_6");
+    waitForArrival();
+    EXPECT_NEAR(piece().x, cell(9).x - 10, 0.5);
+    EXPECT_TRUE(board().child("Piece/Image_speak").visible());
+    EXPECT_EQ(text("ActiveMonopolyView/Text_speak"), tr("MONO_SPEAK_LUCK", 1));
+    EXPECT_EQ(text("ActiveMonopolyView/Button_luckdice/Text_count"), "99");
+}
+
 TEST_F(Monopoly, ALapEndsWithItsTipAndItsRewardIsClaimedOnce) {
     loginAs("veteran");
     command("board 38");
@@ -151,6 +168,38 @@ TEST_F(Monopoly, TheShopCellOpensTheShopWhoseGoodsSellOut) {
     tap("MonopolyRankView/Button_close");
 }
 
+TEST_F(Monopoly, TheShopOffersSeveralOfAGoodAndSaysWhenNothingIsLeft) {
+    loginAs("veteran");
+    command("board 1 3 1");
+    openBoard();
+    tap("ActiveMonopolyView/Button_shop");
+    view(_viewname::MYSTERIUOUSSHOP);
+    EXPECT_EQ(takeToast(), "") << "no tip while goods are left";
+    const auto shopWith = [this](IntMap left) {
+        edit([&](dev::Role& role) { role.push(MonopolyShopReply{.leftTimesMap = left}); });
+        settle();
+    };
+
+    shopWith({{1001, 3}, {1002, 0}, {1004, 1}});
+    EXPECT_FALSE(find("MysteriousShopView/Good_1003")) << "a good that the server leaves out is not offered";
+    EXPECT_TRUE(node("MysteriousShopView/Good_1002/Image_1").visible());
+    EXPECT_FALSE(find("MysteriousShopView/Good_1002/Text_numdec_35"));
+    EXPECT_EQ(text("MysteriousShopView/Good_1001/Text_numdec_35"), tr("CARD_103") + "3" + tr("CARD_102"));
+    tap("MysteriousShopView/Good_1001/Button_buy_20");
+    view(_viewname::PLURAL_BUY_TIPSVIEW);
+    look("monopoly-shop-several");
+    tap("PluralItemTipsView/Button_more10");
+    EXPECT_EQ(text("PluralItemTipsView/Text_count"), "3") << "no more than are left";
+    tap("PluralItemTipsView/Button_cancel");
+
+    shopWith({{1001, 0}, {1002, 0}, {1003, 0}, {1004, 0}, {1005, 0}});
+    EXPECT_EQ(takeToast(), tr("NONO_SHOP_ZERO"));
+    EXPECT_TRUE(find("MysteriousShopView/Good_1005/Image_1"));
+    shopWith({});
+    EXPECT_EQ(takeToast(), tr("NONO_SHOP_ZERO"));
+    EXPECT_FALSE(find("MysteriousShopView/Good_1001"));
+}
+
 TEST_F(Monopoly, TheLastTwoHoursRefuseRollsAndLaterRecordsKeepTheClock) {
     loginAs("veteran");
     command("activity 1044 open 7206");
@@ -167,6 +216,9 @@ TEST_F(Monopoly, TheLastTwoHoursRefuseRollsAndLaterRecordsKeepTheClock) {
     EXPECT_EQ(cache().Player->_getATT_40915(), 3) << "only lucky dice count now";
     tap("ActiveMonopolyView/Button_rank");
     EXPECT_TRUE(isOpen(_viewname::MONO_RANK_VIEW)) << "the ranking stays open to the player";
+    tap("MonopolyRankView/Button_close");
+    tap("ActiveMonopolyView/Button_awards");
+    EXPECT_TRUE(isOpen(_viewname::TOURAWARDSVIEW)) << "and so do the lap rewards";
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void MonopolyRankView::init() {
     label("Panel_1/Text_1_8").setText(tr("MONO_RANK_DESC1"));
     label("Panel_1/Text_1_0_10").setText(tr("MONO_RANK_DESC2"));
     label("Panel_1/Text_desc").setText(tr("MONO_RANK_DESC3"));
-    label("Image_myframe/Text_myscore_0").setText("未上榜");
+    label("Image_myframe/Text_myscore_0").setText(tr("MONO_RANK_OUT"));
     child("Image_myframe/Text_myscore_0").setVisible(false);
     onTap("Button_close", [this] { closeSelfView(); });
 }

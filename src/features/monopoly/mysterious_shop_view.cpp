@@ -1,6 +1,7 @@
 #include "features/monopoly/mysterious_shop_view.h"
 
 #include "cache/fortune.h"
+#include "cache/items.h"
 #include "conf/activity/item_display.h"
 #include "conf/item.h"
 #include "conf/lottery/monopoly.h"
@@ -56,6 +57,7 @@ void MysteriousShopView::initListView() {
         Node& row = list.appendRow();
         row.setName(fmt::format("Good_{}", good->id));
         row.child<ItemCell>("Button_frame").setItem(good->itemId, good->amount);
+        row.child("Image_sui").setVisible(G_isSui(good->itemId));
         auto& name = row.child<Label>("Text_name");
         name.setText(rewardName(good->itemId));
         name.setTextColor(rewardTextColor(good->itemId));
