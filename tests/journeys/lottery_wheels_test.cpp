@@ -99,11 +99,24 @@ TEST_F(LotteryWheels, TheWheelDrawsOnceAndTenTimesAndStopsTheWonSlotUnderThePoin
     EXPECT_FALSE(node<CheckBox>("Act2LuckyView/CheckBox_2").enabled()) << "no ten draws without every tool";
 }
 
-TEST_F(LotteryWheels, TheTenDrawNoticeComesBackWithoutItsBoxAndOnTheNextDay) {
+TEST_F(LotteryWheels, ARefusedDrawTurnsNothingAndTheTenDrawNoticeComesBackWithoutItsBoxAndOnTheNextDay) {
     loginAs("veteran");
     for (const int tool : tools) command(fmt::format("give {} 1", tool));
+    const int held = role().count(tools[0]);
     openEntry(3007);
     view(_viewname::ACT2LUCKY);
+    // A refused draw turns nothing: a full bag says so, any other refusal shows nothing.
+    command(fmt::format("fail 116139 {}", status::illegal));
+    tap("Act2LuckyView/Button_2_0");
+    EXPECT_EQ(takeToast(), "");
+    command(fmt::format("fail 116139 {}", status::bagFull));
+    tap("Act2LuckyView/Button_2_0");
+    EXPECT_TRUE(shows(tr("NO_ENOUGH_PACK")));
+    tap("TestTipsView/Button_cancel");
+    EXPECT_FALSE(find("SpinShield"));
+    EXPECT_EQ(node("Act2LuckyView/Image_69_133").rotation(), 0);
+    EXPECT_EQ(role().count(tools[0]), held);
+
     tap("Act2LuckyView/CheckBox_2");
     view(_viewname::NOENOUGHTVIEW);
     tap("Noenoughtview/Button_sure");
@@ -174,6 +187,13 @@ TEST_F(LotteryWheels, ThePotOpensByRechargeAndTurnsItsNeedleToTheMultiplierPaid)
     look("lottery-pot");
     EXPECT_EQ(text("CornucopiaView/Text_1"), tr("ACT_C_DESC5"));
     EXPECT_EQ(text("CornucopiaView/Text_42"), tr("ACT_C_DESC3", 3));
+    const int64_t held = role().count(diamonds);
+    command("money 2 499");
+    tap("CornucopiaView/Button_1");
+    EXPECT_TRUE(shows(tr("NO_ENOUGH_ZS"))) << "short of the stake, the pot offers a recharge";
+    tap("TestTipsView/Button_cancel");
+    EXPECT_EQ(role().count(diamonds), 499) << "and asks nothing";
+    command(fmt::format("money 2 {}", held));
     const struct {
         int label;
         int stake;
@@ -222,6 +242,12 @@ TEST_F(LotteryWheels, ThePacketsReelsStopOnTheDiamondsWonAndRestAgainWhenRefused
     EXPECT_FALSE(node<Button>("ActiveNewRed/Button_1").bright()) << "one packet a player";
     EXPECT_FALSE(shows(tr("ACT_NEWRED_OPEN"))) << "nothing more to tap";
     look("lottery-red-packet-opened");
+
+    openEntry(3015);
+    openEntry(3014);
+    view(_viewname::ACTIVENEWARED);
+    EXPECT_EQ(reelDigit(1) + reelDigit(2) + reelDigit(3), "406") << "opened again, the reels rest on the win";
+    EXPECT_FALSE(node<Button>("ActiveNewRed/Button_1").touchable()) << "spent from the start";
 }
 
 TEST_F(LotteryWheels, APacketOpenedBeforeTheActivitysStateCameStillLandsAndPays) {
