@@ -1,9 +1,12 @@
 #include "conf/format.h"
 #include "conf/text.h"
+#include "engine/audio/audio.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls.h"
 #include "features/activity/active_view.h"
+#include "features/common/guize_view.h"
 #include "features/hatch/hatch_views.h"
+#include "features/shop/shop_view.h"
 #include "frame/dialogs/tips_view.h"
 #include "support/journey.h"
 
@@ -131,6 +134,24 @@ TEST_F(Hatching, TheDialogTurnsToCollectWhenItsCountEndsAndAnEggWithoutItsItemAs
     EXPECT_EQ(text("HatchStartView/Button_start"), tr("ACT_HATCH_DESC4"));
     tap("Image_2/Button_close");
     EXPECT_EQ(text("Image_10/Text_1_2"), tr("ACT_HATCH_DESC1")) << "the row asked again at its end";
+}
+
+TEST_F(Hatching, TheRulesExplainTheEggsAndTheRechargeButtonOpensTheRechargePageWithItsSound) {
+    loginAs("veteran");
+    openEggs();
+    tap("HatchView/Button_rule");
+    view(_viewname::GUIZE);
+    look("hatch-rules");
+    tap("GuizeView/Button_close");
+
+    const Owner listener;
+    std::vector<std::string> heard;
+    audio().started.connect(&listener, [&](const std::string& path) { heard.push_back(path); });
+    tap("HatchView/Image_7");
+    view(_viewname::SHOP);
+    EXPECT_TRUE(node<Button>(fmt::format("ShopView/Tab_{}", int(ShopView::rechargePage))).highlighted());
+    EXPECT_FALSE(isOpen(_viewname::ACTIVITYHATCH));
+    EXPECT_TRUE(std::ranges::count(heard, "res/audio/view_chongzhi.wav")) << "the recharge page's cue";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "features/activity/lucky_bags_view.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/bag/get_item_view.h"
+#include "features/city/main_view.h"
 #include "features/common/item_cell.h"
 #include "frame/dialogs/tips_view.h"
 #include "support/journey.h"
@@ -150,6 +151,17 @@ TEST_F(LuckyBags, TheRenewalAsksAgainAndTheLastRefreshIsRefusedAtOnce) {
     tap("ActiveNewBag/Button_bag_2_0");
     EXPECT_EQ(takeToast(), tr("ACT_DEC_8"));
     EXPECT_FALSE(isOpen(_viewname::TIPS));
+}
+
+TEST_F(LuckyBags, TheBagsGoBackToTheCityWhenTheActivityEnds) {
+    loginAs("veteran");
+    command("activity 3012 open 20");
+    openBags();
+    EXPECT_FALSE(text("RichRankEntryView/Text_time").empty());
+    run(22);
+    EXPECT_FALSE(isOpen(_viewname::ACTIVENEWABAG));
+    EXPECT_FALSE(isOpen(_viewname::RANKENTY));
+    EXPECT_TRUE(isOpen(_viewname::MAIN));
 }
 
 TEST_F(LuckyBags, AnOpenedBagMarksTheFirstUnmarkedPrizeOfItsLibraryAndANewPoolClosesEveryBag) {
