@@ -1,6 +1,7 @@
 #include "cache/player.h"
 #include "conf/text.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/controls.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/ticket_lottery/award_rank_view.h"
 #include "support/journey.h"
@@ -149,6 +150,34 @@ TEST_F(TicketLottery, AfterTheLastDrawTheScreenShowsTheLastPeriodAndNoCountdown)
     run(3);
     EXPECT_FALSE(isOpen(_viewname::AWARDRANK));
     EXPECT_FALSE(isOpen(_viewname::RANKENTY));
+}
+
+TEST_F(TicketLottery, APageHoldsTwentyEightTicketsAndItsArrowsGreyAtEitherEnd) {
+    loginAs("veteran");
+    command("pay 6");
+    openLottery();
+    tap("AwardRankView/Button_1");
+    auto& page = view(_viewname::AWARD_PAGE);
+    const struct {
+        int tickets;
+        int pageNum;
+        std::string shown;
+        bool earlier, later;
+    } cases[] = {
+        {0, 1, "1/1", false, false}, {28, 1, "1/1", false, false}, {29, 1, "1/2", false, true},
+        {29, 2, "2/2", true, false}, {60, 2, "2/3", true, true},
+    };
+    for (const auto& [tickets, pageNum, shown, earlier, later] : cases) {
+        TicketPage sent{.pageNum = pageNum, .tickeyNum = tickets};
+        for (int i = 0; i < std::min(tickets - (pageNum - 1) * 28, 28); ++i)
+            sent.tickeyList.push_back(100 + (pageNum - 1) * 28 + i);
+        page.setData(sent, ticket_page::own);
+        EXPECT_EQ(text("Award_pageView/Text_5_2"), shown);
+        EXPECT_EQ(node<Button>("Award_pageView/Button_pre_2").bright(), earlier) << shown;
+        EXPECT_EQ(node<Button>("Award_pageView/Button_next_4").bright(), later) << shown;
+        EXPECT_EQ(ticket(28).empty(), tickets < pageNum * 28) << shown;
+        EXPECT_EQ(ticket(1).empty(), tickets == 0) << shown;
+    }
 }
 
 }  // namespace

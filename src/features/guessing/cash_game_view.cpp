@@ -32,7 +32,8 @@ int typeDigit(int shown, int digit) {
 }
 
 std::optional<int> numberIn(const std::string& text) {
-    if (text.empty() || text.size() > 9 || !std::ranges::all_of(text, ::isdigit)) return std::nullopt;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.empty() || text.size() > 9 || !std::ranges::all_of(text, digit)) return std::nullopt;
     return std::stoi(text);
 }
 

@@ -5,6 +5,7 @@
 #include "cache/lucky_lottery.h"
 #include "conf/activity/active.h"
 #include "engine/text/label.h"
+#include "engine/ui/controls.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
@@ -136,6 +137,9 @@ void Award_pageView::setData(const TicketPage& page, ticket_page::Mode mode) {
     page_ = page.pageNum;
     mode_ = mode;
     label("Panel_2/Text_5_2").setText(fmt::format("{}/{}", page_, pages_));
+    // At either end its arrow greys, and a tap on it still asks for nothing.
+    child<Button>("Panel_2/Button_pre_2").setBright(page_ > 1);
+    child<Button>("Panel_2/Button_next_4").setBright(page_ < pages_);
     const bool own = mode == ticket_page::own;
     child<Sprite>("Panel_2/Image_12_8").setImage(own ? "font.CAIPIAO.1" : "font.CAIPIAO.2");
     child<Sprite>("Panel_2/Image_7_10").setImage(own ? "font.CAIPIAO.3" : "font.CAIPIAO.4");
