@@ -1,6 +1,7 @@
 #include "veteran.h"
 
 #include <ctime>
+#include <ranges>
 
 #include "engine/render/renderer.h"
 #include "engine/ui/scroll_view.h"
@@ -92,6 +93,12 @@ std::span<const Route> tour() {
         {"CampTips", {hub, "Tile_5", "CampView/Button_join"}, "camp leave"},
         {"CampMain", {hub, "Tile_5"}},
         {"CampCompareView", {hub, "Tile_5", "CampMain/Button_members"}},
+        // A duel is fought out of sight, and its result shows when it ends. A won duel has the veteran seek
+        // the next one, so each visit starts the battle afresh and joins it again.
+        {"CampOverView",
+         {hub, "Tile_5", "CampView/Button_join", "CampTips/Button_sure", "CampMain/Button_fight"},
+         "camp wait\ncamp run\nbattle win",
+         true},
         {"ContestView", {hub, "Tile_3"}},
         {"Contest_shopView", {hub, "Tile_3", "ContestView/Button_shop"}},
         {"ContestRewardView", {hub, "Tile_3", "ContestView/Button_reward"}},
@@ -169,6 +176,8 @@ std::span<const Route> tour() {
          "rescue lose",
          true},
         {"ActiveView", {activities}},
+        // The hub opens on the gold purchase, which another entry closes.
+        {"ActiveZhaocaiView", {activities, "ActiveView/Entry_1015", "ActiveView/Entry_1001"}},
         {"EveryDayGiftView", {activities, "ActiveView/Entry_1015"}},
         {"LevelBigGiftView", {activities, "ActiveView/Entry_1003"}},
         {"active_month", {activities, "ActiveView/Entry_1013"}},
@@ -191,6 +200,7 @@ std::span<const Route> tour() {
         {"FristRechargeUi", {"MainView/img_cf"}},
         {"RichRankEntryView", {limited}},
         {"ActivityTimeView", {limited, "RichRankEntryView/Entry_3013"}},
+        {"Act2MonthCardView", {limited, "RichRankEntryView/Entry_3008"}},
         {"ConsumeGiftView", {activities, "ActiveView/Entry_4001"}},
         {"UpdateGift", {activities, "ActiveView/Entry_1042"}},
         {"RankLevel", {activities, "ActiveView/Entry_1029"}},
@@ -229,6 +239,9 @@ std::span<const Route> tour() {
         {"LuckyStarView2", {limited, "RichRankEntryView/Entry_1049"}},
         {"LuckyAward",
          {activities, "ActiveView/Entry_1032", "LuckyStarView/Button_page_2_17", "Button_box_1"}},
+        {"LuckyAward2",
+         {limited, "RichRankEntryView/Entry_1049", "LuckyStarView2/Button_page_2_17",
+          "LuckyStarView_dial/Button_box_1"}},
         {"ActiveNewBag", {limited, "RichRankEntryView/Entry_3012"}},
         {"HatchView", {activities, "ActiveView/Entry_1020"}},
         {"HatchStartView", {activities, "ActiveView/Entry_1020", "HatchView/Image_10"}},
@@ -250,9 +263,23 @@ std::span<const Route> tour() {
         {"TourAwardsView", {limited, "RichRankEntryView/Entry_1044", "ActiveMonopolyView/Button_awards"}},
         {"StartServerView", {"MainView/startServer1"}},
         {"FriendView", {"MainView/Button_friend"}},
+        {"FriendInfoView", {"MainView/Button_friend", "FriendView/Head"}, "befriend"},
+        {"AthleticsCompareView",
+         {"MainView/Button_friend", "FriendView/Head", "FriendInfoView/Button_compare"}},
+        {"PrivateEmailView", {"MainView/Button_friend", "FriendView/Head", "FriendInfoView/Button_letter"}},
         {"ChattingView", {"Button_chat"}},
+        {"FacialsView", {"Button_chat", "ChattingView/Button_face"}},
         {"MailView", {"MainView/Panel_youxiang"}},
+        // The command's notice is the newest mail, at the top.
+        {"MainBackView",
+         {"MainView/Panel_youxiang", inRow("MailView/List", "测试邮件1", "Button_right")},
+         "mail 102"},
         {"HornView", {"MainView/Button_horn"}},
+        {"ReceiveRedBagView", {"HornTipsView/Button_redbag"}, "redbag"},
+        {"RedBagDetailView", {"HornTipsView/Button_redbag", "ReceiveRedBagView/Button_detail"}, "redbag"},
+        {"SendRedBagView",
+         {"MainView/Button_bag", inRow("PackView/ListView", "钻石红包", "Button_Using")},
+         "give 221015005 1"},
         {"GuildView", {guild}},
         {"GuildQifu", {guild, "GuildView/Building_prayer"}},
         {"GuildGetitem", {guild, "GuildView/Building_prayer", "Chest_1/Button_chest"}},
@@ -292,18 +319,19 @@ Veteran::Veteran() {
 double Veteran::open(const Route& route) {
     constexpr double day = 86400;
     clock.advance(route.days * day);
-    if (!route.command.empty()) command(route.command);
+    for (const auto line : std::views::split(route.command, '\n'))
+        command(std::string_view(line.begin(), line.end()));
     if (route.language) {
         homeLanguage_ = globals().g_language;
         globals().g_language = *route.language;
     }
-    for (const std::string_view control : std::span(route.taps).first(route.taps.size() - 1)) {
-        tap(control);
+    for (const Tap& step : std::span(route.taps).first(route.taps.size() - 1)) {
+        tap(control(step));
         run(1);
         renderer().build(stage());
     }
     if (route.opensLater) return openLater(route);
-    const Vec2 place = reach(node(route.taps.back()));
+    const Vec2 place = reach(control(route.taps.back()));
     double spent = millisecondsOf([&] {
         stage().press(place);
         stage().release(place);
@@ -326,7 +354,7 @@ double Veteran::openLater(const Route& route) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
         // A moving control, such as a symbol on a belt, may take a while to come round again.
         constexpr double patience = 30;
-        tap(node(route.taps.back()), patience);
+        tap(control(route.taps.back()), patience);
         for (int waited = 0; waited < framesToWait; ++waited) {
             server->poll();
             double spent = millisecondsOf([&] {
@@ -345,6 +373,12 @@ double Veteran::openLater(const Route& route) {
         }
     }
     throw std::runtime_error(fmt::format("{} has not opened", route.screen));
+}
+
+Node& Veteran::control(const Tap& tap) {
+    if (tap.list.empty()) return node(tap.path);
+    node(tap.list);
+    return row(tap.list, tap.rowText).child(tap.path);
 }
 
 void Veteran::returnToCity() {

@@ -9,11 +9,28 @@
 
 namespace gb::bench {
 
+/// A control to tap, by its path; or by its path within the first row of a list that shows a text.
+struct Tap {
+    Tap(const char* path) : path(path) {}
+    Tap(std::string_view path) : path(path) {}
+
+    std::string_view path;
+    std::string_view list = {};
+    std::string_view rowText = {};
+};
+
+inline Tap inRow(std::string_view list, std::string_view rowText, std::string_view path) {
+    Tap tap(path);
+    tap.list = list;
+    tap.rowText = rowText;
+    return tap;
+}
+
 /// The taps that lead from the city to a screen.
 struct Route {
     std::string_view screen;
-    std::vector<std::string_view> taps;
-    /// A console line that puts the veteran where the taps lead to the screen, given before them.
+    std::vector<Tap> taps;
+    /// Console lines, one a line, that put the veteran where the taps lead to the screen, given before them.
     std::string_view command = {};
     /// The screen opens by itself at the end of what the last tap sets going, which may end without it
     /// and want the tap again (a round that ends even): the frame in which it opens is timed, with those
@@ -48,6 +65,7 @@ public:
 private:
     void TestBody() override {}
     double openLater(const Route& route);
+    Node& control(const Tap& tap);
 
     std::set<std::string> cityScreens_;
     /// The language to go back to in the city, while a route has changed it.
