@@ -6,6 +6,8 @@
 #include "engine/audio/audio.h"
 #include "engine/host/video_player.h"
 #include "engine/io/files.h"
+#include "engine/io/http.h"
+#include "engine/io/shared_library.h"
 #include "engine/io/tcp.h"
 #include "support/driver.h"
 
@@ -39,6 +41,33 @@ TEST(Tcp, ReachesAHostByNameAndKeepsWhatWasSentBeforeTheClose) {
     std::string received;
     while (client.state() == TcpSocket::State::open) received += client.poll();
     EXPECT_EQ(received, "farewell");
+}
+
+TEST(Http, EscapesAllButTheUnreservedCharactersOfAQuery) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Az09-._~", "Az09-._~"},
+        {"a b&c=d/e?", "a%20b%26c%3Dd%2Fe%3F"},
+        {"灵纹", "%E7%81%B5%E7%BA%B9"},
+        {std::string_view("\0\x7f", 2), "%00%7F"},
+    };
+    for (const auto& [text, escaped] : cases) EXPECT_EQ(Http::escape(text), escaped) << text;
+}
+
+TEST(SharedLibrary, OneThatIsMissingOrLacksAFunctionIsNotUsedAndSaysSoOnce) {
+    LogWatch logs;
+    SharedLibrary missing("libglyphbeast-absent.so.1");
+    void (*function)() = nullptr;
+    EXPECT_FALSE(missing.bind(function, "anything"));
+    EXPECT_FALSE(missing.usable());
+    EXPECT_FALSE(missing.usable());
+    EXPECT_EQ(logs.takeErrors().size(), 1u);
+
+    SharedLibrary present("libc.so.6");
+    EXPECT_TRUE(present.bind(function, "abort"));
+    EXPECT_TRUE(present.usable());
+    EXPECT_FALSE(present.bind(function, "glyphbeast_absent_function"));
+    EXPECT_FALSE(present.usable());
+    EXPECT_EQ(logs.takeErrors().size(), 1u);
 }
 
 TEST(Tcp, AFailedLookUpCloses) {

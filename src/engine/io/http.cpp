@@ -1,13 +1,63 @@
 #include "engine/io/http.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <fstream>
+#include <future>
 
 #include "engine/base/current.h"
+#include "engine/io/shared_library.h"
 
 namespace gb {
 namespace {
+
+/// The transfer library's functions. It brings some thirty libraries of its own.
+struct Curl {
+    SharedLibrary library{"libcurl.so.4"};
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_multi_poll) multi_poll;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+
+    Curl() {
+        library.bind(global_init, "curl_global_init");
+        library.bind(easy_init, "curl_easy_init");
+        library.bind(easy_setopt, "curl_easy_setopt");
+        library.bind(easy_getinfo, "curl_easy_getinfo");
+        library.bind(easy_cleanup, "curl_easy_cleanup");
+        library.bind(multi_init, "curl_multi_init");
+        library.bind(multi_add_handle, "curl_multi_add_handle");
+        library.bind(multi_remove_handle, "curl_multi_remove_handle");
+        library.bind(multi_perform, "curl_multi_perform");
+        library.bind(multi_info_read, "curl_multi_info_read");
+        library.bind(multi_poll, "curl_multi_poll");
+        library.bind(multi_cleanup, "curl_multi_cleanup");
+        if (library.complete()) global_init(CURL_GLOBAL_DEFAULT);
+    }
+};
+
+/// Started by the first `Http`, so that the library is mapped in on another thread while the first frames
+/// are built: the first request comes later.
+const std::shared_future<const Curl*>& curlLoading() {
+    static const std::shared_future<const Curl*> loading = std::async(std::launch::async, [] {
+                                                               static const Curl loaded;
+                                                               return &loaded;
+                                                           }).share();
+    return loading;
+}
+
+const Curl& curl() {
+    return *curlLoading().get();
+}
 
 constexpr long connectSeconds = 3;
 /// A transfer that brings nothing for this long has failed.
@@ -19,24 +69,24 @@ constexpr size_t largestBodyInMemory = 16 << 20;
 class Http::Transfer {
 public:
     Transfer(const std::string& url, Callback<const HttpReply&> done) : done_(std::move(done)) {
-        curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle_, CURLOPT_NOPROXY, "127.0.0.1,localhost");
-        curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle_, CURLOPT_FORBID_REUSE, 1L);
-        curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT, connectSeconds);
-        curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, stallSeconds);
-        curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, receive);
-        curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+        curl().easy_setopt(handle_, CURLOPT_URL, url.c_str());
+        curl().easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl().easy_setopt(handle_, CURLOPT_NOPROXY, "127.0.0.1,localhost");
+        curl().easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl().easy_setopt(handle_, CURLOPT_MAXREDIRS, 5L);
+        curl().easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
+        curl().easy_setopt(handle_, CURLOPT_FORBID_REUSE, 1L);
+        curl().easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT, connectSeconds);
+        curl().easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl().easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, stallSeconds);
+        curl().easy_setopt(handle_, CURLOPT_WRITEFUNCTION, receive);
+        curl().easy_setopt(handle_, CURLOPT_WRITEDATA, this);
     }
     Transfer(const Transfer&) = delete;
 
     ~Transfer() {
-        if (multi_) curl_multi_remove_handle(multi_, handle_);
-        curl_easy_cleanup(handle_);
+        if (multi_) curl().multi_remove_handle(multi_, handle_);
+        curl().easy_cleanup(handle_);
     }
 
     void saveTo(const std::string& path, Callback<double> progress) {
@@ -44,14 +94,14 @@ public:
         progress_ = std::move(progress);
     }
 
-    void join(CURLM* multi) { curl_multi_add_handle(multi_ = multi, handle_); }
+    void join(CURLM* multi) { curl().multi_add_handle(multi_ = multi, handle_); }
     bool is(const CURL* handle) const { return handle == handle_; }
     bool wanted() const { return bool(done_); }
 
     void reportProgress() {
         curl_off_t total = 0, received = 0;
-        curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-        curl_easy_getinfo(handle_, CURLINFO_SIZE_DOWNLOAD_T, &received);
+        curl().easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+        curl().easy_getinfo(handle_, CURLINFO_SIZE_DOWNLOAD_T, &received);
         if (total > 0 && std::exchange(reported_, received) != received)
             progress_(100 * double(received) / double(total));
     }
@@ -60,7 +110,7 @@ public:
         long status = 0;
         if (file_) file_->close();
         if (result == CURLE_OK && (!file_ || *file_))
-            curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+            curl().easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
         done_({int(status), std::move(body_)});
     }
 
@@ -71,7 +121,7 @@ private:
         return transfer.body_.append(bytes, count).size() <= largestBodyInMemory ? count : 0;
     }
 
-    CURL* handle_ = curl_easy_init();
+    CURL* handle_ = curl().easy_init();
     CURLM* multi_ = nullptr;
     std::string body_;
     std::optional<std::ofstream> file_;
@@ -80,41 +130,46 @@ private:
     Callback<const HttpReply&> done_;
 };
 
-Http::Http() = default;
+Http::Http() {
+    curlLoading();
+}
 
 Http::~Http() {
     transfers_.clear();
-    if (multi_) curl_multi_cleanup(multi_);
+    if (multi_) curl().multi_cleanup(multi_);
 }
 
 void Http::get(const std::string& url, Callback<const HttpReply&> done) {
+    if (!curl().library.usable()) return refused_.push_back(std::move(done));
     start(std::make_unique<Transfer>(url, std::move(done)));
 }
 
 void Http::download(const std::string& url, const std::string& path, Callback<double> progress,
                     Callback<const HttpReply&> done) {
+    if (!curl().library.usable()) return refused_.push_back(std::move(done));
     auto transfer = std::make_unique<Transfer>(url, std::move(done));
     transfer->saveTo(path, std::move(progress));
     start(std::move(transfer));
 }
 
 void Http::start(std::unique_ptr<Transfer> transfer) {
-    if (!multi_) multi_ = curl_multi_init();
+    if (!multi_) multi_ = curl().multi_init();
     transfers_.emplace_back(std::move(transfer))->join(multi_);
 }
 
 int Http::perform() {
     std::erase_if(transfers_, [](const auto& transfer) { return !transfer->wanted(); });
     int running = 0;
-    if (!transfers_.empty()) curl_multi_perform(multi_, &running);
+    if (!transfers_.empty()) curl().multi_perform(multi_, &running);
     return running;
 }
 
 void Http::poll() {
+    for (const auto& done : std::exchange(refused_, {})) done({});
     perform();
     for (size_t i = 0; i < transfers_.size(); ++i) transfers_[i]->reportProgress();
     int waiting = 0;
-    while (const CURLMsg* message = transfers_.empty() ? nullptr : curl_multi_info_read(multi_, &waiting)) {
+    while (const CURLMsg* message = transfers_.empty() ? nullptr : curl().multi_info_read(multi_, &waiting)) {
         const auto entry =
             std::ranges::find_if(transfers_, [&](const auto& t) { return t->is(message->easy_handle); });
         const std::unique_ptr<Transfer> transfer = std::move(*entry);
@@ -125,13 +180,21 @@ void Http::poll() {
 
 void Http::waitForAll() {
     constexpr int sliceMilliseconds = 20;
-    while (perform() > 0) curl_multi_poll(multi_, nullptr, 0, sliceMilliseconds, nullptr);
+    while (perform() > 0) curl().multi_poll(multi_, nullptr, 0, sliceMilliseconds, nullptr);
 }
 
 std::string Http::escape(std::string_view text) {
-    const std::unique_ptr<char, void (*)(void*)> escaped(
-        curl_easy_escape(nullptr, std::string(text).c_str(), 0), curl_free);
-    return escaped ? escaped.get() : "";
+    constexpr std::string_view unreserved =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    std::string escaped;
+    for (const char c : text) {
+        if (unreserved.find(c) != unreserved.npos) {
+            escaped += c;
+        } else {
+            escaped += fmt::format("%{:02X}", uint8_t(c));
+        }
+    }
+    return escaped;
 }
 
 Http& http() {

@@ -43,6 +43,8 @@ private:
 
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
+    /// Requests that could not start, answered at the next poll.
+    std::vector<Callback<const HttpReply&>> refused_;
 };
 
 Http& http();

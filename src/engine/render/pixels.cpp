@@ -13,11 +13,35 @@
 #include <span>
 
 #include "engine/io/files.h"
+#include "engine/io/shared_library.h"
 #include "engine/render/packed.h"
 #include "engine/render/png.h"
 
 namespace gb {
 namespace {
+
+/// Reads the kinds of picture that the game does not ship, and writes PNG files. It is seldom wanted, and
+/// brings a library for every kind.
+struct ImageLibrary {
+    SharedLibrary library{"libSDL2_image-2.0.so.0"};
+    decltype(&IMG_Load) load;
+    decltype(&IMG_SavePNG) savePng;
+
+    ImageLibrary() {
+        library.bind(load, "IMG_Load");
+        library.bind(savePng, "IMG_SavePNG");
+    }
+};
+
+const ImageLibrary* imageLibrary() {
+    static const ImageLibrary loaded;
+    return loaded.library.usable() ? &loaded : nullptr;
+}
+
+SDL_Surface* loadOtherKind(const std::string& path) {
+    const ImageLibrary* library = imageLibrary();
+    return library ? library->load(path.c_str()) : nullptr;
+}
 
 /// The source pixels that make up one new pixel along an axis.
 struct Kernel {
@@ -351,17 +375,18 @@ std::optional<Pixels> Pixels::load(const std::string& path) {
     const MappedFile file(path);
     const auto bytes = file.bytes();
     const std::span<const uint8_t> contents(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    if (contents.empty()) return fromSurface(IMG_Load(path.c_str()));
+    if (contents.empty()) return fromSurface(loadOtherKind(path));
     if (auto pixels = readPacked(contents)) return pixels;
     if (auto pixels = readPng(contents)) return pixels;
-    return fromSurface(IMG_Load(path.c_str()));
+    return fromSurface(loadOtherKind(path));
 }
 
 bool Pixels::save(const std::string& path) const {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(data.data()), width, height, 32,
                                            width * int(sizeof(Color)), SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    const ImageLibrary* library = imageLibrary();
+    const bool saved = surface && library && library->savePng(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     return saved;
 }
