@@ -267,5 +267,23 @@ TEST_F(LotteryWheels, APacketOpenedBeforeTheActivitysStateCameStillLandsAndPays)
     EXPECT_FALSE(node<Button>("ActiveNewRed/Button_1").touchable()) << "the reply's count spends the packet";
 }
 
+TEST_F(LotteryWheels, ThePotAndThePacketCountTheHubsTitleDownAndLeaveForTheCityWhenTheyEnd) {
+    loginAs("veteran");
+    const struct {
+        int entry;
+        const AnyViewName& screen;
+    } cases[] = {{3014, _viewname::ACTIVENEWARED}, {3015, _viewname::ACTIVITYCORNUCOPIA}};
+    for (const auto& test : cases) {
+        command(fmt::format("activity {} open 6", test.entry));
+        openEntry(test.entry);
+        runUntil([&] { return isOpen(test.screen); }, test.screen.path);
+        run(1.2);
+        EXPECT_NE(text("RichRankEntryView/Text_time"), "") << test.entry;
+        run(6);
+        EXPECT_FALSE(isOpen(test.screen)) << test.entry;
+        EXPECT_FALSE(isOpen(_viewname::RANKENTY)) << test.entry << " goes back to the city";
+    }
+}
+
 }  // namespace
 }  // namespace gb
