@@ -4,6 +4,7 @@
 
 #include "cache/preferences.h"
 #include "conf/activity/active_var.h"
+#include "engine/base/log.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/stage.h"
 #include "features/activity/rank_entry_view.h"
@@ -101,6 +102,8 @@ void Act2LuckyView::onbtnChouCall() {
 void Act2LuckyView::updateinfo(const PrizeWheelDrawReply& reply) {
     initTool();
     result_ = reply;
+    if (reply.gotIndex < 0 || reply.gotIndex >= wheelSlots)
+        log::debug("the wheel has no slot {}", reply.gotIndex);
     run(int(std::clamp<int64_t>(int64_t{reply.gotIndex} + 1, 1, wheelSlots)));
 }
 

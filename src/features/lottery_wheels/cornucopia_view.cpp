@@ -6,6 +6,7 @@
 #include "conf/item_record.h"
 #include "conf/lottery/cornucopia.h"
 #include "engine/anim/action.h"
+#include "engine/base/log.h"
 #include "engine/text/label.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
@@ -116,6 +117,8 @@ void CornucopiaView::next() {
 }
 
 void CornucopiaView::set516163(const CornucopiaDrawReply& reply) {
+    if (reply.rangeIndex < 0 || reply.rangeIndex >= labels)
+        log::debug("the pot has no label {}", reply.rangeIndex);
     const int left = applyStates(reply.stateIndexs);
     spin(reply.rangeIndex, reply.diamond);
     label("Text_42").setText(tr("ACT_C_DESC3", left));
