@@ -157,6 +157,7 @@ TEST_F(Guessing, TheKeypadKeepsThreeDigitsPastAHundredAndOnlyANumberInRangeIsSen
         tap("CashGameView/Image_100/#11");
         for (const int digit : keys) tap(fmt::format("CashGameView/Image_100/#{}", digit + 1));
         EXPECT_EQ(text("CashGameView/Text_7"), shown);
+        if (keys.size() == 4 && keys[3] == 4) look("guessing-keypad");
         tap("CashGameView/Button_2");
         EXPECT_EQ(takeToast(), toast) << shown;
     }
@@ -191,6 +192,12 @@ TEST_F(Guessing, GuessingStopsInAPeriodsLastMinutesAndOutsideTheDay) {
     EXPECT_EQ(takeToast(), tr("ACTIVE_CASH_9"));
     tap("CashAwardView/Button_20");
     EXPECT_EQ(takeToast(), tr("ACTIVE_CASH_9"));
+    // At noon the page asks again and shows the range.
+    at(-2);
+    run(3);
+    settle();
+    EXPECT_TRUE(part(_viewname::ACTIVE_CASH_AWARD, "Text_54").visible());
+    EXPECT_EQ(text("CashAwardView/Text_54"), "1-100");
 }
 
 TEST_F(Guessing, FiveMissesEndThePuzzleAndTheBadgeFollowsTheFreeGuessesAndCoins) {

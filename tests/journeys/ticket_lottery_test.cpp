@@ -180,5 +180,24 @@ TEST_F(TicketLottery, APageHoldsTwentyEightTicketsAndItsArrowsGreyAtEitherEnd) {
     }
 }
 
+TEST_F(TicketLottery, ARefusedFirstInfoLeavesTheScreenUnfilledAndItsCountdownsIdle) {
+    loginAs("veteran");
+    command("fail 116156 21050005");
+    openLottery();
+    EXPECT_EQ(takeToast(), tr("SHOP_TIME_OUT"));
+    const std::string hubTime = text("RichRankEntryView/Text_time");
+    run(3);
+    EXPECT_EQ(text("AwardRankView/AtlasLabel_1"), "");
+    EXPECT_EQ(text("AwardRankView/Text_time"), "");
+    EXPECT_EQ(text("RichRankEntryView/Text_time"), hubTime);
+    // The next answer fills it and starts both countdowns.
+    tap("RichRankEntryView/Entry_3013");
+    tap("RichRankEntryView/Entry_3011");
+    settle();
+    EXPECT_EQ(text("AwardRankView/AtlasLabel_1"), "1");
+    run(2);
+    EXPECT_NE(text("RichRankEntryView/Text_time"), hubTime);
+}
+
 }  // namespace
 }  // namespace gb
