@@ -95,6 +95,46 @@ TEST_F(Monopoly, ALuckyDieLandsOnTheFaceChosenAndTheCellMovesThePieceOn) {
     EXPECT_EQ(text("ActiveMonopolyView/Button_luckdice/Text_count"), "1");
 }
 
+TEST_F(Monopoly, AFurtherMoveWaitsForItsBubbleAndThenWalksCellByCell) {
+    loginAs("veteran");
+    openBoard();
+    // Read straight off the board: waiting for it to open would let time pass between two looks.
+    const ActiveMonopolyView& shown = board();
+    const auto standsOn = [&](int cell) {
+        return std::abs(shown.child("Piece").position().x -
+                        (shown.child(fmt::format("Cell_{}", cell)).position().x - 10)) < 0.5f;
+    };
+    const auto speaks = [&] { return shown.child("Piece/Image_speak").visible(); };
+    struct Case {
+        int curStep, point, movePoint;
+        std::vector<int> walk, further;
+        std::string said;
+    };
+    for (const Case& move : {Case{16, 3, 2, {12, 13, 14}, {15, 16}, tr("MOMO_MOVE_DICE1", 2)},
+                             Case{18, 2, -2, {19, 20}, {19, 18}, tr("MOMO_MOVE_DICE2", 2)}}) {
+        MonopolyRollReply record;
+        record.curStep = move.curStep;
+        record.point = move.point;
+        record.movePoint = move.movePoint;
+        server->edit(account, [&](dev::Role& role) { role.push(record); });
+        // After the die has rolled, one cell each half second.
+        for (int at : move.walk) {
+            runUntil([&] { return standsOn(at); }, fmt::format("the walk reaches cell {}", at),
+                     at == move.walk.front() ? 3 : 0.6);
+            EXPECT_FALSE(speaks()) << at;
+        }
+        runUntil(speaks, "the piece speaks", 1);
+        EXPECT_EQ(shown.child<Label>("Piece/Image_speak/Text_speak").text(), move.said);
+        run(2.4);
+        EXPECT_TRUE(standsOn(move.walk.back())) << "the bubble speaks before the piece moves on";
+        EXPECT_TRUE(shown.child("Panel_11").visible()) << "and the board takes no roll meanwhile";
+        for (int at : move.further)
+            runUntil([&] { return standsOn(at); }, fmt::format("the further move reaches cell {}", at), 1.5);
+        runUntil([&] { return !shown.child("Panel_11").visible(); }, "the piece arrives", 1);
+        EXPECT_TRUE(standsOn(move.curStep));
+    }
+}
+
 TEST_F(Monopoly, ALuckyDieThatWinsALuckyDieBackSaysSoAndTheBadgeStopsAt99) {
     loginAs("veteran");
     command("board 3 150");
