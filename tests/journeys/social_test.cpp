@@ -75,6 +75,21 @@ TEST_F(Social, ChatLinesComeBackStayAfterClosingAndGoWithTheLogin) {
     EXPECT_EQ(cache().Player->getChatNumber(), 0);
 }
 
+TEST_F(Social, FacesClosedByATapBesideThemGiveBackTheAddresseeAndOpenAgainAtOnce) {
+    loginAs("veteran");
+    openChat();
+    tap("ChattingView/Tab_3");
+    EXPECT_TRUE(find("ChattingView/Panel_to"));
+    tap("ChattingView/Button_face");
+    EXPECT_FALSE(find("ChattingView/Panel_to"));
+    // Above the faces, where the shade shows.
+    tapAt({screenSize().width / 2, screenSize().height * 0.9f});
+    EXPECT_FALSE(isOpen(_viewname::FACIALS));
+    EXPECT_TRUE(find("ChattingView/Panel_to"));
+    tap("ChattingView/Button_face");
+    EXPECT_TRUE(isOpen(_viewname::FACIALS));
+}
+
 TEST_F(Social, TheGuildTabSpeaksToTheSendersOwnGuild) {
     loginAs("veteran");
     edit([](dev::Role& role) { dev::guilds::leave(dev::guilds::of(role), role.profile().id); });

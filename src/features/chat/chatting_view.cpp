@@ -66,7 +66,12 @@ void FacialsView::init() {
         closeSelfView();
         delegate(code);
     });
-    child("Panel_shade").onTap({this, [this] { closeSelfView(); }});
+    const auto dismiss = [this] {
+        const Callback<> dismissed = dismissed_;
+        closeSelfView();
+        dismissed();
+    };
+    child("Panel_shade").onTap({this, dismiss});
 }
 
 void ChattingView::init() {
@@ -304,9 +309,12 @@ void ChattingView::toggleFaces() {
         return showAddressee(true);
     }
     showAddressee(false);
-    mgr().ViewMgr->showView(_viewname::FACIALS).setDelegate({this, [this](std::string_view code) {
-                                                                 facialSelected(code);
-                                                             }});
+    const auto dismissed = [this] {
+        isFacialPanelShow_ = false;
+        showAddressee(true);
+    };
+    FacialsView& faces = mgr().ViewMgr->showView(_viewname::FACIALS);
+    faces.setDelegate({this, [this](std::string_view code) { facialSelected(code); }}, {this, dismissed});
 }
 
 void ChattingView::facialSelected(std::string_view code) {

@@ -66,15 +66,19 @@ private:
     Timer pending_;
 };
 
-/// Picks one of the 32 faces for whoever asked.
+/// Picks one of the 32 faces for whoever asked. A tap beside the faces closes them without a pick.
 class FacialsView : public BaseView {
 public:
-    void setDelegate(Callback<std::string_view> delegate) { delegate_ = std::move(delegate); }
+    void setDelegate(Callback<std::string_view> picked, Callback<> dismissed) {
+        delegate_ = std::move(picked);
+        dismissed_ = std::move(dismissed);
+    }
 
 private:
     void init() override;
 
     Callback<std::string_view> delegate_;
+    Callback<> dismissed_;
 };
 
 /// Fills a grid with the faces' buttons, named "Face_01" to "Face_32".
