@@ -4,6 +4,7 @@
 
 #include "conf/registry.h"
 #include "conf/role.h"
+#include "devserver/wall_time.h"
 #include "devserver/world.h"
 #include "message/connection.h"
 #include "message/login.h"
@@ -31,9 +32,15 @@ void setLevel(const Command& command) {
     command.role().setProperty(property_index::EXP, 0);
 }
 
+/// clock TIME | clock +SECONDS | clock midnight, which stops a few seconds short of the next day
 void setClock(const Command& command) {
+    constexpr int64_t shortOfMidnight = 3;
     const bool isStep = command.word(1).starts_with('+') || command.word(1).starts_with('-');
-    world().clock.set((isStep ? wallClock().now() : 0) + command.number(1));
+    if (command.word(1) == "midnight") {
+        world().clock.set(now() + untilMidnight() - shortOfMidnight);
+    } else {
+        world().clock.set((isStep ? now() : 0) + command.number(1));
+    }
     for (Role& role : world().roster.all()) {
         role.catchUp();
         role.settle();
@@ -118,7 +125,7 @@ void installConsole(Rules& rules) {
     });
     addRoleCommands(rules);
     addTroubleCommands(rules);
-    rules.command("clock TIME|+SECONDS", setClock);
+    rules.command("clock TIME|+SECONDS|midnight", setClock);
     rules.command("marquee TEXT", setMarquee);
     rules.command("update [KILOBYTES]",
                   [](const Command& line) { world().web.offerPackage({.kilobytes = line.number(1, 0)}); });

@@ -1,7 +1,16 @@
+#include <fstream>
 #include <random>
+#include <ranges>
+#include <set>
 
+#include "cache/equipment.h"
 #include "cache/fortune.h"
+#include "cache/guild.h"
+#include "cache/material.h"
 #include "cache/pack.h"
+#include "cache/rune.h"
+#include "conf/activity/active.h"
+#include "conf/registry.h"
 #include "engine/scene/search.h"
 #include "engine/ui/scroll_view.h"
 #include "features/big_world/world_map_view.h"
@@ -30,18 +39,21 @@ protected:
 
     void playAs(const std::string& name, Line line = Line::sound) {
         loginAs(name);
+        if (name == "veteran") setTheScene();
         const int moves = fromEnvironment("GLYPHBEAST_MOVES", 300);
         for (int move = 0; move < moves && !HasFailure(); ++move) {
             // A player who has left the game comes back.
             if (isOpen(_viewname::LOGIN)) loginAs(name);
             if (line == Line::troubled) makeTrouble();
             makeMove();
+            noteScreens();
             for (const std::string& error : logs.takeErrors()) ADD_FAILURE() << error << "\nafter" << trail();
             // On a long run, the way home is tried now and then, from wherever play has led.
             if (move % 1000 == 999 && line == Line::sound) expectWayHome(name);
         }
         run(1);
         exchangeMessages();
+        writeReached();
         if (isOpen(_viewname::LOGIN)) return;
         if (line == Line::troubled) return expectPlayGoesOn();
         expectSameGoods();
@@ -50,6 +62,15 @@ protected:
     }
 
 private:
+    /// What the other players and the calendar leave for the veteran, so that play finds the screens that
+    /// show it: friends and their islands, red packets in both channels, a card out on an island, an egg that
+    /// has hatched and mails with rewards.
+    void setTheScene() {
+        for (const std::string_view line :
+             {"befriend 3", "redbag", "redbag guild", "expedition 1", "hatch 1", "mail 101 3"})
+            command(line);
+    }
+
     // Screens are caught in mid-animation here, so they are not inspected.
     void acted() override { exchangeMessages(); }
     void TearDown() override {}
@@ -83,30 +104,106 @@ private:
         } else if (roll < 2) {
             note("back");
             back();
-        } else if (roll < 6 && !listsInSight().empty()) {
-            // Long lists hide most of their rows, which a player scrolls to.
-            const std::vector<ScrollView*> lists = listsInSight();
-            ScrollView& list = *lists[below(lists.size())];
-            note("a scroll of " + list.path());
-            const Rect box = list.worldBounds();
-            const bool across = list.axis() == ScrollView::Axis::horizontal;
-            const float reach = (across ? box.size.width : box.size.height) * 0.4f * (below(2) ? 1 : -1);
-            drag(box.center(), box.center() + (across ? Vec2{reach, 0} : Vec2{0, reach}), 0.1);
-        } else if (roll < 8 && tapOnTheWorldMap()) {
-        } else if (roll < 10) {
+        } else if (leaveAScreenSeenLongEnough(controls)) {
+        } else if (roll < 12) {
+            if (!scrollAList()) tapAControl(controls);
+        } else if (roll < 14 && tapOnTheWorldMap()) {
+        } else if (roll < 16) {
             note("a drag");
             const Vec2 from = anywhere();
             drag(from, anywhere(), 0.1);
-        } else if (roll < 15 || controls.empty()) {
-            note("a stray tap");
-            tapAt(anywhere());
+        } else if (roll < 21) {
+            strayTap();
         } else {
-            Node& control = *controls[below(controls.size())];
-            note(control.path());
-            tapAt(control.worldBounds().center());
+            tapAControl(controls);
         }
         // Now and then the next move comes before the reply.
         run(below(5) == 0 ? frameSeconds : 0.4);
+    }
+
+    void strayTap() {
+        note("a stray tap");
+        tapAt(anywhere());
+    }
+
+    void tapAControl(const std::vector<Node*>& controls) {
+        if (controls.empty()) return strayTap();
+        Node& control = pickControl(controls);
+        note(control.path());
+        tapAt(control.worldBounds().center());
+    }
+
+    /// Mostly one of the newest screen's, as a player's eyes are on what has just opened; otherwise any.
+    Node& pickControl(const std::vector<Node*>& controls) {
+        const BaseView* newest = nullptr;
+        int openedAt = -1;
+        for (BaseView* view : mgr().ViewMgr->views()) {
+            const auto since = openSince_.find(view->getClassName());
+            if (since != openSince_.end() && since->second >= openedAt && view->onStage() &&
+                view->visible()) {
+                newest = view;
+                openedAt = since->second;
+            }
+        }
+        std::vector<Node*> ofNewest;
+        if (newest && below(3) != 0) {
+            std::ranges::copy_if(controls, std::back_inserter(ofNewest),
+                                 [&](const Node* control) { return control->isWithin(*newest); });
+        }
+        const std::vector<Node*>& choice = ofNewest.empty() ? controls : ofNewest;
+        return *choice[below(choice.size())];
+    }
+
+    /// Long lists hide most of their rows, which a player scrolls to: the hub's lower tiles, the activities
+    /// further down.
+    bool scrollAList() {
+        const std::vector<ScrollView*> lists = listsInSight();
+        if (lists.empty()) return false;
+        ScrollView& list = *lists[below(lists.size())];
+        note("a scroll of " + list.path());
+        const Rect box = list.worldBounds();
+        const bool across = list.axis() == ScrollView::Axis::horizontal;
+        // Mostly on towards the end, where the rows not yet seen are; back from the end.
+        const bool onwards = list.offset() < list.maxOffset() - 1 && below(3) != 0;
+        const float reach = (across ? box.size.width : box.size.height) * 0.4f * (onwards ? 1 : -1);
+        drag(box.center(), box.center() + (across ? Vec2{-reach, 0} : Vec2{0, reach}), 0.1);
+        return true;
+    }
+
+    /// A player who has stayed on a screen for a while closes it, or goes back, and so sees more of the game
+    /// than the deepest screens and the pairs of screens that open each other.
+    bool leaveAScreenSeenLongEnough(const std::vector<Node*>& controls) {
+        constexpr int patience = 40;
+        std::map<std::string, int> open;
+        for (BaseView* view : mgr().ViewMgr->views()) {
+            if (!view->onStage() || !view->visible() || cityViews().contains(view->getClassName())) continue;
+            const auto since = openSince_.find(view->getClassName());
+            open[view->getClassName()] = since == openSince_.end() ? moves_.size() : since->second;
+        }
+        openSince_ = std::move(open);
+        const bool weary = std::ranges::any_of(
+            openSince_, [&](const auto& entry) { return int(moves_.size()) - entry.second > patience; });
+        if (!weary) return false;
+        if (Node* way = wayOut(controls); way && below(3) != 0) {
+            note("leaving by " + way->path());
+            tapAt(way->worldBounds().center());
+        } else {
+            note("leaving by the back key");
+            back();
+        }
+        return true;
+    }
+
+    /// The control that closes, cancels or goes back, by order of preference.
+    static Node* wayOut(const std::vector<Node*>& controls) {
+        constexpr std::string_view ways[] = {"Button_close", "Button_cancel", "CloseButton",
+                                             "Button_back",  "Button_sure",   "Button_ok",
+                                             "btn_in",       "Button_1",      "Tab_1"};
+        for (const std::string_view wanted : ways) {
+            const auto found = std::ranges::find(controls, wanted, &Node::name);
+            if (found != controls.end()) return *found;
+        }
+        return nullptr;
     }
 
     /// The world map's bases, points and bosses are drawn on its ground, not made of controls; a player taps
@@ -142,6 +239,28 @@ private:
                                          : fmt::format("fail {} {}", request, status::notEnoughItems));
         }
         if (below(20) == 0) server->command(account, "resume");
+        makeTroubleOfTime();
+    }
+
+    /// Now and then the line is cut, the day ends or an activity closes under the player's hands, and opens
+    /// again a little later.
+    void makeTroubleOfTime() {
+        constexpr int week = 7 * 86400;
+        constexpr int endsSoon = 2;
+        const int roll = below(400);
+        if (roll == 0) {
+            note("the line is cut");
+            server->command(account, "drop");
+        } else if (roll == 1) {
+            note("the day is about to end");
+            server->command(account, "clock midnight");
+        } else if (roll < 4) {
+            if (closing_) server->command(account, fmt::format("activity {} open {}", *closing_, week));
+            const std::vector<const ActiveRow*> activities = conf().active->getallactive();
+            closing_ = activities[below(activities.size())]->id;
+            note(fmt::format("activity {} is about to end", *closing_));
+            server->command(account, fmt::format("activity {} open {}", *closing_, endsSoon));
+        }
     }
 
     void expectPlayGoesOn() {
@@ -154,15 +273,20 @@ private:
             "the connection to be back" + trail(), 60);
     }
 
+    /// The city's own screens and bars, and the guide.
+    static const std::set<std::string>& cityViews() {
+        static const std::set<std::string> city = {"MainView", "HeadView", "MainTopLayerView", "GuideView",
+                                                   "HornTipsView"};
+        return city;
+    }
+
     /// The city with nothing over it but its own bars and, for a new player, the guide.
     static bool atHome() {
         if (mgr().SceneMgr->checkCurScene() != _scenename::MAIN) return false;
-        static const std::set<std::string> city = {"MainView", "HeadView", "MainTopLayerView", "GuideView",
-                                                   "HornTipsView"};
         bool main = false;
         for (BaseView* view : mgr().ViewMgr->views()) {
             if (!view->onStage() || !view->visible()) continue;
-            if (!city.contains(view->getClassName())) return false;
+            if (!cityViews().contains(view->getClassName())) return false;
             main = main || view->getClassName() == "MainView";
         }
         return main;
@@ -171,31 +295,27 @@ private:
     /// Whatever the moves left open, a player who closes, cancels, goes back, taps the city's tab or logs in
     /// again gets home. Each way is tried in this order of preference.
     void expectWayHome(const std::string& name) {
-        constexpr std::string_view ways[] = {"Button_close", "Button_cancel", "CloseButton", "Button_sure",
-                                             "Button_ok",    "btn_in",        "Button_1",    "Tab_1"};
         for (int attempt = 0; attempt < 60 && !atHome(); ++attempt) {
             if (isOpen(_viewname::LOGIN)) {
                 note("home by logging in again");
                 loginAs(name);
                 continue;
             }
-            const std::vector<Node*> controls = controlsInReach();
-            Node* way = nullptr;
-            for (const std::string_view wanted : ways) {
-                const auto found = std::ranges::find(controls, wanted, &Node::name);
-                if (found != controls.end()) {
-                    way = *found;
-                    break;
-                }
-            }
+            Node* way = wayOut(controlsInReach());
             if (way && attempt % 3 != 2) {
                 note("home by " + way->path());
                 tapAt(way->worldBounds().center());
             } else if (attempt % 3 == 2 || attempt % 2 == 0) {
                 // Without a way in sight a tap and the back key take turns, so that a back key that opens a
-                // question and a way that closes it never keep the tap from its turn.
+                // question and a way that closes it never keep the tap from its turn. The tap goes about the
+                // screen, as a panel over a shade can hide the shade in one place.
                 note("home by a tap that goes on");
-                tapAt({screenSize().width / 2, screenSize().height / 4});
+                const Size screen = screenSize();
+                const Vec2 places[] = {{screen.width / 2, screen.height / 4},
+                                       {screen.width / 2, screen.height * 3 / 4},
+                                       {screen.width / 6, screen.height / 2},
+                                       {screen.width * 5 / 6, screen.height * 7 / 8}};
+                tapAt(places[attempt / 3 % std::size(places)]);
             } else {
                 note("home by the back key");
                 back();
@@ -216,6 +336,21 @@ private:
         return names;
     }
 
+    /// With GLYPHBEAST_REACHED set, the screens that play opened are written there, each with the number of
+    /// moves that it was open for.
+    void noteScreens() {
+        for (BaseView* view : mgr().ViewMgr->views()) {
+            if (view->onStage() && view->visible()) ++reached_[view->getClassName()];
+        }
+    }
+
+    void writeReached() const {
+        const char* path = std::getenv("GLYPHBEAST_REACHED");
+        if (!path) return;
+        std::ofstream out(path);
+        for (const auto& [name, moves] : reached_) out << name << ' ' << moves << '\n';
+    }
+
     void note(std::string move) {
         log::debug("monkey: {}", move);
         moves_.push_back(std::move(move));
@@ -230,19 +365,75 @@ private:
     }
 
     void expectSameGoods() {
-        EXPECT_EQ(cache().Fortune->getJb(), role().balance(dev::Currency::gold));
-        EXPECT_EQ(cache().Fortune->getZs(), role().balance(dev::Currency::diamonds));
-        for (const auto& [kind, items] : cache().Pack->getPackInfo()) {
-            for (const auto& [slot, item] : items) {
-                const ItemRecord* held = role().findItem(slot);
-                ASSERT_TRUE(held) << "slot " << slot << " is empty on the server";
-                EXPECT_EQ(std::pair(item->mId, item->amount), std::pair(held->mId, held->amount)) << slot;
-            }
+        using dev::Currency;
+        const FortuneCache& fortune = *cache().Fortune;
+        const std::pair<int64_t, Currency> balances[] = {
+            {fortune.getJb(), Currency::gold},
+            {fortune.getZs(), Currency::diamonds},
+            {fortune.getHz(), Currency::badges},
+            {fortune.getSh(), Currency::crossCoins},
+            {fortune.getMoneyHy(), Currency::activityCoins},
+            {fortune.getFs(), Currency::flyingStones},
+            {fortune.getLd(), Currency::radar},
+            {fortune.getJf(), Currency::points},
+            {fortune.getSjy(), Currency::dataSources},
+            {fortune.getSksp(), Currency::fragments},
+            {fortune.getCrystal(), Currency::crystals},
+        };
+        for (const auto& [balance, currency] : balances) {
+            EXPECT_EQ(balance, role().balance(currency)) << "currency " << int(currency);
         }
+        // The contribution is known once the guild's hall has told it.
+        if (cache().Guild->getGuildBaseInfo()) {
+            EXPECT_EQ(cache().Guild->getGuildPoint(), role().balance(Currency::contribution));
+        }
+        expectSameItems();
+    }
+
+    void expectSameItems() {
+        // Every slot, both ways: the bag, the worn equipment, the runes and the materials.
+        std::map<int, std::pair<int, int>> held;
+        const auto hold = [&](const ItemPtr& item) {
+            EXPECT_TRUE(held.emplace(item->index, std::pair(item->mId, item->amount)).second) << item->index;
+        };
+        for (const auto& items : cache().Pack->getPackInfo() | std::views::values) {
+            for (const ItemPtr& item : items | std::views::values) hold(item);
+        }
+        for (const ItemPtr& item : cache().Equipment->getEquitpmentDataInfo() | std::views::values)
+            hold(item);
+        std::ranges::for_each(cache().Rune->getPackinfo(), hold);
+        std::ranges::for_each(cache().Rune->getUseinfo(), hold);
+        // The materials are known once their page has been loaded.
+        const bool materialsKnown = !cache().Material->isFirst();
+        if (materialsKnown) std::ranges::for_each(cache().Material->getMaterialData(), hold);
+        std::map<int, std::pair<int, int>> kept;
+        for (const int store : {slot_range::bag, slot_range::wornEquipment, slot_range::runeBag,
+                                slot_range::wornRunes, slot_range::materials}) {
+            if (store == slot_range::materials && !materialsKnown) continue;
+            for (const ItemRecord* item : role().items(store)) kept[item->index] = {item->mId, item->amount};
+        }
+        std::string differences;
+        for (const auto& [slot, client] : held) {
+            const auto server = kept.find(slot);
+            if (server == kept.end() || server->second != client)
+                differences += fmt::format(" {}: {} x{} here,", slot, client.first, client.second);
+        }
+        for (const auto& [slot, server] : kept) {
+            const auto client = held.find(slot);
+            if (client == held.end() || client->second != server)
+                differences += fmt::format(" {}: {} x{} on the server,", slot, server.first, server.second);
+        }
+        EXPECT_EQ(differences, "");
     }
 
     std::mt19937 random_{unsigned(fromEnvironment("GLYPHBEAST_SEED", 1))};
     std::vector<std::string> moves_;
+    /// How many moves each screen was open for.
+    std::map<std::string, int> reached_;
+    /// The move at which each screen that is open opened.
+    std::map<std::string, int> openSince_;
+    /// The activity that was last made to end.
+    std::optional<int> closing_;
 };
 
 TEST_F(Monkey, BreaksNothingAsAVeteran) {
