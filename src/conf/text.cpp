@@ -82,9 +82,20 @@ std::string numberText(double value) {
 }
 
 Texts::Texts() {
+    // The texts of the file read last, by a hash of its contents: the game built anew after an update that
+    // has left the file as it was copies them instead of parsing it again.
+    static std::pair<size_t, std::map<std::string, std::string, std::less<>>> last;
+    auto& [lastHash, lastTexts] = last;
+    const std::optional<std::string> file = files().read("res/text.json");
+    const size_t hash = std::hash<std::optional<std::string>>()(file);
+    if (!lastTexts.empty() && hash == lastHash) {
+        texts_ = lastTexts;
+        return;
+    }
     boost::json::error_code ignored;
-    flatten("", boost::json::parse(files().read("res/text.json").value_or(""), ignored), texts_);
+    flatten("", boost::json::parse(file.value_or(""), ignored), texts_);
     if (texts_.empty()) log::error("res/text.json is missing or unreadable");
+    last = {hash, texts_};
 }
 
 const std::string* Texts::find(std::string_view key) const {

@@ -1,6 +1,9 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
 #include "engine/audio/audio.h"
 #include "engine/host/engine.h"
 #include "engine/io/files.h"
@@ -118,6 +121,22 @@ TEST_F(DrawingTest, AReloadReadsAgainOnlyThePicturesAndFontsWhoseFilesAreReplace
     EXPECT_EQ(again.texture, kept.texture);
     EXPECT_EQ(again.topLeft, kept.topLeft);
     EXPECT_EQ(glyphAt(), glyph);
+}
+
+TEST_F(DrawingTest, AReloadReadsTheManifestAgainOnlyOnceAnUpdateHasReplacedIt) {
+    const std::string path = images().get("btn.FRAME.1").path;
+    place<Sprite>({0, 0}, "btn.FRAME.1");
+    frame();
+    writePicture(path, {0, 255, 0});
+    engine().reloadResources();
+    EXPECT_EQ(place<Sprite>({0, 0}, "btn.FRAME.1").size(), Size(100, 100));
+    expectColor({90, 90}, {0, 255, 0});
+
+    boost::json::value manifest = boost::json::parse(files().read("res/images.json").value());
+    manifest.at("images").at(path).at("size") = {40, 40};
+    writeFile(writable.path() + "res/images.json", boost::json::serialize(manifest));
+    engine().reloadResources();
+    EXPECT_EQ(place<Sprite>({0, 0}, "btn.FRAME.1").size(), Size(40, 40));
 }
 
 TEST_F(DrawingTest, LargePicturesLongOutOfSightAreFreedWithinAScene) {

@@ -22,6 +22,20 @@ struct Manifest {
 };
 BOOST_DESCRIBE_STRUCT(Manifest, (), (names, images))
 
+/// The manifest that was read last, kept by the stamp of its file: the game built anew after an update
+/// that has left it as it was does not parse it again.
+const Manifest& readManifest() {
+    constexpr std::string_view name = "res/images.json";
+    static std::pair<std::string, Manifest> last;
+    auto& [stamp, manifest] = last;
+    const std::string current = files().stamp(name);
+    if (current.empty() || current != stamp) {
+        manifest = {};
+        stamp = json::readResource(name, manifest) ? current : "";
+    }
+    return manifest;
+}
+
 std::optional<Pixels> decode(const std::string& name) {
     const auto path = files().fullPath(name);
     auto pixels = path ? Pixels::load(*path) : std::nullopt;
@@ -69,17 +83,16 @@ const Region* Image::region(DrawList& list, const Filters& filters) const {
 }
 
 void Images::reload() {
-    Manifest manifest;
-    json::readResource("res/images.json", manifest);
+    const Manifest& manifest = readManifest();
     paths_ = {manifest.names.begin(), manifest.names.end()};
     // In place, since the references that `get` has given stay good.
-    for (auto& [path, entry] : manifest.images) {
+    for (const auto& [path, entry] : manifest.images) {
         Image fresh;
         fresh.path = path;
         fresh.size = {entry.size[0], entry.size[1]};
         if (const auto& slice = entry.slice)
             fresh.slice = {(*slice)[0], (*slice)[1], (*slice)[2], (*slice)[3]};
-        fresh.glyphs = std::move(entry.glyphs);
+        fresh.glyphs = entry.glyphs;
         fresh.broken = Rect{{}, fresh.size}.empty();
         Image& image = images_[path];
         if (!image.isLike(fresh) || !image.isCurrent()) image = std::move(fresh);
