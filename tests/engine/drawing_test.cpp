@@ -194,6 +194,51 @@ TEST_F(DrawingTest, APageLongOutOfSightTakesTheNextPicturesBeforeAnotherIsMade) 
     EXPECT_TRUE(onSecond.valid());
 }
 
+TEST_F(DrawingTest, WhatOverlapsNothingDrawnSinceJoinsTheEarliestBatchOfItsPage) {
+    DrawList list = renderer().build(stage());
+    Atlas& atlas = list.atlas();
+    const Upload onFirst = atlas.upload(Pixels(8, 8));
+    Upload onSecond;
+    do {
+        onSecond = atlas.upload(Pixels(500, 500));
+    } while (onSecond.region.texture == onFirst.region.texture);
+    Texture* const first = onFirst.region.texture;
+    Texture* const second = onSecond.region.texture;
+
+    const auto draw = [&](const Upload& upload, Rect where) {
+        list.quad(upload.region, {}, where, {colors::white});
+    };
+    const auto drawRows = [&] {
+        list.reset(atlas, screenSize(), 1);
+        // Each row: a backdrop, an icon on it, a text over the icon; the rows do not meet.
+        for (int row = 0; row < 8; ++row) {
+            const float y = float(row) * 100;
+            draw(onFirst, {{0, y}, {600, 90}});
+            draw(onSecond, {{10, y + 10}, {60, 60}});
+            draw(onFirst, {{40, y + 40}, {200, 30}});
+        }
+    };
+    const auto textures = [&] {
+        list.finish();
+        std::vector<Texture*> drawn;
+        for (const DrawList::Batch& batch : list.batches()) drawn.push_back(batch.texture);
+        return drawn;
+    };
+
+    drawRows();
+    EXPECT_EQ(textures(), (std::vector{first, second, first}));
+    ASSERT_EQ(list.batches().size(), 3u);
+    EXPECT_EQ(list.batches()[1].firstVertex, 8 * 4u) << "all the backdrops come first";
+    EXPECT_EQ(list.batches()[2].firstVertex, 16 * 4u) << "then all the icons";
+    EXPECT_EQ(list.vertices().size(), 24 * 4u);
+
+    // A cover over everything, and a text over the cover, keep their places.
+    drawRows();
+    draw(onSecond, {{0, 0}, screenSize()});
+    draw(onFirst, {{300, 50}, {100, 20}});
+    EXPECT_EQ(textures(), (std::vector{first, second, first, second, first}));
+}
+
 TEST_F(DrawingTest, EachBrokenFileGivesOneLineAndNoCrash) {
     for (const char* name : {"bad.png", "res/fonts/title.ttf", "preferences.json"})
         writeFile(writable.path() + name, "rubbish");

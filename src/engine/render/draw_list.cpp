@@ -1,5 +1,9 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+#include <limits>
+#include <ranges>
+
 #include "engine/render/pixels.h"
 
 namespace gb {
@@ -14,6 +18,11 @@ Color mix(Color from, Color to, float t) {
     const auto channel = [t](float a, float b) { return uint8_t(a + (b - a) * t + 0.5f); };
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
 }
+
+/// How far back a picture may move past batches that it does not overlap.
+constexpr size_t batchesPassed = 16;
+/// The boxes that a batch keeps around what it holds.
+constexpr size_t mostParts = 128;
 
 Vertex mix(const Vertex& from, const Vertex& to, float t) {
     return {from.position + (to.position - from.position) * t, mix(from.color, to.color, t),
@@ -44,6 +53,41 @@ void DrawList::reset(Atlas& atlas, Size screen, float scale) {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    openCount_ = 0;
+}
+
+void DrawList::finish() {
+    for (const Open& batch : std::span(open_).first(openCount_)) {
+        batches_.push_back({batch.texture, vertices_.size(), indices_.size()});
+        vertices_.insert(vertices_.end(), batch.vertices.begin(), batch.vertices.end());
+        indices_.insert(indices_.end(), batch.indices.begin(), batch.indices.end());
+    }
+    openCount_ = 0;
+}
+
+bool DrawList::Open::overlaps(const Box& box) const {
+    // What was drawn last lies nearest, most often.
+    return bounds.overlaps(box) && std::ranges::any_of(parts | std::views::reverse,
+                                                       [&](const Box& part) { return part.overlaps(box); });
+}
+
+void DrawList::Open::cover(const Box& box) {
+    const auto area = [](const Box& b) { return (b.right - b.left) * (b.bottom - b.top); };
+    const auto around = [](const Box& a, const Box& b) {
+        return Box{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                   std::max(a.bottom, b.bottom)};
+    };
+    bounds = parts.empty() ? box : around(bounds, box);
+    // Glyphs along a line, or a picture on its backdrop, make one box that covers little more than they do.
+    // Beyond a few boxes, the last grows: a batch that takes longer to pass is passed less often.
+    if (!parts.empty()) {
+        const Box joined = around(parts.back(), box);
+        if (parts.size() >= mostParts || area(joined) <= 1.25f * (area(parts.back()) + area(box))) {
+            parts.back() = joined;
+            return;
+        }
+    }
+    parts.push_back(box);
 }
 
 bool DrawList::pushClip(const Rect& world) {
@@ -88,8 +132,8 @@ void DrawList::polygon(const Region& region, const Transform& transform, const R
 }
 
 Region DrawList::white() {
-    Texture& page =
-        !batches_.empty() && batches_.back().texture->shared ? *batches_.back().texture : atlas_->anyPage();
+    Texture* last = openCount_ > 0 ? open_[openCount_ - 1].texture : nullptr;
+    Texture& page = last && last->shared ? *last : atlas_->anyPage();
     const Vec2 texel = Vec2{2, 2} / float(page.width);
     return {&page, texel, texel};
 }
@@ -117,20 +161,45 @@ void DrawList::clipAndAdd(Texture& texture, std::span<const Vertex> corners) {
     if (kept.size() >= 3) addFan(texture, kept);
 }
 
+DrawList::Open& DrawList::batchFor(Texture& texture, const Box& box) {
+    // The earliest batch that it may join: rows of a backdrop, an icon and a text go into three batches.
+    const size_t oldest = openCount_ > batchesPassed ? openCount_ - batchesPassed : 0;
+    Open* earliest = nullptr;
+    for (size_t i = openCount_; i-- > oldest;) {
+        if (open_[i].texture == &texture) earliest = &open_[i];
+        if (i == oldest || open_[i].overlaps(box)) break;
+    }
+    if (earliest) return *earliest;
+    texture.inLastFrame = true;
+    if (openCount_ == open_.size()) open_.emplace_back();
+    Open& batch = open_[openCount_++];
+    batch.texture = &texture;
+    batch.parts.clear();
+    batch.vertices.clear();
+    batch.indices.clear();
+    return batch;
+}
+
 void DrawList::addFan(Texture& texture, std::span<const Vertex> corners) {
-    if (batches_.empty() || batches_.back().texture != &texture) {
-        batches_.push_back({&texture, vertices_.size(), indices_.size()});
-        texture.inLastFrame = true;
-    }
-    const int first = int(vertices_.size() - batches_.back().firstVertex);
+    const auto toPixel = [this](Vec2 design) {
+        return Vec2{design.x * scale_, (screen_.height - design.y) * scale_};
+    };
+    Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+            std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
     for (const Vertex& corner : corners) {
-        const Vec2 pixel{corner.position.x * scale_, (screen_.height - corner.position.y) * scale_};
-        vertices_.push_back({pixel, corner.color, corner.uv});
+        const Vec2 pixel = toPixel(corner.position);
+        box = {std::min(box.left, pixel.x), std::min(box.top, pixel.y), std::max(box.right, pixel.x),
+               std::max(box.bottom, pixel.y)};
     }
+    Open& batch = batchFor(texture, box);
+    batch.cover(box);
+    const int first = int(batch.vertices.size());
+    for (const Vertex& corner : corners)
+        batch.vertices.push_back({toPixel(corner.position), corner.color, corner.uv});
     for (int i = 2; i < int(corners.size()); ++i) {
-        indices_.push_back(first);
-        indices_.push_back(first + i - 1);
-        indices_.push_back(first + i);
+        batch.indices.push_back(first);
+        batch.indices.push_back(first + i - 1);
+        batch.indices.push_back(first + i);
     }
 }
 

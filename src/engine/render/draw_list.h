@@ -30,8 +30,10 @@ struct Vertex {
     Vec2 uv;
 };
 
-/// One frame's triangles, in pixels and in drawing order. Clipping is done here, on the vertices, so
-/// only a change of texture starts a new batch.
+/// One frame's triangles, in pixels. Clipping is done here, on the vertices, so only a change of texture
+/// starts a new batch; and what overlaps nothing drawn since joins the last batch of its texture, since its
+/// place in the order changes no pixel. Pictures and glyphs on two pages then take two draw calls, not one a
+/// picture.
 class DrawList {
 public:
     struct Batch {
@@ -42,6 +44,8 @@ public:
 
     /// Starts a frame. `scale` is the number of pixels to a design unit.
     void reset(Atlas& atlas, Size screen, float scale);
+    /// Lays the batches out one after another, once everything has been drawn.
+    void finish();
     Atlas& atlas() const { return *atlas_; }
     float scale() const { return scale_; }
 
@@ -65,8 +69,29 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
+    /// In pixels, y pointing down.
+    struct Box {
+        float left, top, right, bottom;
+
+        bool overlaps(const Box& other) const {
+            return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+        }
+    };
+    /// A batch while the frame is built: what it holds, and the boxes around it.
+    struct Open {
+        Texture* texture;
+        Box bounds;
+        std::vector<Box> parts;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+
+        bool overlaps(const Box& box) const;
+        void cover(const Box& box);
+    };
+
     void clipAndAdd(Texture& texture, std::span<const Vertex> corners);
     void addFan(Texture& texture, std::span<const Vertex> corners);
+    Open& batchFor(Texture& texture, const Box& box);
 
     Atlas* atlas_ = nullptr;
     Size screen_;
@@ -75,6 +100,9 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<Batch> batches_;
+    /// Kept from frame to frame with their room; the first `openCount_` are this frame's.
+    std::vector<Open> open_;
+    size_t openCount_ = 0;
     std::vector<Vertex> scratch_[3];
 };
 

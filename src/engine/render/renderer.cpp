@@ -40,6 +40,7 @@ const DrawList& Renderer::build(Stage& stage) {
     atlas_->beginFrame();
     list_.reset(*atlas_, stage.screenSize(), scale_);
     stage.draw(list_);
+    list_.finish();
     return list_;
 }
 
