@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "conf/big_world/big_world.h"
 #include "conf/item.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/scroll_view.h"
@@ -40,8 +41,21 @@ void measureFrames(benchmark::State& state, Veteran& veteran, const std::functio
     state.counters["draw calls"] = double(mostCalls);
 }
 
+/// A player comes to a screen from others, whose pictures and glyphs still share the atlas with it.
+constexpr size_t screensOnTheWay = 12;
+
+/// Flicks from one end of a list to the other, and back.
+std::function<void()> flickThrough(ScrollView& list) {
+    constexpr float stride = 24;
+    return [&list, length = list.maxOffset(), travelled = 0.0f]() mutable {
+        travelled = std::fmod(travelled + stride, 2 * length);
+        list.setOffset(length - std::abs(travelled - length));
+    };
+}
+
 void cityUpdateAndBuild(benchmark::State& state) {
     Veteran veteran;
+    veteran.walk(screensOnTheWay);
     measureFrames(state, veteran, [] {});
 }
 BENCHMARK(cityUpdateAndBuild)->Iterations(1000);
@@ -55,19 +69,12 @@ void fillWithCards(dev::Role& role) {
     }
 }
 
-/// Flicks from one end of the cards to the other, and back.
 void bagUpdateAndBuild(benchmark::State& state) {
-    constexpr float stride = 24;
     Veteran veteran;
+    veteran.walk(screensOnTheWay);
     veteran.edit(fillWithCards);
     veteran.open({"PackView", {"MainView/Button_bag", "PackView/Tab_3"}});
-    auto& table = veteran.node<TableView>("PackView/ListView");
-    const float length = table.maxOffset();
-    float travelled = 0;
-    measureFrames(state, veteran, [&] {
-        travelled = std::fmod(travelled + stride, 2 * length);
-        table.setOffset(length - std::abs(travelled - length));
-    });
+    measureFrames(state, veteran, flickThrough(veteran.node<TableView>("PackView/ListView")));
 }
 BENCHMARK(bagUpdateAndBuild)->Iterations(1500);
 
@@ -77,12 +84,16 @@ void worldMapUpdateAndBuild(benchmark::State& state) {
     constexpr float step = 12;
     constexpr int movesPerStroke = 20;
     Veteran veteran;
+    veteran.walk(screensOnTheWay);
     veteran.open({"DWorldMainView", {"MainTopLayerView/Tab_5", "Tile_10"}});
+    // The rules open by themselves on the first visit, over the map.
+    veteran.tap("DWorldGameDec/Button_close");
     auto& map = veteran.node<DWorldMainView>("DWorldMainView");
     map.gotoArm(0, 0);
     const Vec2 start{320, 700};
     const int strokes = int((25600 - 960) / (step * movesPerStroke));
     int move = 0;
+    int farthest = 0;
     measureFrames(state, veteran, [&] {
         const int stroke = move / movesPerStroke, within = move % movesPerStroke;
         const float direction = stroke / strokes % 2 == 0 ? -1.0f : 1.0f;
@@ -91,10 +102,22 @@ void worldMapUpdateAndBuild(benchmark::State& state) {
         if (within == movesPerStroke - 1)
             stage().release({start.x, start.y + direction * step * movesPerStroke});
         veteran.server->poll();
+        farthest = std::max(farthest, map.centreCell().y);
         ++move;
     });
+    if (farthest < conf().BigWorld->geometry().height() * 9 / 10)
+        state.SkipWithError("the map has not been dragged across");
 }
 BENCHMARK(worldMapUpdateAndBuild)->Iterations(4200);
+
+/// The activity screen with the most to draw: the limited exchange, a long list of prizes and their prices.
+void activityUpdateAndBuild(benchmark::State& state) {
+    Veteran veteran;
+    veteran.walk(screensOnTheWay);
+    veteran.open({"ExchangeView", {"MainView/haoLiBtn", "RichRankEntryView/Entry_3020"}});
+    measureFrames(state, veteran, flickThrough(veteran.node<ListView>("ExchangeView/List")));
+}
+BENCHMARK(activityUpdateAndBuild)->Iterations(1500);
 
 std::vector<Limit> openingLimits() {
     std::vector<Limit> limits;
@@ -111,6 +134,7 @@ const Limit limits[] = {
     Limit::time("cityUpdateAndBuild", 1),     Limit::counter("cityUpdateAndBuild", "draw calls", 40),
     Limit::time("bagUpdateAndBuild", 1),      Limit::counter("bagUpdateAndBuild", "draw calls", 40),
     Limit::time("worldMapUpdateAndBuild", 1), Limit::counter("worldMapUpdateAndBuild", "draw calls", 40),
+    Limit::time("activityUpdateAndBuild", 1), Limit::counter("activityUpdateAndBuild", "draw calls", 40),
 };
 
 }  // namespace

@@ -391,6 +391,13 @@ void Veteran::returnToCity() {
     renderer().build(stage());
 }
 
+void Veteran::walk(size_t screens) {
+    for (const Route& route : tour().first(screens)) {
+        open(route);
+        returnToCity();
+    }
+}
+
 void Veteran::watchBattle(int seed) {
     edit([&](dev::Role& role) { role.push(WorldVideoReply{.fightReport = seededBattle(seed, 6)}); });
     node("FightView");

@@ -57,6 +57,8 @@ public:
     /// frames after it, until the screen has its replies and has faded in.
     double open(const Route& route);
     void returnToCity();
+    /// Opens the first screens of the tour, and comes back to the city.
+    void walk(size_t screens);
     /// Enters a battle of six against six, skips to its end, and comes back to the city.
     void watchBattle(int seed);
     /// Draws the stage into the window.
