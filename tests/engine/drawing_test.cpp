@@ -285,6 +285,20 @@ TEST_F(DrawingTest, TextsStandUpCarryPicturesAndShrinkIntoTheirBox) {
     }
 }
 
+TEST_F(DrawingTest, AnOutlineGrowsItsCharacterEvenlyOnAllSides) {
+    DrawList list = renderer().build(stage());
+    for (const char32_t character : {U'灵', U'A'}) {
+        for (const int outline : {1, 3}) {
+            const Glyph plain = *fonts().glyph(list.atlas(), Font::text, character, 40, 0);
+            const Glyph grown = *fonts().glyph(list.atlas(), Font::text, character, 40, outline);
+            EXPECT_NEAR(grown.box.size.width, plain.box.size.width + 2.f * float(outline), 1) << outline;
+            EXPECT_NEAR(grown.box.size.height, plain.box.size.height + 2.f * float(outline), 1) << outline;
+            EXPECT_NEAR(grown.box.center().x, plain.box.center().x, 0.5f);
+            EXPECT_NEAR(grown.box.center().y, plain.box.center().y, 0.5f);
+        }
+    }
+}
+
 TEST_F(DrawingTest, EveryInspectionCanFail) {
     const std::pair<const char*, std::function<void()>> faults[] = {
         {"lacks its picture",

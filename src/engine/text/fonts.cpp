@@ -2,6 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/current.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
@@ -37,6 +40,39 @@ Pixels trimmed(const Pixels& pixels, Rect& box) {
     return result;
 }
 
+/// The character drawn over with a round pen `radius` pixels wide: each pixel takes the most coverage within
+/// that distance, the pen's edge smoothed over its last pixel. Far cheaper than stroking the outline itself.
+Pixels grownBy(const Pixels& plain, int radius) {
+    std::vector<uint8_t> alpha(plain.data.size());
+    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = plain.data[i].a;
+    const int width = plain.width + 2 * radius;
+    const int height = plain.height + 2 * radius;
+    std::vector<uint8_t> coverage(size_t(width) * height);
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const float reach = float(radius) + 0.5f - std::hypot(float(dx), float(dy));
+            const int weight = int(std::clamp(reach, 0.f, 1.f) * 256);
+            if (weight == 0) continue;
+            for (int y = 0; y < plain.height; ++y) {
+                const uint8_t* from = &alpha[size_t(y) * plain.width];
+                uint8_t* to = &coverage[size_t(y + radius + dy) * width + radius + dx];
+                if (weight == 256) {
+                    for (int x = 0; x < plain.width; ++x) to[x] = std::max(to[x], from[x]);
+                } else {
+                    for (int x = 0; x < plain.width; ++x)
+                        to[x] = std::max(to[x], uint8_t(from[x] * weight >> 8));
+                }
+            }
+        }
+    }
+    Pixels grown = Pixels::unwritten(width, height);
+    for (size_t i = 0; i < coverage.size(); ++i) {
+        const uint8_t c = coverage[i];
+        grown.data[i] = {c, c, c, c};
+    }
+    return grown;
+}
+
 }  // namespace
 
 class Fonts::Face {
@@ -62,7 +98,7 @@ public:
     bool has(char32_t character) const { return font_ && TTF_GlyphIsProvided32(font_, character); }
 
     float advance(char32_t character) {
-        select(measuringSize, 0);
+        select(measuringSize);
         int pixels = 0;
         TTF_GlyphMetrics32(font_, character, nullptr, nullptr, nullptr, nullptr, &pixels);
         return float(pixels) / measuringSize;
@@ -70,7 +106,7 @@ public:
 
     Pixels render(char32_t character, int size, Rect& box) {
         if (!has(character)) return {};
-        select(size, 0);
+        select(size);
         int minX = 0, maxY = 0;
         TTF_GlyphMetrics32(font_, character, &minX, nullptr, nullptr, &maxY, nullptr);
         const Pixels plain = rasterise(character);
@@ -80,8 +116,8 @@ public:
 
     /// An outline grows evenly on all sides, so it shares the `middle` of its plain character.
     Pixels renderOutline(char32_t character, int size, int outline, Vec2 middle, Rect& box) {
-        select(size, outline);
-        Pixels pixels = trimmed(rasterise(character), box);
+        select(size);
+        Pixels pixels = trimmed(grownBy(rasterise(character), outline), box);
         box.origin = middle - box.size.center();
         return pixels;
     }
@@ -102,9 +138,8 @@ private:
         return pixels;
     }
 
-    void select(int size, int outline) {
+    void select(int size) {
         if (std::exchange(size_, size) != size) TTF_SetFontSize(font_, size);
-        if (std::exchange(outline_, outline) != outline) TTF_SetFontOutline(font_, outline);
     }
 
     const char* name_;
@@ -112,7 +147,6 @@ private:
     std::optional<MappedFile> file_;
     TTF_Font* font_ = nullptr;
     int size_ = measuringSize;
-    int outline_ = 0;
 };
 
 Fonts::Fonts() {
