@@ -37,7 +37,9 @@ public:
     }
 
     double peakMegabytes() const { return megabytes("VmHWM:"); }
-    double residentMegabytes() const { return megabytes("VmRSS:"); }
+    /// What the program has allocated and holds in memory. The pages of files that it maps come and go as the
+    /// system needs room, so the whole resident size can fall on a busy machine while the program grows.
+    double allocatedMegabytes() const { return megabytes("RssAnon:"); }
 
 private:
     void awaitStop() const {
@@ -82,9 +84,9 @@ void memory(benchmark::State& state) {
         Probe probe("tour");
         state.counters["peak MB"] = probe.peakMegabytes();
         probe.runToNextStop();
-        const double before = probe.residentMegabytes();
+        const double before = probe.allocatedMegabytes();
         probe.runToNextStop();
-        state.counters["growth over 200 battles, %"] = 100 * (probe.residentMegabytes() / before - 1);
+        state.counters["growth over 200 battles, %"] = 100 * (probe.allocatedMegabytes() / before - 1);
     }
 }
 BENCHMARK(memory)->Iterations(1)->Repetitions(1);
