@@ -153,15 +153,29 @@ Guild seeded(const SeedGuild& seed, uint32_t number, uint32_t& helper) {
     return guild;
 }
 
+/// The other players are made afresh at every start, so they learn their guilds from the members' lists.
+void tellBotsTheirGuilds(const GuildWorld& all) {
+    for (const Guild& guild : all.guilds) {
+        for (const GuildMemberState& member : guild.members) {
+            if (Role* bot = findBot(member.roleId)) {
+                bot->profile().guildId = guild.id;
+                bot->profile().guildName = guild.name;
+            }
+        }
+    }
+}
+
 GuildWorld& guildWorld() {
     std::shared_ptr<GuildWorld>& kept = world().guilds;
     if (kept) return *kept;
     kept = std::make_shared<GuildWorld>();
-    if (const std::string path = savePath(); !path.empty()) {
-        if (const auto text = readFile(path); text && json::read(*text, *kept)) return *kept;
+    const std::string path = savePath();
+    const std::optional<std::string> text = path.empty() ? std::nullopt : readFile(path);
+    if (!text || !json::read(*text, *kept)) {
+        uint32_t helper = 1000;
+        for (const SeedGuild& seed : seeds) kept->guilds.push_back(seeded(seed, ++kept->lastNumber, helper));
     }
-    uint32_t helper = 1000;
-    for (const SeedGuild& seed : seeds) kept->guilds.push_back(seeded(seed, ++kept->lastNumber, helper));
+    tellBotsTheirGuilds(*kept);
     return *kept;
 }
 
@@ -686,6 +700,7 @@ void installGuild(Rules& rules) {
     rules.on(joinSettings);
     rules.on(setJoin);
     rules.onChange.add(showGuild);
+    rules.onLogin.add([](Role&, RoleDataReply&) { guildWorld(); });
     rules.onNewDay.add(newDay);
     rules.onVeteran.add(foundVeteransGuild);
     rules.command("guild level|stage N|leave", [](const Command& line) {

@@ -191,7 +191,7 @@ void welcome(Role& role) {
         5 * hour);
     add({.mtype = mail_kind::acknowledge,
          .titleStr = "体力补偿",
-         .contentStr = "昨日服务器波动造成部分训兽师体力损失，特此补偿，请查收。"},
+         .contentStr = "昨日服务器波动造成部分训兽师体力损失，补偿的体力已直接发放到你的账号。"},
         30 * 60);
     add({.mtype = mail_kind::contestResult,
          .titleStr = "驯兽师大赛战报",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "devserver/guild.h"
+#include "message/friend.h"
 #include "message/player.h"
 #include "support/bare_client.h"
 #include "support/driver.h"
@@ -126,6 +127,20 @@ TEST_F(GuildRules, AMemberTakesOverFromALeaderAwayForAWeek) {
     EXPECT_EQ(bob->ask<GuildJoinSettingsReply>(GuildJoinSettingsRequest{}).lastPower, strongest);
     EXPECT_EQ(ann->ask<GuildApplyReply>(GuildApplyRequest{found.guildList[0].guildId, 1}).status,
               guild_status::tooWeak);
+}
+
+TEST_F(GuildRules, TheOtherPlayersNameTheirGuildsAlsoAfterARestart) {
+    found("晨星会");
+    const GuildApplicant joining = ann->ask<GuildApplicantsReply>(GuildApplicantsRequest{}).userList.at(0);
+    ann->send(GuildReviewRequest{guild_review::accept, joining.roleId});
+    const auto guildOf = [&](const std::string& name) {
+        const auto found = bob->ask<FindPlayersReply>(FindPlayersRequest{name}).friendList;
+        return found.empty() ? "(nobody)" : found.front().guildName;
+    };
+    for (int run = 0; run < 2; ++run, restart()) {
+        EXPECT_EQ(guildOf("凌霄"), "凌霄阁") << "run " << run;
+        EXPECT_EQ(guildOf(joining.roleName), "晨星会") << "run " << run;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "features/battle/copy_proxy.h"
 #include "features/battle/fight_mgr.h"
 #include "features/battle/fight_scene.h"
+#include "features/city/fuben_view.h"
 #include "features/city/head_view.h"
 #include "features/common/athletics_alert.h"
 #include "features/formation/formation_other_view.h"
@@ -181,6 +182,21 @@ TEST_F(Arena, WithoutAttemptsATicketIsOfferedAndThenAPurchase) {
     settle();
     EXPECT_EQ(cache().Player->getAthleticsCout(), 5);
     EXPECT_EQ(view(_viewname::ATHLETICS).record().canBuyCount, record.maxBuyCount - 5 * purchase);
+}
+
+TEST_F(Arena, ItsCloseButtonLeadsBackToTheHubAlsoAfterABattle) {
+    loginAs("veteran");
+    enter();
+    tap("AthleticsView/Button_close");
+    view(_viewname::FUNBENVIEW);
+    tap(fmt::format("Tile_{}", int(hub_mode::arena)));
+    view(_viewname::ATHLETICS);
+    command("battle lose");
+    tap(rung(ownRow + 1) + "/Figure");
+    leaveBattle();
+    tap("AthleticsView/Button_close");
+    view(_viewname::FUNBENVIEW);
+    EXPECT_FALSE(isOpen(_viewname::ATHLETICS));
 }
 
 }  // namespace

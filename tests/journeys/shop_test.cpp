@@ -82,7 +82,11 @@ TEST_F(ShopJourney, APaymentRaisesTheVipLevelAndUnlocksItsGoods) {
     tap("VipTipsView/Panel_1");
     EXPECT_EQ(cache().Fortune->getZs(), diamonds + 600);
     EXPECT_FALSE(find("Tier_30/Bonus"));
+    const int64_t gold = cache().Fortune->getJb();
     tap("ShopView/Button_claim");
+    view(_viewname::PACKGETITEM);
+    EXPECT_GT(cache().Fortune->getJb(), gold) << "the pop-up shows what the claim gave";
+    tap("GetItemView/Button_sure");
     EXPECT_FALSE(find("ShopView/FirstReward"));
 
     tap("ShopView/Button_privileges");

@@ -423,4 +423,8 @@ void AthleticsView::sweep(const ArenaRank& entry) {
     proxy().copy->startSweep(entry.uRank);
 }
 
+void AthleticsView::onCloseSelfView() {
+    returnToHub();
+}
+
 }  // namespace gb

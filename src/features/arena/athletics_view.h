@@ -32,6 +32,7 @@ private:
     };
 
     void init() override;
+    void onCloseSelfView() override;
     void onCloseHandler() override;
 
     void showCountdown();
