@@ -1,7 +1,6 @@
 #include "net/net_mgr.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "cache/globals.h"
 #include "conf/text.h"
@@ -20,8 +19,10 @@ constexpr int CONST_HEART_CHECK_TIME = 15;
 constexpr int CONST_HEART_TIMEOUT = 180;
 constexpr int waitLimit = 10;
 
-/// What one frame may spend on arrivals, so that a server that never pauses cannot stop the screen.
-constexpr auto deliveryBudget = std::chrono::milliseconds(4);
+/// What one frame may spend on arrivals, so that a server that never pauses cannot stop the screen. It is
+/// read off the game's clock, so that a clock that moves only with the frames delivers the same messages
+/// in the same frames however busy the machine is.
+constexpr double deliveryBudget = 0.004;
 constexpr int mostDeliveriesAFrame = 2000;
 
 constexpr MsgId MSG_ID_REQ_HEART = HeartbeatRequest::msgId;
@@ -118,8 +119,11 @@ void NetMgr::_onData(std::string_view bytes) {
 void NetMgr::deliver() {
     if (!buf_) return;
     const std::shared_ptr<MsgPacket> splitter = buf_;
-    const auto deadline = std::chrono::steady_clock::now() + deliveryBudget;
-    for (int delivered = 0; delivered < mostDeliveriesAFrame; ++delivered) {
+    const double deadline = wallClock().preciseNow() + deliveryBudget;
+    for (int delivered = 0;; ++delivered) {
+        // Once the frame's share is spent, only an empty buffer still ends the delivery in this frame.
+        const bool spent = delivered >= mostDeliveriesAFrame || wallClock().preciseNow() >= deadline;
+        if (spent && splitter->unreadSize() > 0) break;
         std::optional<MsgRecord> record = splitter->next();
         if (!record) {
             deliveryScheduler_.cancel();
@@ -130,7 +134,6 @@ void NetMgr::deliver() {
         dispatch(*record);
         // A handler has ended the connection, and what is left belongs to a game that is over.
         if (buf_ != splitter) return;
-        if (std::chrono::steady_clock::now() >= deadline) break;
     }
     // The rest waits for the next frame, and the socket keeps what comes meanwhile.
     netEngine_.holdReading(true);

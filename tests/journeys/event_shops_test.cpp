@@ -30,10 +30,11 @@ constexpr int token = 221023350;
 
 class EventShops : public ActivityJourney {
 protected:
-    /// Past midnight: the stand-in keeps the driver's time.
+    /// Past midnight: the stand-in keeps the driver's time. A page sees the new day within two of its
+    /// one-second ticks, and then asks again.
     void passMidnight() {
         clock.advance(halfADay);
-        run(2);
+        run(3);
     }
 };
 

@@ -260,7 +260,7 @@ const Audience audiences[] = {
 };
 
 /// Gives the client every reply and push of the catalogue with senseless contents.
-class HostileServer : public Journey {
+class HostileLine : public Journey {
 protected:
     /// In the city, and then on each page that shows the message.
     void deliverEverywhere(const Definition& definition) {
@@ -368,19 +368,34 @@ private:
     std::unique_ptr<Relay> relay_;
 };
 
-TEST_F(HostileServer, NoReplyOrPushBreaksTheClient) {
+/// The catalogue and the pages are dealt out among several tests, which run side by side.
+constexpr int shares = 8;
+
+class HostileServer : public HostileLine, public testing::WithParamInterface<int> {
+protected:
+    /// Whether the n-th of a list falls to this test.
+    bool isOurs(int n) const { return n % shares == GetParam(); }
+};
+
+TEST_P(HostileServer, NoReplyOrPushBreaksTheClient) {
+    int n = 0;
     for (const auto& [id, definition] : MsgDef().messages()) {
-        if (!isRequest(id)) deliverEverywhere(*definition);
+        if (!isRequest(id) && isOurs(n++)) deliverEverywhere(*definition);
     }
 }
 
-TEST_F(HostileServer, NoAnswerToATapBreaksTheClient) {
+TEST_P(HostileServer, NoAnswerToATapBreaksTheClient) {
     std::set<std::string_view> pages{"MAIN"};
     for (const Audience& audience : audiences) pages.insert(audience.pages.begin(), audience.pages.end());
     for (int round = 0; round < rounds(); ++round) {
-        for (const std::string_view page : pages) playOn(page, round);
+        int n = 0;
+        for (const std::string_view page : pages) {
+            if (isOurs(n++)) playOn(page, round);
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Share, HostileServer, testing::Range(0, shares));
 
 }  // namespace
 }  // namespace gb

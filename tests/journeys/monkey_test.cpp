@@ -32,7 +32,9 @@ int fromEnvironment(const char* name, int usual) {
     return value ? std::atoi(value) : usual;
 }
 
-/// Plays at random. GLYPHBEAST_MOVES and GLYPHBEAST_SEED make a longer or another run.
+/// Plays at random. GLYPHBEAST_MOVES and GLYPHBEAST_SEED make a longer or another run; a run repeats move for
+/// move, and GLYPHBEAST_TRACE=FILE writes each move there with the screens open after it, to compare two
+/// runs.
 class Monkey : public Journey {
 protected:
     enum class Line { sound, troubled };
@@ -47,6 +49,7 @@ protected:
             if (line == Line::troubled) makeTrouble();
             makeMove();
             noteScreens();
+            if (trace_) *trace_ << move << ' ' << moves_.back() << " -> " << openScreens() << '\n';
             for (const std::string& error : logs.takeErrors()) ADD_FAILURE() << error << "\nafter" << trail();
             // On a long run, the way home is tried now and then, from wherever play has led.
             if (move % 1000 == 999 && line == Line::sound) expectWayHome(name);
@@ -55,20 +58,33 @@ protected:
         exchangeMessages();
         writeReached();
         if (isOpen(_viewname::LOGIN)) return;
-        if (line == Line::troubled) return expectPlayGoesOn();
+        if (line == Line::troubled) expectPlayGoesOn();
+        // Whatever was refused, held up or cut off, what the player holds is what the server holds.
         expectSameGoods();
         // On a troubled line the refusals go on, so only a sound line promises the way home.
-        expectWayHome(name);
+        if (line == Line::sound) expectWayHome(name);
     }
 
 private:
     /// What the other players and the calendar leave for the veteran, so that play finds the screens that
     /// show it: friends and their islands, red packets in both channels, a card out on an island, an egg that
     /// has hatched and mails with rewards.
+    ///
+    /// Each seed finds the contests on another day of their calendar, and other purchases made, so that a
+    /// few runs together see the replays, the groups, the bets, the champions' worship and what a purchase
+    /// opens.
     void setTheScene() {
         for (const std::string_view line :
              {"befriend 3", "redbag", "redbag guild", "expedition 1", "hatch 1", "mail 101 3"})
             command(line);
+        const std::vector<std::string_view> days[] = {
+            {},
+            {"kings 4", "second 7 5", "ladder 10 50", "pay 6"},
+            {"kings 1", "second 2 2", "pay 30"},
+            {"kings finalist", "second finalist", "ladder 3 10"},
+            {"kings fighting", "second 3 2", "hatch 2", "pay 6"},
+        };
+        for (const std::string_view line : days[seed() % std::size(days)]) command(line);
     }
 
     // Screens are caught in mid-animation here, so they are not inspected.
@@ -151,7 +167,23 @@ private:
                                  [&](const Node* control) { return control->isWithin(*newest); });
         }
         const std::vector<Node*>& choice = ofNewest.empty() ? controls : ofNewest;
-        return *choice[below(choice.size())];
+        Node& picked = below(2) == 0 ? leastTapped(choice) : *choice[below(choice.size())];
+        ++tapped_[picked.path()];
+        return picked;
+    }
+
+    /// One of the controls tapped fewest times yet: a player tries what is new to them, such as the entries
+    /// of a hub that they have not opened.
+    Node& leastTapped(const std::vector<Node*>& controls) {
+        const auto timesTapped = [&](const Node* control) {
+            const auto found = tapped_.find(control->path());
+            return found == tapped_.end() ? 0 : found->second;
+        };
+        const int fewest = std::ranges::min(controls | std::views::transform(timesTapped));
+        std::vector<Node*> fresh;
+        std::ranges::copy_if(controls, std::back_inserter(fresh),
+                             [&](const Node* control) { return timesTapped(control) == fewest; });
+        return *fresh[below(fresh.size())];
     }
 
     /// Long lists hide most of their rows, which a player scrolls to: the hub's lower tiles, the activities
@@ -271,6 +303,8 @@ private:
                 return mgr().NetMgr->isConnect() && !mgr().NetMgr->isWaiting();
             },
             "the connection to be back" + trail(), 60);
+        run(1);
+        exchangeMessages();
     }
 
     /// The city's own screens and bars, and the guide.
@@ -426,10 +460,17 @@ private:
         EXPECT_EQ(differences, "");
     }
 
-    std::mt19937 random_{unsigned(fromEnvironment("GLYPHBEAST_SEED", 1))};
+    static unsigned seed() { return unsigned(fromEnvironment("GLYPHBEAST_SEED", 1)); }
+
+    std::mt19937 random_{seed()};
+    std::unique_ptr<std::ofstream> trace_ =
+        std::getenv("GLYPHBEAST_TRACE") ? std::make_unique<std::ofstream>(std::getenv("GLYPHBEAST_TRACE"))
+                                        : nullptr;
     std::vector<std::string> moves_;
     /// How many moves each screen was open for.
     std::map<std::string, int> reached_;
+    /// How often each control has been tapped, by its path.
+    std::map<std::string, int> tapped_;
     /// The move at which each screen that is open opened.
     std::map<std::string, int> openSince_;
     /// The activity that was last made to end.

@@ -1,3 +1,4 @@
+#include "cache/fortune.h"
 #include "cache/player.h"
 #include "conf/guild/guild.h"
 #include "conf/text.h"
@@ -8,6 +9,7 @@
 #include "features/activity/rank_entry_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/city/main_top_layer_view.h"
+#include "features/common/tips.h"
 #include "features/ranking/consume_gift_view.h"
 #include "features/ranking/guild_cmp_rank_view.h"
 #include "features/ranking/hit_egg_view.h"
@@ -130,6 +132,21 @@ TEST_F(Ranking, TheLevelRankingIsPraisedUntilNoPraiseIsLeftAndItsAwardsListThePl
     EXPECT_TRUE(text("RankLevel/p1_lv_1").ends_with(tr("SIGNIN_TEXT5")))
         << "power reads in tens of thousands";
     EXPECT_EQ(text("RankLevel/Text_6_1"), "5") << "each ranking counts its own praises";
+}
+
+TEST_F(Ranking, TheAwardsStayWithinReachWhenALateRefusalLeadsToTheRechargePage) {
+    loginAs("veteran");
+    openEntry(1029);
+    tap("RankLevel/Button_2");
+    view(_viewname::ACTIVE_LEVEL_AWARD);
+    // The answer to an earlier tap finds the player short of diamonds, and the player goes to recharge.
+    G_TipsForNoEnough(money_type::diamonds);
+    tap("TestTipsView/Panel/Button_sure");
+    view(_viewname::SHOP);
+    tap("RankLevelAward/Button_close");
+    settle();
+    EXPECT_FALSE(isOpen(_viewname::ACTIVE_LEVEL_AWARD));
+    tap("HeadView/Button_recharge");
 }
 
 TEST_F(Ranking, ThePalacesSellOutARowAndTheDailyResetBringsItsCountBack) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "cache/globals.h"
 #include "conf/text.h"
 #include "engine/io/tcp.h"
@@ -155,6 +158,26 @@ TEST_F(Connection, AServerThatNeverPausesIsHeardAFrameAtATimeAndInFull) {
     frame();
     frame();
     EXPECT_EQ(net.netState(), net_state::break_line);
+}
+
+TEST_F(Connection, WhatAFrameDeliversDependsOnTheGameClockNotOnHowLongHandlersTake) {
+    connect();
+    frame();
+    const Owner test;
+    int heard = 0;
+    net.add(HeartbeatReply::msgId, {&test, [&](const void*, const std::any&) {
+                                        ++heard;
+                                        // Longer than a frame's share for arrivals, as a busy machine makes
+                                        // any handler.
+                                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                                    }});
+    constexpr int burst = 20;
+    std::string frames;
+    for (int i = 0; i < burst; ++i) frames += MsgPacket::createPacket(HeartbeatReply{.serverTime = i});
+    peer->send(frames);
+    frame();
+    // The clock stands still within a frame, so a seeded run hears the same messages in the same frames.
+    EXPECT_EQ(heard, burst);
 }
 
 TEST_F(Connection, AWaitCountsFromItsStartAndOnlyTheLastIdEndsIt) {
