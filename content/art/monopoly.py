@@ -12,6 +12,11 @@ from scenery.lands import Land
 from scenery.props import place
 
 WIDTH, HEIGHT = 640, 1280
+# A page is as wide as the screen, and is read at the backdrops' density in two fifths of the time that the
+# usual one would take, and shown without shrinking on most screens.
+PAGE_DENSITY = 1.25
+# The board shows a piece at a little over a quarter of its drawing's size, 96 units wide; this is twice that.
+PIECE_DENSITY = 0.55
 
 # The cells' places on a page, from the bottom left, as the board sets them.
 FIRST = [(267.04, 150), (383.25, 276), (416.27, 402), (347, 526), (268.42, 648), (200.62, 769), (292.82, 880),
@@ -95,9 +100,10 @@ def piece(tamer, ring):
     return d
 
 
-picture("image.MONO_PAGE.1", page(FIRST, 1, None, crossing(FIRST[-1], MIDDLE[0])))
-picture("image.MONO_PAGE.2", page(MIDDLE, 2, crossing(MIDDLE[-1], MIDDLE[0]), crossing(MIDDLE[-1], MIDDLE[0])))
-picture("image.MONO_PAGE.3", page(LAST, 3, crossing(MIDDLE[-1], LAST[0]), None))
+picture("image.MONO_PAGE.1", page(FIRST, 1, None, crossing(FIRST[-1], MIDDLE[0])), density=PAGE_DENSITY)
+picture("image.MONO_PAGE.2", page(MIDDLE, 2, crossing(MIDDLE[-1], MIDDLE[0]), crossing(MIDDLE[-1], MIDDLE[0])),
+        density=PAGE_DENSITY)
+picture("image.MONO_PAGE.3", page(LAST, 3, crossing(MIDDLE[-1], LAST[0]), None), density=PAGE_DENSITY)
 
 # By kind: a lucky die, goods, a free roll, a little and a lot of money, a further move, the shop.
 KINDS = [("dice", "gold", "#ffb638"), ("chest", None, "#5aa8ff"), ("star", "yellow", "#4cd08a"),
@@ -109,8 +115,8 @@ for kind, (motif, colors, rim) in enumerate(KINDS, 1):
 for face in range(1, 7):
     picture(f"image.dice.{face}", die_face(face))
 
-picture("image.ROLE_BG.1", piece(BOY, "#5aa8ff"))
-picture("image.ROLE_BG.2", piece(GIRL, "#ff7fae"))
+picture("image.ROLE_BG.1", piece(BOY, "#5aa8ff"), density=PIECE_DENSITY)
+picture("image.ROLE_BG.2", piece(GIRL, "#ff7fae"), density=PIECE_DENSITY)
 
 icon("icon.MONO_RANK", "trophy", "gold", 64)
 icon("icon.MONO_TOUR", "banner", "red", 64)

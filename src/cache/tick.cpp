@@ -85,6 +85,8 @@ void OneSecondTick::G_onesecond() {
     regainLadderFights();
     cache().Boss->countDown();
     cache().Cross->countDownBrackets();
+    // The world's table is large, and is read when the player first enters the world, not on a tick.
+    if (!cache().BigWorld->getData()) return;
     const bigworldmapConf& world = *conf().BigWorld;
     cache().BigWorld->countDown(elapsed, int64_t(cache().Player->getSeverTime()),
                                 world.setting(world_setting::flyMax).whole(),
