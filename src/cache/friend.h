@@ -26,7 +26,6 @@ public:
         close_ = false;
     }
 
-    void saveFriendData(FriendLists lists) { data_ = std::move(lists); }
     /// By tab, from 1.
     FriendLists& readFriendData() { return data_; }
 

@@ -11,8 +11,6 @@ namespace gb {
 class AdvgetItemview : public BaseView {
 public:
     void setData(std::span<const ItemRecord> items);
-    /// Adds a line of text above them.
-    void setTextbytable(std::vector<TextRun> runs);
 
 private:
     void init() override;
