@@ -138,7 +138,7 @@ int32_t BracketGame::mark() const {
 }
 
 uint64_t BracketGame::seed() const {
-    return uint64_t(round * 10000 + loser * 100 + game);
+    return uint64_t(round) * 10000 + uint64_t(loser) * 100 + uint64_t(game);
 }
 
 std::optional<BracketGame> gameOf(const BracketState& state, int round, int loser, int game) {

@@ -116,11 +116,11 @@ StageSweepReply reap(Role& role, const StageRow& stage, std::vector<Reward> loot
     for (const WeightedReward& drop : secretsOfStage(stage.id).awards) {
         if (rng().between(1, 100) <= drop.weight) loot.push_back({drop.id, drop.amount * dropFactor});
     }
-    const StageSweepReply gains{.sId = stage.id,
-                                .maxCount = triesLeft(role, stage),
-                                .exp = stage.exp * takeDoubling(role, doubleExpCard),
-                                .moneyJb = stage.money_jb * takeDoubling(role, doubleGoldCard),
-                                .items = role.grant(loot)};
+    StageSweepReply gains{.sId = stage.id,
+                          .maxCount = triesLeft(role, stage),
+                          .exp = stage.exp * takeDoubling(role, doubleExpCard),
+                          .moneyJb = stage.money_jb * takeDoubling(role, doubleGoldCard),
+                          .items = role.grant(loot)};
     role.grant(Currency::gold, gains.moneyJb);
     role.addExp(gains.exp);
     role.did(Event::winStage);

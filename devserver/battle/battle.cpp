@@ -30,7 +30,7 @@ FightReport fightToOutcome(Army own, Army enemies, const BattleRules& rules, int
     for (int i = 0; i < attempts && outcome != 0 && report.won() != (outcome > 0); ++i) {
         for (Fighter& loser : outcome > 0 ? enemies : own) {
             loser.attack /= 2;
-            loser.maxHp = capped(loser.maxHp / 2);
+            loser.maxHp = capped(loser.maxHp / 2.0);
             loser.currHp = std::min(loser.currHp, loser.maxHp);
         }
         report = simulate(own, enemies, random, rules);
@@ -40,8 +40,8 @@ FightReport fightToOutcome(Army own, Army enemies, const BattleRules& rules, int
 
 Army withBonuses(Army army, const BattleRules& rules) {
     for (Fighter& fighter : army) {
-        fighter.attack = capped(int64_t{fighter.attack} * (100 + rules.attackPercent) / 100);
-        fighter.maxHp = capped(int64_t{fighter.maxHp} * (100 + rules.hpPercent) / 100);
+        fighter.attack = capped(fighter.attack * (100.0 + rules.attackPercent) / 100);
+        fighter.maxHp = capped(fighter.maxHp * (100.0 + rules.hpPercent) / 100);
     }
     return army;
 }
@@ -83,10 +83,9 @@ Army monsters(std::span<const int> cardIds, int64_t power) {
 
 FightReport fight(Role& role, const Army& enemies, const BattleRules& rules) {
     BattleState& state = role.state<BattleState>();
-    const FightReport report = state.forced.empty()
-                                   ? fightToOutcome(withBonuses(armyOf(role), rules), enemies, rules,
-                                                    std::exchange(state.outcome, 0), rng())
-                                   : std::exchange(state.forced, {}).front();
+    FightReport report = state.forced.empty() ? fightToOutcome(withBonuses(armyOf(role), rules), enemies,
+                                                               rules, std::exchange(state.outcome, 0), rng())
+                                              : std::exchange(state.forced, {}).front();
     const int id = int(lastRecordId(role).low) + 1;
     state.records[id] = report;
     if (state.records.size() > recordsKept) state.records.erase(state.records.begin());

@@ -109,8 +109,10 @@ Action instant(const std::function<void(Node&)>& step) {
     return {0, [step](Node& node) { return std::make_unique<InstantRun>(node, step); }};
 }
 
-Action steps(const std::vector<Action>& actions, double count, double duration) {
-    return {duration, [=](Node& node) { return std::make_unique<SequenceRun>(node, actions, count); }};
+Action steps(std::vector<Action> actions, double count, double duration) {
+    return {duration, [actions = std::move(actions), count](Node& node) {
+                return std::make_unique<SequenceRun>(node, actions, count);
+            }};
 }
 
 Action eased(const Action& action, Curve curve) {
@@ -256,8 +258,8 @@ Action delay(double duration) {
     return animate(duration, [](Node&) { return [](float) {}; });
 }
 
-Action call(const Callback<>& callback) {
-    return instant([callback](Node&) { callback(); });
+Action call(Callback<> callback) {
+    return instant([callback = std::move(callback)](Node&) { callback(); });
 }
 
 Action show() {

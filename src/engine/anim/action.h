@@ -63,7 +63,7 @@ Action turn(double duration, float fromAngle, float byAngle);
 Action tween(double duration, const Callback<float>& apply);
 
 Action delay(double duration);
-Action call(const Callback<>& callback);
+Action call(Callback<> callback);
 Action show();
 Action hide();
 Action removeSelf();

@@ -92,11 +92,11 @@ void SpirteColorUpView::layOut(State state) {
 }
 
 void SpirteColorUpView::showFigure(std::string_view side, const ItemRecord& card,
-                                   std::optional<std::string> name) {
+                                   const std::optional<std::string>& name) {
     Node& place = root_.child(side);
     place.child<PetUi>("Pet").setItem(card);
     place.child("Pet").setVisible(true);
-    showCardName(place, card, std::move(name));
+    showCardName(place, card, name);
 }
 
 Materials SpirteColorUpView::getAllQualityData() const {

@@ -20,7 +20,8 @@ private:
     enum class State { step, breakthrough, finished };
 
     void layOut(State state);
-    void showFigure(std::string_view side, const ItemRecord& card, std::optional<std::string> name = {});
+    void showFigure(std::string_view side, const ItemRecord& card,
+                    const std::optional<std::string>& name = {});
     Materials getAllQualityData() const;
     /// Makes that card, or none, the material.
     void setuseData(std::optional<Material> material);

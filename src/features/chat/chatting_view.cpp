@@ -45,7 +45,7 @@ void setRedBagButton(bool allowed) {
 
 }  // namespace
 
-void fillFaceGrid(Node& grid, const Owner& owner, std::function<void(int face)> picked) {
+void fillFaceGrid(Node& grid, const Owner& owner, const std::function<void(int face)>& picked) {
     grid.removeAllChildren();
     for (int face = 1; face <= faceCount; ++face) {
         auto& button = grid.add<Button>();

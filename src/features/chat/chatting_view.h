@@ -81,7 +81,7 @@ private:
 };
 
 /// Fills a grid with the faces' buttons, named "Face_01" to "Face_32".
-void fillFaceGrid(Node& grid, const Owner& owner, std::function<void(int face)> picked);
+void fillFaceGrid(Node& grid, const Owner& owner, const std::function<void(int face)>& picked);
 
 namespace _viewname {
 inline constexpr ViewName<ChattingView> CHATTING{"CHATTING", "chat.ChattingView"};

@@ -413,7 +413,7 @@ void ContestView::moveStep(int step) {
     }
 }
 
-void ContestView::repeatWord(std::vector<std::string> texts) {
+void ContestView::repeatWord(const std::vector<std::string>& texts) {
     Node& box = child("Panel_ticker");
     box.settle();
     const float height = box.size().height;

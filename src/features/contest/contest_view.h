@@ -46,7 +46,7 @@ private:
     void setGuangJun(bool forceName);
     void move(int step);
     void moveStep(int step);
-    void repeatWord(std::vector<std::string> texts);
+    void repeatWord(const std::vector<std::string>& texts);
     void changeTimes();
     void bet();
 

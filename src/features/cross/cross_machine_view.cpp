@@ -197,13 +197,13 @@ void CrossXinView::setLzCallBack(const SummonReply& reply) {
     land(reply.gots, reply.lzId);
 }
 
-void CrossXinView::land(std::vector<DrawBagEntry> entries, int level) {
+void CrossXinView::land(const std::vector<DrawBagEntry>& entries, int level) {
     if (entries.empty()) return turnRing(level);
     for (size_t k = 0; k < entries.size(); ++k)
         after(landingGap * double(k), [this, entries, k, level] { landOne(entries, k, level); });
 }
 
-void CrossXinView::landOne(std::vector<DrawBagEntry> entries, size_t next, int level) {
+void CrossXinView::landOne(const std::vector<DrawBagEntry>& entries, size_t next, int level) {
     const bool last = next + 1 == entries.size();
     const std::optional<int> cell = firstEmptyCell();
     // An entry without room is not shown; the last one still lets the ring turn.

@@ -39,8 +39,8 @@ private:
     void tenDrawsTicked(bool ticked);
     void showCell(int cell);
     std::optional<int> firstEmptyCell() const;
-    void land(std::vector<DrawBagEntry> entries, int level);
-    void landOne(std::vector<DrawBagEntry> entries, size_t next, int level);
+    void land(const std::vector<DrawBagEntry>& entries, int level);
+    void landOne(const std::vector<DrawBagEntry>& entries, size_t next, int level);
     void placeRing(int level);
     void turnRing(int level);
     void setBlocked(bool blocked);

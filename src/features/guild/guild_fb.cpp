@@ -132,7 +132,7 @@ void GuildFB::showStage(int stage, int stageId) {
     cell.child<Label>("Text_name").setText(row ? row->name : "");
     Sprite& picture = cell.child<Sprite>("Button_stage/Image_picture");
     picture.setImage(row ? fmt::format("res/cards/{}.png", row->model) : "");
-    if (picture.image()) {
+    if (row && picture.image()) {
         const Size size = picture.image()->size * G_CardScale(row->model).value_or(1);
         picture.setSize(size);
         cell.child("Button_stage").setSize(size);

@@ -113,7 +113,7 @@ void RunelvView::setServerCallBack(const RuneFeedReply& reply) {
                              if (reply.lev > levelOfRune(rune)) floatGain(reply.lev - levelOfRune(rune));
                              rune.propertys[item_property::runeLevel] = reply.lev;
                              rune.propertys[runeExperience] = reply.extExp;
-                             showRune(std::move(rune));
+                             showRune(rune);
                          }));
 }
 

@@ -34,7 +34,9 @@ int shownPosition() {
 }
 
 std::string powerText(int power) {
-    return power < 10'000 ? tr("CLIMB_DESC3", power) : tr("CLIMB_DESC4", numberText(power / 1000 / 10.0));
+    // Tens of thousands with one decimal, cut down to the thousand below and never rounded up.
+    const int thousands = power / 1000;
+    return power < 10'000 ? tr("CLIMB_DESC3", power) : tr("CLIMB_DESC4", numberText(thousands / 10.0));
 }
 
 void setStars(int stars) {
