@@ -25,6 +25,15 @@ Vec2 growthCentre(openWinAction action) {
 
 }  // namespace
 
+BaseView::BaseView(const Presentation& presentation)
+    : showtype(presentation.layer),
+      actionType(presentation.opening),
+      ShowAll(presentation.hideHead),
+      ShowBottom(presentation.hideBottom),
+      bottomType(presentation.bottom),
+      viewSave(presentation.keepAcrossScenes),
+      selfLayout_(presentation.layout) {}
+
 std::string BaseView::getClassName() const {
     const std::string qualified = boost::core::demangle(typeid(*this).name());
     return qualified.substr(qualified.rfind(':') + 1);
@@ -33,13 +42,13 @@ std::string BaseView::getClassName() const {
 void BaseView::closeSelfView() {
     ViewMgr& views = *mgr().ViewMgr;
     if (views.get(registeredName_) != this) return;
-    ColseType == view_close_type::HIDE ? views.hideView(registeredName_) : views.closeView(registeredName_);
+    closeType == view_close_type::HIDE ? views.hideView(registeredName_) : views.closeView(registeredName_);
 }
 
 void BaseView::closeThen(Callback<> last) {
     stopAllActions();
-    if (!colseAction_ || !onStage()) return last();
-    run(act::sequence({*colseAction_, act::call(std::move(last))}));
+    if (!closeAction_ || !onStage()) return last();
+    run(act::sequence({*closeAction_, act::call(std::move(last))}));
 }
 
 void BaseView::onCloseHandler() {

@@ -15,9 +15,29 @@ enum class openWinAction { NONE, CENTER_TO_CENTER, BOTTOM_TO_CENTER, CLICK_TO_CE
 /// What stands at the bottom of the main scene while a view is its page.
 enum class BottomType { tabs = 0, nothing = 1, guildBar = 2 };
 
-/// The base of every screen and dialog. The view manager makes it, calls `init` once and registers it.
+/// How the frame treats a view: given to `BaseView`'s constructor, as in
+/// `PackView() : BaseView({.layer = view_show_type::TOP}) {}`.
+struct Presentation {
+    view_show_type layer = view_show_type::UI;
+    /// Closes the head bar.
+    bool hideHead = false;
+    openWinAction opening = openWinAction::NONE;
+    BottomType bottom = BottomType::tabs;
+    /// As a page, hides the whole top layer: tab bar, marquee and chat button.
+    bool hideBottom = false;
+    /// Outlives its scene, and is placed on the next one when it is shown again.
+    bool keepAcrossScenes = false;
+    /// The layout, when it is not the one named after the class.
+    std::string_view layout;
+};
+
+/// The base of every screen and dialog. The view manager makes it, calls `init` once and registers it. A view
+/// given a `Presentation` has its layout added before `init`.
 class BaseView : public Node {
 public:
+    BaseView() = default;
+    explicit BaseView(const Presentation& presentation);
+
     /// Also the name of its layout, and of the node.
     std::string getClassName() const;
     /// The name that it is registered under.
@@ -29,11 +49,11 @@ public:
     /// Harmless on a view that is closed already, even if another has taken its name.
     void closeSelfView();
 
-    void setClose(view_close_type type) { ColseType = type; }
+    void setClose(view_close_type type) { closeType = type; }
     /// An action to run before the view goes.
-    void setColseAction(Action action) { colseAction_ = std::move(action); }
+    void setCloseAction(const Action& action) { closeAction_ = action; }
 
-    // What `init` sets to tell the frame how to treat the view.
+    // How the frame treats the view: from the `Presentation`, or set by `init` before it adds the layout.
 
     std::optional<view_show_type> showtype;
     openWinAction actionType = openWinAction::NONE;
@@ -46,11 +66,11 @@ public:
     BottomType bottomType = BottomType::tabs;
     /// Outlives its scene, and is placed on the next one when it is shown again.
     bool viewSave = false;
-    view_close_type ColseType = view_close_type::DESTROY;
+    view_close_type closeType = view_close_type::DESTROY;
 
 protected:
-    /// Sets `showtype`, calls `addSelfView` and binds the controls.
-    virtual void init() = 0;
+    /// Binds the controls. A view without a `Presentation` sets `showtype` and calls `addSelfView` first.
+    virtual void init() {}
     /// Runs when the view is closed; an override ends by calling this one.
     virtual void onCloseHandler();
 
@@ -80,7 +100,9 @@ private:
     std::string registeredName_;
     int initArg_ = 0;
     Weak<Layout> layout_;
-    std::optional<Action> colseAction_;
+    std::optional<Action> closeAction_;
+    /// The layout that the view manager adds before `init`, for a view given a `Presentation`.
+    std::optional<std::string> selfLayout_;
 };
 
 /// The base of the small dialogs.

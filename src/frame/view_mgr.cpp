@@ -33,6 +33,7 @@ BaseView& ViewMgr::create(std::string_view path, Maker make, bool dup, int initA
         view->initArg_ = initArg;
         view->setName(view->getClassName());
         views_[view->registeredName_] = {view, Owned<>(view)};
+        if (view->selfLayout_) view->addSelfView(*view->selfLayout_);
         view->init();
     }
     BaseScene* main = mgr().SceneMgr->get(_scenename::MAIN);
