@@ -44,8 +44,6 @@ void EatChickenProxy::onCollected(const MealCollectReply& reply) {
 }
 
 void EatChickenView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Button_collect", [] { proxy().eatChicken->reqAward(); });
     setButton(false);
     label("Text_time").setText("12:00-14:00");

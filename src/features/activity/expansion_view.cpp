@@ -24,8 +24,6 @@ ClaimState stateOf(const IntMap& states, int id) {
 }  // namespace
 
 void ExpansionView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     label("Text_level").setText(std::to_string(cache().Player->getLevel()));
     label("Text_levelCaption").setText(tr("ACTIVE_EXPANS_DEC2"));
     label("Text_levelUnit").setText(tr("ACTIVE_EXPANS_DEC1"));

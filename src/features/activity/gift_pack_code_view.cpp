@@ -6,8 +6,6 @@
 namespace gb {
 
 void GiftPackCodeView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     child<EditBox>("Edit_code").setPlaceholder(tr("ACTIVE_TEXT19"));
     label("Text_17").setText(tr("ACTIVE_TEXT17"));
     label("Text_18").setText(tr("ACTIVE_TEXT18"));

@@ -6,6 +6,9 @@ namespace gb {
 
 /// Redeems a gift code that the player types; the server checks it.
 class GiftPackCodeView : public BaseView {
+public:
+    GiftPackCodeView() : BaseView({.layer = view_show_type::UI}) {}
+
 private:
     void init() override;
 };

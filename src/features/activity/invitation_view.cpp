@@ -102,8 +102,6 @@ void InvitationView::send() {
 }
 
 void InvitatedFriend::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     label("Text_20").setText(tr("ACTIVE_TEXT20"));
     label("Text_21").setText(tr("ACTIVE_TEXT21"));
     label("Text_22").setText(tr("ACTIVE_TEXT22"));
@@ -119,11 +117,6 @@ void InvitatedFriend::setData(const InviteesReply& reply) {
                                row.child<Label>("Text_first").setText(std::to_string(invitee.firstGlod));
                                row.child<Label>("Text_award").setText(std::to_string(invitee.awardZs));
                            }});
-}
-
-void InvitateAwardView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
 }
 
 void InvitateAwardView::setData(int count, int sign) {

@@ -48,6 +48,8 @@ private:
 /// Those who entered the player's code, with what each brought.
 class InvitatedFriend : public BaseView {
 public:
+    InvitatedFriend() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(const InviteesReply& reply);
 
 private:
@@ -59,10 +61,9 @@ private:
 /// The tiers of 1, 3, 5 and 10 invitees, whose rewards come by mail.
 class InvitateAwardView : public BaseView {
 public:
-    void setData(int count, int sign);
+    InvitateAwardView() : BaseView({.layer = view_show_type::TOP}) {}
 
-private:
-    void init() override;
+    void setData(int count, int sign);
 };
 
 namespace _viewname {

@@ -33,8 +33,6 @@ std::optional<std::pair<int, int>> parseState(std::string_view text) {
 }  // namespace
 
 void JuexingAwardView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     if (RichRankEntryView* hub = limitedHub()) hub->updateData("");
     label("Text_heading").setText(tr("RES_ACT_JUEXING1"));
     for (const GeneAwakeRow& row : conf().active->getGeneAwake()) rows_.push_back(&row);

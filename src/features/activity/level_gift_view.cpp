@@ -48,8 +48,6 @@ void LevelBigGiftProxy::onClaimed(const LevelGiftClaimReply& reply) {
 }
 
 void LevelBigGiftView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     label("Text_level").setText(tr("ACTIVE_TEXT33", cache().Player->getLevel()));
     label("Text_caption").setText(tr("ACTIVE_TEXT32"));
     proxy().LevelGift->reqGiftInfo();

@@ -59,8 +59,6 @@ int nextPrice(std::string_view setting, int used) {
 }
 
 void ActiveNewBag::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     label("Image_96/Text_40").setText(tr("ACT_DEC_1"));
     label("Image_24_0_0/Text_7").setText(tr("ACT_DEC_2"));
     label("Image_24_0_0/Text_7_0").setText("");

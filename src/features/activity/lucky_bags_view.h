@@ -14,6 +14,8 @@ namespace gb {
 /// rising list, and a paid refresh brings a new pool. The hub's title shows the time left.
 class ActiveNewBag : public BaseView {
 public:
+    ActiveNewBag() : BaseView({.layer = view_show_type::UI}) {}
+
     static constexpr int bagCount = 6;
 
     void setData(const LuckyBagsReply& reply);

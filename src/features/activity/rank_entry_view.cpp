@@ -166,11 +166,6 @@ std::string noticePeriod(const ActiveRow& row) {
     return tr("ACT2_LIMIT_DESC5", from.month, from.day, 0, to.month, to.day, 0);
 }
 
-void ActivityTimeView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
-}
-
 void ActivityTimeView::setData() {
     auto& list = child<ListView>("List");
     list.clear();

@@ -41,10 +41,9 @@ RichRankEntryView* limitedHub();
 /// The limited-time notices, the limited hub's own screen.
 class ActivityTimeView : public BaseView {
 public:
-    void setData();
+    ActivityTimeView() : BaseView({.layer = view_show_type::UI}) {}
 
-private:
-    void init() override;
+    void setData();
 };
 
 namespace _viewname {

@@ -50,8 +50,6 @@ void StartServerProxy::add_516170(const NewbieClaimReply& reply) {
 }
 
 void StartServerView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setfirstStartServer();
     // The city's marquee comes back with the city.
     if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->showMarquee(false);

@@ -22,6 +22,8 @@ private:
 /// The tasks of a new server's first seven days, by day and in three tabs, each with its reward.
 class StartServerView : public BaseView {
 public:
+    StartServerView() : BaseView({.layer = view_show_type::UI}) {}
+
     void setData(const NewbieDayReply& reply);
     void setAwardData(const NewbieClaimReply& reply);
     void onCloseSelfView() override;

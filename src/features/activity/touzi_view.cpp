@@ -21,8 +21,6 @@ constexpr double unstatedRank = 1.5;
 }  // namespace
 
 void TouZiView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     target_ = conf().Sys->getValue("act_invest_plan_max_diamond").whole();
     for (const char* key : {"RES_PPP_21", "RES_PPP_23", "RES_PPP_24", "RES_PPP_25", "RES_PPP_26",
                             "RES_PPP_27", "RES_PPP_28", "RES_PPP_29", "RES_PPP_30"})

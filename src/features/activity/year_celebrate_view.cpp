@@ -40,8 +40,6 @@ std::vector<const Row*> stageRows(const Table<Row>& table, int stage) {
 }  // namespace
 
 void YearCelebrateView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     for (int tab = 1; tab <= tabCount; ++tab)
         onTap(fmt::format("Tab_{}", tab), [this, tab] { selectTab(tab); });
     onTap("Button_rules", [] { mgr().ViewMgr->showView(_viewname::GUIZE).showByName(rulesText); });
