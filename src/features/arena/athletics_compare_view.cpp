@@ -92,12 +92,7 @@ void AthleticsCompareView::open(const CompareSide& other, const CompareSide& min
     mgr().ViewMgr->showView(_viewname::ATHLETICS_COMPARE).setData(other, mine, cross);
 }
 
-void AthleticsCompareView::init() {
-    showtype = view_show_type::TOP;
-    ShowAll = true;
-    addSelfView();
-    onTap("Button_close", [this] { onCloseSelfView(); });
-}
+void AthleticsCompareView::init() {}
 
 void AthleticsCompareView::setData(const ArenaCompareReply& other) {
     cross_.reset();

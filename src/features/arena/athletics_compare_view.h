@@ -43,6 +43,8 @@ std::vector<CompareReceiver*> compareReceivers();
 /// Two lineups side by side, the player's or the first given on the left.
 class AthleticsCompareView : public BaseView {
 public:
+    AthleticsCompareView() : BaseView({.layer = view_show_type::TOP, .hideHead = true}) {}
+
     /// For the arena: the player against a rival.
     void setData(const ArenaCompareReply& other);
     /// Two given sides; `cross` for players of the cross-server ranking.

@@ -86,9 +86,6 @@ void showRank(Node& row, int rank) {
 }  // namespace
 
 void AthleticsView::init() {
-    showtype = view_show_type::UI;
-    viewSave = true;
-    addSelfView();
     lightHubTab();
     cache().Fight->isClickFight = false;
     Node& info = child("Info");

@@ -20,8 +20,6 @@ constexpr double pauseBeforeNext = 0.5;
 }  // namespace
 
 void AthleticsWipeView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_collect", [this] { onCloseSelfView(); });
 }
 

@@ -8,6 +8,8 @@ namespace gb {
 /// The results of a series of sweeps, one row each, asked for one after another until there are five.
 class AthleticsWipeView : public BaseView {
 public:
+    AthleticsWipeView() : BaseView({.layer = view_show_type::TOP}) {}
+
     static constexpr size_t seriesLength = 5;
 
     /// `continues` is false for a result that arrives after its series has ended: it is shown alone.
