@@ -16,8 +16,6 @@ constexpr size_t longestGuildName = 7;
 }  // namespace
 
 void Changename::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_send", [this] { send(); });
 }
 

@@ -83,8 +83,6 @@ RewardEntry::RewardEntry(const ItemInfo& item)
     : RewardEntry(item.mId, item.amount, vector2table(item.propertys)) {}
 
 void GetItemView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_sure", [this] { confirm(); });
     onTap("Button_again", [this] { drawAgain(); });
 }

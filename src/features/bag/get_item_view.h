@@ -40,6 +40,8 @@ struct RewardEntry {
 /// Shows what the player has just received, twelve things at most. It changes nothing.
 class GetItemView : public BaseView {
 public:
+    GetItemView() : BaseView({.layer = view_show_type::TOP}) {}
+
     /// With `countInName`, cards and equipment get their amount after the name and no count badge.
     void setData(const std::vector<RewardEntry>& rewards, bool countInName = false);
     /// The draw-again button, which shows until it is hidden.

@@ -38,8 +38,6 @@ void openEntry(const ItemRow& row) {
 }  // namespace
 
 void mapView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     if (mainScene()) mainScene()->addHeadView();
     tabs_.addButtons(child("Tabs"));
     tabs_.setBtnCallBack([this](int tab, bool) {

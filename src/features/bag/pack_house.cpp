@@ -44,8 +44,6 @@ ItemRecord toRecord(const HouseItem& stored) {
 }  // namespace
 
 void PackHouse::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     picker_.emplace(child<TableView>("List"), bagHasRoomFor);
     // Not from inside the list's own layout, since a request puts up the veil.
     picker_->endShown.connect(this, [this] { after(0, [this] { requestNextPage(); }); });
@@ -118,9 +116,6 @@ void PackHouse::onCloseSelfView() {
 }
 
 void PackHouseSave::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     picker_.emplace(child<TableView>("List"), houseHasRoomFor);
     picker_->setSelecting(true);
     onTap("Button_row", [this] { picker_->selectRow(); });

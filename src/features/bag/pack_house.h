@@ -12,6 +12,8 @@ struct HousePageReply;
 /// sight.
 class PackHouse : public BaseView {
 public:
+    PackHouse() : BaseView({.layer = view_show_type::UI}) {}
+
     /// `bagTab` is the tab of the bag to return to.
     void setData(int bagTab);
     void setSvrData(const HousePageReply& reply);
@@ -44,6 +46,8 @@ private:
 /// Lists what the bag can put into the warehouse.
 class PackHouseSave : public BaseView {
 public:
+    PackHouseSave() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     /// Takes a tab of the warehouse.
     void setData(int tab);
     /// The selection has been stored.

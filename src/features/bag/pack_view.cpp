@@ -58,9 +58,6 @@ int countNew(const ItemList& items) {
 }  // namespace
 
 void PackView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     onTap("Button_atlas", [this] { openAtlas(); });
     onTap("Button_house", [this] { openWarehouse(); });
     tabs_.addButtons(child("Tabs"));

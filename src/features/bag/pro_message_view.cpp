@@ -36,8 +36,6 @@ std::string textAt(const std::vector<std::string>* texts, int number) {
 }  // namespace
 
 void ProMessageView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Image_bg", [this] { onCloseSelfView(); });
 }
 
