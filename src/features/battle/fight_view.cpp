@@ -55,8 +55,6 @@ void stampLater(Node& picture, double delay) {
 }  // namespace
 
 void FightView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Button_1", [this] { onJumpClick(); });
     onTap("Button_5", [this] { onFastClick(); });
 }

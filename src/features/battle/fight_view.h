@@ -7,6 +7,8 @@ namespace gb {
 /// The battle's HUD: the round, the opponent, speed and skip, the intro and the restraint banner.
 class FightView : public BaseView {
 public:
+    FightView() : BaseView({.layer = view_show_type::UI}) {}
+
     /// Sets the speed and the labels for the battle that starts.
     void initFightUI();
     void updateHuiHe(int round);
