@@ -32,9 +32,6 @@ std::vector<const HonourRow*> headRows() {
 }  // namespace
 
 void DWorldRoleView::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     onTap("Button_change", [this] { change(); });
 }
 

@@ -12,9 +12,6 @@
 namespace gb {
 
 void DWorldPosView::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     vehicles_.emplace(child("Vehicles"), *this, nullptr);
     onTap("Button_change", [] { proxy().Title->reqHeadIcon(); });
     onTap("Button_team", [this] { onbtnTeam(); });

@@ -58,8 +58,6 @@ std::string damageShare(int64_t hurt, int64_t maximum) {
 // The boss.
 
 void DWorldBossView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Button_rules", [] { showRules(bossRules); });
     onTap("Button_reward", [] {
         mgr().ViewMgr->showView(_viewname::DWORLDREWARD);
@@ -111,9 +109,6 @@ void DWorldBossView::attack() {
 // The list of bosses.
 
 void DWorldBossTasks::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     // The list as it is now; it does not follow later polls.
     bosses_ = cache().BigWorld->getBossList();
     child<TableView>("List").show(
@@ -140,8 +135,6 @@ void DWorldBossTasks::showRow(Node& line, const WorldBossEntry& entry) {
 // The damage ranks.
 
 void DWorldReward::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     const FieldBossRow* row = conf().BigWorld->bossOrFallback(cache().BigWorld->getBossId());
     label("Text_my_hurt").setText(tr("RES_BIG_111"));
     label("Text_my_rank").setText(tr("RES_BIG_112"));

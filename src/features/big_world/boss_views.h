@@ -14,6 +14,8 @@ struct Reward;
 /// damage ranks and to its rules.
 class DWorldBossView : public BaseView {
 public:
+    DWorldBossView() : BaseView({.layer = view_show_type::UI}) {}
+
     /// Shows the boss record of the world model.
     void setData();
 
@@ -28,6 +30,10 @@ private:
 
 /// The field bosses of the map, each a tap away.
 class DWorldBossTasks : public BaseView {
+public:
+    DWorldBossTasks()
+        : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+
 private:
     void init() override;
     void showRow(Node& line, const WorldBossEntry& entry);
@@ -38,6 +44,8 @@ private:
 /// A field boss's rewards by damage rank, filled with the ranking.
 class DWorldReward : public BaseView {
 public:
+    DWorldReward() : BaseView({.layer = view_show_type::UI}) {}
+
     void setData(const BossRanksReply& reply);
 
 private:

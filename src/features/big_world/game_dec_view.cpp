@@ -5,9 +5,6 @@
 namespace gb {
 
 void DWorldGameDec::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     auto& list = child<ListView>("List");
     for (int section = 1; section <= 2; ++section) {
         Node& part = list.appendRow();

@@ -21,9 +21,6 @@ std::string cellText(Cell cell) {
 }  // namespace
 
 void DWorldToWarView::init() {
-    showtype = view_show_type::UI;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     map_ = mgr().ViewMgr->get(_viewname::DWORLD_MAIN);
     vehicles_.emplace(child("Vehicles"), *this, [](int line) {
         proxy().BigWorld->send_128019({.chooseId = line, .reqType = vehicle_line::choose});

@@ -110,9 +110,6 @@ std::vector<TextRun> eventLine(const std::vector<std::string>& fields, std::stri
 }
 
 void DWorldNotice::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     for (int tab = 1; tab <= tabCount; ++tab)
         onTap(fmt::format("Tab_{}", tab), [this, tab] { selectTab(tab); });
     onTap("Button_rules", [] { showRules(logRules); });

@@ -53,9 +53,6 @@ std::string currencyWord(std::string_view pointName) {
 }  // namespace
 
 void DWorldMBView::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     map_ = mgr().ViewMgr->get(_viewname::DWORLD_MAIN);
     showSpyCost();
     onTap("Button_spy", [this] {
@@ -110,9 +107,6 @@ void DWorldMBView::go() {
 }
 
 void DWorldMsgView::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     onTap("Button_act", [this] { act(); });
 }
 

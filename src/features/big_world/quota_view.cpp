@@ -8,9 +8,6 @@
 namespace gb {
 
 void DWorldSksp::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     for (int line = 1; line <= 3; ++line)
         label(fmt::format("Text_rule_{}", line)).setText(trAt("RES_BIG_139", line));
 }

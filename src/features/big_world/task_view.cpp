@@ -16,9 +16,6 @@ constexpr std::string_view endlessTime = "--:--:--";
 }  // namespace
 
 void DWorldTasks::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     map_ = mgr().ViewMgr->get(_viewname::DWORLD_MAIN);
     label("Text_count").setText(tr("RES_BIG_97", 0));
     label("Text_power").setText(tr("RES_BIG_98", 0));

@@ -25,9 +25,6 @@ std::string moneyIcon(int type) {
 }  // namespace
 
 void DWorldAirView::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     onTap("Button_upgrade", [this] { upgrade(); });
 }
 

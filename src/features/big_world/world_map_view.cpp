@@ -111,10 +111,6 @@ void showTreasures(Sprite& boss, const std::vector<int>& kinds) {
 }  // namespace
 
 void DWorldMainView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    ShowBottom = true;
-    addSelfView();
     lightHubTab();
     geometry_ = &conf().BigWorld->geometry();
     map_ = &child("Map");

@@ -17,6 +17,8 @@ class Shape;
 /// go back to a pool.
 class DWorldMainView : public BaseView {
 public:
+    DWorldMainView() : BaseView({.layer = view_show_type::UI, .hideHead = true, .hideBottom = true}) {}
+
     /// The world record has been stored anew.
     void setData();
     void update(const WorldWindowReply& reply);
