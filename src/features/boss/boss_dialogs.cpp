@@ -39,8 +39,6 @@ void showHolder(Node& row, const std::string& playerName, int damage) {
 }  // namespace
 
 void BossGuWuView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     addOffer(Inspiration::normal, "normal");
     addOffer(Inspiration::special, "special");
 }
@@ -60,8 +58,6 @@ void BossGuWuView::addOffer(Inspiration type, std::string_view kind) {
 }
 
 void BossGuReward::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_sure", [this] {
         G_TipsOfstr(tr("RES_GG_53"));
         closeSelfView();
@@ -73,9 +69,6 @@ void BossGuReward::setData(const std::vector<RewardInfo>& items) {
 }
 
 void BossRewardView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     label("Text_inspire").setText(fmt::format("{}%", cache().Boss->getInspirePercent()));
     showPlace(child("Row_last"), tr("RES_GG_56"), conf().Boss->getOtherItem("final_hit_awards").rewards());
     showPlace(child("Row_join"), tr("RES_GG_58"), conf().Boss->getOtherItem("join_awards").rewards());

@@ -7,6 +7,9 @@ namespace gb {
 
 /// Inspiring: diamonds for a bonus to everybody's damage, and a gift.
 class BossGuWuView : public BaseView {
+public:
+    BossGuWuView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void init() override;
     void addOffer(Inspiration type, std::string_view kind);
 };
@@ -14,6 +17,8 @@ class BossGuWuView : public BaseView {
 /// The gift for inspiring.
 class BossGuReward : public BaseView {
 public:
+    BossGuReward() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(const std::vector<RewardInfo>& items);
 
 private:
@@ -23,6 +28,8 @@ private:
 /// The damage ranking and what each place earns.
 class BossRewardView : public BaseView {
 public:
+    BossRewardView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     void setData(const BossRankReply& reply);
 
 private:
