@@ -32,11 +32,6 @@ std::string campPower(int power) {
     return fmt::format("{:.1f}{}", double(power) / tenThousand, tr("SYS_DEC7"));
 }
 
-void CampCompareView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
-}
-
 void CampCompareView::setData() {
     initData(1);
     initData(2);
@@ -84,8 +79,6 @@ void CampCompareView::showList(int camp) {
 }
 
 void CampOverView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Shade", [this] { onCloseSelfView(); });
     onTap("Button_replay", [this] { onbtnSeeWar(); });
     every(1, [this] { changeTimes(); });

@@ -93,9 +93,6 @@ std::vector<TextRun> feedLine(std::string_view record) {
 }
 
 void CampMain::init() {
-    showtype = view_show_type::TOP;
-    ShowAll = true;
-    addSelfView();
     mgr().effect->playOn(child("Effect"), mainEffect);
     onTap("Button_rules", [] { showRules(campRules); });
     onTap("Button_fight", [this] { onbtnStartCall(); });

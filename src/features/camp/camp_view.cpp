@@ -75,8 +75,6 @@ void CampView::onCloseSelfView() {
 }
 
 void CampTips::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_sure", [this] { onBtnSureCallBack(); });
 }
 

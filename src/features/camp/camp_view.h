@@ -22,6 +22,8 @@ private:
 /// Tells a player who has just joined which camp is his.
 class CampTips : public BaseView {
 public:
+    CampTips() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(const CampJoinReply& reply);
 
 private:
