@@ -49,11 +49,6 @@ void announceFinishedChapter(int chapterId) {
         mgr().ViewMgr->showView(_viewname::COPY_PASS_VIEW).setData(chapterId);
 }
 
-void CopyAwardView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
-}
-
 void CopyAwardView::setData(const StageEntry& stage) {
     const StageRow* row = conf().Copy->getFbInfo(stage.fId);
     if (!row) return closeSelfView();
@@ -67,8 +62,6 @@ void CopyAwardView::setData(const StageEntry& stage) {
 }
 
 void CopyPerfectView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Button_claim", [this] {
         proxy().copy->reqStarChest(chapterId_);
         onCloseSelfView();
@@ -86,8 +79,6 @@ void CopyPerfectView::onCloseSelfView() {
 }
 
 void CopyPassView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Button_stay", [this] { closeSelfView(); });
     onTap("Button_next", [this] { goToNextChapter(); });
 }
@@ -107,8 +98,6 @@ void CopyPassView::goToNextChapter() {
 }
 
 void CopyWipeView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Button_done", [this] { onCloseSelfView(); });
 }
 

@@ -15,15 +15,16 @@ enum class fight_vs_type;
 /// What a stage gives.
 class CopyAwardView : public BaseView {
 public:
-    void setData(const StageEntry& stage);
+    CopyAwardView() : BaseView({.layer = view_show_type::UI}) {}
 
-private:
-    void init() override;
+    void setData(const StageEntry& stage);
 };
 
 /// Offers the star chest of a chapter whose stars are full.
 class CopyPerfectView : public BaseView {
 public:
+    CopyPerfectView() : BaseView({.layer = view_show_type::UI}) {}
+
     void setData(int chapterId);
     void onCloseSelfView() override;
 
@@ -36,6 +37,8 @@ private:
 /// Offers the next chapter.
 class CopyPassView : public BaseView {
 public:
+    CopyPassView() : BaseView({.layer = view_show_type::UI}) {}
+
     void setData(int chapterId);
 
 private:
@@ -46,6 +49,8 @@ private:
 /// Lists the results of a series of sweeps, and asks for each but the first.
 class CopyWipeView : public BaseView {
 public:
+    CopyWipeView() : BaseView({.layer = view_show_type::UI}) {}
+
     void setData(int stageId, fight_vs_type kind);
     void rWipeInfo(const StageSweepReply& reply);
     void onCloseSelfView() override;

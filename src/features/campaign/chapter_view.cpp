@@ -51,9 +51,6 @@ std::string chapterName(int chapterId) {
 }
 
 void ChapterView::init() {
-    showtype = view_show_type::UI;
-    viewSave = true;
-    addSelfView();
     cache().Fight->isClickFight = false;
     changeBg();
     child("Chest").setVisible(false);

@@ -11,6 +11,8 @@ struct StageSweepReply;
 /// The current chapter: its opened stages on a winding path, and its star chest. It outlives a battle.
 class ChapterView : public BaseView {
 public:
+    ChapterView() : BaseView({.layer = view_show_type::UI, .keepAcrossScenes = true}) {}
+
     enum Occasion { redraw, afterBattle = 2 };
 
     void setData(Occasion occasion = redraw);

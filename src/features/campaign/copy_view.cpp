@@ -43,8 +43,6 @@ std::string landmarkPicture(int chapterNumber) {
 }
 
 void CopyView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     child("Map").setSize({size().width, lowerEdge(0)});
     child<ListView>("List").onScroll({this, [this](ScrollView::Event) { loadPieces(); }});
 
