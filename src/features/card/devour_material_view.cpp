@@ -20,8 +20,6 @@ auto listOrder(const Material& material) {
 }  // namespace
 
 void DevourMaterialListView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     showHeadBar(false);
     onTap("Button_sure", [this] { finish(selection_); });
 }

@@ -45,9 +45,6 @@ std::string warningFor(int key) {
 }  // namespace
 
 void GeneAwakenView::init() {
-    showtype = view_show_type::TOP;
-    ShowAll = true;
-    addSelfView();
     for (int slot = 1; slot <= geneSlotCount; ++slot) {
         Node& cell = child("Slots").adopt(layout().make("Gene"));
         cell.setName(slotName(slot));

@@ -11,6 +11,8 @@ struct GeneLevelRow;
 /// Activates and upgrades the eight gene slots of one card.
 class GeneAwakenView : public BaseView {
 public:
+    GeneAwakenView() : BaseView({.layer = view_show_type::TOP, .hideHead = true}) {}
+
     void setData(const ItemRecord& card);
     void updateSecond(const ItemDetail& detail);
     /// The genes of another fielded card, which a condition asks about.

@@ -210,8 +210,6 @@ void LevelUpPage::showLevelsGained(int levels) {
 }
 
 void SpirteLvUpAutobuyView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_cancel", [this] { closeSelfView(); });
 }
 

@@ -41,8 +41,6 @@ bool openCardGrowth(const ItemRecord& card, int page) {
 }
 
 void SpirteLvUpView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     showHeadBar(true);
     levelUp_.emplace(child("LevelUp"));
     petTargetUp_.emplace(child("Evolution"), bind([this] { onCloseSelfView(); }));

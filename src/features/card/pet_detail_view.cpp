@@ -63,8 +63,6 @@ void G_OpenCard(const ItemRecord& item, bool bare) {
 }
 
 void PetDetailView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_left", [this] { page(-1); });
     onTap("Button_right", [this] { page(1); });
     child<ScollLayer>("Swipe").setMoveLeftCalllBack(bind([this] { page(-1); }));

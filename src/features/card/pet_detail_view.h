@@ -10,6 +10,8 @@ namespace gb {
 /// are not the lineup, then `selectUpdate`.
 class PetDetailView : public BaseView {
 public:
+    PetDetailView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(const ItemList& cards);
     /// Shows a position, from 1, and asks for that card's details.
     void selectUpdate(int position, bool noRequest = false);

@@ -36,8 +36,6 @@ void showSide(Node& side, const ItemRecord& card) {
 }  // namespace
 
 void Sprite7sView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Button_rules", [] { showRules(ultimateRules); });
     onTap("Button_preview", [this] {
         log::debug("预览属性");

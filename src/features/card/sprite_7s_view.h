@@ -8,6 +8,8 @@ namespace gb {
 /// Ultimate evolution: a card in its final form becomes its successor.
 class Sprite7sView : public BaseView {
 public:
+    Sprite7sView() : BaseView({.layer = view_show_type::UI}) {}
+
     void setData(const ItemRecord& card);
     void serverCallBack();
     void onCloseSelfView() override;

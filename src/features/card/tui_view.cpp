@@ -44,8 +44,6 @@ void openRebirth(const ItemRecord& record) {
 }
 
 void TuiView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     showHeadBar(true);
     onTap("Button_rules", [this] { showRules(isCard() ? cardRules : pieceRules); });
     onTap("Button_once", [this] { rebirthOnce(); });

@@ -9,6 +9,8 @@ namespace gb {
 /// A card gives up its genes first, then what it has composed, then the rest.
 class TuiView : public BaseView {
 public:
+    TuiView() : BaseView({.layer = view_show_type::UI}) {}
+
     /// `isGene` tells that the gene screen has opened it.
     void setData(const ItemRecord& record, bool isGene = false);
     void onCloseSelfView() override;
