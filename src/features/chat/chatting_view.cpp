@@ -75,9 +75,6 @@ void FacialsView::init() {
 }
 
 void ChattingView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     tabs_.addButtons(child("Tabs"));
     tabs_.setBtnCallBack([this](int tab, bool) {
         openTab(tab);

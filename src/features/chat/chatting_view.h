@@ -13,6 +13,8 @@ class ListView;
 /// with faces; a portrait asks for that player's card, a red packet row grabs the packet.
 class ChattingView : public BaseView {
 public:
+    ChattingView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     /// Rows a list keeps.
     static constexpr size_t maxItemNum = maxChatLines;
     static constexpr int textCountMax = 25;

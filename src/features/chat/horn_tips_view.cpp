@@ -54,8 +54,6 @@ Rect draggableArea(const Node& button) {
 }  // namespace
 
 void HornTipsView::init() {
-    showtype = view_show_type::OTHER;
-    addSelfView();
     Node& ticker = child("Panel_ticker");
     ticker.setAnchor({0, 1});
     ticker.setScale(0, 1);

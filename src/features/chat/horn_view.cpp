@@ -19,9 +19,6 @@ constexpr Color shortfall{255, 0, 0};
 }  // namespace
 
 void HornView::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     totalHornNum_ = cache().Pack->getItemAmountByMid(pack_type::PRO, props::loudspeaker);
     label("Text_owned")
         .setRuns({{"1/"}, {std::to_string(totalHornNum_), totalHornNum_ > 0 ? colors::white : shortfall}});
