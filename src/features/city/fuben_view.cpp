@@ -29,8 +29,6 @@ bool isWithheld(const HubRow* row) {
 }  // namespace
 
 void FubenView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     rows_ = conf().active->getallFuben();
     std::erase_if(rows_, isWithheld);
     for (const HubRow* row : rows_) addTile(*row);

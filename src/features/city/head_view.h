@@ -7,6 +7,8 @@ namespace gb {
 /// The bar across the top of the main scene: who the player is, and what they own.
 class HeadView : public BaseView {
 public:
+    HeadView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void updateUi() override;
 
 private:

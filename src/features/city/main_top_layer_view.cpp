@@ -78,8 +78,6 @@ void playTabSound(int tab) {
 }  // namespace
 
 void MainTopLayerView::init() {
-    showtype = view_show_type::OTHER;
-    addSelfView();
     tabs_.addButtons(child("Panel_Main_down"));
     tabs_.setBtnCallBack([this](int tab, bool byCode) { return ListButtonCallBack(tab, byCode); });
     placeChatButton();

@@ -131,8 +131,6 @@ void refreshCityRedPoints() {
 }
 
 void MainView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     bindSideButtons();
     bindBuildings();
     bindEventButtons();

@@ -7,6 +7,8 @@ namespace gb {
 /// The city: the way to every feature without a tab, each with a red point for what waits there.
 class MainView : public BaseView {
 public:
+    MainView() : BaseView({.layer = view_show_type::UI}) {}
+
     /// Works out every red point again, and which event buttons show.
     void setRedPoint();
     /// The same for the button of the gift events.

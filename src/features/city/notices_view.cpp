@@ -86,8 +86,6 @@ void NoticesView::onCloseSelfView() {
 }
 
 void Just_LiuPoView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_1", [this] { closeSelfView(); });
 }
 

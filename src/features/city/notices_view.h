@@ -16,6 +16,9 @@ private:
 
 /// The pop-up that follows the board, at most six times a day.
 class Just_LiuPoView : public BaseView {
+public:
+    Just_LiuPoView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void init() override;
 };
 

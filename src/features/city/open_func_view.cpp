@@ -41,8 +41,6 @@ ItemPtr timedItem() {
 }
 
 void OpenFuncView::init() {
-    showtype = view_show_type::GUIDE;
-    addSelfView();
     onTap("Button_1", [this] { goToFeature(); });
     onTap("Button_1_3", [this] { row_ ? onCloseSelfView() : useItem(); });
 }

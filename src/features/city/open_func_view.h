@@ -12,6 +12,8 @@ ItemPtr timedItem();
 /// Announces a feature that a level has unlocked, or presents the timed item.
 class OpenFuncView : public BaseView {
 public:
+    OpenFuncView() : BaseView({.layer = view_show_type::GUIDE}) {}
+
     void setData(const OpenFuncRow& row);
     /// Shows the timed item that the player holds, and uses it once its time is up.
     void setTool();
