@@ -4,11 +4,6 @@
 
 namespace gb {
 
-void AdvgetItemview::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
-}
-
 void AdvgetItemview::setData(std::span<const ItemRecord> items) {
     constexpr size_t mostShown = 3;
     RewardRow& row = child<RewardRow>("Items");

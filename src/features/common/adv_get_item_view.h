@@ -10,10 +10,9 @@ namespace gb {
 /// Shows up to three items that the player has received.
 class AdvgetItemview : public BaseView {
 public:
-    void setData(std::span<const ItemRecord> items);
+    AdvgetItemview() : BaseView({.layer = view_show_type::TOP}) {}
 
-private:
-    void init() override;
+    void setData(std::span<const ItemRecord> items);
 };
 
 namespace _viewname {

@@ -12,8 +12,6 @@
 namespace gb {
 
 void AthleticsAlert::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     label("Text_about").setText(globals().g_ios_state == 0 ? tr("ATHLET_DESC14_IOS") : tr("ATHLET_DESC14"));
 }
 

@@ -5,11 +5,6 @@
 
 namespace gb {
 
-void GuizeView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
-}
-
 void GuizeView::showByName(int id) {
     Node& lines = child("Lines");
     lines.removeAllChildren();

@@ -7,11 +7,10 @@ namespace gb {
 /// Lists a feature's rules as numbered lines.
 class GuizeView : public BaseView {
 public:
+    GuizeView() : BaseView({.layer = view_show_type::TOP}) {}
+
     /// Takes the id of a row of the rules table.
     void showByName(int id);
-
-private:
-    void init() override;
 };
 
 namespace _viewname {
