@@ -68,8 +68,6 @@ std::string composeQuestion(const ItemRecord& item) {
 }  // namespace
 
 void ComposeView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     if (MainScene* scene = mainScene()) scene->addHeadView();
     for (size_t slot = 0; slot < slots_.size(); ++slot)
         slotCell(slot).onTap(bind([this, slot] { tapSlot(slot); }));

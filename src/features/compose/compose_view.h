@@ -13,6 +13,8 @@ class ItemCell;
 /// The workshop: five slots around a middle one, which compose, break down (star-down) or cast crystals.
 class ComposeView : public BaseView {
 public:
+    ComposeView() : BaseView({.layer = view_show_type::UI}) {}
+
     enum Page { composePage = 1, starDownPage, castingPage };
 
     /// As if the tab were tapped.

@@ -15,8 +15,6 @@ enum Tab { cardsTab = 1, equipmentTab, crystalsTab };
 }  // namespace
 
 void CompseChooseView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     tabs_.addButtons(child("Tabs"));
     tabs_.setBtnCallBack([this](int tab, bool) {
         const ItemList items = listAt(tab).value_or(ItemList{});
