@@ -20,9 +20,6 @@ std::string portraitOf(int sex) {
 }  // namespace
 
 void ContestCompareView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     for (int stake = 1; stake <= stakeCount; ++stake)
         stakes_.addButton(child<Button>(fmt::format("Stakes/Stake_{}", stake)));
     stakes_.setBtnCallBack([this](int stake, bool) { return pickStake(stake); });

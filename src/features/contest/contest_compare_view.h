@@ -11,6 +11,8 @@ namespace gb {
 /// placed; the two lineups can be compared from here.
 class ContestCompareView : public BaseView, public CompareReceiver {
 public:
+    ContestCompareView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     /// The two players of the pair; the lower seat stands on the left. Asks for the pair's bet.
     void setData(const ContestUser& first, const ContestUser& second);
     /// The stakes, and the bet if one is placed: until they come the dialog takes no bet.

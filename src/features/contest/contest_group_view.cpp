@@ -12,9 +12,6 @@
 namespace gb {
 
 void ContestGroupView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     label("Text_caption").setText("");
 }
 

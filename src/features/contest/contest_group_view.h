@@ -9,6 +9,8 @@ namespace gb {
 /// each can be compared with the player's lineup.
 class ContestGroupView : public BaseView, public CompareReceiver {
 public:
+    ContestGroupView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     /// After every page that the server sends.
     void setData();
     void comPareCalllBack(const CompareReply& reply) override;

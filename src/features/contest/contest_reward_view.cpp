@@ -24,9 +24,6 @@ constexpr int titleHead = 11;
 }  // namespace
 
 void ContestRewardView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     onTap("Button_rules", [] { showRules(rulesId); });
     addTitle();
     std::vector<const LwdsAwardRow*> rows = conf().Contest->getAllItemaward();

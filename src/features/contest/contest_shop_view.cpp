@@ -25,9 +25,6 @@ std::string currencyIcon(int type) {
 }  // namespace
 
 void Contest_shopView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     label("Text_time").setText("0");
     showBadges();
     addShops();

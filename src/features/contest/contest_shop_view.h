@@ -13,6 +13,8 @@ struct LwdsShopItemRow;
 /// again on a countdown.
 class Contest_shopView : public BaseView {
 public:
+    Contest_shopView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     void setData(const ContestShopReply& reply);
     /// Dims the good's button, and shows the badges left.
     void buySuccess(int shopItemId);

@@ -39,9 +39,6 @@ void orderOwn(std::vector<ContestVideoEntry>& records) {
 }  // namespace contest_video
 
 void ContestVideoView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     tabs_.addButtons(child("Tabs"));
     tabs_.setBtnCallBack([this](int tab, bool) { return showTab(tab); });
 }

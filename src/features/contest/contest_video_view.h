@@ -19,6 +19,8 @@ void orderOwn(std::vector<ContestVideoEntry>& records);
 /// player's own list has a second tab with the knockout's battles.
 class ContestVideoView : public BaseView {
 public:
+    ContestVideoView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     /// Selects the first tab.
     void setData(const ContestVideoListReply& reply);
     /// The list is another player's: a caption with his name, and no tabs.

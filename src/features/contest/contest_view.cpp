@@ -95,9 +95,6 @@ void pinAt(Node& node, Vec2 point) {
 }  // namespace
 
 void ContestView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     label("Text_caption").setText(tr("CONTEST_TEXT15"));
     child<Button>("Button_top").setTitle(tr("CONTEST_TEXT16"));
     ScollLayer& swipe = child<ScollLayer>("Swipe");

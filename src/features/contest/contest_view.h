@@ -9,6 +9,8 @@ namespace gb {
 /// the ticker, and the ways to the sign-up, the group, the bets, the videos, the rewards and the shop.
 class ContestView : public BaseView {
 public:
+    ContestView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     /// Redraws everything from the stored record.
     void setData();
     /// After a sign-up: only the button changes, the stage follows with the next record.

@@ -47,9 +47,6 @@ bool noChampion() {
 }  // namespace
 
 void Contest_WinnerMain::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     child("Button_rank").setVisible(globals().g_ios_state != 0);
     for (const char* value : {"Text_name", "Text_count", "Text_reward"}) label(value).setText("");
     label("Text_type").setText(tr("CONTEST_TEXT18"));

@@ -9,6 +9,8 @@ namespace gb {
 /// compare with him, list the champions, the shop and, for the champion, the payouts of the coming days.
 class Contest_WinnerMain : public BaseView, public CompareReceiver {
 public:
+    Contest_WinnerMain() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     /// Draws the champion that the cache holds; without one, nothing.
     void setData();
     /// After a like: the celebration, then the button and the count of the reply.

@@ -18,12 +18,6 @@ constexpr float headScale = 0.8f;
 
 }  // namespace
 
-void Contest_WinnerRank::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
-}
-
 void Contest_WinnerRank::setData(std::vector<ContestRankEntry> ranks) {
     std::ranges::stable_sort(ranks, {}, &ContestRankEntry::rank);
     child<ListView>("List_ranks").clear();

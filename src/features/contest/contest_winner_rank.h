@@ -8,12 +8,13 @@ namespace gb {
 /// The champions by rank, each with the way to compare lineups with him.
 class Contest_WinnerRank : public BaseView, public CompareReceiver {
 public:
+    Contest_WinnerRank() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     /// Rebuilds the list, by rank.
     void setData(std::vector<ContestRankEntry> ranks);
     void comPareCalllBack(const CompareReply& reply) override;
 
 private:
-    void init() override;
     void addRow(const ContestRankEntry& entry);
     void compare(const ContestRankEntry& entry);
 

@@ -36,9 +36,6 @@ void closeChampionSettings() {
 }
 
 void Contest_WinnerSet::init() {
-    showtype = view_show_type::TOP;
-    ShowAll = true;
-    addSelfView();
     for (int type = firstType; type <= lastType; ++type) {
         Button& button = child<Button>(fmt::format("Button_type_{}", type));
         button.setTag(type);
@@ -80,9 +77,6 @@ void Contest_WinnerSet::choose(int type) {
 }
 
 void Contest_WinnerSetSecView::init() {
-    showtype = view_show_type::TOP;
-    ShowAll = true;
-    addSelfView();
     onTap("Button_cancel", [this] { onCloseSelfView(); });
     onTap("Button_sure", [this] { confirm(); });
 }

@@ -9,6 +9,8 @@ struct LwdsWinnerRow;
 /// The champion chooses what a like pays on the next day of his reign that has no payout yet.
 class Contest_WinnerSet : public BaseView {
 public:
+    Contest_WinnerSet() : BaseView({.layer = view_show_type::TOP, .hideHead = true}) {}
+
     /// With the type just saved, first shows what it brought into the bag.
     void setData(std::optional<int> zanType = {});
 
@@ -28,6 +30,8 @@ private:
 /// The second step: what the chosen payout costs, what a like then pays, and what the paid ones bring.
 class Contest_WinnerSetSecView : public BaseView {
 public:
+    Contest_WinnerSetSecView() : BaseView({.layer = view_show_type::TOP, .hideHead = true}) {}
+
     void setData(int index, int setday);
 
 private:
