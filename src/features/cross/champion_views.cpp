@@ -24,7 +24,6 @@ void WorshipView::initWorship(const char* award, std::function<void()> worship) 
     showtype = view_show_type::UI;
     ShowAll = true;
     addSelfView();
-    onTap("Button_close", [this] { onCloseSelfView(); });
     onTap("Button_worship", std::move(worship));
     showChampion("", 1);
     label("Text_count").setText("0");

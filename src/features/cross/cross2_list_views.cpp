@@ -37,7 +37,6 @@ void GroupPagesView::initPages() {
     showtype = view_show_type::UI;
     ShowAll = true;
     addSelfView();
-    onTap("Button_close", [this] { onCloseSelfView(); });
     // The selected tab stands out and does nothing more.
     for (const int tab : {ownGroup, allGroups}) {
         onTap(fmt::format("Tab_{}", tab), [this, tab] {

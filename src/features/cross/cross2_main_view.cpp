@@ -28,7 +28,6 @@ void Cross2MainView::init() {
     showtype = view_show_type::UI;
     ShowAll = true;
     addSelfView();
-    onTap("Button_close", [this] { onCloseSelfView(); });
     onTap("Button_rule", [] { showRules(rulesPage); });
     onTap("Button_reward", [] { mgr().ViewMgr->showView(_viewname::CROSS_2_REWARD); });
     onTap("Button_worship", [] { proxy().Cross->send_123020(); });
@@ -120,10 +119,6 @@ void Cross2MoBaiView::setserverData(const SecondWorshipReply& reply) {
 }
 
 void Cross2RewardView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
-    onTap("Button_close", [this] { onCloseSelfView(); });
     // The table's second list has no tab of its own.
     button(fmt::format("Tab_{}", rewardTab)).setHighlighted(true);
     label("Text_desc").setText(tr("RES_BIG_11"));

@@ -46,6 +46,9 @@ private:
 
 /// What each final place of the second contest pays.
 class Cross2RewardView : public BaseView {
+public:
+    Cross2RewardView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
 private:
     void init() override;
 };

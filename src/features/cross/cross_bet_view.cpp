@@ -57,9 +57,6 @@ std::pair<Finalist, Finalist> orderedPair(const Finalist& a, const Finalist& b, 
 }
 
 void CrossCompareView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
-    onTap("Button_close", [this] { onCloseSelfView(); });
     onTap("Button_bet", [this] { bet(); });
     onTap("Button_compare", [this] {
         proxy().Cross->send_123005({.tarType = target(),
@@ -256,9 +253,6 @@ void Cross2CompareView::openWords() {
 }
 
 void CrossSendView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
-    onTap("Button_close", [this] { onCloseSelfView(); });
     onTap("Button_send", [this] { sendWords(); });
     child<EditBox>("Edit_words").setLimit(mostWords);
 }
@@ -271,9 +265,6 @@ void CrossSendView::sendWords() {
 }
 
 void CrossVideoView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
-    onTap("Button_close", [this] { onCloseSelfView(); });
     label("Text_winner").setText("");
 }
 

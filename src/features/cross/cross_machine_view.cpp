@@ -67,10 +67,6 @@ int summonPrice() {
 }  // namespace
 
 void CrossXinView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
-    onTap("Button_close", [this] { onCloseSelfView(); });
     onTap("Button_rule", [] { showRules(rulesPage); });
     onTap("Button_draw", [this] { startDraw(); });
     onTap("Button_summon", [this] { summon(); });

@@ -11,6 +11,8 @@ class Armature;
 /// the machine's next level, and the bag is sold or taken whole. A summon for diamonds raises the machine.
 class CrossXinView : public BaseView {
 public:
+    CrossXinView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     static constexpr int cells = 18;
 
     /// The model's record.

@@ -85,10 +85,6 @@ std::string ladderPower(int64_t power) {
 }
 
 void CrossMainView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
-    onTap("Button_close", [this] { onCloseSelfView(); });
     onTap("Button_rule", [] { showRules(rulesPage); });
     onTap("Button_match", [this] { match(); });
     onTap("Button_ranks", [] { mgr().ViewMgr->showView(_viewname::CROSS_VEDIO); });

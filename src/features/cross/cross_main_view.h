@@ -15,6 +15,8 @@ std::string ladderPower(int64_t power);
 /// the fights left, the match and its opponent, and the ways to the other cross-server screens.
 class CrossMainView : public BaseView {
 public:
+    CrossMainView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     /// Shows the model's ladder record; `first` when it came with the ladder's own reply, which alone
     /// tells of a series or the placement games.
     void setData(LadderReply& record, bool first = false);

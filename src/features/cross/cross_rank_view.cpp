@@ -63,9 +63,6 @@ void openComparison(CompareSide a, CompareSide b, bool aIsOwn) {
 }  // namespace
 
 void CrossRankView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
-    onTap("Button_close", [this] { onCloseSelfView(); });
     button("Tab_record").setHighlighted(true);
     proxy().Cross->send_123002();
 }
@@ -92,9 +89,6 @@ void CrossRankView::comPareCalllBack(const CompareReply& reply) {
 }
 
 void CrossRankZhan::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
-    onTap("Button_close", [this] { onCloseSelfView(); });
     proxy().Cross->send_123003();
 }
 

@@ -24,9 +24,6 @@ void showCrossGains(const std::vector<RewardEntry>& gains) {
 }
 
 void CrossXinDuiView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
-    onTap("Button_close", [this] { onCloseSelfView(); });
     label("Text_fragments").setText(tr("RES_RES_13") + "0");
     std::vector<const FragmentExchangeRow*> rows = conf().Cross->getAllItem();
     std::ranges::stable_sort(rows, {}, &FragmentExchangeRow::id);
@@ -46,9 +43,6 @@ void CrossXinDuiView::setData() {
 }
 
 void CrossSHshop::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
-    onTap("Button_close", [this] { onCloseSelfView(); });
     label("Text_coins").setText("0");
 }
 

@@ -26,7 +26,6 @@ constexpr int over = 3;
 void CrossWinwarView::init() {
     showtype = view_show_type::UI;
     addSelfView();
-    onTap("Button_close", [this] { onCloseSelfView(); });
     onTap("Button_rule", [] { showRules(rulesPage); });
     onTap("Button_reward", [] { mgr().ViewMgr->showView(_viewname::CROSS_WIN_REWARD).setData(); });
     onTap("Button_worship", [] { proxy().Cross->send_123007(); });
@@ -81,12 +80,7 @@ void CrossMoBaiView::setserverData(const KingsWorshipReply& reply) {
     showWorships(reply.mbrs, reply.todayMb);
 }
 
-void CrossRewardView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
-    onTap("Button_close", [this] { onCloseSelfView(); });
-}
+void CrossRewardView::init() {}
 
 void CrossRewardView::setData() {
     fillRewardList(child<ListView>("List"), layout().make("Champion"), conf().Cross->getAllItemaward(),

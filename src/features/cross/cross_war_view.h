@@ -35,6 +35,8 @@ private:
 /// What each final place of the king's war pays.
 class CrossRewardView : public BaseView {
 public:
+    CrossRewardView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     void setData();
 
 private:
