@@ -27,8 +27,6 @@ void setDoable(Button& button, bool doable) {
 }  // namespace
 
 void Act2SignView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     child("Panel_11_1").setVisible(false);
     Node& panel = child("Panel_11_0");
     fillSignSlots(panel, signPrizes());

@@ -22,8 +22,6 @@ int64_t dayTotal(const DiamondDayRow& row) {
 }  // namespace
 
 void Active_tianZS::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     label("Text_1").setText(tr("RES_RES_85"));
     label("Text_1_0").setText(tr("RES_RES_86"));
     label("Text_1_0_1").setText(tr("RES_RES_87"));
