@@ -24,9 +24,6 @@ constexpr int wheel = 3;
 }  // namespace
 
 void Active_11MianView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     every(1, [this] { tick(); });
     if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) {
         topLayerAtStart_ = true;
