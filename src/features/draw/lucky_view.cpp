@@ -18,8 +18,6 @@ constexpr int summoningEffect = 404823;
 }  // namespace
 
 void LuckyView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     for (const auto& [name, kind] : {std::pair{"btn_chou_1", DrawKind::ticket},
                                      {"btn_chou_2", DrawKind::single},
                                      {"btn_chou_3", DrawKind::ten},
