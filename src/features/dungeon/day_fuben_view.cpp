@@ -40,9 +40,6 @@ void offerTry(const DungeonRow& row, int bought) {
 }  // namespace
 
 void DayFubenView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     lightHubTab();
     rows_ = conf().DayFuben->getListAll();
     constexpr int rules = 15;
@@ -132,11 +129,6 @@ void DayFubenView::tick() {
 void DayFubenView::onCloseSelfView() {
     G_mainView();
     returnToHub();
-}
-
-void DayFubenChooseView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
 }
 
 void DayFubenChooseView::setData(const OpenDungeon& open, const DungeonRow& row) {

@@ -10,6 +10,8 @@ struct OpenDungeon;
 /// The daily treasure dungeons, one to a page.
 class DayFubenView : public BaseView {
 public:
+    DayFubenView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     /// Builds the page from the cache, and turns to the first dungeon that is open.
     void setData();
     /// Turns to that page, counted from 1, after a moment.
@@ -35,10 +37,9 @@ private:
 /// The five levels of a dungeon, with their rewards.
 class DayFubenChooseView : public BaseView {
 public:
-    void setData(const OpenDungeon& open, const DungeonRow& row);
+    DayFubenChooseView() : BaseView({.layer = view_show_type::TOP}) {}
 
-private:
-    void init() override;
+    void setData(const OpenDungeon& open, const DungeonRow& row);
 };
 
 namespace _viewname {
