@@ -19,8 +19,6 @@ void showPiece(Node& row, const ItemRecord& piece) {
 }  // namespace
 
 void EquitmentListView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     child<CheckBox>("CheckBox_spares").onChange({this, [this](bool ticked) { showList(ticked); }});
 }
 
@@ -53,11 +51,6 @@ void EquitmentListView::onHasEquitmentCallBack(const ItemRecord& piece) {
     proxy().Equipment->reqWearEquipment(pos_, piece.index);
     mgr().ViewMgr->closeView(_viewname::EQUIPMENT_MESSAGE);
     closeSelfView();
-}
-
-void EquitmentJhListView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
 }
 
 void EquitmentJhListView::setData(ItemList candidates, int quality, const ItemPtr& chosen) {

@@ -8,6 +8,8 @@ namespace gb {
 /// Chooses the piece for one wear position.
 class EquitmentListView : public BaseView {
 public:
+    EquitmentListView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(int pos);
 
 private:
@@ -23,11 +25,12 @@ private:
 /// Chooses the piece that refining consumes.
 class EquitmentJhListView : public BaseView {
 public:
+    EquitmentJhListView() : BaseView({.layer = view_show_type::TOP}) {}
+
     /// Lists the candidates of that quality in the order given. `chosen` may be null.
     void setData(ItemList candidates, int quality, const ItemPtr& chosen);
 
 private:
-    void init() override;
     void onHasEquitmentCallBack(const ItemPtr& piece);
 };
 

@@ -24,8 +24,6 @@ constexpr int strengthenGuideStep = 1047;
 }  // namespace
 
 void EquipmentMessageView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_left", [this] { browse(-1); });
     onTap("Button_right", [this] { browse(1); });
     child<ScollLayer>("Swipe").setMoveLeftCalllBack(bind([this] { browse(-1); }));

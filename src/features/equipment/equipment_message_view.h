@@ -8,6 +8,8 @@ namespace gb {
 /// One piece of equipment: what strengthening and refining have made of it, and its suit.
 class EquipmentMessageView : public BaseView {
 public:
+    EquipmentMessageView() : BaseView({.layer = view_show_type::TOP}) {}
+
     /// The pieces to browse. It draws nothing.
     void setData(WornItems worn) { data_ = std::move(worn); }
     /// Shows the piece on that seat and part, if there is one.

@@ -65,8 +65,6 @@ void openStrengthening(const ItemRecord& piece, StrengthenView::Page page) {
 }
 
 void StrengthenView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     getCacheEquipment();
     if (MainScene* scene = mainScene()) scene->addHeadView();
     tabs_.addButtons(child("Tabs"));

@@ -10,6 +10,8 @@ namespace gb {
 /// Strengthens and refines the worn pieces of quality 4 and up, one at a time.
 class StrengthenView : public BaseView {
 public:
+    StrengthenView() : BaseView({.layer = view_show_type::UI}) {}
+
     enum Page { strengthenPage = 1, refinePage };
 
     void setData(const ItemRecord& piece) { index_ = piece.index; }
