@@ -44,8 +44,6 @@ std::vector<const CrystalAwardRow*> orderAwards(std::vector<const CrystalAwardRo
 }
 
 void CrystalsShopView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     proxy().Active->send_116194(crystal_shop::state, 0, 0);
     label("Text_caption").setText(tr("ACTIVE_CRYSTALS_2"));
     label("Text_crystals").setNumber(cache().Fortune->getCrystal());
@@ -145,8 +143,6 @@ void CrystalsShopView::exchange(const CrystalExchangeRow& row, int64_t left) {
 }
 
 void CExchangeMsgView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_cancel", [this] { closeSelfView(); });
     onTap("Button_sure", [this] { confirm(); });
 }

@@ -30,8 +30,6 @@ int madeOn(const LimitedExchangeReply& reply, int id) {
 }
 
 void ExchangeView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     mode_ = 0;
     label("Text_heading").setText(tr("ACTIVE_EXCHANGE_2"));
     rows_ = conf().active->getYearLimit();
@@ -115,8 +113,6 @@ void ExchangeView::exchange(const YearLimitRow& row) {
 }
 
 void ExchangeMsgView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     child("Second").setVisible(false);
     onTap("Button_cancel", [this] { closeSelfView(); });
     onTap("Button_sure", [this] { buy(); });

@@ -11,6 +11,8 @@ namespace gb {
 /// times, several at once.
 class ExchangeView : public BaseView {
 public:
+    ExchangeView() : BaseView({.layer = view_show_type::UI}) {}
+
     void add_516186(const LimitedExchangeReply& reply);
 
 private:
@@ -31,6 +33,8 @@ private:
 /// How many exchanges of a limited exchange's row to make.
 class ExchangeMsgView : public BaseView {
 public:
+    ExchangeMsgView() : BaseView({.layer = view_show_type::TOP}) {}
+
     struct Order {
         int type = 1;
         int index = 0;

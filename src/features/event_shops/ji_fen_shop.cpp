@@ -29,8 +29,6 @@ int64_t integralLeft(const IntegralGoodsRow& row, int bought) {
 }
 
 void JiFenShop::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     rows_ = conf().Shop->getIntegralItem().sortedBy(&IntegralGoodsRow::id);
     label("Text_caption1").setText(tr("RES_ACTIVE_01"));
     label("Text_caption2").setText(tr("RES_ACTIVE_02"));

@@ -32,8 +32,6 @@ void ActiveVipShopProxy::onBought(const VipShopBuyReply& reply) {
 }
 
 void ActiveVipShopView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     proxy().ActVipShop->sendMessage();
     showVipPanel();
     button("Button_buy").setTitle(tr("SHOP_DEC_01"));
