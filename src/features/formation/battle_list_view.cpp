@@ -12,8 +12,6 @@
 namespace gb {
 
 void BattleListView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     const ViewMgr& views = *mgr().ViewMgr;
     child("Filter").setVisible(!views.get(_viewname::CHANGE_FORMATION) &&
                                !views.get(views.pathOf("PETDETAIL")));

@@ -23,8 +23,6 @@ std::string partnerCell(int slot) {
 }  // namespace
 
 void CardFriend::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     for (int slot = 1; slot <= seatCount; ++slot) {
         Node& cell = child(partnerCell(slot));
         const bool open = isPartnerSlotOpen(slot, cache().Player->getLevel());
@@ -99,8 +97,6 @@ void CardFriend::announceBonds(int mId) {
 }
 
 void CardFriendList::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     for (const ItemPtr& card : freeCards()) candidates_.push_back({card, int(bondsLitBy(card->mId).size())});
     std::ranges::stable_sort(candidates_, std::greater(), [](const Candidate& candidate) {
         const ItemRecord& card = *candidate.card;

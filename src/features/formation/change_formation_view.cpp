@@ -26,8 +26,6 @@ Rect middleHalf(const Rect& area) {
 }  // namespace
 
 void ChangeFormationView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     for (int place = 1; place <= seatCount; ++place) {
         widget(place).child("Button_add").onTap(bind([place] {
             mgr().ViewMgr->showView(_viewname::BATTLE_LIST).setData(place, LineupOp::putAtPlace);

@@ -24,8 +24,6 @@ bool isOwnName(std::string_view name) {
 }  // namespace
 
 void FormationOtherView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     child<PageView>("PageView").onPageTurn({this, [this](size_t page) { pageTurned(page); }});
     onTap("Button_f", [this] { showRunes(!child("Image_10").visible()); });
     child("Button_f").setVisible(globals().g_ios_state != 0);

@@ -35,9 +35,6 @@ constexpr int titleGlowClip = 1;
 }  // namespace
 
 void FormationView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     bindSeats();
     bindButtons();
 

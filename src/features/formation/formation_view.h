@@ -10,6 +10,8 @@ struct ItemDetailReply;
 /// The lineup: a head for each seat, a page for each battle card, and what the selected seat wears.
 class FormationView : public BaseView {
 public:
+    FormationView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     /// Rebuilds all from the bag, and selects the card in `seat` if there is one.
     void setData(int seat = 0);
     /// Takes a worn piece that has been strengthened or refined.
