@@ -24,9 +24,6 @@ Id64 lastShown;
 }  // namespace
 
 void FriendInfoView::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     onTap("Button_friend", [this] { onFriendButton(); });
     onTap("Button_compare", [this] { compare(); });
     onTap("Button_letter", [this] { privateLetter(); });

@@ -16,9 +16,6 @@ bool isGiven(const FriendRecord& record) {
 }  // namespace
 
 void FriendView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     tabs_.addButtons(child("Tabs"));
     tabs_.setBtnCallBack([this](int tab, bool) {
         selectTab(tab);
