@@ -30,11 +30,6 @@ std::string fruitPicture(const FruitRow& hole) {
     return fmt::format("res/itemicon/{}.png", hole.fruit_icon);
 }
 
-void FruitComposeView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
-}
-
 void FruitComposeView::setData(const FruitRow& hole, HoleState state, int slot) {
     label("Text_title")
         .setText(fillPattern(trAt("FRUIT_PAGE_TYPE", hole.page()), {trAt("FRUIT_STEP_NUM", hole.jie)}));
@@ -77,8 +72,6 @@ void FruitComposeView::showMaterials(const FruitRow& hole) {
 }
 
 void FruitSellView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     for (const auto& [name, change] : {std::pair{"Button_less10", -10},
                                        {"Button_less", -1},
                                        {"Button_more", 1},

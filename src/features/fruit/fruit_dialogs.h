@@ -14,10 +14,11 @@ std::string fruitPicture(const FruitRow& hole);
 /// A hole's recipe.
 class FruitComposeView : public BaseView {
 public:
+    FruitComposeView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(const FruitRow& hole, HoleState state, int slot);
 
 private:
-    void init() override;
     void showAttributes(const FruitRow& hole);
     void showMaterials(const FruitRow& hole);
 };
@@ -25,6 +26,8 @@ private:
 /// Sells a part of a stack of material.
 class FruitSellView : public BaseView {
 public:
+    FruitSellView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(const ItemRecord& item);
     void sellSucc();
 

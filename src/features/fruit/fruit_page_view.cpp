@@ -12,8 +12,6 @@
 namespace gb {
 
 void FruitPageView::init() {
-    showtype = view_show_type::TIPS;
-    addSelfView();
     mainScene()->addHeadView();
     tabs_.addButtons(child("Tabs"));
     tabs_.setBtnCallBack([this](int page, bool) {
