@@ -41,8 +41,6 @@ int advancedPeriod(const CashSchedule& schedule, int labelled, int timeOfDay) {
 // The entry page.
 
 void CashAwardView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     label("Panel_17/Text_50").setText(tr("ACTIVE_CASH_1"));
     label("Panel_17/Text_51").setText(tr("ACTIVE_CASH_20"));
     label("Panel_17/Text_53").setText(tr("ACTIVE_CASH_21"));
@@ -179,8 +177,6 @@ void CashAwardView::openRanks() {
 // The rank screen.
 
 void CashRankView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     label("Panel_1/Text_25").setText(tr("ACTIVE_CASH_22"));
     proxy().Cash->send_116193();
     const CashSchedule schedule = cashSchedule();

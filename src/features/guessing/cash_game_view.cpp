@@ -40,8 +40,6 @@ std::optional<int> numberIn(const std::string& text) {
 }  // namespace
 
 void CashGameView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     if (RichRankEntryView* hub = limitedHub()) {
         hub->setClosebtn(false);
         hub->setOpenView(*this);
