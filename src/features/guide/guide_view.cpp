@@ -38,8 +38,6 @@ void showSpeaker(Sprite& portrait, int img_id) {
 }  // namespace
 
 void GuideView::init() {
-    showtype = view_show_type::GUIDE;
-    addSelfView();
     spotlight_ = &add<Spotlight>();
     spotlight_->setZOrder(-1);
     onTap("Panel_2", [this] { showNextPage(); });
