@@ -15,8 +15,6 @@ constexpr float slotSpacing = 160;
 }  // namespace
 
 void GuildFBAward::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_claim", [this] {
         proxy().guild->sendStageBox(stageId_);
         closeSelfView();

@@ -94,11 +94,6 @@ template void GuildMemberView::sortBy(std::vector<GuildMember>&, int, Tab);
 template void GuildMemberView::sortBy(std::vector<GuildApplicant>&, int, Tab);
 
 void GuildMemberView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    ShowBottom = true;
-    bottomType = BottomType::nothing;
-    addSelfView();
     tabs_.addButtons(child("Tabs"));
     tabs_.setBtnCallBack([this](int tab, bool) {
         showTab(tab);
@@ -315,8 +310,6 @@ void GuildMemberView::onCloseSelfView() {
 // The appointment dialog.
 
 void GuildRMView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     for (const int job : {guild_job::leader, guild_job::vice, guild_job::member}) {
         onTap(fmt::format("Button_job_{}", job), [this, job] { appoint(job); });
     }

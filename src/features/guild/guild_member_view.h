@@ -11,6 +11,12 @@ class TableView;
 /// The guild's members and applicants, in three orders each, with the buttons that each office allows.
 class GuildMemberView : public BaseView {
 public:
+    GuildMemberView()
+        : BaseView({.layer = view_show_type::UI,
+                    .hideHead = true,
+                    .bottom = BottomType::nothing,
+                    .hideBottom = true}) {}
+
     enum Tab { membersTab = 1, applicantsTab = 2 };
 
     void setData1();
@@ -52,6 +58,8 @@ private:
 /// Gives a member another office.
 class GuildRMView : public BaseView {
 public:
+    GuildRMView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(const GuildMember& member);
 
 private:

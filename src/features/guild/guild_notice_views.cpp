@@ -26,8 +26,6 @@ int32_t thresholdOf(std::string_view typed) {
 // The notice.
 
 void GuildSendView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     child<EditBox>("Edit_notice").setPlaceholder(tr("GUILD_TEXT33"));
     onTap("Button_send", [this] { send(); });
 }
@@ -42,8 +40,6 @@ void GuildSendView::send() {
 // The join settings.
 
 void GuildSetView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     EditBox& field = child<EditBox>("Edit_power");
     field.setLimit(longestThreshold);
     field.setPlaceholder(tr("GUILD_DEC53"));
@@ -66,14 +62,6 @@ void GuildSetView::confirm() {
 }
 
 // The news.
-
-void GuildNoticesView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    ShowBottom = true;
-    bottomType = BottomType::nothing;
-    addSelfView();
-}
 
 void GuildNoticesView::setData() {
     ListView& list = child<ListView>("List");

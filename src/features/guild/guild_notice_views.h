@@ -8,6 +8,8 @@ namespace gb {
 /// Writes the guild's notice.
 class GuildSendView : public BaseView {
 public:
+    GuildSendView() : BaseView({.layer = view_show_type::UI}) {}
+
     static constexpr size_t longestNotice = 50;
 
 private:
@@ -18,6 +20,8 @@ private:
 /// The least battle power that applicants must have.
 class GuildSetView : public BaseView {
 public:
+    GuildSetView() : BaseView({.layer = view_show_type::UI}) {}
+
     void setData(const GuildJoinSettingsReply& reply);
 
 private:
@@ -28,11 +32,14 @@ private:
 /// The guild's news, newest first.
 class GuildNoticesView : public BaseView {
 public:
+    GuildNoticesView()
+        : BaseView({.layer = view_show_type::UI,
+                    .hideHead = true,
+                    .bottom = BottomType::nothing,
+                    .hideBottom = true}) {}
+
     void setData();
     void onCloseSelfView() override;
-
-private:
-    void init() override;
 };
 
 namespace _viewname {

@@ -49,10 +49,6 @@ int chestStatus(int threshold, const GuildPrayerRecord& record) {
 }  // namespace guild_prayer
 
 void GuildQifu::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    bottomType = BottomType::guildBar;
-    addSelfView();
     proxy().guild->sendQifumsg();
     for (int kind = 1; kind <= kinds; ++kind)
         onTap(fmt::format("Kind_{}", kind), [this, kind] { pray(kind); });
@@ -217,8 +213,6 @@ void GuildQifu::setRwardData(int threshold) {
 }
 
 void GuildGetitem::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_claim", [this] { proxy().guild->sendgetQifureward(threshold_); });
 }
 

@@ -13,6 +13,8 @@ struct PrayerChestItem;
 /// along its bar, and each member claiming the opened chests once.
 class GuildQifu : public BaseView {
 public:
+    GuildQifu() : BaseView({.layer = view_show_type::UI, .hideHead = true, .bottom = BottomType::guildBar}) {}
+
     /// Fills the screen from the stored prayer record.
     void setData();
     /// The animation and the toast of a prayer just made.
@@ -36,6 +38,8 @@ private:
 /// A prayer chest: what it holds, and its claim button.
 class GuildGetitem : public BaseView {
 public:
+    GuildGetitem() : BaseView({.layer = view_show_type::TOP}) {}
+
     enum Status { unreached = 0, claimable = 1, claimed = 2 };
     struct Chest {
         std::vector<PrayerChestItem> reward;

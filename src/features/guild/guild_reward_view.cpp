@@ -52,10 +52,6 @@ std::vector<ChapterRewardEntry> entries(const std::map<int32_t, int32_t>& states
 }  // namespace guild_rewards
 
 void GuildRewardView::init() {
-    showtype = view_show_type::OTHER;
-    ShowAll = true;
-    bottomType = BottomType::guildBar;
-    addSelfView();
     const GuildDungeonRecord* record = guild_dungeon::record();
     current_ = record ? guild_fb::chapterOfStage(record->fbId) : 0;
     const GuildFubenRow* stage = record ? conf().guild->getGuildFb(record->fbId) : nullptr;

@@ -17,6 +17,9 @@ struct ChapterRewardEntry {
 /// The rewards of the guild dungeon's chapters: each cleared one is claimed once by every member.
 class GuildRewardView : public BaseView {
 public:
+    GuildRewardView()
+        : BaseView({.layer = view_show_type::OTHER, .hideHead = true, .bottom = BottomType::guildBar}) {}
+
     /// Rebuilds the list from the stored states.
     void setData();
     /// After a claim, keeps the row at `index` in sight on the bottom edge.

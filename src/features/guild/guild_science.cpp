@@ -82,10 +82,6 @@ int resetsLeft(int used) {
 }  // namespace guild_tech
 
 void GuildScience::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    bottomType = BottomType::guildBar;
-    addSelfView();
     onTap("Button_start", [this] { start(); });
     onTap("Button_reset", [this] { reset(); });
     onTap("Button_record", [] {
@@ -305,11 +301,6 @@ void GuildScience::reset() {
         grand_.reset();
     }
     proxy().guild->send_117501({guild_tech_op::reset, -1});
-}
-
-void GuildTecRecord::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
 }
 
 void GuildTecRecord::setData(const GuildTechRecordReply& reply) {

@@ -9,6 +9,9 @@ namespace gb {
 /// time. The first cup of a round is free, the others cost diamonds; a few resets a day are free.
 class GuildScience : public BaseView {
 public:
+    GuildScience()
+        : BaseView({.layer = view_show_type::UI, .hideHead = true, .bottom = BottomType::guildBar}) {}
+
     /// Refills the screen from a round's state.
     void setData(const GuildTechReply& reply);
 
@@ -50,10 +53,9 @@ private:
 /// The prizes of past rounds, newest first.
 class GuildTecRecord : public BaseView {
 public:
-    void setData(const GuildTechRecordReply& reply);
+    GuildTecRecord() : BaseView({.layer = view_show_type::TOP}) {}
 
-private:
-    void init() override;
+    void setData(const GuildTechRecordReply& reply);
 };
 
 namespace _viewname {

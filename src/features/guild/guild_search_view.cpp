@@ -29,8 +29,6 @@ std::string guildIcon(int icon) {
 // The list.
 
 void GuildSearchView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     if (MainScene* scene = mainScene()) scene->addHeadView();
     if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->showMarquee(false);
     EditBox& field = child<EditBox>("Edit_name");
@@ -118,8 +116,6 @@ void GuildSearchView::onCloseSelfView() {
 // The founding dialog.
 
 void GuildCreateView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     EditBox& field = child<EditBox>("Edit_name");
     field.setLimit(longestName);
     field.setPlaceholder(tr("GUILD_DEC1"));

@@ -8,6 +8,8 @@ namespace gb {
 /// The guilds a player without one may join, page by page, and the way to found one.
 class GuildSearchView : public BaseView {
 public:
+    GuildSearchView() : BaseView({.layer = view_show_type::UI}) {}
+
     /// Shows the rows of the cached search.
     void setData();
     /// Redraws that row, counted from 0, when it is in view.
@@ -28,6 +30,8 @@ private:
 /// Names a new guild, with one of the three icons, for diamonds.
 class GuildCreateView : public BaseView {
 public:
+    GuildCreateView() : BaseView({.layer = view_show_type::TOP}) {}
+
     static constexpr int icons = 3;
 
 private:

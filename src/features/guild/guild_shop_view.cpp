@@ -51,10 +51,6 @@ std::map<int, std::vector<GuildGoods>> pages(const std::vector<GuildGoods>& good
 }  // namespace guild_shop
 
 void GuildShopView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    bottomType = BottomType::guildBar;
-    addSelfView();
     tabs_.addButtons(child("Tabs"));
     tabs_.setBtnCallBack([this](int page, bool) {
         showPage(page);

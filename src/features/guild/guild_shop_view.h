@@ -9,6 +9,9 @@ namespace gb {
 /// The guild shop: goods on two pages, bought for contribution through the buy dialog's guild mode.
 class GuildShopView : public BaseView {
 public:
+    GuildShopView()
+        : BaseView({.layer = view_show_type::UI, .hideHead = true, .bottom = BottomType::guildBar}) {}
+
     /// Rebuilds the pages from the stored goods, shows the balance and selects page 1.
     void setData();
     /// Builds the list on first use, else reloads it.

@@ -39,8 +39,6 @@ std::string ownReward(int selfRank) {
 }  // namespace guild_ranking
 
 void GuildTwoRank::init() {
-    showtype = view_show_type::OTHER;
-    addSelfView();
     tabs_.addButtons(child("Tabs"));
     tabs_.setBtnCallBack([this](int tab, bool) {
         selectTab(tab);

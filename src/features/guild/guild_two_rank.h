@@ -10,6 +10,8 @@ namespace gb {
 /// diamonds that each place earns.
 class GuildTwoRank : public BaseView {
 public:
+    GuildTwoRank() : BaseView({.layer = view_show_type::OTHER}) {}
+
     enum Tab { serverTab = 1, dungeonTab = 2 };
 
     /// Selects a tab as if it were tapped.

@@ -36,10 +36,6 @@ void G_MainGuild() {
 }
 
 void GuildView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    bottomType = BottomType::guildBar;
-    addSelfView();
     for (const Building building : {prayer, tech, dungeon, shop}) {
         Node& button = *findByTag(building);
         button.onTap({this, [this, building] { enter(building); }});
@@ -116,8 +112,6 @@ void GuildView::onCloseSelfView() {
 // The bar.
 
 void GuildBar::init() {
-    showtype = view_show_type::OTHER;
-    addSelfView();
     for (const int entry : {rankings, worldRanking, management, members, news, back, quit, applications,
                             notice, joinSettings}) {
         findByTag(entry)->onTap({this, [this, entry] { tapped(entry); }});

@@ -9,6 +9,8 @@ namespace gb {
 /// tech cups, the dungeon and the shop.
 class GuildView : public BaseView {
 public:
+    GuildView() : BaseView({.layer = view_show_type::UI, .hideHead = true, .bottom = BottomType::guildBar}) {}
+
     enum Building { prayer = 11, tech = 12, dungeon = 13, shop = 14 };
 
     void setData(const GuildBaseInfo& info);
@@ -27,6 +29,8 @@ private:
 /// management menu.
 class GuildBar : public BaseView {
 public:
+    GuildBar() : BaseView({.layer = view_show_type::OTHER}) {}
+
     enum Entry {
         rankings = 1,
         worldRanking,

@@ -29,10 +29,6 @@ void fillRow(Node& row, const GuildHitRow& entry) {
 }  // namespace
 
 void GuildZhanjiView::init() {
-    showtype = view_show_type::OTHER;
-    ShowAll = true;
-    bottomType = BottomType::guildBar;
-    addSelfView();
     for (const char* value : {"Text_rank", "Text_count", "Text_hit"}) label(value).setText("");
     proxy().guild->sendZhanji();
     proxy().guild->waitFor(GuildBattleLogReply::msgId);

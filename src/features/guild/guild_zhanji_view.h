@@ -8,6 +8,9 @@ namespace gb {
 /// above.
 class GuildZhanjiView : public BaseView {
 public:
+    GuildZhanjiView()
+        : BaseView({.layer = view_show_type::OTHER, .hideHead = true, .bottom = BottomType::guildBar}) {}
+
     /// Fills the summary and the list from the stored rows.
     void setData();
 
