@@ -84,8 +84,6 @@ std::optional<std::pair<int, int>> splitHatchItem(std::string_view entry) {
 // The egg row.
 
 void HatchView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Image_7", [this] { onRecharge(); });
     onTap("Button_rule", [this] { onDetailButtonClicked(); });
     label("Text_2").setText(tr("ACT_HATCH_DESC6"));
@@ -220,8 +218,6 @@ void HatchView::onDetailButtonClicked() {
 // The egg dialog.
 
 void HatchStartView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Image_2/Button_close", [this] { onCloseBox(); });
     onTap("Button_start", [this] { onStartHatch(); });
     label("Text_3").setText(tr("ACT_HATCH_DESC9"));
@@ -297,8 +293,6 @@ void HatchStartView::onOpenItem(int mId) {
 // The result dialog.
 
 void HatchResultView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_sure", [this] { onCloseBox(); });
 }
 
