@@ -14,8 +14,6 @@ constexpr int rewardSlots = 3;
 }  // namespace
 
 void DigChallengeView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Button_challenge", [this] { challenge(); });
 }
 

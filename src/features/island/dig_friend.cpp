@@ -53,8 +53,6 @@ std::string islandLastOnline(int seconds, bool showOnline) {
 }
 
 void DigFriend::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Image_24/Button_4", [this] { onCloseSelfView(); });
 }
 
@@ -199,11 +197,6 @@ int DigHelpView::answer(int chosen, bool won, int roll) {
     if (roll < drawBelow) return chosen;
     if (won) return chosen == 1 ? symbols : chosen - 1;
     return chosen == symbols ? 1 : chosen + 1;
-}
-
-void DigHelpView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
 }
 
 void DigHelpView::setData(const IslandRescueReply& reply) {

@@ -10,6 +10,8 @@ namespace gb {
 /// Friends to visit, robbers to take revenge on, or friends to ask to guard an island.
 class DigFriend : public BaseView {
 public:
+    DigFriend() : BaseView({.layer = view_show_type::TOP}) {}
+
     enum class Mode { friends = 1, enemies = 2, guards = 3 };
 
     void setData(std::vector<IslandFriend> list);
@@ -41,6 +43,8 @@ private:
 /// The rescue of a friend's island: three symbols against the monster, whose outcome the server has settled.
 class DigHelpView : public BaseView {
 public:
+    DigHelpView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(const IslandRescueReply& reply);
 
     /// The monster's symbol against the player's: a draw about one time in five, else the one that loses
@@ -48,7 +52,6 @@ public:
     static int answer(int chosen, bool won, int roll);
 
 private:
-    void init() override;
     void start();
     void buildRow(Node& area, std::string_view prefix, bool upper);
     void runBelt(Node& area, std::string_view prefix, bool upper);

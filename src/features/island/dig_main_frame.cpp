@@ -79,8 +79,6 @@ void takeSexFromName(IslandsRecord& record) {
 }  // namespace
 
 void DigMainFrame::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     lightHubTab();
     for (int daoId = 1; daoId <= islandCount; ++daoId) {
         slot(daoId).child(fmt::format("Island_{}", daoId)).onTap({this, [this, daoId] { tapSlot(daoId); }});

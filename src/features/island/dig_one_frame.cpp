@@ -12,8 +12,6 @@
 namespace gb {
 
 void DigOneFrame::init() {
-    showtype = view_show_type::TIPS;
-    addSelfView();
     onTap("Panel_3/Button_10", [this] { onCloseSelfView(); });
     auto& swipe = child<ScollLayer>("Panel_2/Swipe");
     swipe.setMoveLeftCalllBack({this, [this] { page(1); }});

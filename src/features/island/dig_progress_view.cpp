@@ -61,8 +61,6 @@ Action wander(Vec2 home, std::span<const Vec2> path) {
 }  // namespace
 
 void DigProgressView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     label("Text_1_1").setText(tr("DIG_DEC52"));
     label("Text_1_0_0_2").setText(tr("DIG_DEC53"));
     label("Text_1_0_0").setText(tr("DIG_DEC54"));
@@ -257,8 +255,6 @@ void DigProgressView::getCallBack() {
 }
 
 void Dig_JiaSuview::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     button("Button_Using").setTitle(tr("DIG_DEC34"));
     button("Button_2_0_20").setTitle(tr("DIG_DEC35"));
     for (const char* text : {"Text_1", "Text_1_0", "Text_1_0_1"}) label(text).setText(tr("DIG_DEC36"));
@@ -284,8 +280,6 @@ void Dig_JiaSuview::confirm() {
 }
 
 void Dig_HelpOver::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Panel_1", [this] { onCloseSelfView(); });
 }
 

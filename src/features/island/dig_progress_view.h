@@ -8,6 +8,8 @@ namespace gb {
 /// One island on an expedition: the card at work, the yield, the timers, the log, the guard and any monster.
 class DigProgressView : public BaseView {
 public:
+    DigProgressView() : BaseView({.layer = view_show_type::UI}) {}
+
     void setData(bool own, const IslandRecord& island, Id64 owner);
     /// After a rescue of this island: the monster has gone, and the help bonus has grown.
     void updateinfo(int state);
@@ -44,6 +46,8 @@ private:
 /// Asks whether to pay diamonds to bring the next yield step forward.
 class Dig_JiaSuview : public BaseView {
 public:
+    Dig_JiaSuview() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(const SpeedUpPriceReply& price);
 
 private:
@@ -56,6 +60,8 @@ private:
 /// What a rescue earned both islands.
 class Dig_HelpOver : public BaseView {
 public:
+    Dig_HelpOver() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(int state);
 
 private:

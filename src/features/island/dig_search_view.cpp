@@ -11,9 +11,6 @@ constexpr size_t nameLimit = 15;
 }  // namespace
 
 void Dig_SearchView::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     onTap("Button_search", [this] { search(); });
 }
 

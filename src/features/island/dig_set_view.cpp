@@ -75,8 +75,6 @@ int64_t expedition::preview(int64_t base, double bonus) {
 }
 
 void DigSetView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Image_4", [this] { openCards(); });
     for (int tag = 1; tag <= expedition::groups; ++tag) {
         Button& resource = button(fmt::format("btn_0{}", tag));
@@ -232,8 +230,6 @@ void DigSetView::updateinfo() {
 }
 
 void DigOneJingView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     label("Text_1_0").setText(tr("DIG_DEC45", islandCount));
     onTap("Button_1", [this] { onCloseSelfView(); });
 }
@@ -305,8 +301,6 @@ void DigOneJingView::onCloseHandler() {
 }
 
 void DigOneCardView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_10", [this] { onCloseSelfView(); });
 }
 
