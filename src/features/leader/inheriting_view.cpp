@@ -34,8 +34,6 @@ void showGain(Node& row, std::string_view name, int gain, bool shown) {
 }  // namespace
 
 void InheritingView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     const Table<XqjTitleRow>& devices = conf().Xqj->getAllItem();
     for (const XqjTitleRow& device : devices)
         child("Heads").add<Sprite>(fmt::format("res/views/ui_res/icon/{}.png", device.src));

@@ -36,9 +36,6 @@ DialogRecord::Text resetQuestion(int resetsMade) {
 }  // namespace
 
 void RoleXLMain::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     onTap("Button_rules", [] { showRules(rulesId); });
     onTap("Button_reset", [this] { resetTapped(); });
     for (int type = 1; type <= trainingTreeCount; ++type)

@@ -26,9 +26,6 @@ std::string trainingIcon(const TrainingNodeRow& node) {
 }
 
 void RoleXLTips::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     onTap("Button_train", [this] { train(); });
 }
 
