@@ -33,8 +33,6 @@ Node& addFigure(Node& parent, const Starter& starter, int evolutions) {
 }  // namespace
 
 void CreatePetView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Button_sure", [this] { proxy().Login->sendChangeCarrer(starters[selected_].career); });
     onTap("Touch_1", [this] { rotate(-1); });
     onTap("Touch_3", [this] { rotate(+1); });

@@ -51,8 +51,6 @@ void callOnStage(Node& holder, const Node& stage, int index) {
 }  // namespace
 
 void CreateRoleView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Card_male", [this] { choose(male); });
     onTap("Card_female", [this] { choose(female); });
     const auto change = [this] { tochangemodel(); };

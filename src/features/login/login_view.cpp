@@ -50,8 +50,6 @@ void applyAccountPreferences() {
 }  // namespace
 
 void LoginView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Button_server", [this] { onTxtChoose(); });
     onTap("Button_start", [this] { StareGame(); });
     onTap("Button_close", [this] { child("Panel_servers").setVisible(false); });
