@@ -48,8 +48,6 @@ void showDigit(Node& cell, int digit) {
 }  // namespace
 
 void ActiveNewRed::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     everyFrame([this](float seconds) { roll(seconds); });
     every(1, [this] { changeTimes(); });
     child("Image_96").child<Label>("Text_40").setText(tr("ACT_DEC_6"));

@@ -36,8 +36,6 @@ void setDoable(Button& button, bool doable) {
 }  // namespace
 
 void CornucopiaView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     label("Text_43").setText(tr("ACT_C_DESC7"));
     label("Text_38").setText(tr("ACT_C_DESC1"));
     label("Text_39").setText(tr("ACT_C_DESC2"));
