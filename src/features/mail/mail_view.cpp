@@ -77,9 +77,6 @@ std::string letterSender(std::string_view title) {
 }
 
 void MailView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     tabs_.addButtons(child("Tabs"));
     tabs_.setBtnCallBack([this](int tab, bool) {
         proxy().Mail->sendMessage(tab, true);
@@ -254,9 +251,6 @@ void MailView::onCloseSelfView() {
 }
 
 void MainBackView::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     onTap("Button_close_reader", [this] { closeSelfView(); });
 }
 

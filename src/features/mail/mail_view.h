@@ -9,6 +9,8 @@ namespace gb {
 /// The mailbox: rewards and notices, reports, and requests and letters, paged in as the list is read.
 class MailView : public BaseView {
 public:
+    MailView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     int selectedTab() const { return tabs_.getSelectedIndex(); }
     /// The selected tab from its top again.
     void Toclick() { initAllPanle(selectedTab()); }
@@ -29,6 +31,8 @@ private:
 /// An operator's notice in full.
 class MainBackView : public BaseView {
 public:
+    MainBackView() : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+
     void setData(const MailRecord& mail);
 
 private:

@@ -10,9 +10,6 @@
 namespace gb {
 
 void PrivateEmailView::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     child("Panel_faces").setVisible(false);
     fillFaceGrid(child("Grid_faces"), *this, [this](int face) { addFace(face); });
     onTap("Button_face", [this] { child("Panel_faces").setVisible(isFacialPaneShow_ = !isFacialPaneShow_); });

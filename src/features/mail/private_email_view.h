@@ -8,6 +8,9 @@ namespace gb {
 /// A letter with faces to another player, or the answer to one of their letters.
 class PrivateEmailView : public BaseView {
 public:
+    PrivateEmailView()
+        : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+
     static constexpr int textCountMax = 50;
     static constexpr int facialCountMax = 3;
 
