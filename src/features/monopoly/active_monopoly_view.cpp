@@ -93,8 +93,6 @@ std::string monoClock(int64_t seconds) {
 }
 
 void ActiveMonopolyView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     speed_ = monoSpeed();
     playing_ = true;
     if (auto* hub = limitedHub()) hub->updateTitleData(tr("MONO_DICE_MON3"));
@@ -397,9 +395,6 @@ void ActiveMonopolyView::onBtnGz() {
 }
 
 void PetLuckyDiceView::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CLICK_TO_CENTER;
-    addSelfView();
     for (int face = 1; face <= 6; ++face) {
         Node& image = child(fmt::format("Panel_1/Image_bg/Image_dice_{}", face));
         image.setTag(face);
@@ -411,7 +406,6 @@ void PetLuckyDiceView::init() {
                            closeSelfView();
                        }});
     }
-    onTap("Button_close", [this] { closeSelfView(); });
 }
 
 }  // namespace gb

@@ -34,6 +34,8 @@ std::string monoClock(int64_t seconds);
 /// rules. A roll's record rolls the die and walks the piece there.
 class ActiveMonopolyView : public BaseView {
 public:
+    ActiveMonopolyView() : BaseView({.layer = view_show_type::UI}) {}
+
     /// Every board record; `rolled` for the answer to a roll, `lucky` for a lucky die's.
     void setData(const MonopolyState& record, bool rolled = false, bool lucky = false);
     /// After the record of a roll: the die turns, then the piece walks.
@@ -139,6 +141,10 @@ inline constexpr ViewName<ActiveMonopolyView> ACT_MONOPOLY_VIEW{"ACT_MONOPOLY_VI
 
 /// The lucky die's six faces: the one tapped is the face that the die shows.
 class PetLuckyDiceView : public BaseView {
+public:
+    PetLuckyDiceView()
+        : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CLICK_TO_CENTER}) {}
+
 private:
     void init() override;
 };

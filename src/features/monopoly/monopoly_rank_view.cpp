@@ -26,16 +26,11 @@ std::vector<MonopolyRanked> monoRankList(std::vector<MonopolyRanked> ranked) {
 }
 
 void MonopolyRankView::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CLICK_TO_CENTER;
-    ShowAll = true;
-    addSelfView();
     label("Panel_1/Text_1_8").setText(tr("MONO_RANK_DESC1"));
     label("Panel_1/Text_1_0_10").setText(tr("MONO_RANK_DESC2"));
     label("Panel_1/Text_desc").setText(tr("MONO_RANK_DESC3"));
     label("Image_myframe/Text_myscore_0").setText(tr("MONO_RANK_OUT"));
     child("Image_myframe/Text_myscore_0").setVisible(false);
-    onTap("Button_close", [this] { closeSelfView(); });
 }
 
 void MonopolyRankView::setData(const MonopolyRankReply& reply) {

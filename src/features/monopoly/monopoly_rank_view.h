@@ -8,6 +8,10 @@ namespace gb {
 /// The dice board's ranking: ten places by score with what each wins, and the player's own.
 class MonopolyRankView : public BaseView {
 public:
+    MonopolyRankView()
+        : BaseView(
+              {.layer = view_show_type::TOP, .hideHead = true, .opening = openWinAction::CLICK_TO_CENTER}) {}
+
     void setData(const MonopolyRankReply& reply);
 
 private:

@@ -23,9 +23,6 @@ constexpr Color white{255, 255, 255};
 }  // namespace
 
 void MysteriousShopView::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CLICK_TO_CENTER;
-    addSelfView();
     onTap("Button_close", [this] { onBtnClose(); });
 }
 

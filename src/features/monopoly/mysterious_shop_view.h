@@ -10,6 +10,9 @@ struct ParadeShopRow;
 /// The mysterious shop that a cell of the dice board opens: five goods, each a few times, for diamonds.
 class MysteriousShopView : public BaseView {
 public:
+    MysteriousShopView()
+        : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CLICK_TO_CENTER}) {}
+
     void setData(const MonopolyShopReply& reply);
 
 private:

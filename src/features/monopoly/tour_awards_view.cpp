@@ -39,10 +39,6 @@ std::vector<std::pair<const TourAwardRow*, int>> tourAwardOrder(const std::vecto
 }
 
 void TourAwardsView::init() {
-    showtype = view_show_type::OTHER;
-    actionType = openWinAction::CLICK_TO_CENTER;
-    ShowAll = true;
-    addSelfView();
     label("Panel_1/Text_1").setText(tr("NONO_TOUR_DESC1"));
     label("Panel_1/Text_1_0").setText(tr("NONO_TOUR_DESC2"));
     label("Panel_1/Text_desc").setText(tr("NONO_TOUR_DESC3"));

@@ -10,6 +10,11 @@ struct TourAwardRow;
 /// The dice board's lap rewards: what ten lap counts earn, ready ones first and claimed ones last.
 class TourAwardsView : public BaseView {
 public:
+    TourAwardsView()
+        : BaseView(
+              {.layer = view_show_type::OTHER, .hideHead = true, .opening = openWinAction::CLICK_TO_CENTER}) {
+    }
+
     void setData(const MonopolyTourReply& reply);
 
 private:
