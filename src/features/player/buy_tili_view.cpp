@@ -15,8 +15,6 @@
 namespace gb {
 
 void BuyTiliView::init() {
-    showtype = view_show_type::GUIDE;
-    addSelfView();
     onTap("Button_cancel", [this] { onCloseSelfView(); });
 }
 

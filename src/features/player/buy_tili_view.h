@@ -9,6 +9,8 @@ namespace gb {
 /// the arena use it to offer one of their tickets.
 class BuyTiliView : public BaseView {
 public:
+    BuyTiliView() : BaseView({.layer = view_show_type::GUIDE}) {}
+
     void chooseshow();
     void setUseMessage(const ItemRecord& ticket);
 

@@ -48,8 +48,6 @@ void offerFirstRecharge() {
 }  // namespace
 
 void RoleLevelUpView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     child("Text_continue")
         .run(act::forever(act::sequence({act::fadeOut(0.5), act::fadeIn(0.5), act::delay(0.5)})));
     child("Row_adventure").setVisible(cache().Player->getLevel() >= adventureLevel);

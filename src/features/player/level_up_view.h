@@ -8,6 +8,8 @@ namespace gb {
 /// Celebrates a new level. A tap closes it once the number has dropped in.
 class RoleLevelUpView : public BaseView {
 public:
+    RoleLevelUpView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void updateUi(const LevelSnapshot& snapshot);
     /// With the present counts on both sides.
     void updateUi() override;
