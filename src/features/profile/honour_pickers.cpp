@@ -39,22 +39,12 @@ void listHonours(ListView& list, const std::vector<const HonourRow*>& rows, cons
 
 }  // namespace
 
-void SelectHeadIconView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
-}
-
 void SelectHeadIconView::setData(const IntMap& states) {
     const auto picture = [](int id) {
         return portraitPath(std::clamp(cache().Player->getRoleSex(), 1, 2), id);
     };
     listHonours(child<ListView>("List"), conf().head->getData(), states,
                 {picture, tr("HSUI_DESC34"), tr("HSUI_DESC33"), &TitleProxy::reqReplaceHead});
-}
-
-void TitleView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
 }
 
 void TitleView::setData(const IntMap& states) {

@@ -8,21 +8,19 @@ namespace gb {
 /// Lists the portraits: the one in use, those owned, and the others with how they are won.
 class SelectHeadIconView : public BaseView {
 public:
+    SelectHeadIconView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(const IntMap& states);
     void changeHeadSucc() { closeSelfView(); }
-
-private:
-    void init() override;
 };
 
 /// The same for titles.
 class TitleView : public BaseView {
 public:
+    TitleView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(const IntMap& states);
     void changeTileSucc();
-
-private:
-    void init() override;
 };
 
 namespace _viewname {

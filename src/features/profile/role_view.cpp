@@ -41,8 +41,6 @@ int64_t property(int id) {
 }  // namespace
 
 void RoleView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     bindButtons();
     updateUi();
     every(1, [this] { showCounters(); });
