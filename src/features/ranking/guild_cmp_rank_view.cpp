@@ -22,8 +22,6 @@ std::string dungeonProgress(int fbJindu) {
 }
 
 void GuildCmpRankView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     label("Panel_1/Text_5").setText(tr("RICH_RANK_DESC25"));
     label("Panel_1/Text_6").setText(tr("RICH_RANK_DESC2"));
     label("Panel_1/Text_7").setText("");

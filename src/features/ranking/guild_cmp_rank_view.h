@@ -13,6 +13,8 @@ namespace gb {
 /// time left of the activity.
 class GuildCmpRankView : public BaseView {
 public:
+    GuildCmpRankView() : BaseView({.layer = view_show_type::UI}) {}
+
     void setGiftInfo(const GuildCompetitionReply& reply);
 
 private:

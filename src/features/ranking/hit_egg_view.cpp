@@ -50,8 +50,6 @@ std::string moneyUnits(int64_t diamonds) {
 }
 
 void HitEggView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     label("Panel_head/Text_22_7").setText(tr("RICH_RANK_DESC34"));
     label("Panel_foot/Text_26_28").setText(tr("RICH_RANK_DESC14"));
     label("Panel_foot/Text_26").setText(tr("RICH_RANK_DESC13"));

@@ -49,8 +49,6 @@ std::string rankValueText(int64_t value) {
 }
 
 void RankLevel::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     label("Panel_1/Text_6_8").setText(tr("ACTIVE_TEXT61"));
     label("Panel_1/Text_6_2").setText(tr("ACTIVE_TEXT76"));
     label("Panel_1/Text_6_3").setText("");
@@ -155,8 +153,6 @@ void RankLevel::awardCallBack() {
 }
 
 void RankLevelAward::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     auto& list = child<ListView>("Panel_1/ListView_1");
     for (int n = 1; n <= places(); ++n) {
         Node& row = list.appendRow();

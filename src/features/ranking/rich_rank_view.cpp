@@ -182,8 +182,6 @@ void PraiseRankView::refreshCallback() {
 }
 
 void YesterdayRankView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     label("Text_12").setText(tr("OPEN_ACT_PRAISE_DESC2"));
     label("Text_12_0_1").setText(tr("OPEN_ACT_PRAISE_DESC3"));
     label("Text_12_0").setText(tr("OPEN_ACT_PRAISE_DESC4"));

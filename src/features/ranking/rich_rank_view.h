@@ -71,6 +71,8 @@ private:
 /// Yesterday's final places of the open-server praise rank.
 class YesterdayRankView : public BaseView {
 public:
+    YesterdayRankView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(const YesterdayRankReply& reply);
 
 private:
