@@ -39,8 +39,6 @@ std::vector<RewardInfo> mergedById(const std::vector<RewardInfo>& items) {
 }
 
 void ComeBackView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     child<Button>("Button_9").setEnabled(false);
     child<Button>("Button_9_0").setEnabled(false);
     label("Panel_2/Text_1").setText(tr("ACTIVE_TEXT6"));

@@ -27,8 +27,6 @@ int entry(const IntMap& map, int id, int absent) {
 }  // namespace
 
 void EveryDaySingleView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     if (RichRankEntryView* hub = limitedHub()) hub->updateData("");
     label("Text_20").setText(tr("ACTIVE_EVERY_DAY_DEC2"));
     for (const EveryDayRechargeRow& tier : conf().active->getEveryDayRecharge()) tiers_.push_back(&tier);

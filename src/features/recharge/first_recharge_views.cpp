@@ -31,8 +31,6 @@ std::string_view buttonTitle(int state) {
 }  // namespace
 
 void ActiveFirstTop::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Panel_1", [this] { closeSelfView(); });
     child<Button>("Button_1").setTitle(tr("RES_PPP_13"));
     auto& cells = child<RewardRow>("Cells");
@@ -57,8 +55,6 @@ void ActiveFirstTop::use() {
 }
 
 void ActiveFirstView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     label("Text_1").setText(tr("RES_PPP_14"));
     label("Text_1_0").setText(tr("RES_PPP_15"));
     label("Text_1_1").setText(tr("RES_PPP_16"));
@@ -100,9 +96,6 @@ void ActiveFirstView::showgetView() {
 }
 
 void FristRechargeUi::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     onTap("Button_8_4_1", [] { G_mainView(); });
     for (int tab = 1; tab <= tabCount; ++tab)
         onTap(fmt::format("Button_8_{}", tab), [this, tab] { select(tab); });

@@ -11,6 +11,9 @@ struct FirstChargeTierRow;
 
 /// The pop-up that offers the first recharge's reward and leads to the recharge page, or claims it.
 class ActiveFirstTop : public BaseView {
+public:
+    ActiveFirstTop() : BaseView({.layer = view_show_type::TOP}) {}
+
 private:
     void init() override;
     void use();
@@ -21,6 +24,8 @@ private:
 /// The first recharge's page in the activity hub. The shop's proxy claims its reward.
 class ActiveFirstView : public BaseView {
 public:
+    ActiveFirstView() : BaseView({.layer = view_show_type::UI}) {}
+
     /// Reads the first recharge's state again.
     void setData();
     /// The reward in the pop-up, unless one is open already.
@@ -36,6 +41,8 @@ private:
 /// The four first-recharge tiers, one a tab, each with its gifts and claim.
 class FristRechargeUi : public BaseView {
 public:
+    FristRechargeUi() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     void setData(const FirstChargeOfferReply& reply);
     void updateInfo(const FirstChargeClaimReply& reply);
 

@@ -86,8 +86,6 @@ void CrazyFeedBackView::setGiftInfo(const CrazyFeedBackInfoReply& reply) {
 }
 
 void ChargePerDayView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     label("Text_5_14").setText(tr("ACTIVE_TEXT4"));
     label("Text_6_16").setText(tr("ACTIVE_TEXT45"));
     child("Button_get").setVisible(false);

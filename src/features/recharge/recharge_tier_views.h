@@ -46,6 +46,8 @@ private:
 /// The daily recharge gift, whose items the server chooses.
 class ChargePerDayView : public BaseView {
 public:
+    ChargePerDayView() : BaseView({.layer = view_show_type::UI}) {}
+
     void setGiftInfo(const ChargePerDayInfoReply& reply);
     void getAwardSucc(const RechargeAwardReply& reply);
 
