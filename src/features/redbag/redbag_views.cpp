@@ -47,9 +47,6 @@ void tapPortrait(Id64 roleId) {
 // Sending.
 
 void SendRedBagView::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     auto& blessing = child<EditBox>("Edit_blessing");
     blessing.setText(tr("HSUI_DESC29"));
     onTap("Button_send", [this] { send(); });
@@ -77,9 +74,6 @@ void SendRedBagView::send() {
 // A won share.
 
 void ReceiveRedBagView::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
     auto& hide = child<CheckBox>("CheckBox_hide");
     hide.setSelected(!cache().Player->getShowRedbag());
     hide.onChange({this, [](bool hidden) {
@@ -107,12 +101,6 @@ void ReceiveRedBagView::setData(const std::shared_ptr<RedPacket>& packet) {
 }
 
 // The grabs so far.
-
-void RedBagDetailView::init() {
-    showtype = view_show_type::TOP;
-    actionType = openWinAction::CENTER_TO_CENTER;
-    addSelfView();
-}
 
 void RedBagDetailView::onEnter() {
     BaseView::onEnter();

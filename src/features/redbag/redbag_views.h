@@ -12,6 +12,8 @@ struct RedPacket;
 /// Sends a red packet from the bag, with a blessing.
 class SendRedBagView : public BaseView {
 public:
+    SendRedBagView() : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+
     static constexpr int blessingMax = 15;
 
     /// The item and its slot in the bag.
@@ -29,6 +31,9 @@ private:
 /// What a grab won, with the choice to hide red packets for the day.
 class ReceiveRedBagView : public BaseView {
 public:
+    ReceiveRedBagView()
+        : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+
     void setData(const std::shared_ptr<RedPacket>& packet);
 
 private:
@@ -41,10 +46,12 @@ private:
 /// Who has grabbed how much of a red packet.
 class RedBagDetailView : public BaseView {
 public:
+    RedBagDetailView()
+        : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+
     void setData(const std::shared_ptr<RedPacket>& packet);
 
 private:
-    void init() override;
     void onEnter() override;
     void onCloseSelfView() override;
 
