@@ -24,8 +24,6 @@ Action blinking(double seconds) {
 }  // namespace
 
 void RunelvView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     broughtHeadBar_ = !mgr().ViewMgr->get(_viewname::HEAD);
     mainScene()->addHeadView();
 
@@ -130,9 +128,6 @@ void RunelvView::onCloseSelfView() {
 }
 
 void RuneDevourListView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     onTap("Button_sure", [this] {
         if (auto* screen = mgr().ViewMgr->get(_viewname::RUNE_LV)) screen->setSelectList(feed_.select);
         onCloseSelfView();

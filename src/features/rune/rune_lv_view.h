@@ -10,6 +10,8 @@ struct RuneFeedReply;
 /// Feeds runes of the bag to a worn one, and previews what they would bring.
 class RunelvView : public BaseView {
 public:
+    RunelvView() : BaseView({.layer = view_show_type::UI}) {}
+
     /// Shows the rune at a wear index, if there is one.
     void setSelectIndex(int index);
     void setSelectList(ItemList runes);
@@ -32,6 +34,8 @@ private:
 /// The rune bag with a tick box a rune. It works on a copy of the choice, and hands it back on confirming.
 class RuneDevourListView : public BaseView {
 public:
+    RuneDevourListView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     void setData(RuneFeed feed);
     void onCloseSelfView() override;
 

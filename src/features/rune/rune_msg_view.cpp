@@ -29,8 +29,6 @@ auto placeInList(const ItemPtr& rune) {
 }  // namespace
 
 void RuneMsgView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     proxy().card->setToindx(CardProxy::noSeat);
     bindRuneSteps(*this, {this, [this](int direction) {
                               if (const ItemPtr rune = neighbourRune(index_, direction)) updateinfo(*rune);
@@ -97,8 +95,6 @@ void RuneMsgView::showSuit(int suitId, const ItemsBySlot& wornBeside) {
 }
 
 void RuneListView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     child<CheckBox>("Check_bag_only").onChange({this, [this](bool ticked) { showPage(ticked); }});
     showPage(true);
 }
@@ -135,8 +131,6 @@ void RuneListView::onHasEquitmentCallBack(int bagIndex) {
 }
 
 void RuneProView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     for (const std::string& rule : textList("DUI_DEC_66")) {
         const size_t textStart = rule.find(':') + 1;
         Node& line = child("Rules").adopt(layout().make("Rule"));
