@@ -50,8 +50,6 @@ std::string bonusLines(const ScienceCardRow& card, int slot) {
 }  // namespace
 
 void DevourView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Button_box", [this] {
         if (selected_) mgr().ViewMgr->showView(_viewname::DEVOURREWARD).setData1(*selected_);
     });
@@ -136,8 +134,6 @@ void DevourView::checkCradList() {
 }
 
 void DevourViewChoos::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     mainScene()->addHeadView();
     showTabBar(true);
 }

@@ -11,6 +11,8 @@ struct ScienceStarRow;
 /// The cards of one star of the science core, and the slots of the selected one.
 class DevourView : public BaseView {
 public:
+    DevourView() : BaseView({.layer = view_show_type::UI}) {}
+
     /// `openlv` is the highest open star.
     void setData(const ScienceStarRow& star, int openlv);
     /// That card's step has changed.
@@ -31,6 +33,8 @@ private:
 /// Chooses the copy to feed. It has the bars, which the core does without.
 class DevourViewChoos : public BaseView {
 public:
+    DevourViewChoos() : BaseView({.layer = view_show_type::UI}) {}
+
     void setData(ItemList cards);
     void onCloseSelfView() override;
 

@@ -107,8 +107,6 @@ void ScienceCoreView::onCloseHandler() {
 }
 
 void DevourRewardView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     rewardsFlow_ = child<RewardRow>("Rewards").flow();
 }
 

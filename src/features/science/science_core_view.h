@@ -27,6 +27,8 @@ private:
 /// What the box of a star or of a card holds, and the way to claim it.
 class DevourRewardView : public BaseView {
 public:
+    DevourRewardView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(const ScienceStarRow& star);
     void setData1(const ScienceCardRow& card);
 
