@@ -11,8 +11,6 @@
 namespace gb {
 
 void DebugView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_console", [] { mgr().ViewMgr->showView(_viewname::DEBUG_TEST); });
     onTap("Button_fight", [] {
         globals().fight_test = true;
@@ -38,8 +36,6 @@ void DebugView::countFrame(float seconds) {
 }
 
 void DebugTestView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_send", [this] { mgr().NetMgr->testCommand(child<EditBox>("Edit_command").text()); });
     onTap("Button_map", [this] {
         std::map<int, int> counts;

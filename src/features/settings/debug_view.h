@@ -6,6 +6,9 @@ namespace gb {
 
 /// The developers' buttons, and the frame rate.
 class DebugView : public BaseView {
+public:
+    DebugView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void init() override;
     void countFrame(float seconds);
 
@@ -15,6 +18,9 @@ class DebugView : public BaseView {
 
 /// Sends a typed command to the server.
 class DebugTestView : public BaseView {
+public:
+    DebugTestView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void init() override;
 };
 

@@ -77,8 +77,6 @@ void showFruitPage(bool shown) {
 }  // namespace
 
 void SettingsView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     mainScene()->hideBars();
     bindSwitch("Button_music", [] { mgr().Sound->openMusic(!mgr().Sound->isOpenMusic()); });
     bindSwitch("Button_sound", [] { mgr().Sound->openSound(!mgr().Sound->isOpenSound()); });
