@@ -122,8 +122,6 @@ void claimFirstReward() {
 }  // namespace
 
 void ShopView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     tabs_.addButtons(child("Tabs"));
     tabs_.setBtnCallBack([this](int page, bool) { return onPageButtonCallBack(Page(page)); });
     child("Tab_3").setVisible(globals().g_ios_state != 0);

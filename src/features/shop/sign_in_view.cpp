@@ -21,8 +21,6 @@ std::string nameOfDay(int offset) {
 }  // namespace
 
 void SignInView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("btn_login_get", [this] {
         if (state_.awardState == SignInState::claimable) proxy().signIn->reqAwardItems(state_.currDay);
     });

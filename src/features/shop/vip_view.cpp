@@ -40,8 +40,6 @@ void fillVipHeader(Node& header) {
 }
 
 void VipView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     fillVipHeader(child("VipHeader"));
     for (int level = 1; level <= conf().Recharge->getVipcount(); ++level) addPage(level);
     child<PageView>("Pages").jumpToPage(playerProgress().level - 1);
@@ -82,8 +80,6 @@ void VipView::onBtnReflahCallBack() {
 }
 
 void VipTipsView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Panel_1", [this] { closeSelfView(); });
 }
 

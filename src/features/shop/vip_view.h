@@ -6,6 +6,9 @@ namespace gb {
 
 /// The player's VIP standing, and one page of privileges for each level.
 class VipView : public BaseView {
+public:
+    VipView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void init() override;
     void addPage(int level);
     void turnPage(int by);
@@ -15,6 +18,8 @@ class VipView : public BaseView {
 /// Celebrates a new VIP level, until it is tapped.
 class VipTipsView : public BaseView {
 public:
+    VipTipsView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(int level);
 
 private:
