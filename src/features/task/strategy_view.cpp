@@ -87,11 +87,6 @@ void StrategyView_3::bindCell(Node& cell, const StrategyRow& row) {
     cell.child("Button_go").onTap(bind([&row] { openSource(row); }));
 }
 
-void StrategyIntroView::init() {
-    showtype = view_show_type::TIPS;
-    addSelfView();
-}
-
 void StrategyIntroView::setData(const StrategyRow& topic) {
     auto& list = child<ListView>("ListView_2");
     list.clear();

@@ -51,10 +51,9 @@ private:
 /// Explains the battle properties.
 class StrategyIntroView : public BaseView {
 public:
-    void setData(const StrategyRow& topic);
+    StrategyIntroView() : BaseView({.layer = view_show_type::TIPS}) {}
 
-private:
-    void init() override;
+    void setData(const StrategyRow& topic);
 };
 
 namespace _viewname {

@@ -82,8 +82,6 @@ void fillGood(Node& cell, const GoodsInfo& good) {
 }  // namespace
 
 void TaskView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     tabs_.addButton(button("Tab_tasks"));
     tabs_.addButton(button("Tab_shop"));
     tabs_.setBtnCallBack([](int tab, bool) {
@@ -198,8 +196,6 @@ void TaskView::onCloseSelfView() {
 }
 
 void TaskGetView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Backdrop", [this] { closeSelfView(); });
 }
 

@@ -12,6 +12,8 @@ enum class ChestState { closed, claimable, claimed };
 /// The day's tasks with their activity chests, and the point shop. A tab only asks; the reply shows its page.
 class TaskView : public BaseView {
 public:
+    TaskView() : BaseView({.layer = view_show_type::UI}) {}
+
     enum Tab { tasksTab = 1, shopTab };
 
     /// Shows the tasks from the cache.
@@ -47,6 +49,8 @@ private:
 /// Shows what an activity chest holds, and claims it.
 class TaskGetView : public BaseView {
 public:
+    TaskGetView() : BaseView({.layer = view_show_type::TOP}) {}
+
     /// Chests count from 1.
     void setData(int chest, ChestState isget);
 
