@@ -55,8 +55,6 @@ std::string drawCountdownText(int64_t seconds) {
 // The lottery screen.
 
 void AwardRankView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     label("Panel_1/Text_tip").setText(tr("ACT2_AWARD_RANK_DESC5"));
     label("Panel_1/Image_70/Text_32").setText(tr("ACT2_AWARD_RANK_DESC9"));
     onTap("Panel_1/Button_1", [] { proxy().LuckyLottery->onRequestMyLottery(1); });
@@ -106,8 +104,6 @@ void AwardRankView::tick() {
 // The ticket page.
 
 void Award_pageView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     auto& grid = child<ListView>("Panel_2/Panel_4");
     for (int row = 1; row <= ticket_page::size / ticket_page::columns; ++row)
         grid.appendRow().setName(fmt::format("Row_{}", row));
@@ -154,8 +150,6 @@ void Award_pageView::setData(const TicketPage& page, ticket_page::Mode mode) {
 // The winners.
 
 void MainLotteryView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Panel_3/Button_6_2", [this] { closeSelfView(); });
     auto& list = child<ListView>("ListView_1_2");
     int place = 1;

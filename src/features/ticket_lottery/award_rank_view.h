@@ -10,6 +10,8 @@ namespace gb {
 /// the draw, and the ways to the ticket pages and the winners. It fills itself from the lottery's model.
 class AwardRankView : public BaseView {
 public:
+    AwardRankView() : BaseView({.layer = view_show_type::UI}) {}
+
     void setData();
 
 private:
@@ -37,6 +39,8 @@ inline constexpr int columns = 4;
 /// One page of 28 tickets: the player's own for the coming draw, or those of the last one.
 class Award_pageView : public BaseView {
 public:
+    Award_pageView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(const TicketPage& page, ticket_page::Mode mode);
 
 private:
@@ -52,6 +56,8 @@ private:
 /// A draw's 17 winners under the headers of their five tiers.
 class MainLotteryView : public BaseView {
 public:
+    MainLotteryView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(const LotteryWinnersReply& reply);
 
 private:
