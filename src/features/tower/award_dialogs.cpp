@@ -18,12 +18,6 @@ constexpr int openingEffect = 404804;
 
 }  // namespace
 
-void TowerAwardAlert::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
-}
-
 void TowerAwardAlert::setData(int index) {
     const std::vector<StarAward> awards = conf().Copy->getTowerStarAward(cache().Copy->towerStarLvl());
     const StarAward* award = entryAt(awards, index + 1LL);
@@ -38,9 +32,6 @@ void TowerAwardAlert::setData(int index) {
 }
 
 void TowerBuyAlert::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     for (const int count : {1, manyBoxes})
         onTap(fmt::format("Buy_{}/Button_buy", count), [this, count] { buy(count); });
     button("Buy_10/Button_buy").setTitle(tr("CLIMB_DESC26", manyBoxes));

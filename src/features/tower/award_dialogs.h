@@ -8,15 +8,16 @@ namespace gb {
 /// Offers a star award that has just been reached.
 class TowerAwardAlert : public BaseView {
 public:
-    void setData(int index);
+    TowerAwardAlert() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
 
-private:
-    void init() override;
+    void setData(int index);
 };
 
 /// Sells more boxes after a star award: first one, then one or ten at a time.
 class TowerBuyAlert : public BaseView {
 public:
+    TowerBuyAlert() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     void OpenBox(const TowerBoxOfferReply& offer);
     void nextAward(const TowerBoxReply& opened);
 

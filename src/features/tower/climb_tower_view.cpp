@@ -53,10 +53,6 @@ std::string towerDifficultyName(int difficulty) {
 }
 
 void ClimbTowerView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    viewSave = true;
-    addSelfView();
     lightHubTab();
     for (int opponent = 1; opponent <= tower::opponents; ++opponent)
         onTap(fmt::format("Opponent_{}/Button_fight", opponent), [this, opponent] { fight(opponent); });

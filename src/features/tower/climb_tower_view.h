@@ -11,6 +11,8 @@ std::string towerDifficultyName(int difficulty);
 /// The tower's main page: the climb so far, and the three opponents of the floor.
 class ClimbTowerView : public BaseView {
 public:
+    ClimbTowerView() : BaseView({.layer = view_show_type::UI, .hideHead = true, .keepAcrossScenes = true}) {}
+
     void rTowerInfo(const TowerReply& record);
     /// Applies the battle that the fight cache holds.
     void updateTower(bool won);

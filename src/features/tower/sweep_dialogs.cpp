@@ -9,8 +9,6 @@
 namespace gb {
 
 void SweepTipsView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     for (const int step : {1, 10}) {
         onTap(fmt::format("Button_more_{}", step), [this, step] { raise(step); });
         onTap(fmt::format("Button_fewer_{}", step), [this, step] { setCount(std::max(count_ - step, 0)); });
@@ -75,11 +73,6 @@ void STipsView::setData(int times, int64_t money, const Callback<>& sure) {
         sure();
         closeSelfView();
     });
-}
-
-void SweeqAwardView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
 }
 
 void SweeqAwardView::setData(const TowerSweepReply& sweep, int floorReached) {

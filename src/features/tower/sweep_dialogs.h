@@ -8,6 +8,8 @@ namespace gb {
 /// Asks whether to sweep the tower, and how many boxes to buy at each star award on the way.
 class SweepTipsView : public BaseView {
 public:
+    SweepTipsView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData(int limitId, int currPass, int stars);
 
 private:
@@ -36,11 +38,10 @@ private:
 /// What a sweep has brought.
 class SweeqAwardView : public BaseView {
 public:
+    SweeqAwardView() : BaseView({.layer = view_show_type::TOP}) {}
+
     /// Shows each item once, with the sum of its drops.
     void setData(const TowerSweepReply& sweep, int floorReached);
-
-private:
-    void init() override;
 };
 
 namespace _viewname {

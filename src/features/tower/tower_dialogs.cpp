@@ -11,8 +11,6 @@
 namespace gb {
 
 void InspireView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     const ConfValue& offers = conf().Sys->getValue("pata_guts_use");
     for (int purchase = 1; purchase <= offers.size(); ++purchase) {
         const ConfValue& offer = offers.at(purchase);
@@ -38,15 +36,10 @@ void InspireView::updateYQ() {
 }
 
 void TowerAlert::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     label("Text_ranking").setText(tr("CLIMB_DESC21", tower::rankedPlaces));
 }
 
 void TowerPassView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Button_reset", [this] {
         offerTowerReset();
         onCloseSelfView();
@@ -54,9 +47,6 @@ void TowerPassView::init() {
 }
 
 void TowerRest2View::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     onTap("Button_sure", [this] { confirm(); });
 }
 
@@ -76,9 +66,6 @@ void TowerRest2View::confirm() {
 }
 
 void TowerRestView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     onTap("Button_recharge", [this] {
         onCloseSelfView();
         G_GoReCharge();

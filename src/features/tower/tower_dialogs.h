@@ -7,6 +7,8 @@ namespace gb {
 /// Spends courage on bonuses that last for the climb.
 class InspireView : public BaseView {
 public:
+    InspireView() : BaseView({.layer = view_show_type::UI}) {}
+
     void updateYQ();
 
 private:
@@ -16,6 +18,8 @@ private:
 /// Names the difficulty of a new climb.
 class TowerAlert : public BaseView {
 public:
+    TowerAlert() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     void setData(std::string_view hardStr) { label("Text_difficulty").setText(hardStr); }
 
 private:
@@ -24,12 +28,17 @@ private:
 
 /// Congratulates on the top floor, and offers a reset.
 class TowerPassView : public BaseView {
+public:
+    TowerPassView() : BaseView({.layer = view_show_type::UI}) {}
+
     void init() override;
 };
 
 /// Names the price of the next reset, and asks for it.
 class TowerRest2View : public BaseView {
 public:
+    TowerRest2View() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     void setData(int money);
 
 private:
@@ -41,6 +50,9 @@ private:
 
 /// Says that a higher VIP level has more resets.
 class TowerRestView : public BaseView {
+public:
+    TowerRestView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+
     void init() override;
 };
 

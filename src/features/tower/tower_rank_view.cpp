@@ -30,8 +30,6 @@ void fillRank(Node& row, int difficulty, int rank, const TowerRankInfo* entry) {
 }  // namespace
 
 void TowerRankView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     awards_ = conf().Copy->getTowerStarAward(cache().Copy->towerStarLvl());
 
     difficulties_.addButtons(child("Difficulties"));
