@@ -7,8 +7,6 @@
 namespace gb {
 
 void UpdateCheckView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     const Action pause = act::delay(0.5);
     child("Text_dots").run(act::forever(act::sequence({act::fadeOut(0), pause, act::fadeIn(0), pause})));
     onTap("Panel_restart", [] { engine().requestExit(); });

@@ -8,6 +8,8 @@ namespace gb {
 /// What the player sees while the game brings its data up to date.
 class UpdateCheckView : public BaseView {
 public:
+    UpdateCheckView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void startChecking();
 
     // What the checker shows.
