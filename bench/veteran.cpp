@@ -128,6 +128,15 @@ std::span<const Route> tour() {
          {hub, "Tile_6", placementNotice, "CrossMainView/Button_machine", "CrossXinView/Button_exchange"}},
         {"CrossSHshop",
          {hub, "Tile_6", placementNotice, "CrossMainView/Button_machine", "CrossXinView/Button_shop"}},
+        // One win short of promotion, the ladder notes the series under way, and its deciding game is fought
+        // and skipped; the new tier is shown once the ladder is back.
+        {.screen = "CrossTipsView",
+         .taps = {hub, "Tile_6", placementNotice, "CrossMainView/Button_match", "FightView/Button_1",
+                  "Text_hint"},
+         .command = "ladder 1 50 1\nbattle win",
+         .opensLater = true,
+         .dismiss = "CrossTipsView/Touch"},
+        {"AthleticsAlert", {hub, "Tile_6", "CrossMainView/Button_match"}, "ladder 3 10\nproperty 40360 0"},
         // The second contest stands where each route says, and the veteran plays in its third group.
         {"Cross2MainView", {hub, "Tile_9"}, "second 3 2"},
         {"Cross2CompareView", {hub, "Tile_9", "Cross2MainView/Match16_1"}, "second 3 2"},
@@ -325,6 +334,7 @@ double Veteran::open(const Route& route) {
         homeLanguage_ = globals().g_language;
         globals().g_language = *route.language;
     }
+    dismiss_ = route.dismiss;
     for (const Tap& step : std::span(route.taps).first(route.taps.size() - 1)) {
         tap(control(step));
         run(1);
@@ -383,6 +393,7 @@ Node& Veteran::control(const Tap& tap) {
 
 void Veteran::returnToCity() {
     if (homeLanguage_) globals().g_language = *std::exchange(homeLanguage_, {});
+    if (!dismiss_.empty()) tap(std::exchange(dismiss_, {}));
     G_mainView();
     for (const Weak<BaseView>& view : openViews()) {
         if (view && !cityScreens_.contains(view->name())) mgr().ViewMgr->closeView(view->getPathName());

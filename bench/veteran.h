@@ -40,6 +40,9 @@ struct Route {
     int days = 0;
     /// The client's language for this screen alone: the traditional edition has screens of its own.
     std::optional<LANGUAGE> language = {};
+    /// The control that puts the screen away, for one that would show again unless the player has seen it
+    /// out: it is tapped on the way back to the city.
+    std::string_view dismiss = {};
 };
 
 /// A screen comes after those that lie on the way to it.
@@ -72,6 +75,7 @@ private:
     std::set<std::string> cityScreens_;
     /// The language to go back to in the city, while a route has changed it.
     std::optional<LANGUAGE> homeLanguage_;
+    std::string_view dismiss_;
 };
 
 }  // namespace gb::bench

@@ -348,12 +348,17 @@ void installCross(Rules& rules) {
     rules.on(compare);
     rules.on(seat);
     rules.onNewRole.add([](Role& role) { role.setProperty(READND_CROSS_COUNT, fightLimit(role)); });
-    rules.command("ladder TIER POINTS", [](const Command& line) {
+    rules.command("ladder TIER POINTS [WON]", [](const Command& line) {
         LadderState& state = line.role().state<LadderState>();
         state.tier = std::clamp(line.number(1), 0, 30);
         state.points = std::max(line.number(2, 0), 0);
         state.djs.clear();
         if (state.tier == 0) state.djs = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}};
+        startSeries(state);
+        // Games already won of the series or the placement, short of those that would end it.
+        const int toEnd = state.tier == 0 ? int(state.djs.size()) : tierRow(state.tier).jjs_win;
+        const int won = std::clamp(line.number(3, 0), 0, std::max(toEnd - 1, 0));
+        for (int game = 1; game <= won && state.djs.contains(game); ++game) state.djs[game] = 1;
     });
 }
 

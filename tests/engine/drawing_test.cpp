@@ -92,6 +92,27 @@ TEST_F(DrawingTest, APictureInTheWritableFolderReplacesTheShippedOneAtItsSize) {
     expectColor({90, 90}, {0, 255, 0});
 }
 
+TEST_F(DrawingTest, LargePicturesReadAheadShowInTheirFirstFrameAndABrokenOneGivesOneLine) {
+    const std::string& plain = images().get("scene.hall").path;
+    const std::string& damaged = images().get("scene.night").path;
+    const std::string& undrawn = images().get("scene.meadow").path;
+    writePicture(plain, {0, 255, 0});
+    writePicture(undrawn, {0, 0, 255});
+    writeFile(writable.path() + damaged, "rubbish");
+    renderer().build(stage());
+    place<Sprite>({0, 0}, plain).setSize({100, 100});
+    place<Sprite>({200, 0}, damaged).setSize({100, 100});
+    place<Sprite>({400, 0}, undrawn).setVisible(false);
+    expectColor({50, 50}, {0, 255, 0});
+    EXPECT_EQ(logs.takeErrors().size(), 1u);
+
+    // What was read ahead for a frame that did not draw it is read again when it shows.
+    writePicture(undrawn, {255, 0, 0});
+    stage().scene()->removeAllChildren();
+    place<Sprite>({0, 0}, undrawn).setSize({100, 100});
+    expectColor({50, 50}, {255, 0, 0});
+}
+
 TEST_F(DrawingTest, AReloadReadsAgainOnlyThePicturesAndFontsWhoseFilesAreReplaced) {
     writePicture("kept.png", {0, 0, 255});
     writePicture("replaced.png", {0, 255, 0});

@@ -91,6 +91,16 @@ TEST_F(Ladder, FivePlacementGamesGiveATierAndTheThresholdStartsASeries) {
     EXPECT_EQ(text("CrossMainView/Text_points"), "0/80");
 }
 
+TEST_F(Ladder, ASeriesOneWinFromItsEndIsDecidedByTheNextGame) {
+    loginAs("veteran");
+    command("ladder 1 50 1");
+    enter();
+    tap("TestTipsView/Button_sure");
+    fight(true);
+    view(_viewname::CROSS_WIN_TIPS);
+    EXPECT_EQ(cache().Cross->getKFdata().roleDw, 2);
+}
+
 TEST_F(Ladder, WithoutFightsAPurchaseIsOfferedAndTheRecordsShowTheFight) {
     loginAs("veteran");
     command("ladder 3 10");

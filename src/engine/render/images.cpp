@@ -1,13 +1,80 @@
 #include "engine/render/images.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <thread>
+
 #include "engine/base/current.h"
 #include "engine/base/log.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/packed.h"
+#include "engine/render/renderer.h"
 
 namespace gb {
 namespace {
+
+/// A few threads that read pictures, in the order asked.
+class Readers {
+public:
+    static Readers& get() {
+        static Readers readers;
+        return readers;
+    }
+
+    Readers(const Readers&) = delete;
+    ~Readers() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    void post(std::function<void()> job) {
+        {
+            const std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+    }
+
+private:
+    Readers() {
+        // One core stays with the game's own thread.
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1;
+        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+    }
+
+    void work() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                if (stopping_) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> jobs_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+/// Pictures smaller than this, in square design units, are read faster than they are handed over.
+constexpr float smallestReadAhead = 128 * 128;
 
 struct ManifestEntry {
     std::array<float, 2> size{};
@@ -54,6 +121,29 @@ void fitToScreen(Pixels& pixels, Size size, float scale) {
 
 }  // namespace
 
+struct Image::Reading {
+    /// Cleared once nobody waits for the pixels: a reader that has not begun leaves them.
+    std::atomic<bool> wanted = true;
+    std::promise<std::optional<Pixels>> promise;
+    std::future<std::optional<Pixels>> pixels = promise.get_future();
+    /// That of the screen that the pixels have been fitted to.
+    float scale = 0;
+};
+
+bool Image::worthReadingAhead() const {
+    return !broken && !reading_ && size.width * size.height >= smallestReadAhead &&
+           std::ranges::none_of(uploads_, [](const auto& upload) { return upload.second.valid(); });
+}
+
+/// The pixels read ahead, fitted to the screen. Null when none were, for another scale, and for a file that
+/// the game's own thread must judge.
+std::optional<Pixels> Image::takeReadAhead(float scale) const {
+    const std::shared_ptr<Reading> reading = std::exchange(reading_, nullptr);
+    if (!reading) return std::nullopt;
+    std::optional<Pixels> pixels = reading->pixels.get();
+    return reading->scale == scale ? std::move(pixels) : std::nullopt;
+}
+
 bool Image::isLike(const Image& other) const {
     const auto margins = [](const std::optional<Insets>& slice) {
         return slice ? std::optional(std::array{slice->left, slice->top, slice->right, slice->bottom})
@@ -73,10 +163,13 @@ const Region* Image::region(DrawList& list, const Filters& filters) const {
     if (upload.valid()) return &upload.region;
 
     stamp = files().stamp(path);
-    auto pixels = decode(path);
-    broken = !pixels;
-    if (broken) return nullptr;
-    fitToScreen(*pixels, size, list.scale());
+    auto pixels = takeReadAhead(list.scale());
+    if (!pixels) {
+        pixels = decode(path);
+        broken = !pixels;
+        if (broken) return nullptr;
+        fitToScreen(*pixels, size, list.scale());
+    }
     pixels->apply(filters, float(pixels->width) / size.width);
     upload = list.atlas().upload(*pixels);
     return &upload.region;
@@ -111,6 +204,36 @@ Image Images::unlisted(std::string_view path) {
     image.broken = !pixels;
     if (pixels) image.size = {pixels->width, pixels->height};
     return image;
+}
+
+void Images::readAhead(const Image& image) {
+    // Without a window there is no screen to fit the pixels to, nor a frame to wait for them.
+    const Renderer* renderer = Current<Renderer>::find();
+    const float scale = renderer ? renderer->scale() : 0;
+    if (scale <= 0 || !image.worthReadingAhead()) return;
+    // A missing or damaged file is judged, and logged, by the frame that draws it.
+    auto path = files().fullPath(image.path);
+    if (!path) return;
+    auto reading = std::make_shared<Image::Reading>();
+    reading->scale = scale;
+    image.reading_ = reading;
+    readingAhead_.push_back(&image);
+    Readers::get().post([reading, path = std::move(*path), size = image.size, scale] {
+        std::optional<Pixels> pixels;
+        try {
+            if (reading->wanted) pixels = readBaked(path);
+            if (pixels) fitToScreen(*pixels, size, scale);
+        } catch (const std::exception&) {
+            pixels.reset();
+        }
+        reading->promise.set_value(std::move(pixels));
+    });
+}
+
+void Images::endFrame() {
+    for (const Image* image : std::exchange(readingAhead_, {})) {
+        if (const auto reading = std::exchange(image->reading_, nullptr)) reading->wanted = false;
+    }
 }
 
 std::string_view Images::pathOf(std::string_view name) const {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/atlas.h"
 #include "engine/render/pixels.h"
@@ -43,7 +46,16 @@ struct Image {
     const Region* region(DrawList& list, const Filters& filters = {}) const;
 
 private:
+    friend class Images;
+    struct Reading;
+
+    /// Whether its pixels are large enough to be worth reading on another thread.
+    bool worthReadingAhead() const;
+    std::optional<Pixels> takeReadAhead(float scale) const;
+
     mutable std::map<Filters, Upload> uploads_;
+    /// The pixels being read on another thread, for the frame that first draws the picture.
+    mutable std::shared_ptr<Reading> reading_;
 };
 
 /// Finds pictures by path ("res/head/100.png") or by the name that res/images.json gives them
@@ -59,12 +71,19 @@ public:
     /// while neither its file nor its entry has changed.
     void reload();
 
+    /// Starts reading a large picture that has not been drawn yet on another thread, so that a screen's
+    /// pictures are read while its layout is built. The frame that first draws it waits for the rest.
+    void readAhead(const Image& image);
+    /// Lets go of what has been read ahead for pictures that the frame just built has not drawn.
+    void endFrame();
+
 private:
     std::string_view pathOf(std::string_view name) const;
     static Image unlisted(std::string_view path);
 
     std::map<std::string, std::string, std::less<>> paths_;
     std::map<std::string, Image, std::less<>> images_;
+    std::vector<const Image*> readingAhead_;
 };
 
 Images& images();

@@ -8,6 +8,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/io/files.h"
+#include "engine/render/png.h"
+
 namespace gb {
 namespace {
 
@@ -44,6 +47,16 @@ std::optional<Pixels> readPacked(std::span<const uint8_t> file) {
                             reinterpret_cast<char*>(pixels.data.data()), int(body.size()), size);
     if (written != size) return std::nullopt;
     return pixels;
+}
+
+std::optional<Pixels> readBaked(const std::string& path) {
+    // Mapped rather than read, so that the file's bytes are never copied into the heap.
+    const MappedFile file(path);
+    const auto bytes = file.bytes();
+    const std::span<const uint8_t> contents(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    if (contents.empty()) return std::nullopt;
+    if (auto pixels = readPacked(contents)) return pixels;
+    return readPng(contents);
 }
 
 std::vector<uint8_t> packed(const Pixels& pixels, int level) {

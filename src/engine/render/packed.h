@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/render/pixels.h"
@@ -15,5 +16,9 @@ namespace gb {
 std::optional<Pixels> readPacked(std::span<const uint8_t> file);
 /// `level` is that of LZ4's slow compressor, up to 12.
 std::vector<uint8_t> packed(const Pixels& pixels, int level);
+
+/// Reads a file in the forms that the baker ships, packed or PNG, on any thread. Null for any other file,
+/// whole or not, which `Pixels::load` then judges.
+std::optional<Pixels> readBaked(const std::string& path);
 
 }  // namespace gb

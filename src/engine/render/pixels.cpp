@@ -12,10 +12,8 @@
 #include <mutex>
 #include <span>
 
-#include "engine/io/files.h"
 #include "engine/io/shared_library.h"
 #include "engine/render/packed.h"
-#include "engine/render/png.h"
 
 namespace gb {
 namespace {
@@ -371,13 +369,7 @@ std::optional<Pixels> Pixels::fromSurface(SDL_Surface* surface) {
 }
 
 std::optional<Pixels> Pixels::load(const std::string& path) {
-    // Mapped rather than read, so that the file's bytes are never copied into the heap.
-    const MappedFile file(path);
-    const auto bytes = file.bytes();
-    const std::span<const uint8_t> contents(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-    if (contents.empty()) return fromSurface(loadOtherKind(path));
-    if (auto pixels = readPacked(contents)) return pixels;
-    if (auto pixels = readPng(contents)) return pixels;
+    if (auto pixels = readBaked(path)) return pixels;
     return fromSurface(loadOtherKind(path));
 }
 

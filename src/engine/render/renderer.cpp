@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/base/current.h"
+#include "engine/render/images.h"
 #include "engine/scene/stage.h"
 
 namespace gb {
@@ -41,6 +42,7 @@ const DrawList& Renderer::build(Stage& stage) {
     list_.reset(*atlas_, stage.screenSize(), scale_);
     stage.draw(list_);
     list_.finish();
+    if (Images* pictures = Current<Images>::find()) pictures->endFrame();
     return list_;
 }
 

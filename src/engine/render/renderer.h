@@ -30,6 +30,8 @@ public:
 
     void freeUnused();
     SDL_Renderer* handle() const { return renderer_; }
+    /// Pixels to a design unit; 0 before the first frame.
+    float scale() const { return scale_; }
 
 private:
     void fit(Size screen);

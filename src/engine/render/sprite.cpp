@@ -57,6 +57,7 @@ Sprite::Sprite(std::string_view image) {
 
 void Sprite::setImage(std::string_view image) {
     image_ = image.empty() ? nullptr : &images().get(image);
+    if (image_) images().readAhead(*image_);
     contentChanged();
 }
 
