@@ -37,9 +37,7 @@ void EveryDayGiftProxy::getRetuen(const DailyGiftClaimReply& reply) {
 }
 
 void EveryDayGiftView::init() {
-    showtype = view_show_type::UI;
     proxy().EveryDayGift->sendMessage();
-    addSelfView();
     label("Text_about").setText(tr("ACTIVE_TEXT54"));
     label("Text_title").setText(tr("ACTIVE_TEXT53"));
     child("List").setVisible(false);

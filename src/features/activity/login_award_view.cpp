@@ -52,7 +52,7 @@ void LoginAwardView::build() {
     label("Text_count").setText(fmt::format("1/{}", loginDays()));
     label("Text_5").setText(tr("ACTIVE_LOGIN_5"));
     const std::vector<int> offer = gift();
-    const int id = offer.size() > 0 ? offer[0] : 0;
+    const int id = !offer.empty() ? offer[0] : 0;
     const int amount = offer.size() > 1 ? offer[1] : 0;
     price_ = offer.size() > 2 ? offer[2] : 0;
     child("Panel_gift").setVisible(id > 0);

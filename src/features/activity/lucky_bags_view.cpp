@@ -14,8 +14,6 @@
 namespace gb {
 namespace {
 
-constexpr int gridColumns = 4;
-
 /// Free openings a day, then paid refreshes allowed: one of each without the setting.
 int allowance(int entry) {
     const ConfValue& times = conf().Sys->getValue("bag_free_times");

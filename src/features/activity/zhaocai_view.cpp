@@ -35,9 +35,7 @@ int64_t zhaocaiPrice(int made, int count) {
 }
 
 void ActiveZhaocaiView::init() {
-    showtype = view_show_type::UI;
     proxy().zhaocai->sendMessage();
-    addSelfView();
     for (int line = 2; line <= 9; ++line) {
         const std::string key = fmt::format("ACTIVE_DEC{}", line);
         if (Label* caption = find<Label>(fmt::format("Text_dec{}", line))) caption->setText(tr(key));

@@ -78,9 +78,7 @@ void buyTickets() {
 }  // namespace
 
 void AdventureView::init() {
-    showtype = view_show_type::UI;
     proxy().adventure->sendMessage112001();
-    addSelfView();
     settle();
     show_ = &layout().add<HitShow>(child("Image_boss"), child("Panel_boss"), child("Image_scene"),
                                    child("Bar_loot"));

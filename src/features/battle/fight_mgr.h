@@ -133,7 +133,7 @@ private:
     void _removeBuffById(int slot, int buffId);
     void removeAllBuffs(int slot);
     bool noteDeath(int slot);
-    void _checkDeath(Callback<> continuation);
+    void _checkDeath(const Callback<>& continuation);
     void playDeath(int slot, const Callback<>& done);
     void playOnUnit(Player& unit, int effectId, int clip = 0, const Callback<>& onEnd = {});
     void _floatText(int slot, const FloatNum::Data& data);

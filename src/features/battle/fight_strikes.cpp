@@ -234,10 +234,10 @@ bool FightMgr::noteDeath(int slot) {
     return true;
 }
 
-void FightMgr::_checkDeath(Callback<> continuation) {
+void FightMgr::_checkDeath(const Callback<>& continuation) {
     if (!battle_.life) return;
     const std::vector<int> slots = std::exchange(battle_.deathList, {});
-    const Callback<> played = afterAll(battle_.life.get(), slots.size(), std::move(continuation));
+    const Callback<> played = afterAll(battle_.life.get(), slots.size(), continuation);
     for (const int slot : slots) playDeath(slot, played);
 }
 

@@ -32,9 +32,6 @@ bool mayAttackAutomatically() {
 
 void BossMainView::init() {
     constexpr int rules = 21, bossEffect = 404861;
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     lightHubTab();
     figure_ = &mgr().effect->playOn(child("Figure"), bossEffect);
     onTap("Button_rules", [] { showRules(rules); });

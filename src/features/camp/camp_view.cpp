@@ -30,10 +30,6 @@ std::string campClock(int seconds) {
 }
 
 void CampView::init() {
-    // Over the dungeon hub, which stays open below it.
-    showtype = view_show_type::TOP;
-    ShowAll = true;
-    addSelfView();
     mgr().effect->playOn(child("Effect"), entryEffect);
     onTap("Button_rules", [] { showRules(campRules); });
     onTap("Button_join", [this] { onbtnCanzhan(); });

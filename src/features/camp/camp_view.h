@@ -9,6 +9,9 @@ namespace gb {
 /// the way to join.
 class CampView : public BaseView {
 public:
+    // Over the dungeon hub, which stays open below it.
+    CampView() : BaseView({.layer = view_show_type::TOP, .hideHead = true}) {}
+
     /// Takes the stored record, and counts a second off at once.
     void setData();
     void onCloseSelfView() override;

@@ -57,9 +57,6 @@ void fillFaceGrid(Node& grid, const Owner& owner, const std::function<void(int f
 }
 
 void FacialsView::init() {
-    // Over the chat page, which stays the page.
-    showtype = view_show_type::TOP;
-    addSelfView();
     fillFaceGrid(child("Grid_faces"), *this, [this](int face) {
         const std::string code = fmt::format("{:02}", face);
         const Callback<std::string_view> delegate = delegate_;

@@ -70,6 +70,9 @@ private:
 /// Picks one of the 32 faces for whoever asked. A tap beside the faces closes them without a pick.
 class FacialsView : public BaseView {
 public:
+    // Over the chat page, which stays the page.
+    FacialsView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setDelegate(Callback<std::string_view> picked, Callback<> dismissed) {
         delegate_ = std::move(picked);
         dismissed_ = std::move(dismissed);

@@ -57,8 +57,6 @@ void set_DAY_6() {
 
 void NoticesView::init() {
     proxy().Login->setLoginBool(false);
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("btn_in", [this] { onCloseSelfView(); });
 }
 

@@ -7,6 +7,8 @@ namespace gb {
 /// The notice board. It greets the player after a login, and closes into the guide and the day's pop-ups.
 class NoticesView : public BaseView {
 public:
+    NoticesView() : BaseView({.layer = view_show_type::TOP}) {}
+
     void setData();
     void onCloseSelfView() override;
 

@@ -34,9 +34,7 @@ void ConsumeGiftProxy::onClaimed(const ConsumeGiftClaimReply& reply) {
 }
 
 void ConsumeGiftView::init() {
-    showtype = view_show_type::UI;
     proxy().ConsumeGift->sendMessage();
-    addSelfView();
     tiers_ = conf().active->getXfhl();
     label("Panel_1/Text_rules").setText(tr("ACTIVE_TEXT60"));
     label("Panel_1/Text_6_8").setText(tr("ACTIVE_TEXT56"));

@@ -33,9 +33,7 @@ int pictureOf(int gift, int32_t state) {
 }  // namespace
 
 void UpdateGift::init() {
-    showtype = view_show_type::UI;
     proxy().Active->send_116209(askState, 0);
-    addSelfView();
     label("Panel_1/Text_6_8").setText(tr("ACTIVE_UPDATE_1"));
     label("Panel_1/Text_6_8_0").setText(tr("ACTIVE_UPDATE_2"));
     label("Panel_1/Text_6_8_0_0").setText("");

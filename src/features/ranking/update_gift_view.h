@@ -10,6 +10,8 @@ namespace gb {
 /// until then.
 class UpdateGift : public BaseView {
 public:
+    UpdateGift() : BaseView({.layer = view_show_type::UI}) {}
+
     void setData(const UpdateGiftReply& reply);
 
 private:

@@ -42,8 +42,6 @@ std::string nameInSlot(const ScienceCardRow& card, int slot) {
 
 void ScienceCoreView::init() {
     constexpr int rules = 20;
-    showtype = view_show_type::UI;
-    addSelfView();
     showTabBar(false);
     for (const ScienceStarRow& star : conf().ScienceCore->getAwardConfig()) {
         Node& entry = child("Stars").adopt(layout().make("Star"));

@@ -10,6 +10,8 @@ struct ScienceStarRow;
 /// The science core: its four stars, and how far the selected one has come.
 class ScienceCoreView : public BaseView {
 public:
+    ScienceCoreView() : BaseView({.layer = view_show_type::UI}) {}
+
     /// Shows the cache's record, and selects the highest open star.
     void setData();
 

@@ -36,9 +36,7 @@ void fillRow(Node& row, const TaskInfo& record) {
 }  // namespace
 
 void AchievementView::init() {
-    showtype = view_show_type::UI;
     proxy().task->sendMessagetype(TaskKind::achievement);
-    addSelfView();
     tabs_.addButton(button("Tab_running"));
     tabs_.addButton(button("Tab_done"));
     tabs_.setBtnCallBack([this](int tab, bool) {

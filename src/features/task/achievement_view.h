@@ -9,6 +9,8 @@ namespace gb {
 /// The achievements, on two tabs: those in progress and those that are done.
 class AchievementView : public BaseView {
 public:
+    AchievementView() : BaseView({.layer = view_show_type::UI}) {}
+
     /// Shows the cache's records anew.
     void setData();
     /// Selects the tab of those that are done.
