@@ -93,10 +93,11 @@ std::string feedName(std::string name) {
     return name;
 }
 
-/// The members of a camp besides the role: bots, then stand-ins.
+/// The members of a camp besides the role: bots, then stand-ins. The camps take turns at the bots, so that
+/// no bot fights on both sides.
 CampMember memberOf(int camp, int number) {
     const std::span<Role> all = bots();
-    const Role& bot = all[size_t(number + camp) % all.size()];
+    const Role& bot = all[size_t(2 * number + camp - 1) % all.size()];
     const RoleInfo info = bot.info();
     constexpr uint32_t firstMember = 5000;
     return {.roleId = {0, firstMember + uint32_t(camp * 100 + number)},
