@@ -24,6 +24,7 @@ using namespace property_index;
 
 constexpr int season = 3;
 constexpr int rivalCount = 24;
+constexpr int placementGames = 5;
 constexpr size_t keptLog = 20;
 /// Rivals' ids are in a range of their own, so that no player or bot has one.
 constexpr uint32_t rivalIdHigh = 7001;

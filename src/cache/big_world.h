@@ -43,6 +43,7 @@ public:
     WorldState* getData() { return state_.data ? &*state_.data : nullptr; }
     const WorldState* getData() const { return state_.data ? &*state_.data : nullptr; }
 
+    void setSelfGrild(const WorldGrid& record) { state_.self = record; }
     const WorldGrid& getSelfGrild() const { return state_.self; }
     /// Whether a role is the player's own base's.
     bool isSelf(const Id64& roleId) const { return roleId && roleId == state_.self.crossRoleId; }

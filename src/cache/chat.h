@@ -95,6 +95,7 @@ public:
 
     /// By tab, from 1.
     ChatTabs& readData() { return chatData_; }
+    void saveData(ChatTabs lists) { chatData_ = std::move(lists); }
     void addData(DisplayLine line, int tab);
 
 private:

@@ -67,6 +67,7 @@ public:
     std::optional<int> getMaxPage() const;
 
     void keepCaiInfo(ContestBetInfoReply record) { state_.bet = std::move(record); }
+    const ContestBetInfoReply& getCaiInfo() const { return state_.bet; }
     void keepVideo(ContestVideoListReply record) { state_.videos = std::move(record); }
     const ContestVideoListReply& getVideo() const { return state_.videos; }
 

@@ -26,6 +26,9 @@ public:
     void setZjInfo(const IntMap& fbInfos) { state_.furthest = fbInfos; }
     /// 0 for a number that is no difficulty.
     int furthestStage(int difficulty) const;
+    int getBaseFbMax() const { return furthestStage(campaign::normal.id); }
+    int getSuperFbMax() const { return furthestStage(campaign::elite.id); }
+    int getEmengFbMax() const { return furthestStage(campaign::nightmare.id); }
     bool hasReached(int stageId) const;
 
     // The current chapter: the one that the chapter screen shows.

@@ -36,6 +36,7 @@ public:
     void setSh(int32_t balance) { money_.moneySh = balance; }
 
     /// The notice board, which arrives together with the balances.
+    const std::vector<NoticeInfo>& getGonggao() const { return notices_; }
     void setGonggao(std::vector<NoticeInfo> notices) { notices_ = std::move(notices); }
 
 private:

@@ -26,6 +26,7 @@ public:
         close_ = false;
     }
 
+    void saveFriendData(FriendLists lists) { data_ = std::move(lists); }
     /// By tab, from 1.
     FriendLists& readFriendData() { return data_; }
 

@@ -46,6 +46,7 @@ public:
     /// The last page received.
     int getCurpage() const { return std::max(search_.loadedPages(), 1); }
     int getMaxPage() const { return search_.pageCount().value_or(0); }
+    bool hasSearched() const { return searched_; }
     void keepAdd(const GuildApplyReply& reply) { addData_[reply.guildId.key()] = reply; }
     /// The answer to the player's last application to that guild, if any since the search.
     const GuildApplyReply* getAdd(Id64 guildId) const;
@@ -68,12 +69,14 @@ public:
     const std::optional<GuildDungeonRecord>& getGuildFbInfo() const { return fbInfo_; }
     GuildDungeonRecord* editGuildFbInfo() { return fbInfo_ ? &*fbInfo_ : nullptr; }
     void setGuildFbInfo(GuildDungeonRecord record) { fbInfo_ = std::move(record); }
+    int getGuilidfbid() const { return fbInfo_ ? fbInfo_->fbId : 0; }
     /// The stage fought last, which a won battle makes claimable.
     int oldFbId = 0;
     /// The chapter last entered from the map; a new login keeps it.
     std::optional<int> guildFBID;
     void KeepFBReward(IntMap rewards) { rewards_ = std::move(rewards); }
     const IntMap& getFBreward() const { return rewards_; }
+    IntMap& editFBreward() { return rewards_; }
     /// Marks that chapter's reward claimed, if it is listed.
     void updateFBReward(int chapterId);
     void keepZhanji(std::vector<GuildHitRow> rows) { battleLog_ = std::move(rows); }
@@ -101,6 +104,7 @@ private:
     std::optional<GuildBaseInfo> baseInfo_;
     std::optional<GuildDungeonRecord> fbInfo_;
     PagedList<GuildSearchEntry> search_;
+    bool searched_ = false;
     std::map<std::string, GuildApplyReply> addData_;
     std::vector<GuildApplicant> applicants_;
     std::vector<GuildMember> members_;

@@ -41,6 +41,10 @@ const std::vector<MailRecord>& MailCache::getDataByType(int tab) const {
     return tab >= 1 && tab <= mailTabs ? state_.typeInfo[tab - 1].records() : none;
 }
 
+std::optional<int> MailCache::getMaxpagebYtype(int tab) const {
+    return tab >= 1 && tab <= mailTabs ? state_.typeInfo[tab - 1].pageCount() : std::nullopt;
+}
+
 int MailCache::getCoutbytype(int tab) const {
     const auto found = state_.counts.find(tab);
     return found == state_.counts.end() ? 0 : found->second;

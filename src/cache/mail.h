@@ -22,6 +22,7 @@ public:
     std::vector<RewardInfo> update(const MailActionReply& reply, Id64 mailId, int mState);
 
     const std::vector<MailRecord>& getDataByType(int tab) const;
+    std::optional<int> getMaxpagebYtype(int tab) const;
     /// 0 when the last reply gave none.
     int getCoutbytype(int tab) const;
     /// Null when no tab holds it.

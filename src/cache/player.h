@@ -75,11 +75,17 @@ public:
     const std::string& getGongGao() const { return login_.marquee; }
     void keepGongGao(std::string text) { login_.marquee = std::move(text); }
     /// The role was created during this login.
+    bool getCreateLogin() const { return login_.created; }
     void setCreateLogin(bool created) { login_.created = created; }
+    /// Seconds until the online gift; nothing until the main screen has worked them out.
+    std::optional<int> getChargeTime() const { return login_.chargeTime; }
+    void setChargeTime(int seconds) { login_.chargeTime = seconds; }
 
     // When, by the device's clock, stamina, adventure tickets and arena tries were last recorded.
     int64_t getRecordtime() const { return login_.staminaStamp; }
+    void setreTili(int64_t time) { login_.staminaStamp = time; }
     int64_t getAdvrecordTime() const { return login_.adventureStamp; }
+    void setAdvrecordTime(int64_t time) { login_.adventureStamp = time; }
     int64_t getRearean() const { return login_.arenaStamp; }
     void set_rearean(int64_t time) { login_.arenaStamp = time; }
 
@@ -102,6 +108,7 @@ private:
         int versionId = 0;
         std::string marquee;
         bool created = false;
+        std::optional<int> chargeTime;
         int64_t staminaStamp = 0;
         int64_t adventureStamp = 0;
         int64_t arenaStamp = 0;

@@ -24,6 +24,7 @@ public:
     // Past the table, these have no price.
     std::optional<int> getPrice(int n) const { return price(n, &BuyPriceRow::buy_tl); }
     std::optional<int> getPriceADV(int n) const { return price(n, &BuyPriceRow::buy_tx); }
+    std::optional<int> getZhaocai(int n) const { return price(n, &BuyPriceRow::buy_zhaocai); }
     std::optional<int> getPriceCross(int n) const { return price(n, &BuyPriceRow::buy_cross); }
     std::optional<int> getPriceDayFuben(int n) const { return price(n, &BuyPriceRow::buy_dayfb); }
 
@@ -31,6 +32,7 @@ public:
     int getAthleticsPrice(int n) const { return priceOrLargest(n, &BuyPriceRow::buy_jjc); }
     int getTowerPrice(int n) const { return priceOrLargest(n, &BuyPriceRow::buy_pata_rest); }
     int getGuildFBPrice(int n) const { return priceOrLargest(n, &BuyPriceRow::buy_guild_fb_count); }
+    int getPriceDsj(int n) const { return priceOrLargest(n, &BuyPriceRow::buy_dsj); }
     /// The gold purchases after the `made`-th of the day, `count` of them together.
     int64_t getZhaocaiTotal(int made, int count) const {
         int64_t total = 0;
@@ -40,6 +42,7 @@ public:
     }
 
     int getPriceMax() const { return largest(&BuyPriceRow::buy_tl); }
+    int getZhaocaiMax() const { return largest(&BuyPriceRow::buy_zhaocai); }
     const Table<BuyPriceRow>& getTowerPricex() const { return conf_; }
 
 private:

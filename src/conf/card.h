@@ -77,7 +77,15 @@ public:
 
     // Base stats: 0 for an unknown id, and nothing where the row has none.
     std::optional<int> getAtt(int cardId) const { return stat(cardId, &CardRow::att_102); }
+    std::optional<int> getdefence(int cardId) const { return stat(cardId, &CardRow::att_103); }
     std::optional<int> getHp(int cardId) const { return stat(cardId, &CardRow::att_105); }
+    std::optional<int> getCri(int cardId) const { return stat(cardId, &CardRow::att_106); }
+    std::optional<int> getHurtCri(int cardId) const { return stat(cardId, &CardRow::att_107); }
+    std::optional<int> getDefCri(int cardId) const { return stat(cardId, &CardRow::att_108); }
+    std::optional<int> getShangBi(int cardId) const { return stat(cardId, &CardRow::att_109); }
+    std::optional<int> getMingzhong(int cardId) const { return stat(cardId, &CardRow::att_110); }
+    std::optional<int> getXuanyun(int cardId) const { return stat(cardId, &CardRow::att_112); }
+    std::optional<int> getDefXuanyun(int cardId) const { return stat(cardId, &CardRow::att_113); }
     std::optional<int> getPower(int cardId) const { return stat(cardId, &CardRow::att_114); }
     std::optional<int> getPojia(int cardId) const { return stat(cardId, &CardRow::att_115); }
 
@@ -85,6 +93,7 @@ public:
     std::optional<int> getCost(int id) const;
     /// Takes a `cardEvoKey`.
     const CardEvoRow* getItem(int64_t key) const { return compseconf_.find(key); }
+    const FriendCardRow* getCardFriend(int id) const { return friendcard_.find(id); }
 
 private:
     std::optional<int> stat(int cardId, std::optional<int> CardRow::*member) const;

@@ -124,12 +124,24 @@ const std::vector<int>& ItemConf::getSkillList(int mId, const PropertyMap* prope
     return cardId ? cards_.getSkill(*cardId) : none;
 }
 
+const std::vector<int>& ItemConf::getGiftList(int mId) const {
+    return columnOrEmpty(lookUp(conf_, mId), &ItemRow::tianfu_ids);
+}
+
+const std::string& ItemConf::getItemWord(int mId) const {
+    return columnOrEmpty(lookUp(conf_, mId), &ItemRow::word);
+}
+
 int64_t ItemConf::getUseTime(int mId) const {
     return column(lookUp(conf_, mId), &ItemRow::use_time).value_or(0);
 }
 
 int ItemConf::getLimitNum(int mId) const {
     return column(lookUp(conf_, mId), &ItemRow::is_limit).value_or(0);
+}
+
+int ItemConf::getis_use_all(int mId) const {
+    return column(lookUp(conf_, mId), &ItemRow::is_use_all).value_or(0);
 }
 
 std::optional<ItemArgs> ItemConf::getArg1(int mId) const {
@@ -139,6 +151,26 @@ std::optional<ItemArgs> ItemConf::getArg1(int mId) const {
 const JumpRecord* ItemConf::UseToVire(int mId) const {
     const ItemRow* row = lookUp(conf_, mId);
     return row && row->viewid ? &*row->viewid : nullptr;
+}
+
+const std::vector<ConfValue>& ItemConf::FromView(int mId) const {
+    return columnOrEmpty(lookUp(conf_, mId), &ItemRow::formView);
+}
+
+const std::vector<std::vector<std::string>>& ItemConf::getItemjumpDesc(int mId) const {
+    const ItemRow* row = described(mId);
+    if (row && row->jump_desc.empty()) log::debug("没有jump_desc这个属性id={}", mId);
+    return columnOrEmpty(row, &ItemRow::jump_desc);
+}
+
+const std::vector<std::string>& ItemConf::getJumpMode(int mId) const {
+    const ItemRow* row = described(mId);
+    if (row && row->mode.empty()) log::debug("没有mode这个属性id={}", mId);
+    return columnOrEmpty(row, &ItemRow::mode);
+}
+
+const std::vector<std::string>& ItemConf::getJumpFont(int mId) const {
+    return columnOrEmpty(described(mId), &ItemRow::jump_font);
 }
 
 std::optional<std::string> ItemConf::getExt03Icon(int mId) const {
@@ -153,6 +185,10 @@ std::optional<std::string> ItemConf::getExt03Icon(int mId) const {
 
 int ItemConf::getBattleProperty(const ItemRecord& item) {
     return item.propertys.get(item_property::battleSlot);
+}
+
+int ItemConf::getBattlePropertyTo(const ItemRecord& item) {
+    return item.propertys.get(item_property::gridPosition);
 }
 
 int ItemConf::getPower(const ItemRecord& item) {

@@ -49,6 +49,14 @@ public:
     /// The restraint type.
     std::optional<int> getICardType(const ItemRecord& item) const;
     const std::vector<int>& getSkillList(int mId, const PropertyMap* propertys) const;
+    const std::vector<int>& getGiftList(int mId) const;
+    const std::string& getItemWord(int mId) const;
+    std::optional<int> getIsCard(int mId) const { return read(mId, &ItemRow::iscard); }
+    std::optional<int> getIntimacyID(int mId) const { return read(mId, &ItemRow::qinmi_id); }
+    std::optional<int> getItemSjPre(int mId) const { return read(mId, &ItemRow::sj_att_pre); }
+    std::optional<int> getItemJHPre(int mId) const { return read(mId, &ItemRow::jh_att_pre); }
+    std::optional<int> getItemJJPre(int mId) const { return read(mId, &ItemRow::jj_att_pre); }
+    std::optional<int> getItemJJClPre(int mId) const { return read(mId, &ItemRow::jj_cl_pre); }
 
     // Equipment and runes.
     int getItemPart(int mId) const { return read(mId, &ItemRow::part).value_or(1); }
@@ -68,18 +76,35 @@ public:
     std::optional<int> getLocalEquipAtt(int mId) const { return stat(mId, &ItemRow::att_102); }
     std::optional<int> getLocalEquipdef(int mId) const { return stat(mId, &ItemRow::att_103); }
     std::optional<int> getLocalEquipHp(int mId) const { return stat(mId, &ItemRow::att_105); }
+    std::optional<int> getLocalEquipCrit(int mId) const { return stat(mId, &ItemRow::att_106); }
+    std::optional<int> getLocalEquipCrithurt(int mId) const { return stat(mId, &ItemRow::att_107); }
+    std::optional<int> getLocalEquipdefCrit(int mId) const { return stat(mId, &ItemRow::att_108); }
+    std::optional<int> getLocalEquipdshanbi(int mId) const { return stat(mId, &ItemRow::att_109); }
+    std::optional<int> getLocalEquipdefmingzhong(int mId) const { return stat(mId, &ItemRow::att_110); }
     std::optional<int> getPojia(int mId) const { return stat(mId, &ItemRow::att_116); }
+    std::optional<int> getPercentAtk(int mId) const { return stat(mId, &ItemRow::att_202); }
+    std::optional<int> getPercentDef(int mId) const { return stat(mId, &ItemRow::att_203); }
+    std::optional<int> getPercentHp(int mId) const { return stat(mId, &ItemRow::att_205); }
+    std::optional<int> getPercentCri(int mId) const { return stat(mId, &ItemRow::att_206); }
+    std::optional<int> getPercentDefCri(int mId) const { return stat(mId, &ItemRow::att_208); }
+    std::optional<int> getPercentsb(int mId) const { return stat(mId, &ItemRow::att_209); }
+    std::optional<int> getPercentMZ(int mId) const { return stat(mId, &ItemRow::att_210); }
 
     // Props.
     int getExp(int mId) const { return column(conf_.find(mId), &ItemRow::exp).value_or(0); }
     int64_t getUseTime(int mId) const;
     int getLimitNum(int mId) const;
+    int getis_use_all(int mId) const;
     std::optional<ItemArgs> getArg1(int mId) const;
     std::optional<int> getSp_type(int mId) const { return read(mId, &ItemRow::sp_type); }
     std::optional<int> getItemTimelimit(int mId) const { return read(mId, &ItemRow::time_limit); }
 
     // Where to use an item and where to get it.
     const JumpRecord* UseToVire(int mId) const;
+    const std::vector<ConfValue>& FromView(int mId) const;
+    const std::vector<std::vector<std::string>>& getItemjumpDesc(int mId) const;
+    const std::vector<std::string>& getJumpMode(int mId) const;
+    const std::vector<std::string>& getJumpFont(int mId) const;
 
     // Red packets.
     std::optional<int> getExtTpye(int mId) const { return column(described(mId), &ItemRow::ext_type); }
@@ -91,6 +116,7 @@ public:
 
     // One property of a held item, 0 when it has none.
     static int getBattleProperty(const ItemRecord& item);
+    static int getBattlePropertyTo(const ItemRecord& item);
     static int getPower(const ItemRecord& item);
     static int getLv(const ItemRecord& item);
 

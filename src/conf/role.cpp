@@ -23,6 +23,21 @@ std::optional<int> RoleConf::getExp(int level) const {
     return column(lookUp(conf_, level), &LevelRow::att_101);
 }
 
+std::optional<int> RoleConf::getManual(int level) const {
+    return column(lookUp(conf_, level), &LevelRow::att_117);
+}
+
+std::optional<int> RoleConf::getExplore(int level) const {
+    return column(lookUp(conf_, level), &LevelRow::att_118);
+}
+
+std::vector<const FeatureRow*> RoleConf::getOpenList() const {
+    std::vector<const FeatureRow*> features;
+    for (const FeatureRow& row : lvup_)
+        if (row.lv > 0) features.push_back(&row);
+    return features;
+}
+
 const FeatureRow* RoleConf::getSysOpne(std::string_view name, std::optional<int> page) const {
     const FeatureRow* first = nullptr;
     for (const FeatureRow& row : opendec_) {

@@ -39,7 +39,11 @@ public:
     /// Null, without a debug line, for a level that does not exist.
     const LevelRow* findLevel(int level) const { return conf_.find(level); }
     std::optional<int> getExp(int level) const;
+    std::optional<int> getManual(int level) const;
+    std::optional<int> getExplore(int level) const;
 
+    /// The features that some level unlocks.
+    std::vector<const FeatureRow*> getOpenList() const;
     /// The source with this view key: the one for `page` when there is one, else the first.
     const FeatureRow* getSysOpne(std::string_view name, std::optional<int> page = std::nullopt) const;
 

@@ -9,6 +9,7 @@ namespace {
 
 /// The plain hit, which any battle may show.
 constexpr int commonBattleKey = 70104001;
+constexpr int exemptKey = 70301801;
 constexpr int vehicleEffect = 404864;
 constexpr float vehicleScale = 0.6f;
 /// A guild dungeon's record is very long and repeats its first round.
@@ -94,10 +95,18 @@ Owned<Armature> BoneLoadMgr::loadArmature(int effectId, int index) {
 
 void BoneLoadMgr::removeAllArmature() {
     for (const int key : std::exchange(completeLoadCache_, {})) {
-        skeletons().release(getBoneFile(key));
+        if (!ignoreList_.contains(key)) skeletons().release(getBoneFile(key));
     }
     currLoadCache_.clear();
     isLoad_ = false;
+}
+
+void BoneLoadMgr::removeArmatureFileInfo(int key) {
+    if (completeLoadCache_.erase(key)) skeletons().release(getBoneFile(key));
+}
+
+void BoneLoadMgr::addIgnore() {
+    ignoreList_.insert(exemptKey);
 }
 
 void BoneLoadMgr::loadCache(std::span<const BoutEffects> bouts, int fightType, const Callback<>& start) {
@@ -113,6 +122,10 @@ void BoneLoadMgr::loadCache(std::span<const BoutEffects> bouts, int fightType, c
 
 void BoneLoadMgr::loadFinish(const Callback<>& start) {
     if (--loadCacheNum_ == 0) G_Loading(false, start);
+}
+
+void AnimationMgr::addInfoAsync(std::string_view name) {
+    skeletons().load(namedFile(name));
 }
 
 Owned<Armature> AnimationMgr::create(std::string_view name) {

@@ -31,6 +31,8 @@ public:
     Owned<Armature> loadArmature(int effectId, int index = 0);
 
     void removeAllArmature();
+    void removeArmatureFileInfo(int key);
+    void addIgnore();
 
     /// Loads all that a battle will play, behind the loading overlay, and then runs `start`.
     void loadCache(std::span<const BoutEffects> bouts, int fightType, const Callback<>& start);
@@ -51,6 +53,7 @@ private:
     std::deque<std::shared_ptr<PendingLoad>> currLoadCache_;
     bool isLoad_ = false;
     std::set<int> completeLoadCache_;
+    std::set<int> ignoreList_;
     /// Owns the callbacks of the battle being preloaded, so that a newer battle replaces it.
     Owner preloading_;
     size_t loadCacheNum_ = 0;
@@ -59,6 +62,7 @@ private:
 /// Skeletons that are known by name and not through the effect table.
 class AnimationMgr : public Owner {
 public:
+    void addInfoAsync(std::string_view name);
     Owned<Armature> create(std::string_view name);
 };
 

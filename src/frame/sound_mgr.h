@@ -35,6 +35,7 @@ public:
     void pauseSound(const std::string& id);
     /// Cuts off the previous such cue; does nothing until that one's `cool` seconds have passed.
     void playCoolSound(const std::string& id, int cool = 1);
+    void playNpcSpeak(const std::string& id) { playSound(id); }
 
     void playLoginMusic() { playMusic("bg_login", true); }
     void playMainMusic() { playMusic("bg_zhuchengbeijingyinyue", true); }
@@ -70,7 +71,9 @@ public:
     void playViewChengjiu() { playCoolSound("view_chengjiu"); }
     void playViewDaojushangdian() { playCoolSound("view_daojushangdian"); }
     void playViewGonghui() { playCoolSound("view_gonghui"); }
+    void playViewGonghuiPvp() { playCoolSound("view_gonghui_pvp"); }
     void playViewGonghuiFuben() { playCoolSound("view_gonghuifuben"); }
+    void playViewGonghuiKeji() { playCoolSound("view_gonghuikeji"); }
     void playViewGonghuiShangdian() { playCoolSound("view_gonghuishangdian"); }
     void playViewGonghuiYanfa() { playCoolSound("view_gonghuiyanfa"); }
     void playViewShenmishangdian() { playCoolSound("view_shenmishangdian"); }

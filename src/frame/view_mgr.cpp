@@ -98,6 +98,14 @@ void ViewMgr::closeAllView() {
     views_.clear();
 }
 
+void ViewMgr::setallLayerCansee(bool visible, const AnyViewName& keep) {
+    for (BaseView* view : views()) {
+        const std::string& path = view->registeredName_;
+        if (path != keep.path && path != "login.LoginView" && path != "guide.GuideView")
+            view->setVisible(visible);
+    }
+}
+
 void ViewMgr::needPreAdd() {
     layouts().load("ShopView");
 }

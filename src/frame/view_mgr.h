@@ -56,6 +56,8 @@ public:
     void closeView(std::string_view path);
     void closeView(const AnyViewName& name) { closeView(name.path); }
     void closeAllView();
+    /// Shows or hides every view but `keep`, the login screen and the guide.
+    void setallLayerCansee(bool visible, const AnyViewName& keep);
 
     /// Loads the shop's layout ahead of its first opening.
     void needPreAdd();

@@ -18,8 +18,10 @@ Color rewardTextColor(int mId);
 
 /// A mixin of the four, under the names that the reward lists call.
 struct ItemDisplayLookups {
+    static std::optional<std::string> getFrameIcon(int mId) { return rewardFrameIcon(mId); }
     static std::string getIcon(int mId) { return rewardIcon(mId); }
     static std::string getName(int mId) { return rewardName(mId); }
+    static Color getTextColor(int mId) { return rewardTextColor(mId); }
 };
 
 }  // namespace gb

@@ -200,6 +200,8 @@ public:
     /// Null without a row.
     const VehicleRow* getPlan(int64_t vehicleId) const { return vehicles_.find(vehicleId); }
     const VehicleRow* planOrFallback(int64_t vehicleId) const;
+    /// Null without a row.
+    const WorldSettingRow* getValueByid(int id) const { return settings_.find(id); }
     /// The setting's value, or none.
     const ConfValue& setting(int id) const;
     /// "" without a row.

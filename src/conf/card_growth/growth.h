@@ -66,6 +66,9 @@ public:
     const std::vector<Reward>& getUseitem(int id) const {
         return columnOrEmpty(lookUp(costs_, id), &BreakthroughRow::items);
     }
+    std::optional<int> getCostJB(int id) const {
+        return column(lookUp(costs_, id), &BreakthroughRow::money_jb);
+    }
 
 private:
     Table<GrowthRow> stages_;

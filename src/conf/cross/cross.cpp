@@ -39,4 +39,8 @@ std::vector<const CrossRewardRow*> Cross2Conf::getAll_1_Itemaward() const {
     return allOf(rewards_);
 }
 
+std::vector<const CrossRewardRow*> Cross2Conf::getAll_2_Itemaward() const {
+    return allOf(allRewards_);
+}
+
 }  // namespace gb

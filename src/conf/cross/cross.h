@@ -111,6 +111,7 @@ public:
 
     const CrossStakeRow* getCaiItem(int stage) const { return stakes_.find(stage); }
     std::vector<const CrossRewardRow*> getAll_1_Itemaward() const;
+    std::vector<const CrossRewardRow*> getAll_2_Itemaward() const;
 
 private:
     Table<CrossStakeRow> stakes_;

@@ -42,6 +42,10 @@ std::string monsterName(std::string_view state) {
 DigConf::DigConf(const CardConf& cards, const ItemConf& items)
     : BaseConf("DigConf"), cards_(cards), items_(items), events_("wakuang_events") {}
 
+std::string_view DigConf::getContentstr(int id) const {
+    return columnOrEmpty(events_.find(id), &IslandEventRow::content_str);
+}
+
 std::optional<std::string> DigConf::eventLine(std::string_view entry) const {
     const EventFields event = fieldsOf(entry);
     const int id = event.number(0);

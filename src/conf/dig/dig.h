@@ -23,6 +23,8 @@ class DigConf : public BaseConf {
 public:
     DigConf(const CardConf& cards, const ItemConf& items);
 
+    /// Empty for an id without a row.
+    std::string_view getContentstr(int id) const;
     /// An entry "id#time#arg#arg#arg" as the log shows it: the time, then the filled template.
     /// Nothing, after a debug line, for an event without a template.
     std::optional<std::string> eventLine(std::string_view entry) const;

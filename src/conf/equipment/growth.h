@@ -19,6 +19,7 @@ BOOST_DESCRIBE_STRUCT(PieceGrowthRow, (),
 /// Rows are keyed by the item's base key plus the level. A missing row or column reads as 0.
 class PieceGrowthConf : public BaseConf {
 public:
+    bool isExist(int id) const { return conf_.find(id) != nullptr; }
     int getAtk(int id) const { return read(id, &PieceGrowthRow::att_102); }
     int getHp(int id) const { return read(id, &PieceGrowthRow::att_105); }
     int getJb(int id) const { return read(id, &PieceGrowthRow::money_jb); }

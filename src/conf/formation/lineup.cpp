@@ -11,8 +11,16 @@ int OpenConf::getLockLv(int seat) const {
 
 CardIntimacy::CardIntimacy() : BaseConf("CardIntimacy"), conf_("card_qinmi") {}
 
+const std::vector<int>& CardIntimacy::getPetList(int id) const {
+    return columnOrEmpty(getIntimacy(id), &IntimacyRow::effect_ids);
+}
+
 const std::vector<std::string>& CardIntimacy::getSkillName(int id) const {
     return columnOrEmpty(getIntimacy(id), &IntimacyRow::effect_names);
+}
+
+const std::vector<std::string>& CardIntimacy::getProperyPlus(int id) const {
+    return columnOrEmpty(getIntimacy(id), &IntimacyRow::plus);
 }
 
 }  // namespace gb

@@ -48,7 +48,9 @@ public:
     CardIntimacy();
 
     const IntimacyRow* getIntimacy(int id) const { return lookUp(conf_, id); }
+    const std::vector<int>& getPetList(int id) const;
     const std::vector<std::string>& getSkillName(int id) const;
+    const std::vector<std::string>& getProperyPlus(int id) const;
 
 private:
     Table<IntimacyRow> conf_;

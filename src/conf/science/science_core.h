@@ -45,6 +45,7 @@ class ScienceCoreConf : public BaseConf {
 public:
     ScienceCoreConf();
 
+    const Table<ScienceCardRow>& getMainConfig() const { return cards_; }
     const Table<ScienceStarRow>& getAwardConfig() const { return stars_; }
     const ScienceCardRow* getInfo(int cardId) const { return cards_.find(cardId); }
     const ScienceStarRow* getAwardInfo(int star) const { return stars_.find(star); }

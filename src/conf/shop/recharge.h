@@ -84,7 +84,11 @@ public:
     VipProgress getProgress(int level, int experience) const;
 
     const Table<ShopGoodsRow>& getAllVipItem() const { return vip_; }
+    std::optional<int> getOldPrice(int id) const {
+        return column(lookUp(vip_, id), &ShopGoodsRow::old_price);
+    }
     const Table<RechargeRow>& getconf() const { return conf_; }
+    const Table<FirstRewardRow>& getFirstreward() const { return first_; }
 
 private:
     Table<RechargeRow> conf_;

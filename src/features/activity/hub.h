@@ -18,6 +18,7 @@ public:
     void nextStep(int id);
     /// Makes a screen that a hosted screen opened in its own place the one that the next entry closes.
     void setOpenView(BaseView& view) { openview = view; }
+    BaseView* openView() const { return openview.get(); }
 
 protected:
     struct Entry {

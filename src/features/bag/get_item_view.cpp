@@ -124,6 +124,7 @@ void GetItemView::setTitleFont() {
 void GetItemView::confirm() {
     closeSelfView();
     mgr().Guide->continueGuide__({1007, 1037});
+    if (firstCharge_) proxy().Active->send_111006();
 }
 
 void GetItemView::drawAgain() {

@@ -47,6 +47,8 @@ public:
     /// The draw-again button, which shows until it is hidden.
     void setButtonVisible(bool show);
     void setSureBtnTile(std::string_view caption);
+    /// Confirming then asks for the first-recharge offer.
+    void setFirstCharge(bool firstCharge) { firstCharge_ = firstCharge; }
     /// Congratulates in the title.
     void setTitleFont();
 
@@ -54,6 +56,8 @@ private:
     void init() override;
     void confirm();
     void drawAgain();
+
+    bool firstCharge_ = false;
 };
 
 namespace _viewname {

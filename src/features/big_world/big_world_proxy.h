@@ -34,6 +34,9 @@ public:
     void send_128019(const VehicleLineRequest& fields) { sendAndWait(fields); }
     void send_128020(const QuotaAwardRequest& fields) { sendAndWait(fields); }
 
+    /// The kind of the last march request.
+    int lastOpType() const { return opType_; }
+
 private:
     void onEnter(const EnterWorldReply& reply);
     void onWindow(const WorldWindowReply& reply);

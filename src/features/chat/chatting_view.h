@@ -33,6 +33,7 @@ public:
     /// A friend has been deleted from a card opened here.
     void delFriendSucc(const DeleteFriendReply& reply);
     bool getIsShow() const { return isShow_; }
+    void setIsShow(bool flag) { isShow_ = flag; }
     /// The face picker chose a face: its two digits.
     void facialSelected(std::string_view code);
     void onCloseSelfView() override;

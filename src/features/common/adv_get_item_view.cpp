@@ -12,4 +12,9 @@ void AdvgetItemview::setData(std::span<const ItemRecord> items) {
         row.addReward(item.mId, 0, &item.propertys);
 }
 
+void AdvgetItemview::setTextbytable(std::vector<TextRun> runs) {
+    label("Text_line").setRuns(std::move(runs));
+    label("Text_line").setVisible(true);
+}
+
 }  // namespace gb

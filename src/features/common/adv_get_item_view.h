@@ -13,6 +13,8 @@ public:
     AdvgetItemview() : BaseView({.layer = view_show_type::TOP}) {}
 
     void setData(std::span<const ItemRecord> items);
+    /// Adds a line of text above them.
+    void setTextbytable(std::vector<TextRun> runs);
 };
 
 namespace _viewname {

@@ -31,4 +31,9 @@ void PetUi::setItem(const ItemRecord& item) {
     setImage(pictureOf(item.mId, item.propertys));
 }
 
+bool PetUi::isColl(Vec2 point) const {
+    const Size middle = size() * 0.75f;
+    return Rect{size().center() - middle.center(), middle}.contains(toLocal(point));
+}
+
 }  // namespace gb

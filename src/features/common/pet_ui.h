@@ -15,6 +15,9 @@ public:
 
     void setItem(const ItemRecord& item);
 
+    /// Whether a point of the screen lies in the middle three quarters of the picture.
+    bool isColl(Vec2 point) const;
+
 private:
     Node* copy() const override { return new PetUi(*this); }
 };

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int day = 86400, hour = 3600;
 constexpr int goldItem = 221051001, diamondItem = 221051002;
+constexpr int guarding = 2;
 
 /// What every row shows: the head, the level, the name and when the player was last seen.
 template <class Entry>

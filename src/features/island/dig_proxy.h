@@ -36,6 +36,10 @@ public:
     bool isSelf() const { return isself_; }
     /// The kind of the last islands asked for.
     IslandsAsk lastType() const { return type_; }
+    /// The island of the last friend list or speed-up; 0 before any.
+    int lastDaoId() const { return daoId_; }
+    /// Whether the last friend list asked for guard candidates.
+    bool askedForGuards() const { return enemy_; }
 
 private:
     /// What a reply about islands needs of its request.

@@ -137,6 +137,11 @@ void LoginProxy::sendChangeCarrer(int career) {
     send(ChooseStarterRequest{career});
 }
 
+void LoginProxy::sendcheckName(const std::string& name) {
+    G_Loading(true);
+    send(CheckNameRequest{name});
+}
+
 void LoginProxy::checkNameCallBack(const CheckNameReply& reply) {
     G_Loading(false);
     if (reply.status == status::ok) return nameAccepted();

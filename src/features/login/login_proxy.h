@@ -16,6 +16,7 @@ public:
     void reqCreateRole(const CreateRoleRequest& request);
     /// Chooses the starter.
     void sendChangeCarrer(int career);
+    void sendcheckName(const std::string& name);
     /// Asks for the marquee's text.
     void send101103();
 

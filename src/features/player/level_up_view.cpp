@@ -90,6 +90,7 @@ void RoleLevelUpView::dropLevelNumber(int level) {
 }
 
 void RoleLevelUpView::onCloseSelfView() {
+    proxy().Radio->setLevelup();
     const int heldBy = cache().Fight->fightLevelUp;
     heldBy > 0 ? G_FightFromEnd(heldBy) : openFunc();
     if (heldBy > 0) offerFirstRecharge();

@@ -133,6 +133,7 @@ void RadioProxy::returnRoleProperty(const PropertyPush& push) {
 
 void RadioProxy::levelRose(const LevelSnapshot& snapshot) {
     mgr().sdk->extendInfoSubmit(RoleReport::levelUp);
+    levelup_ = true;
     if (FightCache& fight = *cache().Fight; fight.fightState > 0) {
         fight.fightLevelUp = fight.fightState;
         fight.fightLevelParams = snapshot;

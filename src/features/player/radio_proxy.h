@@ -13,6 +13,10 @@ class RadioProxy : public BaseProxy {
 public:
     RadioProxy();
 
+    /// True from a level's rise until its pop-up has closed.
+    bool getLevelup() const { return levelup_; }
+    void setLevelup() { levelup_ = false; }
+
     /// Buys `count` units of the counter whose property id is `stype`.
     void send101005(int stype, int count) { send(BuyCountRequest{stype, count}); }
     /// Asks how many purchases of that counter were made today, and how many are left.
@@ -33,6 +37,8 @@ private:
     void reqMaterialInfoCallbacl(const MaterialsReply& reply, const MaterialsRequest& request);
 
     void levelRose(const LevelSnapshot& snapshot);
+
+    bool levelup_ = false;
 };
 
 }  // namespace gb

@@ -4,7 +4,8 @@ namespace gb {
 
 Node* ScollLayer::copy() const {
     auto* twin = new ScollLayer(*this);
-    twin->left_ = twin->right_ = {};
+    twin->left_ = twin->right_ = twin->began_ = {};
+    twin->moving_ = {};
     return twin;
 }
 
@@ -14,6 +15,8 @@ Claim ScollLayer::claim(const Touch& touch) {
 }
 
 void ScollLayer::touched(const Touch& touch) {
+    if (touch.phase == Touch::Phase::began) began_();
+    if (touch.phase == Touch::Phase::moved) moving_(-touch.travel());
     if (touch.phase == Touch::Phase::ended && std::abs(touch.travel().x) >= minLength_)
         touch.travel().x < 0 ? left_() : right_();
 }

@@ -11,6 +11,9 @@ public:
 
     void setMoveLeftCalllBack(Callback<> callback) { left_ = std::move(callback); }
     void setMoveRightCalllBack(Callback<> callback) { right_ = std::move(callback); }
+    void setTouchBeginCallBack(Callback<> callback) { began_ = std::move(callback); }
+    /// Given the way from the finger back to where it came down.
+    void setMoveingCallback(Callback<Vec2> callback) { moving_ = std::move(callback); }
 
 private:
     Node* copy() const override;
@@ -21,6 +24,8 @@ private:
     bool swallow_;
     Callback<> left_;
     Callback<> right_;
+    Callback<> began_;
+    Callback<Vec2> moving_;
 };
 
 }  // namespace gb
