@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "conf/activity/active.h"
+#include "conf/activity/activity_ids.h"
 #include "conf/activity/welfare.h"
 #include "conf/buy_price.h"
 #include "conf/registry.h"
@@ -21,94 +22,63 @@ namespace {
 
 using namespace property_index;
 
-constexpr int64_t day = 86400;
 constexpr int vipPurchaseCap = 40323;
 constexpr int largestBatch = 10;
 constexpr int newbieDays = 7;
 constexpr int monthCardDays = 30;
-constexpr int diamondsAYuan = 10;
 constexpr int monthCardsHidden = 3;
-constexpr int64_t limitedRun = 7 * day;
-
-namespace activity {
-constexpr int goldPurchase = 1001;
-constexpr int mealStamina = 1002;
-constexpr int levelGift = 1003;
-constexpr int giftCodes = 1004;
-constexpr int invitation = 1009;
-constexpr int comeback = 1022;
-constexpr int investPlan = 1024;
-constexpr int expansion = 1031;
-constexpr int monthCards = 1013;
-constexpr int dailyGift = 1015;
-constexpr int limitedMonthCards = 3008;
-constexpr int notices = 3013;
-constexpr int awakening = 3016;
-constexpr int everySingle = 3017;
-constexpr int doubleRecharge = 2001;
-constexpr int doubleSign = 2002;
-constexpr int doubleWheel = 2003;
-constexpr int vipShop = 1014;
-constexpr int dailyDiamonds = 1019;
-constexpr int pointsShop = 1021;
-constexpr int crystalShop = 1040;
-constexpr int limitedExchange = 3020;
-constexpr int yearCelebration = 3018;
-constexpr int loginGift = 3019;
-constexpr int sevenDaySignIn = 3006;
-constexpr int hatching = 1020;
-constexpr int luckyBags = 3012;
-}  // namespace activity
+constexpr int64_t limitedRun = 7 * secondsADay;
 
 /// The spending, ranking and purchase activities, which run for a week from the role's start.
-constexpr int weekLong[] = {1010, 1011, 1012, 1029, 1030, 1042, 3001, 3002, 3003, 4001, activity::crystalShop,
-                            activity::limitedExchange, activity::sevenDaySignIn, 1044,
+constexpr int weekLong[] = {activity_id::guildCompetition, activity_id::openPalace, activity_id::openPraise,
+                            activity_id::levelRanking, activity_id::powerRanking, activity_id::updateGift,
+                            activity_id::richRank, activity_id::hitEgg, activity_id::limitedPalace,
+                            activity_id::spendGifts, activity_id::crystalShop, activity_id::limitedExchange,
+                            activity_id::sevenDaySignIn, activity_id::diceBoard,
                             // The prize wheel, the red-packet reels and the treasure pot.
-                            3007, 3014, 3015};
+                            activity_id::prizeWheel, activity_id::redPacketReels, activity_id::treasurePot};
 
 /// The activities whose screens the game has. Every other row is switched off.
 constexpr int runnable[] = {
-    activity::goldPurchase, activity::levelGift, activity::monthCards, activity::dailyGift,
-    activity::limitedMonthCards, activity::notices, 1029, 1030, 1042, 4001, activity::doubleRecharge,
-    activity::doubleSign, activity::doubleWheel, activity::vipShop, activity::dailyDiamonds,
-    activity::pointsShop, activity::crystalShop, activity::limitedExchange, activity::investPlan,
-    activity::expansion, activity::awakening, activity::loginGift, activity::mealStamina, activity::giftCodes,
-    activity::invitation, activity::comeback, activity::yearCelebration, 1010, 1011, 1012, 3001, 3002, 3003,
-    activity::sevenDaySignIn,
+    activity_id::goldPurchase, activity_id::levelGift, activity_id::monthCards, activity_id::dailyGift,
+    activity_id::limitedMonthCards, activity_id::notices, activity_id::levelRanking,
+    activity_id::powerRanking, activity_id::updateGift, activity_id::spendGifts, activity_id::doubleRecharge,
+    activity_id::doubleSign, activity_id::doubleWheel, activity_id::vipShop, activity_id::dailyDiamonds,
+    activity_id::pointsShop, activity_id::crystalShop, activity_id::limitedExchange, activity_id::investPlan,
+    activity_id::expansion, activity_id::awakening, activity_id::loginGift, activity_id::mealStamina,
+    activity_id::giftCodes, activity_id::invitation, activity_id::comeback, activity_id::yearCelebration,
+    activity_id::guildCompetition, activity_id::openPalace, activity_id::openPraise, activity_id::richRank,
+    activity_id::hitEgg, activity_id::limitedPalace, activity_id::sevenDaySignIn,
     // The lucky stars.
-    1032, 1049,
+    activity_id::luckyStar, activity_id::luckyStar2,
     // The recharge rewards.
-    1005, 1006, 1007, 1008, 1018, 1023, 3004, 3005, 3009, 3010, activity::everySingle,
+    activity_id::dailyFirstRecharge, activity_id::singleRecharge, activity_id::cumulativeRecharge,
+    activity_id::crazyFeedback, activity_id::unlockGift, activity_id::firstRechargeGift,
+    activity_id::limitedCumulative, activity_id::limitedSingle, activity_id::limitedUnlockGift,
+    activity_id::limitedUnlockGift2, activity_id::everySingle,
     // The eggs and the lucky bags.
-    activity::hatching, activity::luckyBags,
+    activity_id::hatching, activity_id::luckyBags,
     // The ticket lottery and the number guessing.
-    3011, 3023,
+    activity_id::ticketLottery, activity_id::numberGuessing,
     // The dice board.
-    1044,
+    activity_id::diceBoard,
     // The prize wheel, the red-packet reels and the treasure pot.
-    3007, 3014, 3015};
+    activity_id::prizeWheel, activity_id::redPacketReels, activity_id::treasurePot};
 /// Those that run for good unless the console closes them.
-constexpr int permanent[] = {activity::goldPurchase,
-                             activity::levelGift,
-                             activity::monthCards,
-                             activity::dailyGift,
-                             activity::vipShop,
-                             activity::dailyDiamonds,
-                             activity::pointsShop,
-                             activity::investPlan,
-                             activity::mealStamina,
-                             activity::giftCodes,
-                             activity::invitation,
-                             1005,
-                             1006,
-                             1007,
-                             1008,
-                             1018,
-                             1023,
-                             activity::hatching};
+constexpr int permanent[] = {activity_id::goldPurchase,      activity_id::levelGift,
+                             activity_id::monthCards,        activity_id::dailyGift,
+                             activity_id::vipShop,           activity_id::dailyDiamonds,
+                             activity_id::pointsShop,        activity_id::investPlan,
+                             activity_id::mealStamina,       activity_id::giftCodes,
+                             activity_id::invitation,        activity_id::dailyFirstRecharge,
+                             activity_id::singleRecharge,    activity_id::cumulativeRecharge,
+                             activity_id::crazyFeedback,     activity_id::unlockGift,
+                             activity_id::firstRechargeGift, activity_id::hatching};
 /// Those that a new role finds running for a week.
-constexpr int limitedWeek[] = {activity::limitedMonthCards, 3004, 3005, 3009, 3010, activity::everySingle,
-                               activity::luckyBags,         3011, 3023};
+constexpr int limitedWeek[] = {
+    activity_id::limitedMonthCards, activity_id::limitedCumulative,  activity_id::limitedSingle,
+    activity_id::limitedUnlockGift, activity_id::limitedUnlockGift2, activity_id::everySingle,
+    activity_id::luckyBags,         activity_id::ticketLottery,      activity_id::numberGuessing};
 
 /// When each activity closes, and the newbie event's first day.
 struct ActivityCalendar {
@@ -181,7 +151,7 @@ int64_t timeLeft(Role& role, int id) {
     if (!contains(runnable, id)) return 0;
     const auto& closes = role.state<ActivityCalendar>().closesAt;
     const auto found = closes.find(id);
-    if (found == closes.end()) return contains(permanent, id) ? 20 * 365 * day : 0;
+    if (found == closes.end()) return contains(permanent, id) ? 20 * 365 * secondsADay : 0;
     return std::max<int64_t>(found->second - now(), 0);
 }
 
@@ -216,7 +186,7 @@ namespace {
 int newbieDay(Role& role) {
     const int64_t start = role.state<ActivityCalendar>().newbieStart;
     if (start <= 0) return 0;
-    const int64_t days = (midnightOf(now()) - start) / day + 1;
+    const int64_t days = (midnightOf(now()) - start) / secondsADay + 1;
     return days >= 1 && days <= newbieDays ? int(days) : 0;
 }
 
@@ -245,9 +215,9 @@ int claimableMonthCards(const MonthCards& cards) {
 
 MonthCardsReply sendMonthCards(Role& role, const MonthCardsRequest&) {
     const MonthCards& cards = role.state<MonthCards>();
-    const int64_t offer = isOpen(role, activity::limitedMonthCards)
-                              ? timeLeft(role, activity::limitedMonthCards)
-                              : timeLeft(role, activity::monthCards);
+    const int64_t offer = isOpen(role, activity_id::limitedMonthCards)
+                              ? timeLeft(role, activity_id::limitedMonthCards)
+                              : timeLeft(role, activity_id::monthCards);
     return {.curTime = int32_t(now()),
             .leftTime = int32_t(offer),
             .mcBuySign = monthCardSign(cards),
@@ -258,7 +228,7 @@ MonthCardsReply sendMonthCards(Role& role, const MonthCardsRequest&) {
 }
 
 MonthCardClaimReply claimMonthCard(Role& role, const MonthCardClaimRequest& request) {
-    require(isOpen(role, activity::monthCards));
+    require(isOpen(role, activity_id::monthCards));
     MonthCards& cards = role.state<MonthCards>();
     const bool first = request.reqType == 0;
     require(first || request.reqType == 1);
@@ -301,7 +271,7 @@ int goldPurchasesLeft(Role& role) {
 }
 
 ZhaocaiReply sendGoldPurchases(Role& role, const ZhaocaiRequest&) {
-    require(isOpen(role, activity::goldPurchase));
+    require(isOpen(role, activity_id::goldPurchase));
     return {.zCount = goldPurchasesLeft(role), .maxCount = vipLimit(role, vipPurchaseCap)};
 }
 
@@ -311,7 +281,7 @@ int rollMultiplier() {
 }
 
 ZhaocaiBuyReply buyGold(Role& role, const ZhaocaiBuyRequest& request) {
-    require(isOpen(role, activity::goldPurchase));
+    require(isOpen(role, activity_id::goldPurchase));
     const int left = goldPurchasesLeft(role);
     require(request.count >= 1 && request.count <= std::min(largestBatch, left));
     int& made = role.today<GoldPurchases>().made;
@@ -336,7 +306,7 @@ int dailyGiftDay(Role& role) {
     DailyGift& gift = role.state<DailyGift>();
     const int days = int(conf().active->tthlConf.size());
     if (gift.runStart <= 0 || days == 0) gift.runStart = midnightOf(now());
-    int today = int((midnightOf(now()) - gift.runStart) / day) + 1;
+    int today = int((midnightOf(now()) - gift.runStart) / secondsADay) + 1;
     if (today > days) {
         gift = {.claimedDay = 0, .runStart = midnightOf(now())};
         today = 1;
@@ -345,14 +315,14 @@ int dailyGiftDay(Role& role) {
 }
 
 DailyGiftReply sendDailyGift(Role& role, const DailyGiftRequest&) {
-    require(isOpen(role, activity::dailyGift));
+    require(isOpen(role, activity_id::dailyGift));
     const int today = dailyGiftDay(role);
     const bool claimed = role.state<DailyGift>().claimedDay >= today;
     return {.sign = claimed ? 2 : 1, .days = today - 1, .leftTime = int32_t(untilMidnight())};
 }
 
 DailyGiftClaimReply claimDailyGift(Role& role, const DailyGiftClaimRequest&) {
-    require(isOpen(role, activity::dailyGift));
+    require(isOpen(role, activity_id::dailyGift));
     const int today = dailyGiftDay(role);
     DailyGift& gift = role.state<DailyGift>();
     require(gift.claimedDay < today);
@@ -374,13 +344,13 @@ IntMap levelAwards(Role& role) {
 }
 
 LevelGiftReply sendLevelGifts(Role& role, const LevelGiftRequest&) {
-    require(isOpen(role, activity::levelGift));
+    require(isOpen(role, activity_id::levelGift));
     return {.awards = levelAwards(role)};
 }
 
 LevelGiftClaimReply claimLevelGift(Role& role, const LevelGiftClaimRequest& request) {
     constexpr int32_t alreadyClaimed = 21070011, levelTooLow = 21070012;
-    require(isOpen(role, activity::levelGift));
+    require(isOpen(role, activity_id::levelGift));
     const LevelGiftRow& row = required(conf().bigGift->atLevel(request.level));
     auto& claimed = role.state<LevelGifts>().claimed;
     require(!contains(claimed, row.level), alreadyClaimed);
@@ -432,7 +402,7 @@ NewbieDayReply sendNewbieDay(Role& role, const NewbieDayRequest& request) {
     require(current > 0);
     const int shown = request.dayType == 0 ? current : request.dayType;
     require(shown >= 1 && shown <= current);
-    const int64_t end = role.state<ActivityCalendar>().newbieStart + newbieDays * day;
+    const int64_t end = role.state<ActivityCalendar>().newbieStart + newbieDays * secondsADay;
     return {.curDay = current,
             .leftTime = int32_t(end - now()),
             .taskMap = tasksOf(role, shown),
@@ -467,18 +437,19 @@ ActivitySwitchReply sendSwitches(Role& role, const ActivitySwitchRequest&) {
 /// The properties that show the entries: set when an activity opens or closes, and at login.
 void showEntries(Role& role) {
     role.setProperty(RICHRANK, limitedOpen(role));
-    role.setProperty(EVERY_SINGLE_OFF, isOpen(role, activity::everySingle));
+    role.setProperty(EVERY_SINGLE_OFF, isOpen(role, activity_id::everySingle));
     role.setProperty(NEWBIE_OPEN, newbieDay(role) > 0);
 }
 
 void countRedPoints(Role& role) {
     const MonthCards& cards = role.state<MonthCards>();
     role.setProperty(READND_MONTH_SHOW,
-                     isOpen(role, activity::monthCards) ? claimableMonthCards(cards) : monthCardsHidden);
-    role.setProperty(REAND_ZHAOCAI, isOpen(role, activity::goldPurchase) ? goldPurchasesLeft(role) : 0);
-    role.setProperty(REAND_DENGJIJL, isOpen(role, activity::levelGift) ? int(levelAwards(role).size()) : 0);
+                     isOpen(role, activity_id::monthCards) ? claimableMonthCards(cards) : monthCardsHidden);
+    role.setProperty(REAND_ZHAOCAI, isOpen(role, activity_id::goldPurchase) ? goldPurchasesLeft(role) : 0);
+    role.setProperty(REAND_DENGJIJL,
+                     isOpen(role, activity_id::levelGift) ? int(levelAwards(role).size()) : 0);
     const bool giftWaits =
-        isOpen(role, activity::dailyGift) && role.state<DailyGift>().claimedDay < dailyGiftDay(role);
+        isOpen(role, activity_id::dailyGift) && role.state<DailyGift>().claimedDay < dailyGiftDay(role);
     role.setProperty(READND_TTHL_REDP, giftWaits);
     int newbie = 0;
     for (const int count : claimableByDay(role) | std::views::values) newbie += count;
@@ -488,13 +459,13 @@ void countRedPoints(Role& role) {
 void startCalendar(Role& role) {
     ActivityCalendar& calendar = role.state<ActivityCalendar>();
     for (const int id : limitedWeek) calendar.closesAt[id] = now() + limitedRun;
-    calendar.closesAt[activity::notices] = now() + 10 * day;
-    for (const int id : weekLong) calendar.closesAt[id] = now() + 7 * day;
-    for (const int tab : {activity::doubleRecharge, activity::doubleSign, activity::doubleWheel})
-        calendar.closesAt[tab] = now() + 7 * day;
-    for (const int id :
-         {activity::expansion, activity::awakening, activity::loginGift, activity::yearCelebration})
-        calendar.closesAt[id] = now() + 10 * day;
+    calendar.closesAt[activity_id::notices] = now() + 10 * secondsADay;
+    for (const int id : weekLong) calendar.closesAt[id] = now() + 7 * secondsADay;
+    for (const int tab : {activity_id::doubleRecharge, activity_id::doubleSign, activity_id::doubleWheel})
+        calendar.closesAt[tab] = now() + 7 * secondsADay;
+    for (const int id : {activity_id::expansion, activity_id::awakening, activity_id::loginGift,
+                         activity_id::yearCelebration})
+        calendar.closesAt[id] = now() + 10 * secondsADay;
     calendar.newbieStart = midnightOf(now());
 }
 
@@ -511,7 +482,7 @@ void setNewbieDay(const Command& line) {
     Role& role = line.role();
     const int dayNumber = line.number(1);
     role.state<ActivityCalendar>().newbieStart =
-        dayNumber > 0 ? midnightOf(now()) - (dayNumber - 1) * day : 0;
+        dayNumber > 0 ? midnightOf(now()) - (dayNumber - 1) * secondsADay : 0;
     showEntries(role);
 }
 

@@ -14,7 +14,6 @@
 namespace gb::dev {
 namespace {
 
-constexpr int64_t secondsADay = 24 * 3600;
 /// What the bots take of the boss in a whole window.
 constexpr double botsShare = 0.8;
 

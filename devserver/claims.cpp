@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "conf/activity/active.h"
+#include "conf/activity/activity_ids.h"
 #include "conf/registry.h"
 #include "conf/sys.h"
 #include "devserver/activities.h"
@@ -19,16 +20,6 @@ namespace gb::dev {
 namespace {
 
 using namespace property_index;
-
-constexpr int64_t day = 86400;
-constexpr int diamondsAYuan = 10;
-
-namespace activity {
-constexpr int investPlan = 1024;
-constexpr int expansion = 1031;
-constexpr int awakening = 3016;
-constexpr int loginGift = 3019;
-}  // namespace activity
 
 constexpr ClaimSigns signs{.locked = 0, .claimable = 1, .claimed = 2};
 
@@ -54,7 +45,7 @@ IntMap expansionStates(Role& role) {
 }
 
 ExpansionRewardsReply expansionRewards(Role& role, const ExpansionRewardsRequest& request) {
-    require(activityTimeLeft(role, activity::expansion) > 0);
+    require(activityTimeLeft(role, activity_id::expansion) > 0);
     ExpansionRewardsReply reply{.type = request.type};
     if (request.type == 1) {
         const ExpansionRow& row = required(conf().active->getExpansionCof().find(request.cfgId));
@@ -66,7 +57,7 @@ ExpansionRewardsReply expansionRewards(Role& role, const ExpansionRewardsRequest
         require(request.type == 0);
     }
     reply.itemStateList = expansionStates(role);
-    reply.remainTime = activitySecondsLeft(role, activity::expansion);
+    reply.remainTime = activitySecondsLeft(role, activity_id::expansion);
     return reply;
 }
 
@@ -83,7 +74,7 @@ int awakeningState(const Awakenings& state, int id) {
 }
 
 AwakeningRewardsReply awakeningRewards(Role& role, const AwakeningRewardsRequest& request) {
-    require(activityTimeLeft(role, activity::awakening) > 0);
+    require(activityTimeLeft(role, activity_id::awakening) > 0);
     Awakenings& state = role.state<Awakenings>();
     AwakeningRewardsReply reply;
     if (request.type == 1) {
@@ -97,7 +88,7 @@ AwakeningRewardsReply awakeningRewards(Role& role, const AwakeningRewardsRequest
     }
     for (const GeneAwakeRow& row : conf().active->getGeneAwake())
         reply.itemStateList.push_back(fmt::format("{}_{}", row.id, awakeningState(state, row.id)));
-    reply.remainTime = activitySecondsLeft(role, activity::awakening);
+    reply.remainTime = activitySecondsLeft(role, activity_id::awakening);
     return reply;
 }
 
@@ -120,7 +111,7 @@ int64_t investTarget() {
 IntMap investStates(Role& role) {
     const InvestPlan& plan = role.state<InvestPlan>();
     if (plan.reachedOn <= 0) return {};
-    const int64_t daysIn = (midnightOf(now()) - plan.reachedOn) / day + 1;
+    const int64_t daysIn = (midnightOf(now()) - plan.reachedOn) / secondsADay + 1;
     return reachedSigns(
         conf().active->getAllPlan(), plan.claimed, [](const InvestPlanRow& row) { return row.day; },
         [&](const InvestPlanRow& row) { return row.day <= daysIn; }, signs);
@@ -128,7 +119,7 @@ IntMap investStates(Role& role) {
 
 InvestPlanReply investPlan(Role& role, const InvestPlanRequest& request) {
     constexpr int stateRequest = 1, claimRequest = 2;
-    require(activityTimeLeft(role, activity::investPlan) > 0);
+    require(activityTimeLeft(role, activity_id::investPlan) > 0);
     if (request.type == claimRequest) {
         require(investStates(role)[request.day] == signs.claimable);
         const InvestPlanRow* row = nullptr;
@@ -170,12 +161,12 @@ void countLogin(Role& role) {
     LoginStreak& streak = role.state<LoginStreak>();
     const int64_t today = midnightOf(now());
     if (streak.lastDay == today) return;
-    streak.days = streak.lastDay == today - day ? streak.days + 1 : 1;
+    streak.days = streak.lastDay == today - secondsADay ? streak.days + 1 : 1;
     streak.lastDay = today;
 }
 
 LoginGiftReply loginGift(Role& role, const LoginGiftRequest& request) {
-    require(activityTimeLeft(role, activity::loginGift) > 0);
+    require(activityTimeLeft(role, activity_id::loginGift) > 0);
     LoginGiftReply reply;
     if (request.type == 1) {
         require(loginGiftSign(role) == 1);
@@ -189,7 +180,7 @@ LoginGiftReply loginGift(Role& role, const LoginGiftRequest& request) {
     }
     reply.day = role.state<LoginStreak>().days;
     reply.sign = loginGiftSign(role);
-    reply.remainTime = activitySecondsLeft(role, activity::loginGift);
+    reply.remainTime = activitySecondsLeft(role, activity_id::loginGift);
     return reply;
 }
 
@@ -197,14 +188,14 @@ void countRedPoints(Role& role) {
     const auto claimable = [](const IntMap& states) {
         return int(std::ranges::count(states | std::views::values, signs.claimable));
     };
-    const bool expansionOpen = activityTimeLeft(role, activity::expansion) > 0;
+    const bool expansionOpen = activityTimeLeft(role, activity_id::expansion) > 0;
     role.setProperty(EXPANSION, expansionOpen ? claimable(expansionStates(role)) : 0);
     role.setProperty(TOUZHI_DAY, claimable(investStates(role)));
     int awakenings = 0;
     for (const GeneAwakeRow& row : conf().active->getGeneAwake())
         awakenings += awakeningState(role.state<Awakenings>(), row.id) == signs.claimable;
-    role.setProperty(ACT_AWAK, activityTimeLeft(role, activity::awakening) > 0 ? awakenings : 0);
-    const bool loginOpen = activityTimeLeft(role, activity::loginGift) > 0;
+    role.setProperty(ACT_AWAK, activityTimeLeft(role, activity_id::awakening) > 0 ? awakenings : 0);
+    const bool loginOpen = activityTimeLeft(role, activity_id::loginGift) > 0;
     role.setProperty(LIMIT_LOGIN, loginOpen && loginGiftSign(role) == 1);
 }
 

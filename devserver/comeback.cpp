@@ -1,5 +1,6 @@
 #include "message/comeback.h"
 
+#include "conf/activity/activity_ids.h"
 #include "conf/activity/gifts.h"
 #include "conf/registry.h"
 #include "devserver/activities.h"
@@ -15,10 +16,8 @@ namespace {
 
 using namespace property_index;
 
-constexpr int comebackActivity = 1022;
-constexpr int64_t day = 86400;
 constexpr int comebackDays = 7;
-constexpr int64_t awayLongEnough = 7 * day;
+constexpr int64_t awayLongEnough = 7 * secondsADay;
 
 struct Comeback {
     int64_t lastSeen = 0;
@@ -32,7 +31,7 @@ BOOST_DESCRIBE_STRUCT(Comeback, (), (lastSeen, start, claimed))
 int comebackDay(Role& role) {
     const Comeback& back = role.state<Comeback>();
     if (back.start <= 0) return 0;
-    const int64_t days = (midnightOf(now()) - back.start) / day + 1;
+    const int64_t days = (midnightOf(now()) - back.start) / secondsADay + 1;
     return days >= 1 && days <= comebackDays ? int(days) : 0;
 }
 
@@ -40,7 +39,7 @@ void begin(Role& role) {
     Comeback& back = role.state<Comeback>();
     back.start = midnightOf(now());
     back.claimed.clear();
-    setActivityTime(role, comebackActivity, back.start + comebackDays * day - now());
+    setActivityTime(role, activity_id::comeback, back.start + comebackDays * secondsADay - now());
 }
 
 std::vector<int32_t> states(Role& role) {

@@ -12,8 +12,6 @@
 namespace gb::dev {
 namespace {
 
-constexpr int64_t secondsADay = 24 * 60 * 60;
-
 struct ContestPlaceState {
     /// The player's final place in the last tournament; 0 when he only took part.
     int place = 0;

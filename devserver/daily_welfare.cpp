@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "conf/activity/active_var.h"
+#include "conf/activity/activity_ids.h"
 #include "conf/registry.h"
 #include "devserver/activities.h"
 #include "devserver/rules.h"
@@ -12,7 +13,6 @@
 namespace gb::dev {
 namespace {
 
-constexpr int sevenDaySignIn = 3006;
 constexpr int slots = 7;
 constexpr const char* prizesName = "yunyingqiandao";
 
@@ -33,17 +33,16 @@ std::vector<Reward> prizes() {
 }
 
 LimitedSignInReply sendSignIn(Role& role, const LimitedSignInRequest&) {
-    require(activityOpen(role, sevenDaySignIn));
+    require(activityOpen(role, activity_id::sevenDaySignIn));
     return {.gotGoods = role.state<SevenDaySignIn>().gotGoods,
             .awardSign = role.today<SevenDaySignInToday>().signedIn,
-            .leftTime = activitySecondsLeft(role, sevenDaySignIn),
+            .leftTime = activitySecondsLeft(role, activity_id::sevenDaySignIn),
             .dayLeft = int32_t(untilMidnight())};
 }
 
 /// The server picks one of the prizes not won yet.
 LimitedSignInClaimReply signIn(Role& role, const LimitedSignInClaimRequest&) {
-    constexpr int32_t over = -1;
-    require(activityOpen(role, sevenDaySignIn), over);
+    require(activityOpen(role, activity_id::sevenDaySignIn), activityEnded);
     auto& got = role.state<SevenDaySignIn>().gotGoods;
     require(!role.today<SevenDaySignInToday>().signedIn);
     const std::vector<Reward> table = prizes();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "conf/activity/activity_ids.h"
 #include "conf/activity/double_eleven.h"
 #include "conf/registry.h"
 #include "devserver/activities.h"
@@ -15,7 +16,6 @@ namespace {
 
 using namespace property_index;
 
-constexpr int rechargeTab = 2001, signTab = 2002, wheelTab = 2003;
 constexpr int tenthsAYuan = 10;
 constexpr int slots = 7;
 constexpr int tenDraws = 10;
@@ -45,14 +45,14 @@ IntMap tierSigns(Role& role) {
 }
 
 DoubleRechargeReply sendTiers(Role& role, const DoubleRechargeRequest&) {
-    require(activityOpen(role, rechargeTab));
+    require(activityOpen(role, activity_id::doubleRecharge));
     return {.sumMoney = role.state<DoubleEleven>().sumMoney,
             .awardSigns = tierSigns(role),
-            .leftTime = activitySecondsLeft(role, rechargeTab)};
+            .leftTime = activitySecondsLeft(role, activity_id::doubleRecharge)};
 }
 
 DoubleRechargeClaimReply claimTier(Role& role, const DoubleRechargeClaimRequest& request) {
-    require(activityOpen(role, rechargeTab));
+    require(activityOpen(role, activity_id::doubleRecharge));
     const DoubleRechargeRow& tier = required(conf().Double->getTier(request.index));
     DoubleEleven& state = role.state<DoubleEleven>();
     require(!isClaimed(state.claimedTiers, tier.id) && state.sumMoney >= tier.quota);
@@ -63,14 +63,14 @@ DoubleRechargeClaimReply claimTier(Role& role, const DoubleRechargeClaimRequest&
 }
 
 DoubleSignReply sendSignIn(Role& role, const DoubleSignRequest&) {
-    require(activityOpen(role, signTab));
+    require(activityOpen(role, activity_id::doubleSign));
     return {.gotGoods = role.state<DoubleEleven>().gotGoods,
             .awardSign = role.today<DoubleElevenToday>().signedIn,
-            .leftTime = activitySecondsLeft(role, signTab)};
+            .leftTime = activitySecondsLeft(role, activity_id::doubleSign)};
 }
 
 DoubleSignInReply signIn(Role& role, const DoubleSignInRequest&) {
-    require(activityOpen(role, signTab));
+    require(activityOpen(role, activity_id::doubleSign));
     DoubleEleven& state = role.state<DoubleEleven>();
     require(!role.today<DoubleElevenToday>().signedIn && state.gotGoods.size() < size_t(slots));
     const std::vector<Reward>& prizes = conf().Double->getSignReward();
@@ -87,13 +87,13 @@ DoubleSignInReply signIn(Role& role, const DoubleSignInRequest&) {
 }
 
 DoubleWheelReply sendWheel(Role& role, const DoubleWheelRequest&) {
-    require(activityOpen(role, wheelTab));
-    return {.leftTime = activitySecondsLeft(role, wheelTab)};
+    require(activityOpen(role, activity_id::doubleWheel));
+    return {.leftTime = activitySecondsLeft(role, activity_id::doubleWheel)};
 }
 
 /// A draw takes one of each draw item, ten draws ten of each; the wheel shows the last prize.
 DoubleDrawReply drawWheel(Role& role, const DoubleDrawRequest& request) {
-    require(activityOpen(role, wheelTab));
+    require(activityOpen(role, activity_id::doubleWheel));
     require(request.playType == 0 || request.playType == 1);
     const int draws = request.playType == 1 ? tenDraws : 1;
     const std::vector<Reward>& prizes = conf().Double->getChouRewad();
@@ -110,18 +110,20 @@ DoubleDrawReply drawWheel(Role& role, const DoubleDrawRequest& request) {
 
 void countRedPoint(Role& role) {
     int count = 0;
-    if (activityOpen(role, rechargeTab))
+    if (activityOpen(role, activity_id::doubleRecharge))
         count += int(std::ranges::count(tierSigns(role) | std::views::values, 1));
-    if (activityOpen(role, signTab) && !role.today<DoubleElevenToday>().signedIn &&
+    if (activityOpen(role, activity_id::doubleSign) && !role.today<DoubleElevenToday>().signedIn &&
         role.state<DoubleEleven>().gotGoods.size() < size_t(slots))
         ++count;
     role.setProperty(REAND_11_REAND, count);
-    role.setProperty(REAND_11_OPEN, activityOpen(role, rechargeTab) || activityOpen(role, signTab) ||
-                                        activityOpen(role, wheelTab));
+    role.setProperty(REAND_11_OPEN, activityOpen(role, activity_id::doubleRecharge) ||
+                                        activityOpen(role, activity_id::doubleSign) ||
+                                        activityOpen(role, activity_id::doubleWheel));
 }
 
 void countPayment(Role& role, int yuan) {
-    if (activityOpen(role, rechargeTab)) role.state<DoubleEleven>().sumMoney += yuan * tenthsAYuan;
+    if (activityOpen(role, activity_id::doubleRecharge))
+        role.state<DoubleEleven>().sumMoney += yuan * tenthsAYuan;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 namespace gb::dev {
 
+/// What a yuan of recharge buys.
+inline constexpr int diamondsAYuan = 10;
+
 /// What a player can do that another feature counts: see `Role::did`.
 enum class Event {
     login,
@@ -12,7 +15,7 @@ enum class Event {
     buyAdventureTickets,
     buyArenaTries,
     buyLadderFights,
-    /// Counted in yuan.
+    /// Counted in yuan, each worth `diamondsAYuan`.
     recharge,
     levelUpCard,
     evolveCard,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "conf/activity/active.h"
+#include "conf/activity/activity_ids.h"
 #include "conf/activity/vip_shop.h"
 #include "conf/registry.h"
 #include "conf/task/shop.h"
@@ -18,9 +19,6 @@ namespace {
 
 using namespace property_index;
 
-constexpr int64_t day = 86400;
-constexpr int vipShop = 1014, dailyDiamonds = 1019, pointsShop = 1021, crystalShop = 1040;
-constexpr int limitedExchange = 3020;
 /// The VIP shop's offers come round again after this many days.
 constexpr int vipCycle = 15;
 constexpr int scheduleDays = 7;
@@ -30,7 +28,7 @@ constexpr int tenthsAYuan = 10;
 
 /// The day of a run that began at `start`, from 1.
 int dayOf(int64_t start) {
-    return int((midnightOf(now()) - midnightOf(start)) / day) + 1;
+    return int((midnightOf(now()) - midnightOf(start)) / secondsADay) + 1;
 }
 
 template <class Map>
@@ -47,18 +45,18 @@ struct VipShopToday {
 BOOST_DESCRIBE_STRUCT(VipShopToday, (), (bought))
 
 int vipDay() {
-    return int(midnightOf(now()) / day % vipCycle) + 1;
+    return int(midnightOf(now()) / secondsADay % vipCycle) + 1;
 }
 
 VipShopReply sendVipShop(Role& role, const VipShopRequest&) {
-    require(activityOpen(role, vipShop));
+    require(activityOpen(role, activity_id::vipShop));
     return {.vipDay = vipDay(),
             .todayLeftTime = int32_t(untilMidnight()),
             .buySign = role.today<VipShopToday>().bought};
 }
 
 VipShopBuyReply buyVipOffer(Role& role, const VipShopBuyRequest&) {
-    require(activityOpen(role, vipShop));
+    require(activityOpen(role, activity_id::vipShop));
     int& bought = role.today<VipShopToday>().bought;
     require(bought == 0);
     const VipShopRow& offer = required(conf().VipShop->getInfo(role.vip(), vipDay()));
@@ -83,7 +81,7 @@ IntegralCountsReply sendPointsShop(Role& role, const IntegralCountsRequest&) {
 }
 
 IntegralPurchaseReply buyWithPoints(Role& role, const IntegralPurchaseRequest& request) {
-    require(activityOpen(role, pointsShop));
+    require(activityOpen(role, activity_id::pointsShop));
     const IntegralGoodsRow& row = required(conf().Shop->getIntegralItem().find(request.indexId));
     require(!row.price.empty());
     int& bought = role.state<PointsShop>().bought[row.id];
@@ -126,13 +124,13 @@ DailyDiamondsReply diamondsState(Role& role, int32_t type) {
 }
 
 DailyDiamondsReply sendDailyDiamonds(Role& role, const DailyDiamondsRequest&) {
-    require(activityOpen(role, dailyDiamonds));
+    require(activityOpen(role, activity_id::dailyDiamonds));
     return diamondsState(role, 1);
 }
 
 DailyDiamondsReply exchangeDiamonds(Role& role, const DailyDiamondsExchangeRequest&) {
     constexpr int32_t exchanged = 2;
-    require(activityOpen(role, dailyDiamonds));
+    require(activityOpen(role, activity_id::dailyDiamonds));
     require(diamondsState(role, 1).remainTime == 0);
     const DiamondDayRow& row = required(conf().active->getDayItem(scheduleDay(role)));
     int& count = role.today<DailyDiamondsToday>().count;
@@ -168,7 +166,7 @@ int awardState(Role& role, const CrystalAwardRow& row) {
 }
 
 CrystalShopReply crystalState(Role& role) {
-    CrystalShopReply reply{.leftTime = activitySecondsLeft(role, crystalShop)};
+    CrystalShopReply reply{.leftTime = activitySecondsLeft(role, activity_id::crystalShop)};
     for (const CrystalAwardRow* row : conf().active->getCrystalAwards())
         (row->id < secondTabFrom ? reply.czSignMap1 : reply.czSignMap2)[row->id] = awardState(role, *row);
     for (const CrystalExchangeRow* row : conf().active->getCrystalExhange())
@@ -184,7 +182,7 @@ std::vector<Reward> times(std::span<const Reward> rewards, int64_t count) {
 }
 
 CrystalShopReply useCrystalShop(Role& role, const CrystalShopRequest& request) {
-    require(activityOpen(role, crystalShop), crystal_shop::over);
+    require(activityOpen(role, activity_id::crystalShop), crystal_shop::over);
     std::vector<RewardInfo> items;
     switch (request.reqType) {
         case crystal_shop::state: break;
@@ -222,7 +220,7 @@ CrystalShopReply useCrystalShop(Role& role, const CrystalShopRequest& request) {
 }
 
 void countCrystalRecharge(Role& role, int yuan) {
-    if (activityOpen(role, crystalShop))
+    if (activityOpen(role, activity_id::crystalShop))
         role.state<CrystalShop>().recharged[crystalDay(role)] += yuan * tenthsAYuan;
 }
 
@@ -234,7 +232,7 @@ struct LimitedExchange {
 BOOST_DESCRIBE_STRUCT(LimitedExchange, (), (made))
 
 LimitedExchangeReply useLimitedExchange(Role& role, const LimitedExchangeRequest& request) {
-    require(activityOpen(role, limitedExchange));
+    require(activityOpen(role, activity_id::limitedExchange));
     require(request.type == 0 || request.type == 1);
     LimitedExchange& state = role.state<LimitedExchange>();
     LimitedExchangeReply reply;
@@ -252,13 +250,13 @@ LimitedExchangeReply useLimitedExchange(Role& role, const LimitedExchangeRequest
     }
     for (const YearLimitRow* row : conf().active->getYearLimit())
         reply.countMap[row->id] = madeOf(state.made, row->id);
-    reply.remainTime = activitySecondsLeft(role, limitedExchange);
+    reply.remainTime = activitySecondsLeft(role, activity_id::limitedExchange);
     return reply;
 }
 
 void countRedPoints(Role& role) {
     int crystal = 0;
-    if (activityOpen(role, crystalShop))
+    if (activityOpen(role, activity_id::crystalShop))
         for (const CrystalAwardRow* row : conf().active->getCrystalAwards())
             crystal += awardState(role, *row) == 1;
     role.setProperty(ACT_CRYSTAL, crystal);

@@ -1,3 +1,4 @@
+#include "conf/activity/activity_ids.h"
 #include "conf/lottery/hatch.h"
 #include "conf/registry.h"
 #include "devserver/activities.h"
@@ -13,8 +14,6 @@
 
 namespace gb::dev {
 namespace {
-
-constexpr int hatching = 1020;
 
 struct HatchingEgg {
     int eggId = 0;
@@ -43,14 +42,14 @@ HatchRecord recordOf(Role& role) {
 }
 
 HatchInfoReply sendEgg(Role& role, const HatchInfoRequest&) {
-    require(activityOpen(role, hatching));
+    require(activityOpen(role, activity_id::hatching));
     HatchInfoReply reply;
     static_cast<HatchRecord&>(reply) = recordOf(role);
     return reply;
 }
 
 HatchStartReply startEgg(Role& role, const HatchStartRequest& request) {
-    require(activityOpen(role, hatching));
+    require(activityOpen(role, activity_id::hatching));
     const HatchOriginRow& row = required(conf().Hatch->getData().find(request.eggId));
     HatchingEgg& egg = eggOf(role);
     require(egg.state == hatch_state::idle);
@@ -80,7 +79,7 @@ std::vector<Reward> drawRewards(Role& role, const HatchOriginRow& row) {
 }
 
 HatchCollectReply collectEgg(Role& role, const HatchCollectRequest& request) {
-    require(activityOpen(role, hatching));
+    require(activityOpen(role, activity_id::hatching));
     HatchingEgg& egg = eggOf(role);
     require(egg.state == hatch_state::hatched && egg.eggId == request.eggId);
     const HatchOriginRow& row = required(conf().Hatch->getData().find(egg.eggId));

@@ -125,7 +125,6 @@ void installInvitation(Rules& rules) {
     rules.on(invitees);
     rules.on(reportTask);
     rules.onPayment.add([](Role& role, int yuan) {
-        constexpr int diamondsAYuan = 10;
         int64_t& first = role.state<Invitation>().firstRecharge;
         if (first == 0) first = int64_t{yuan} * diamondsAYuan;
     });

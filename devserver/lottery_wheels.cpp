@@ -3,6 +3,7 @@
 
 #include "conf/activity/active.h"
 #include "conf/activity/active_var.h"
+#include "conf/activity/activity_ids.h"
 #include "conf/item_record.h"
 #include "conf/lottery/cornucopia.h"
 #include "conf/registry.h"
@@ -22,7 +23,6 @@
 namespace gb::dev {
 namespace {
 
-constexpr int prizeWheel = 3007, redPacket = 3014, treasurePot = 3015;
 constexpr int tenDraws = 10;
 constexpr const char* wheelPrizes = "lotteryConf";
 /// The four double cards, each of which a draw takes.
@@ -57,13 +57,13 @@ std::vector<WheelSlot> wheelSlots() {
 }
 
 PrizeWheelReply sendWheel(Role& role, const PrizeWheelRequest&) {
-    require(activityOpen(role, prizeWheel));
-    return {.leftTime = leftOf(role, prizeWheel)};
+    require(activityOpen(role, activity_id::prizeWheel));
+    return {.leftTime = leftOf(role, activity_id::prizeWheel)};
 }
 
 /// One of each double card a draw, ten draws ten of each; the wheel shows the last prize.
 PrizeWheelDrawReply drawWheel(Role& role, const PrizeWheelDrawRequest& request) {
-    require(activityOpen(role, prizeWheel));
+    require(activityOpen(role, activity_id::prizeWheel));
     require(request.playType == 0 || request.playType == 1);
     const int draws = request.playType == 1 ? tenDraws : 1;
     const std::vector<WheelSlot> slots = wheelSlots();
@@ -113,13 +113,15 @@ int packetAmount() {
 }
 
 RedPacketReelsReply sendPacket(Role& role, const RedPacketReelsRequest&) {
-    require(activityOpen(role, redPacket));
+    require(activityOpen(role, activity_id::redPacketReels));
     const RedPacketState& state = role.state<RedPacketState>();
-    return {.diamond = state.diamond, .count = state.opened, .remainTime = leftOf(role, redPacket)};
+    return {.diamond = state.diamond,
+            .count = state.opened,
+            .remainTime = leftOf(role, activity_id::redPacketReels)};
 }
 
 RedPacketRollReply openPacket(Role& role, const RedPacketRollRequest&) {
-    require(activityOpen(role, redPacket));
+    require(activityOpen(role, activity_id::redPacketReels));
     RedPacketState& state = role.state<RedPacketState>();
     require(state.opened < packetsAllowed());
     const auto forced = takeForcedOutcome(role, "packet");
@@ -157,12 +159,12 @@ std::vector<int32_t> potStates(Role& role) {
 }
 
 CornucopiaReply sendPot(Role& role, const CornucopiaRequest&) {
-    require(activityOpen(role, treasurePot));
-    return {.stateIndexs = potStates(role), .remainTime = leftOf(role, treasurePot)};
+    require(activityOpen(role, activity_id::treasurePot));
+    return {.stateIndexs = potStates(role), .remainTime = leftOf(role, activity_id::treasurePot)};
 }
 
 CornucopiaDrawReply drawPot(Role& role, const CornucopiaDrawRequest&) {
-    require(activityOpen(role, treasurePot));
+    require(activityOpen(role, activity_id::treasurePot));
     TreasurePotState& state = role.state<TreasurePotState>();
     const std::vector<PotStep> steps = conf().Cornucopia->steps();
     require(state.taken < int(steps.size()));
@@ -182,17 +184,20 @@ CornucopiaDrawReply drawPot(Role& role, const CornucopiaDrawRequest&) {
 }
 
 void countPotRecharge(Role& role, int yuan) {
-    if (activityOpen(role, treasurePot)) role.state<TreasurePotState>().recharged += yuan * tenthsAYuan;
+    if (activityOpen(role, activity_id::treasurePot))
+        role.state<TreasurePotState>().recharged += yuan * tenthsAYuan;
 }
 
 void countWork(Role& role) {
-    bool tools = activityOpen(role, prizeWheel);
+    bool tools = activityOpen(role, activity_id::prizeWheel);
     for (const int tool : wheelTools) tools = tools && role.count(tool) > 0;
-    setLimitedWork(role, prizeWheel, tools);
+    setLimitedWork(role, activity_id::prizeWheel, tools);
     const int packets = packetsAllowed() - role.state<RedPacketState>().opened;
-    setLimitedWork(role, redPacket, activityOpen(role, redPacket) ? packets : 0);
-    const auto states = activityOpen(role, treasurePot) ? potStates(role) : std::vector<int32_t>{};
-    setLimitedWork(role, treasurePot, int(std::ranges::count(states, pot_state::open)));
+    setLimitedWork(role, activity_id::redPacketReels,
+                   activityOpen(role, activity_id::redPacketReels) ? packets : 0);
+    const auto states =
+        activityOpen(role, activity_id::treasurePot) ? potStates(role) : std::vector<int32_t>{};
+    setLimitedWork(role, activity_id::treasurePot, int(std::ranges::count(states, pot_state::open)));
 }
 
 }  // namespace

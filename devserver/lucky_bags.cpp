@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "conf/activity/activity_ids.h"
 #include "conf/registry.h"
 #include "conf/sys.h"
 #include "devserver/activities.h"
@@ -7,6 +8,7 @@
 #include "devserver/lottery.h"
 #include "devserver/rules.h"
 #include "devserver/wall_time.h"
+#include "engine/base/clock.h"
 #include "message/activity.h"
 
 // The lucky bags: six closed bags over a pool of six prizes, one from each prize library. Each bag gives
@@ -19,9 +21,7 @@ namespace {
 
 using namespace property_index;
 
-constexpr int luckyBags = 3012;
 constexpr int bagCount = 6;
-constexpr int64_t day = 86400;
 /// The least that the renewal countdown is sent: at 1 the screen would ask every second.
 constexpr int64_t shortestRenewal = 2;
 
@@ -125,19 +125,19 @@ int nextPrize(Role& role, const LuckyBagDay& bags) {
 }
 
 LuckyBagsReply sendBags(Role& role, const LuckyBagsRequest&) {
-    require(activityOpen(role, luckyBags));
+    require(activityOpen(role, activity_id::luckyBags));
     const LuckyBagDay& bags = bagsOf(role);
     return {.gotStatus = gotStatus(bags),
             .freeLotteryTimes = bags.freeUsed,
             .costLottryTimes = bags.paidUsed,
             .costRfeTimes = bags.refreshes,
             .luckyBags = bags.pool,
-            .actLeftTime = int32_t(activityTimeLeft(role, luckyBags)),
-            .zeroLeftTime = int32_t(std::max(midnightOf(now()) + day - now(), shortestRenewal))};
+            .actLeftTime = int32_t(activityTimeLeft(role, activity_id::luckyBags)),
+            .zeroLeftTime = int32_t(std::max(midnightOf(now()) + secondsADay - now(), shortestRenewal))};
 }
 
 LuckyBagOpenReply openBag(Role& role, const LuckyBagOpenRequest& request) {
-    require(activityOpen(role, luckyBags));
+    require(activityOpen(role, activity_id::luckyBags));
     require(request.index >= 1 && request.index <= bagCount);
     LuckyBagDay& bags = bagsOf(role);
     require(!bags.opened.contains(request.index));
@@ -166,7 +166,7 @@ LuckyBagOpenReply openBag(Role& role, const LuckyBagOpenRequest& request) {
 }
 
 LuckyBagsRefreshReply refreshBags(Role& role, const LuckyBagsRefreshRequest&) {
-    require(activityOpen(role, luckyBags));
+    require(activityOpen(role, activity_id::luckyBags));
     LuckyBagDay& bags = bagsOf(role);
     require(bags.refreshes < allowance(2));
     role.spend(Currency::diamonds, setting("bag_refresh_cost").atOrLast(bags.refreshes + 1).whole(),
@@ -183,7 +183,8 @@ void installLuckyBags(Rules& rules) {
     rules.on(openBag);
     rules.on(refreshBags);
     rules.onChange.add([](Role& role) {
-        setLimitedWork(role, luckyBags, activityOpen(role, luckyBags) ? freeLeft(role) : 0);
+        setLimitedWork(role, activity_id::luckyBags,
+                       activityOpen(role, activity_id::luckyBags) ? freeLeft(role) : 0);
     });
 }
 

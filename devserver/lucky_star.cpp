@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "conf/activity/active.h"
+#include "conf/activity/activity_ids.h"
 #include "conf/activity/lucky_star.h"
 #include "conf/registry.h"
 #include "devserver/activities.h"
@@ -29,7 +30,7 @@ constexpr int boxReady = 1, boxOpened = 2;
 constexpr int plainPrize = 0, doubledPrize = 1, doubleCard = 2;
 
 constexpr int activityOf(LuckyStarEdition edition) {
-    return edition == LuckyStarEdition::first ? 1032 : 1049;
+    return edition == LuckyStarEdition::first ? activity_id::luckyStar : activity_id::luckyStar2;
 }
 
 /// The bots that hold the ranking beside the player, with the lucky value and praises that they start with.
@@ -147,21 +148,23 @@ int placeOf(Role& role, LuckyStarEdition edition) {
     return found == ranked.end() ? 0 : int(found - ranked.begin()) + 1;
 }
 
+/// Either edition's state; the second edition's reply is the first's under its own id.
 template <class Reply>
 Reply sendState(Role& role, LuckyStarEdition edition) {
     const int64_t left = timeLeft(role, edition);
     require(left > 0);
     const LuckyStarPlay& play = playOf(role, edition);
     const LuckyStarTable table = tableOf(edition);
-    return {.praiseExFreeTime = table.praiseFreeCount > 0 ? play.praisesMade / table.praiseFreeCount : 0,
-            .praiseTime = play.praisesMade,
-            .freeTime = play.freeUsed,
-            .treasureStateList = boxStates(play, table),
-            .remainTime = int32_t(std::min<int64_t>(left, INT32_MAX)),
-            .luckyValue = play.luckyValue,
-            .popValue = play.praisesReceived,
-            .rank = placeOf(role, edition),
-            .isShowType = showing(role, edition) ? 1 : 0};
+    return Reply{LuckyStarReply{
+        .praiseExFreeTime = table.praiseFreeCount > 0 ? play.praisesMade / table.praiseFreeCount : 0,
+        .praiseTime = play.praisesMade,
+        .freeTime = play.freeUsed,
+        .treasureStateList = boxStates(play, table),
+        .remainTime = int32_t(std::min<int64_t>(left, INT32_MAX)),
+        .luckyValue = play.luckyValue,
+        .popValue = play.praisesReceived,
+        .rank = placeOf(role, edition),
+        .isShowType = showing(role, edition) ? 1 : 0}};
 }
 
 /// The cell of one draw, from 1: the console's choice, or the dial's weights.
@@ -245,9 +248,9 @@ Reply openBox(Role& role, LuckyStarEdition edition, int index) {
     const auto state = states.find(index);
     require(state != states.end() && state->second == boxReady);
     play.boxesOpened.push_back(index);
-    return {.treasureStateList = boxStates(play, table),
-            .itemList = role.grant(table.boxes[size_t(index)]),
-            .luckyValue = play.luckyValue};
+    return Reply{LuckyStarBoxReply{.treasureStateList = boxStates(play, table),
+                                   .itemList = role.grant(table.boxes[size_t(index)]),
+                                   .luckyValue = play.luckyValue}};
 }
 
 /// 1 while the edition has something for the player to do; never in its last day.

@@ -4,6 +4,7 @@
 #include "devserver/rules.h"
 #include "devserver/social.h"
 #include "devserver/world.h"
+#include "engine/base/clock.h"
 #include "message/chat.h"
 #include "message/friend.h"
 
@@ -16,7 +17,6 @@ constexpr int letterMax = 50;
 constexpr int facesMax = 3;
 constexpr int64_t secondsBetweenLetters = 300;
 constexpr int64_t hour = 3600;
-constexpr int64_t day = 86400;
 /// What follows the writer's name in a letter's title; the client cuts the name off at it.
 constexpr std::string_view letterTitleEnd = "的来信";
 
@@ -175,7 +175,7 @@ void welcome(Role& role) {
              .titleStr = fmt::format("开服福利·第{}天", i + 1),
              .contentStr = "感谢你来到灵纹世界，这是为你准备的开服福利，请收下。",
              .items = {{.mId = goldItemId, .amount = 10000 * (i + 1)}, {.mId = diamondItemId, .amount = 20}}},
-            (i + 1) * day + i * hour);
+            (i + 1) * secondsADay + i * hour);
     }
     add({.mtype = mail_kind::notice,
          .titleStr = "版本更新公告",
@@ -196,7 +196,7 @@ void welcome(Role& role) {
     add({.mtype = mail_kind::contestResult,
          .titleStr = "驯兽师大赛战报",
          .contentStr = "本届驯兽师大赛已经结束，快去看看驯兽师之王是谁吧！"},
-        3 * day);
+        3 * secondsADay);
     add({.mtype = mail_kind::arenaNotice,
          .titleStr = "竞技场战报",
          .contentStr = "有人向你发起了挑战，你的排名下降了，快去夺回来！"},

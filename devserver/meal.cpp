@@ -1,5 +1,6 @@
 #include "message/meal.h"
 
+#include "conf/activity/activity_ids.h"
 #include "conf/activity/gifts.h"
 #include "conf/registry.h"
 #include "devserver/activities.h"
@@ -11,7 +12,6 @@ namespace {
 
 using namespace property_index;
 
-constexpr int mealActivity = 1002;
 constexpr int portion = 50;
 constexpr int daySeconds = 86400;
 
@@ -60,7 +60,7 @@ std::string timeTips(const MealRow* row) {
 }
 
 bool collectable(Role& role, const Window& window) {
-    if (!window.open || activityTimeLeft(role, mealActivity) <= 0) return false;
+    if (!window.open || activityTimeLeft(role, activity_id::mealStamina) <= 0) return false;
     const auto& collected = role.today<Meals>().collected;
     return std::ranges::find(collected, window.row->id) == collected.end();
 }

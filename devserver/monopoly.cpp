@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "conf/activity/activity_ids.h"
 #include "conf/lottery/monopoly.h"
 #include "conf/registry.h"
 #include "devserver/activities.h"
@@ -21,7 +22,6 @@ namespace {
 
 using namespace property_index;
 
-constexpr int boardActivity = 1044;
 /// No rolls, dice or purchases in the activity's last two hours.
 constexpr int64_t closingPhase = 7200;
 constexpr int cells = 40;
@@ -37,8 +37,6 @@ constexpr int shop = 7;
 }  // namespace kind
 
 namespace refusal {
-/// Also in the last hours, when the board only looks back.
-constexpr int32_t over = -1;
 constexpr int32_t soldOut = 21050006;
 }  // namespace refusal
 
@@ -121,7 +119,7 @@ Reply boardRecord(Role& role) {
     reply.tourAwardTimes = lapsReady(board);
     reply.score = board.score;
     reply.curRank = placeOf(role);
-    reply.actLastTime = int32_t(activityTimeLeft(role, boardActivity));
+    reply.actLastTime = int32_t(activityTimeLeft(role, activity_id::diceBoard));
     reply.freeDiceTimes = freeRollsLeft(role);
     reply.luckyDiceTimes = board.luckyDice;
     reply.shopExists = board.shop ? 1 : 0;
@@ -129,9 +127,10 @@ Reply boardRecord(Role& role) {
 }
 
 void requirePlaying(Role& role) {
-    const int64_t left = activityTimeLeft(role, boardActivity);
-    require(left > 0, refusal::over);
-    require(left > closingPhase, refusal::over);
+    const int64_t left = activityTimeLeft(role, activity_id::diceBoard);
+    require(left > 0, activityEnded);
+    // In the last hours the board only looks back.
+    require(left > closingPhase, activityEnded);
 }
 
 struct Prize {
@@ -201,7 +200,7 @@ int nextFace(Role& role) {
 }
 
 MonopolyReply sendBoard(Role& role, const MonopolyRequest&) {
-    require(activityOpen(role, boardActivity), refusal::over);
+    require(activityOpen(role, activity_id::diceBoard), activityEnded);
     return boardRecord<MonopolyReply>(role);
 }
 
@@ -235,7 +234,7 @@ MonopolyLuckyDiceReply rollLuckyDie(Role& role, const MonopolyLuckyDiceRequest& 
 }
 
 MonopolyRankReply sendRanking(Role& role, const MonopolyRankRequest&) {
-    require(activityOpen(role, boardActivity), refusal::over);
+    require(activityOpen(role, activity_id::diceBoard), activityEnded);
     MonopolyRankReply reply{.paradeRank = ranking(role)};
     reply.selfRankInfo = {.rankId = placeOf(role),
                           .name = role.profile().name,
@@ -256,7 +255,7 @@ IntMap goodsLeft(Role& role) {
 }
 
 MonopolyShopReply answerShop(Role& role, const MonopolyShopRequest& request) {
-    require(activityOpen(role, boardActivity), refusal::over);
+    require(activityOpen(role, activity_id::diceBoard), activityEnded);
     if (request.type == 1) {
         requirePlaying(role);
         MonopolyBoard& board = role.state<MonopolyBoard>();
@@ -278,7 +277,7 @@ MonopolyShopReply answerShop(Role& role, const MonopolyShopRequest& request) {
 }
 
 MonopolyTourReply answerLaps(Role& role, const MonopolyTourRequest& request) {
-    require(activityOpen(role, boardActivity), refusal::over);
+    require(activityOpen(role, activity_id::diceBoard), activityEnded);
     MonopolyBoard& board = role.state<MonopolyBoard>();
     MonopolyTourReply reply;
     if (request.type == 1) {
@@ -295,7 +294,7 @@ MonopolyTourReply answerLaps(Role& role, const MonopolyTourRequest& request) {
 
 /// Rolls, lucky dice and lap rewards waiting; only the lucky dice in the last hours.
 void countBadges(Role& role) {
-    const int64_t left = activityTimeLeft(role, boardActivity);
+    const int64_t left = activityTimeLeft(role, activity_id::diceBoard);
     const MonopolyBoard& board = role.state<MonopolyBoard>();
     int waiting = 0;
     if (left > closingPhase)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "conf/activity/activity_ids.h"
 #include "conf/lottery/cash.h"
 #include "conf/registry.h"
 #include "devserver/activities.h"
@@ -17,7 +18,6 @@ namespace {
 
 using namespace property_index;
 
-constexpr int guessingActivity = 3023;
 constexpr int freeGuessesADay = 3;
 /// The keypad types three digits once a number passes 100, so a range stops short of four.
 constexpr int largestMaximum = 999;
@@ -123,7 +123,7 @@ std::vector<CashRanked> ranking(Role& role) {
 }
 
 CashInfoReply sendInfo(Role& role, const CashInfoRequest&) {
-    require(activityOpen(role, guessingActivity));
+    require(activityOpen(role, activity_id::numberGuessing));
     const Guessing& game = rangeOf(role);
     CashInfoReply reply;
     static_cast<CashStock&>(reply) = stockOf(role, game);
@@ -133,7 +133,7 @@ CashInfoReply sendInfo(Role& role, const CashInfoRequest&) {
         const auto own = scores.find(schedule.periods[size_t(*latest)].hour());
         reply.curScore = own == scores.end() ? 0 : own->second;
     }
-    reply.leftTime = int32_t(activityTimeLeft(role, guessingActivity));
+    reply.leftTime = int32_t(activityTimeLeft(role, activity_id::numberGuessing));
     int lastHour = -1;
     for (const CashRanked& entry : ranking(role)) {
         if (entry.hour == lastHour) continue;
@@ -144,7 +144,7 @@ CashInfoReply sendInfo(Role& role, const CashInfoRequest&) {
 }
 
 CashPuzzleReply sendPuzzle(Role& role, const CashPuzzleRequest& request) {
-    require(activityOpen(role, guessingActivity));
+    require(activityOpen(role, activity_id::numberGuessing));
     Guessing& game = rangeOf(role);
     if (request.type == puzzle_request::giveUp) {
         game.hidden = 0;
@@ -160,7 +160,7 @@ CashPuzzleReply sendPuzzle(Role& role, const CashPuzzleRequest& request) {
 
 /// Whether the player can still guess today.
 void markGuesses(Role& role) {
-    if (!activityOpen(role, guessingActivity)) return role.setProperty(CASH_AWARD, 0);
+    if (!activityOpen(role, activity_id::numberGuessing)) return role.setProperty(CASH_AWARD, 0);
     const Guessing& game = role.state<Guessing>();
     const bool free = role.today<GuessingDay>().freeUsed < freeGuessesADay;
     role.setProperty(CASH_AWARD, free || game.coins >= setting(cash_setting::every_cost_coin));
@@ -176,7 +176,7 @@ void payForGuess(Role& role, Guessing& game) {
 }
 
 CashGuessReply guess(Role& role, const CashGuessRequest& request) {
-    require(activityOpen(role, guessingActivity));
+    require(activityOpen(role, activity_id::numberGuessing));
     Guessing& game = rangeOf(role);
     const std::optional<CashPeriod> period = currentPeriod();
     require(period && period->guessing(timeOfDay()) && game.hidden > 0);
@@ -204,13 +204,13 @@ CashGuessReply guess(Role& role, const CashGuessRequest& request) {
 }
 
 CashRankReply sendRanks(Role& role, const CashRankRequest&) {
-    require(activityOpen(role, guessingActivity));
+    require(activityOpen(role, activity_id::numberGuessing));
     return {.rankInfo = ranking(role)};
 }
 
 /// Single recharges pay coins while the game runs, each row as often as the table lets it.
 void earnCoins(Role& role, int yuan) {
-    if (!activityOpen(role, guessingActivity)) return;
+    if (!activityOpen(role, activity_id::numberGuessing)) return;
     Guessing& game = role.state<Guessing>();
     const CashQuotaRow* earned = nullptr;
     for (const CashQuotaRow* row : conf().CashConf->getCashConf()) {

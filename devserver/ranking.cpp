@@ -3,6 +3,7 @@
 
 #include "conf/activity/active.h"
 #include "conf/activity/active_var.h"
+#include "conf/activity/activity_ids.h"
 #include "conf/activity/ranking.h"
 #include "conf/registry.h"
 #include "conf/sys.h"
@@ -26,24 +27,7 @@ namespace {
 
 using namespace property_index;
 
-constexpr int64_t day = 86400;
-constexpr int diamondsAYuan = 10;
-
-namespace activity {
-constexpr int guildCompetition = 1010;
-constexpr int openPalace = 1011;
-constexpr int openPraise = 1012;
-constexpr int richRank = 3001;
-constexpr int egg = 3002;
-constexpr int limitedPalace = 3003;
-constexpr int levelRanking = 1029;
-constexpr int powerRanking = 1030;
-constexpr int updateGift = 1042;
-constexpr int spendGifts = 4001;
-}  // namespace activity
-
 namespace refusal {
-constexpr int32_t over = -1;
 constexpr int32_t soldOut = 21070027;
 }  // namespace refusal
 
@@ -75,14 +59,14 @@ IntMap spendTierStates(Role& role) {
 }
 
 ConsumeGiftReply sendSpendGifts(Role& role, const ConsumeGiftRequest&) {
-    require(activityOpen(role, activity::spendGifts));
+    require(activityOpen(role, activity_id::spendGifts));
     return {.dayCostZs = role.today<SpentToday>().diamonds,
             .awardSigns = spendTierStates(role),
-            .leftTime = int32_t(std::min(dailyCountdown(), activityTimeLeft(role, activity::spendGifts)))};
+            .leftTime = int32_t(std::min(dailyCountdown(), activityTimeLeft(role, activity_id::spendGifts)))};
 }
 
 ConsumeGiftClaimReply claimSpendGift(Role& role, const ConsumeGiftClaimRequest& request) {
-    require(activityOpen(role, activity::spendGifts));
+    require(activityOpen(role, activity_id::spendGifts));
     const auto tiers = conf().active->getXfhl();
     const auto tier =
         std::ranges::find_if(tiers, [&](const QuotaGiftRow* row) { return row->id - 1 == request.gotType; });
@@ -113,7 +97,7 @@ IntMap updateGiftStates(Role& role) {
 }
 
 UpdateGiftReply answerUpdateGift(Role& role, const UpdateGiftRequest& request) {
-    require(activityOpen(role, activity::updateGift));
+    require(activityOpen(role, activity_id::updateGift));
     UpdateGiftReply reply{.type = request.type};
     if (request.type == 1) {
         const QuotaGiftRow& gift = required(conf().active->update_gift.find(request.index));
@@ -125,7 +109,7 @@ UpdateGiftReply answerUpdateGift(Role& role, const UpdateGiftRequest& request) {
     } else {
         require(request.type == 0);
     }
-    reply.remainTime = int32_t(activityTimeLeft(role, activity::updateGift));
+    reply.remainTime = int32_t(activityTimeLeft(role, activity_id::updateGift));
     reply.signMap = updateGiftStates(role);
     return reply;
 }
@@ -143,7 +127,7 @@ BOOST_DESCRIBE_STRUCT(RankingPraises, (), (made, received))
 constexpr int rankedPlaces = 6;
 
 int rankingActivity(int kind) {
-    return kind == 0 ? activity::levelRanking : activity::powerRanking;
+    return kind == 0 ? activity_id::levelRanking : activity_id::powerRanking;
 }
 
 int64_t rankingValue(Role& role, int kind) {
@@ -183,7 +167,7 @@ ActivityRankPraiseReply praiseRanked(Role& role, const ActivityRankPraiseRequest
     constexpr int32_t noPraiseLeft = 21070025, settling = 21070028;
     require(request.type == 0 || request.type == 1);
     const int64_t left = activityTimeLeft(role, rankingActivity(request.type));
-    require(left > day, settling);
+    require(left > secondsADay, settling);
     require(request.index >= 1 && request.index <= int(rankingOf(role, request.type).size()));
     RankingPraises& praises = role.state<RankingPraises>();
     int& made = praises.made[request.type];
@@ -203,7 +187,7 @@ struct PalacePurchases {
 BOOST_DESCRIBE_STRUCT(PalacePurchases, (), (bought))
 
 const PalaceTableConf& palaceTable(int palace) {
-    if (palace == activity::limitedPalace) return *conf().Palace;
+    if (palace == activity_id::limitedPalace) return *conf().Palace;
     return *conf().OpenActJHSD;
 }
 
@@ -237,19 +221,19 @@ Reply buyInPalace(Role& role, const Request& request, int palace) {
 }
 
 PalaceInfoReply sendLimitedPalace(Role& role, const PalaceInfoRequest&) {
-    return sendPalace<PalaceInfoReply>(role, activity::limitedPalace);
+    return sendPalace<PalaceInfoReply>(role, activity_id::limitedPalace);
 }
 
 PalaceBuyReply buyInLimitedPalace(Role& role, const PalaceBuyRequest& request) {
-    return buyInPalace<PalaceBuyReply>(role, request, activity::limitedPalace);
+    return buyInPalace<PalaceBuyReply>(role, request, activity_id::limitedPalace);
 }
 
 OpenPalaceInfoReply sendOpenPalace(Role& role, const OpenPalaceInfoRequest&) {
-    return sendPalace<OpenPalaceInfoReply>(role, activity::openPalace);
+    return sendPalace<OpenPalaceInfoReply>(role, activity_id::openPalace);
 }
 
 OpenPalaceBuyReply buyInOpenPalace(Role& role, const OpenPalaceBuyRequest& request) {
-    return buyInPalace<OpenPalaceBuyReply>(role, request, activity::openPalace);
+    return buyInPalace<OpenPalaceBuyReply>(role, request, activity_id::openPalace);
 }
 
 // The guild competition: made-up guilds.
@@ -270,7 +254,7 @@ constexpr RivalGuild rivals[] = {
 };
 
 GuildCompetitionReply sendGuildRank(Role& role, const GuildCompetitionRequest&) {
-    const int64_t left = activityTimeLeft(role, activity::guildCompetition);
+    const int64_t left = activityTimeLeft(role, activity_id::guildCompetition);
     require(left > 0);
     GuildCompetitionReply reply{.lastTime = int32_t(left)};
     int rank = 0;
@@ -341,7 +325,7 @@ int hammersLeft(Role& role) {
 }
 
 HitEggInfoReply sendEgg(Role& role, const HitEggInfoRequest&) {
-    const int64_t left = activityTimeLeft(role, activity::egg);
+    const int64_t left = activityTimeLeft(role, activity_id::hitEgg);
     require(left > 0);
     HitEggInfoReply reply{.zdCount = hammersLeft(role),
                           .lastTime = int32_t(left),
@@ -353,7 +337,7 @@ HitEggInfoReply sendEgg(Role& role, const HitEggInfoRequest&) {
 
 HitEggReply strikeEgg(Role& role, const HitEggRequest& request) {
     constexpr int32_t noHammers = 21070026;
-    require(activityOpen(role, activity::egg), refusal::over);
+    require(activityOpen(role, activity_id::hitEgg), activityEnded);
     require(request.dztype == 1 || request.dztype == 10);
     require(hammersLeft(role) >= request.dztype, noHammers);
     const std::vector<EggPrize> prizes = eggPrizes();
@@ -394,13 +378,13 @@ constexpr int praisePlaces = 6;
 constexpr int freePlace = 5;
 
 int praiseSetting(int rank, std::string_view name) {
-    const ConfValue* value = rank == activity::richRank ? conf().ActiveVar->getValueByName(name)
-                                                        : conf().OpenActVar->getValueByName(name);
+    const ConfValue* value = rank == activity_id::richRank ? conf().ActiveVar->getValueByName(name)
+                                                           : conf().OpenActVar->getValueByName(name);
     return value ? value->whole() : 0;
 }
 
 int dailyPraises(int rank) {
-    return praiseSetting(rank, rank == activity::richRank ? "today_zan" : "open_act_qmth_dz");
+    return praiseSetting(rank, rank == activity_id::richRank ? "today_zan" : "open_act_qmth_dz");
 }
 
 int praisesLeft(Role& role, int rank) {
@@ -442,8 +426,8 @@ Reply sendPraiseRank(Role& role, int rank) {
 template <class Reply>
 Reply praisePlace(Role& role, int rank, int place) {
     constexpr int32_t noPraiseLeft = 21070025, praisedAlready = 21070028, levelTooLow = 21070029;
-    require(activityOpen(role, rank), refusal::over);
-    if (rank == activity::openPraise)
+    require(activityOpen(role, rank), activityEnded);
+    if (rank == activity_id::openPraise)
         require(role.level() >= praiseSetting(rank, "open_act_qmth_dz_level"), levelTooLow);
     require(place >= 1 && place <= praisePlaces && place != freePlace);
     require(praisesLeft(role, rank) > 0, noPraiseLeft);
@@ -451,36 +435,36 @@ Reply praisePlace(Role& role, int rank, int place) {
     require(!std::ranges::count(praised, place), praisedAlready);
     praised.push_back(place);
     ++role.today<PraiseRanks>().received[rank][place];
-    const ConfValue* award = rank == activity::richRank
+    const ConfValue* award = rank == activity_id::richRank
                                  ? conf().ActiveVar->getValueByName("qmdz_dz_award_zs")
                                  : conf().OpenActVar->getValueByName("open_act_qmdz_dz_award");
     const int diamonds = award ? award->at(1).at(2).whole() : 0;
     role.grant(Currency::diamonds, diamonds);
     role.replyFirst();
-    role.pushAgain(rank == activity::richRank ? RICHRANKNUM : OPEN_ACT_PRAISE);
+    role.pushAgain(rank == activity_id::richRank ? RICHRANKNUM : OPEN_ACT_PRAISE);
     return {
         .todayZan = praisesLeft(role, rank), .awardZs = diamonds, .qmthList = praiseRows(role, rank, false)};
 }
 
 RichRankReply sendRichRank(Role& role, const RichRankRequest&) {
-    return sendPraiseRank<RichRankReply>(role, activity::richRank);
+    return sendPraiseRank<RichRankReply>(role, activity_id::richRank);
 }
 
 RichRankPraiseReply praiseInRichRank(Role& role, const RichRankPraiseRequest& request) {
-    return praisePlace<RichRankPraiseReply>(role, activity::richRank, request.index);
+    return praisePlace<RichRankPraiseReply>(role, activity_id::richRank, request.index);
 }
 
 OpenPraiseRankReply sendOpenPraiseRank(Role& role, const OpenPraiseRankRequest&) {
-    return sendPraiseRank<OpenPraiseRankReply>(role, activity::openPraise);
+    return sendPraiseRank<OpenPraiseRankReply>(role, activity_id::openPraise);
 }
 
 OpenPraiseReply praiseInOpenRank(Role& role, const OpenPraiseRequest& request) {
-    return praisePlace<OpenPraiseReply>(role, activity::openPraise, request.index);
+    return praisePlace<OpenPraiseReply>(role, activity_id::openPraise, request.index);
 }
 
 YesterdayRankReply sendYesterdayRank(Role& role, const YesterdayRankRequest&) {
-    require(activityOpen(role, activity::openPraise));
-    std::vector<PraiseRankRow> rows = praiseRows(role, activity::openPraise, true);
+    require(activityOpen(role, activity_id::openPraise));
+    std::vector<PraiseRankRow> rows = praiseRows(role, activity_id::openPraise, true);
     std::ranges::reverse(rows);
     return {.preList = rows};
 }
@@ -488,23 +472,25 @@ YesterdayRankReply sendYesterdayRank(Role& role, const YesterdayRankRequest&) {
 // The badges.
 
 void countBadges(Role& role) {
-    const bool spending = activityOpen(role, activity::spendGifts);
+    const bool spending = activityOpen(role, activity_id::spendGifts);
     const IntMap spendSigns = spending ? spendTierStates(role) : IntMap{};
     role.setProperty(READND_XFHL_REDP,
                      int(std::ranges::count(spendSigns | std::views::values, spend_tier::claimable)));
-    const IntMap giftSigns = activityOpen(role, activity::updateGift) ? updateGiftStates(role) : IntMap{};
+    const IntMap giftSigns = activityOpen(role, activity_id::updateGift) ? updateGiftStates(role) : IntMap{};
     role.setProperty(UPDATE_GIFT_RP,
                      int(std::ranges::count(giftSigns | std::views::values, update_gift::claimable)));
     for (const int kind : {0, 1}) {
-        const bool praising = activityTimeLeft(role, rankingActivity(kind)) > day;
+        const bool praising = activityTimeLeft(role, rankingActivity(kind)) > secondsADay;
         const int left = praising ? std::max(praiseLimit() - role.state<RankingPraises>().made[kind], 0) : 0;
         role.setProperty(kind == 0 ? RANK_LEVEL : RANK_POWER, left);
     }
-    const bool praising = activityOpen(role, activity::richRank);
-    setLimitedWork(role, activity::richRank, praising ? praisesLeft(role, activity::richRank) : 0);
-    setLimitedWork(role, activity::egg, activityOpen(role, activity::egg) ? hammersLeft(role) : 0);
-    role.setProperty(OPEN_ACT_PRAISE,
-                     activityOpen(role, activity::openPraise) ? praisesLeft(role, activity::openPraise) : 0);
+    const bool praising = activityOpen(role, activity_id::richRank);
+    setLimitedWork(role, activity_id::richRank, praising ? praisesLeft(role, activity_id::richRank) : 0);
+    setLimitedWork(role, activity_id::hitEgg,
+                   activityOpen(role, activity_id::hitEgg) ? hammersLeft(role) : 0);
+    role.setProperty(OPEN_ACT_PRAISE, activityOpen(role, activity_id::openPraise)
+                                          ? praisesLeft(role, activity_id::openPraise)
+                                          : 0);
 }
 
 void countEvent(Role& role, Event event, int times) {

@@ -12,8 +12,6 @@ namespace {
 
 using namespace property_index;
 
-constexpr int diamondsAYuan = 10;
-
 struct RechargeHistory {
     /// The prices of the tiers that have been bought.
     std::vector<int> tiers;

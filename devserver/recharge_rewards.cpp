@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "conf/activity/active.h"
+#include "conf/activity/activity_ids.h"
 #include "conf/activity/recharge.h"
 #include "conf/registry.h"
 #include "conf/shop/recharge.h"
@@ -20,22 +21,7 @@ namespace {
 
 using namespace property_index;
 
-constexpr int64_t day = 86400;
-constexpr int diamondsAYuan = 10;
 constexpr int firstChargeDone = 999;
-
-namespace activity {
-constexpr int dailyGift = 1005;
-constexpr int single = 1006;
-constexpr int cumulative = 1007;
-constexpr int rebate = 1008;
-constexpr int unlockGift = 1018;
-constexpr int limitedCumulative = 3004;
-constexpr int limitedSingle = 3005;
-constexpr int limitedUnlockGift = 3009;
-constexpr int limitedUnlockGift2 = 3010;
-constexpr int everySingle = 3017;
-}  // namespace activity
 
 namespace unlock_state {
 constexpr int running = 1;
@@ -157,7 +143,7 @@ bool dailyGiftEarned(Role& role) {
 }
 
 ChargePerDayInfoReply sendDailyGift(Role& role, const ChargePerDayInfoRequest&) {
-    require(activityOpen(role, activity::dailyGift));
+    require(activityOpen(role, activity_id::dailyFirstRecharge));
     ChargePerDayInfoReply reply{.isGet = role.today<DailyTierClaims>().gift ? 1
                                          : dailyGiftEarned(role)            ? 0
                                                                             : 2,
@@ -169,24 +155,25 @@ ChargePerDayInfoReply sendDailyGift(Role& role, const ChargePerDayInfoRequest&) 
 }
 
 CrazyFeedBackInfoReply sendSingleTiers(Role& role, const CrazyFeedBackInfoRequest&) {
-    require(activityOpen(role, activity::single));
-    SingleState state = singleState(mainSingleTiers(), paymentsSince(role, runStart(role, activity::single)),
-                                    role.state<TierClaims>().single);
+    require(activityOpen(role, activity_id::singleRecharge));
+    SingleState state =
+        singleState(mainSingleTiers(), paymentsSince(role, runStart(role, activity_id::singleRecharge)),
+                    role.state<TierClaims>().single);
     return {.awards = state.awards,
             .canAwards = state.canAwards,
-            .lastTime = activitySecondsLeft(role, activity::single)};
+            .lastTime = activitySecondsLeft(role, activity_id::singleRecharge)};
 }
 
 ChargeCountInfoReply sendCumulativeTiers(Role& role, const ChargeCountInfoRequest&) {
-    require(activityOpen(role, activity::cumulative));
-    const int sum = sumSince(role, runStart(role, activity::cumulative));
+    require(activityOpen(role, activity_id::cumulativeRecharge));
+    const int sum = sumSince(role, runStart(role, activity_id::cumulativeRecharge));
     return {.awards = cumulativeAwards(mainCumulativeTiers(), sum, role.state<TierClaims>().cumulative),
-            .lastTime = activitySecondsLeft(role, activity::cumulative),
+            .lastTime = activitySecondsLeft(role, activity_id::cumulativeRecharge),
             .sumMoney = sum};
 }
 
 std::vector<RewardInfo> claimDailyGift(Role& role) {
-    require(activityOpen(role, activity::dailyGift));
+    require(activityOpen(role, activity_id::dailyFirstRecharge));
     DailyTierClaims& claims = role.today<DailyTierClaims>();
     require(!claims.gift && dailyGiftEarned(role));
     claims.gift = true;
@@ -209,15 +196,17 @@ RechargeAwardReply claimMainTier(Role& role, const RechargeAwardRequest& request
     if (request.atype == tier_kind::daily) {
         reply.items = claimDailyGift(role);
     } else if (request.atype == tier_kind::single) {
-        require(activityOpen(role, activity::single));
-        const auto state = singleState(mainSingleTiers(),
-                                       paymentsSince(role, runStart(role, activity::single)), claims.single);
+        require(activityOpen(role, activity_id::singleRecharge));
+        const auto state =
+            singleState(mainSingleTiers(), paymentsSince(role, runStart(role, activity_id::singleRecharge)),
+                        claims.single);
         const auto now = state.canAwards.find(request.index);
         reply.items = claimTier(role, mainSingleTiers(), now != state.canAwards.end() && now->second > 0,
                                 claims.single, request.index);
     } else {
-        require(request.atype == tier_kind::cumulative && activityOpen(role, activity::cumulative));
-        const int sum = sumSince(role, runStart(role, activity::cumulative));
+        require(request.atype == tier_kind::cumulative &&
+                activityOpen(role, activity_id::cumulativeRecharge));
+        const int sum = sumSince(role, runStart(role, activity_id::cumulativeRecharge));
         const IntMap awards = cumulativeAwards(mainCumulativeTiers(), sum, claims.cumulative);
         const auto left = awards.find(request.index);
         reply.items = claimTier(role, mainCumulativeTiers(), left != awards.end() && left->second > 0,
@@ -230,21 +219,21 @@ RechargeAwardReply claimMainTier(Role& role, const RechargeAwardRequest& request
 // The limited tiers count today's payments, and start again each day.
 
 LimitedSingleInfoReply sendLimitedSingle(Role& role, const LimitedSingleInfoRequest&) {
-    require(activityOpen(role, activity::limitedSingle));
+    require(activityOpen(role, activity_id::limitedSingle));
     SingleState state = singleState(conf().Act2Charge->getDataMRDB(), paymentsSince(role, today()),
                                     role.today<DailyTierClaims>().single);
     return {.awards = state.awards,
             .canAwards = state.canAwards,
-            .actTime = activitySecondsLeft(role, activity::limitedSingle),
+            .actTime = activitySecondsLeft(role, activity_id::limitedSingle),
             .lastTime = int32_t(dailyCountdown())};
 }
 
 LimitedCountInfoReply sendLimitedCumulative(Role& role, const LimitedCountInfoRequest&) {
-    require(activityOpen(role, activity::limitedCumulative));
+    require(activityOpen(role, activity_id::limitedCumulative));
     const int sum = sumSince(role, today());
     return {.awards = cumulativeAwards(conf().Act2Charge->getDataMRLC(), sum,
                                        role.today<DailyTierClaims>().cumulative),
-            .actTime = activitySecondsLeft(role, activity::limitedCumulative),
+            .actTime = activitySecondsLeft(role, activity_id::limitedCumulative),
             .lastTime = int32_t(dailyCountdown()),
             .sumMoney = sum};
 }
@@ -253,14 +242,14 @@ LimitedTierClaimReply claimLimitedTier(Role& role, const LimitedTierClaimRequest
     LimitedTierClaimReply reply{.atype = request.atype, .index = request.index};
     DailyTierClaims& claims = role.today<DailyTierClaims>();
     if (request.atype == tier_kind::single) {
-        require(activityOpen(role, activity::limitedSingle));
+        require(activityOpen(role, activity_id::limitedSingle));
         const auto tiers = conf().Act2Charge->getDataMRDB();
         const auto state = singleState(tiers, paymentsSince(role, today()), claims.single);
         const auto now = state.canAwards.find(request.index);
         reply.items = claimTier(role, tiers, now != state.canAwards.end() && now->second > 0, claims.single,
                                 request.index);
     } else {
-        require(request.atype == tier_kind::cumulative && activityOpen(role, activity::limitedCumulative));
+        require(request.atype == tier_kind::cumulative && activityOpen(role, activity_id::limitedCumulative));
         const auto tiers = conf().Act2Charge->getDataMRLC();
         const IntMap awards = cumulativeAwards(tiers, sumSince(role, today()), claims.cumulative);
         const auto left = awards.find(request.index);
@@ -300,7 +289,7 @@ EverySingleState everySingleState(Role& role) {
 }
 
 EverySingleReply everySingle(Role& role, const EverySingleRequest& request) {
-    require(activityOpen(role, activity::everySingle));
+    require(activityOpen(role, activity_id::everySingle));
     EverySingleReply reply;
     if (request.type == 1) {
         const EverySingleState before = everySingleState(role);
@@ -311,7 +300,7 @@ EverySingleReply everySingle(Role& role, const EverySingleRequest& request) {
         reply.itemList = role.grant(tier.awardList);
         role.replyFirst();
     } else {
-        reply.remainTime = activitySecondsLeft(role, activity::everySingle);
+        reply.remainTime = activitySecondsLeft(role, activity_id::everySingle);
     }
     const EverySingleState after = everySingleState(role);
     reply.canAwards = after.canAwards;
@@ -322,8 +311,8 @@ EverySingleReply everySingle(Role& role, const EverySingleRequest& request) {
 // The recharge-to-unlock gifts.
 
 bool isUnlockGift(int id) {
-    return id == activity::unlockGift || id == activity::limitedUnlockGift ||
-           id == activity::limitedUnlockGift2;
+    return id == activity_id::unlockGift || id == activity_id::limitedUnlockGift ||
+           id == activity_id::limitedUnlockGift2;
 }
 
 bool unlockReached(Role& role, int id) {
@@ -339,7 +328,8 @@ HundredGiftReply sendUnlockGift(Role& role, const HundredGiftRequest& request) {
     require(isUnlockGift(request.actId) && activityOpen(role, request.actId));
     HundredGiftReply reply{.activeSign = unlockReached(role, request.actId),
                            .awardSign = unlockClaimed(role, request.actId)};
-    if (request.actId != activity::unlockGift) reply.todayLeftTime = activitySecondsLeft(role, request.actId);
+    if (request.actId != activity_id::unlockGift)
+        reply.todayLeftTime = activitySecondsLeft(role, request.actId);
     return reply;
 }
 
@@ -427,8 +417,8 @@ int rebateSign(const TierClaims& claims) {
 }
 
 ComeBackInfoReply sendRebate(Role& role, const ComeBackInfoRequest&) {
-    require(activityOpen(role, activity::rebate));
-    return {.czZs = sumSince(role, runStart(role, activity::rebate)),
+    require(activityOpen(role, activity_id::crazyFeedback));
+    return {.czZs = sumSince(role, runStart(role, activity_id::crazyFeedback)),
             .vipLevel = role.vip(),
             .vipExp = role.property(VIPEXP),
             .gotSign = rebateSign(role.state<TierClaims>()),
@@ -436,11 +426,11 @@ ComeBackInfoReply sendRebate(Role& role, const ComeBackInfoRequest&) {
 }
 
 ComeBackClaimReply claimRebate(Role& role, const ComeBackClaimRequest& request) {
-    require(activityOpen(role, activity::rebate));
+    require(activityOpen(role, activity_id::crazyFeedback));
     TierClaims& claims = role.state<TierClaims>();
     ComeBackClaimReply reply{.gotType = request.gotType};
     if (request.gotType == 0) {
-        const int recharged = sumSince(role, runStart(role, activity::rebate));
+        const int recharged = sumSince(role, runStart(role, activity_id::crazyFeedback));
         require(!claims.rebateDiamonds && recharged > 0);
         claims.rebateDiamonds = true;
         reply.items = role.grant(221051002, recharged * 3 / 2);
@@ -459,37 +449,40 @@ ComeBackClaimReply claimRebate(Role& role, const ComeBackClaimRequest& request) 
 void countRedPoints(Role& role) {
     const TierClaims& claims = role.state<TierClaims>();
     DailyTierClaims& daily = role.today<DailyTierClaims>();
-    const bool giftWaits = activityOpen(role, activity::dailyGift) && !daily.gift && dailyGiftEarned(role);
+    const bool giftWaits =
+        activityOpen(role, activity_id::dailyFirstRecharge) && !daily.gift && dailyGiftEarned(role);
     role.setProperty(REAND_MEIRICHONGZHI, giftWaits);
-    const auto single =
-        singleState(mainSingleTiers(), paymentsSince(role, runStart(role, activity::single)), claims.single);
+    const auto single = singleState(
+        mainSingleTiers(), paymentsSince(role, runStart(role, activity_id::singleRecharge)), claims.single);
     role.setProperty(REAND_DANCHONG,
-                     activityOpen(role, activity::single) ? claimableIn(single.canAwards) : 0);
-    const IntMap cumulative = cumulativeAwards(
-        mainCumulativeTiers(), sumSince(role, runStart(role, activity::cumulative)), claims.cumulative);
-    role.setProperty(REAND_LEICHONG, activityOpen(role, activity::cumulative) ? claimableIn(cumulative) : 0);
+                     activityOpen(role, activity_id::singleRecharge) ? claimableIn(single.canAwards) : 0);
+    const IntMap cumulative =
+        cumulativeAwards(mainCumulativeTiers(),
+                         sumSince(role, runStart(role, activity_id::cumulativeRecharge)), claims.cumulative);
+    role.setProperty(REAND_LEICHONG,
+                     activityOpen(role, activity_id::cumulativeRecharge) ? claimableIn(cumulative) : 0);
 
     const auto limitedSingle =
         singleState(conf().Act2Charge->getDataMRDB(), paymentsSince(role, today()), daily.single);
     const IntMap limitedCumulative =
         cumulativeAwards(conf().Act2Charge->getDataMRLC(), sumSince(role, today()), daily.cumulative);
-    setLimitedWork(role, activity::limitedSingle,
-                   activityOpen(role, activity::limitedSingle) ? claimableIn(limitedSingle.canAwards) : 0);
-    setLimitedWork(role, activity::limitedCumulative,
-                   activityOpen(role, activity::limitedCumulative) ? claimableIn(limitedCumulative) : 0);
-    setLimitedWork(role, activity::limitedUnlockGift,
-                   unlockState(role, activity::limitedUnlockGift) == unlock_state::claimable);
-    setLimitedWork(role, activity::limitedUnlockGift2,
-                   unlockState(role, activity::limitedUnlockGift2) == unlock_state::claimable);
+    setLimitedWork(role, activity_id::limitedSingle,
+                   activityOpen(role, activity_id::limitedSingle) ? claimableIn(limitedSingle.canAwards) : 0);
+    setLimitedWork(role, activity_id::limitedCumulative,
+                   activityOpen(role, activity_id::limitedCumulative) ? claimableIn(limitedCumulative) : 0);
+    setLimitedWork(role, activity_id::limitedUnlockGift,
+                   unlockState(role, activity_id::limitedUnlockGift) == unlock_state::claimable);
+    setLimitedWork(role, activity_id::limitedUnlockGift2,
+                   unlockState(role, activity_id::limitedUnlockGift2) == unlock_state::claimable);
 
     const EverySingleState every = everySingleState(role);
-    role.setProperty(EVERY_SINGLE, activityOpen(role, activity::everySingle)
+    role.setProperty(EVERY_SINGLE, activityOpen(role, activity_id::everySingle)
                                        ? int(std::ranges::count(every.canAwards | std::views::values,
                                                                 every_single::claimable))
                                        : 0);
-    role.setProperty(REAND_100, unlockState(role, activity::unlockGift));
-    role.setProperty(REAND_100_limit, unlockState(role, activity::limitedUnlockGift));
-    role.setProperty(REAND_100_limit_3010, unlockState(role, activity::limitedUnlockGift2));
+    role.setProperty(REAND_100, unlockState(role, activity_id::unlockGift));
+    role.setProperty(REAND_100_limit, unlockState(role, activity_id::limitedUnlockGift));
+    role.setProperty(REAND_100_limit_3010, unlockState(role, activity_id::limitedUnlockGift2));
     role.setProperty(FIRST_RED, claimableFirstTiers(role));
 }
 

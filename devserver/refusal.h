@@ -13,6 +13,9 @@ struct Refusal {
     throw Refusal{status};
 }
 
+/// The status that refuses a request for an activity that has ended.
+inline constexpr int32_t activityEnded = -1;
+
 inline void require(bool condition, int32_t status = status::illegal) {
     if (!condition) refuse(status);
 }

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
+#include "conf/activity/activity_ids.h"
 #include "conf/table.h"
 #include "devserver/activities.h"
 #include "devserver/bots.h"
 #include "devserver/lottery.h"
 #include "devserver/rules.h"
 #include "devserver/wall_time.h"
+#include "engine/base/clock.h"
 #include "engine/base/random.h"
 
 namespace gb::dev {
 namespace {
 
-constexpr int lotteryActivity = 3011;
-constexpr int64_t day = 86400;
 /// Each evening's draw, in seconds after midnight.
 constexpr int64_t drawTime = 21 * 3600;
 constexpr int pageSize = 28;
@@ -63,7 +63,7 @@ BOOST_DESCRIBE_STRUCT(TicketLottery, (),
 /// The first draw after a moment.
 int64_t drawAfter(int64_t time) {
     const int64_t evening = midnightOf(time) + drawTime;
-    return evening > time ? evening : evening + day;
+    return evening > time ? evening : evening + secondsADay;
 }
 
 void openPeriod(TicketLottery& lottery) {
@@ -128,18 +128,18 @@ void draw(Role& role, TicketLottery& lottery) {
 TicketLottery& catchUp(Role& role) {
     constexpr int longestRun = 60;
     TicketLottery& lottery = role.state<TicketLottery>();
-    const int64_t left = activityTimeLeft(role, lotteryActivity);
+    const int64_t left = activityTimeLeft(role, activity_id::ticketLottery);
     if (left <= 0 || lottery.ended) return lottery;
     const int64_t closes = now() + left;
     if (lottery.period == 0) {
         lottery.period = 1;
-        lottery.nextDraw = drawAfter(activityStart(role, lotteryActivity));
+        lottery.nextDraw = drawAfter(activityStart(role, activity_id::ticketLottery));
         openPeriod(lottery);
     }
     for (int run = 0; run < longestRun && !lottery.ended && now() >= lottery.nextDraw; ++run) {
         draw(role, lottery);
         ++lottery.period;
-        lottery.nextDraw += day;
+        lottery.nextDraw += secondsADay;
         openPeriod(lottery);
     }
     if (lottery.nextDraw > closes) lottery.ended = true;
@@ -147,12 +147,12 @@ TicketLottery& catchUp(Role& role) {
 }
 
 LotteryInfoReply sendLottery(Role& role, const LotteryInfoRequest&) {
-    require(activityOpen(role, lotteryActivity));
+    require(activityOpen(role, activity_id::ticketLottery));
     const TicketLottery& lottery = catchUp(role);
     const LotteryWinner* special = lottery.lastWinners.empty() ? nullptr : &lottery.lastWinners.front();
     return {
         .awardDownTime = int32_t(lottery.ended ? 0 : std::max(lottery.nextDraw - now(), shortestCountdown)),
-        .actLeftTime = int32_t(activityTimeLeft(role, lotteryActivity)),
+        .actLeftTime = int32_t(activityTimeLeft(role, activity_id::ticketLottery)),
         .tickyNum = int32_t(lottery.mine.size()),
         .peiod = lottery.ended ? lotteryEnded : lottery.period,
         .lastSpecialTickey = special ? special->tickey : 0,
@@ -171,21 +171,21 @@ TicketPage pageOf(const std::vector<int32_t>& tickets, int asked) {
 }
 
 MyTicketsReply sendMyTickets(Role& role, const MyTicketsRequest& request) {
-    require(activityOpen(role, lotteryActivity));
+    require(activityOpen(role, activity_id::ticketLottery));
     MyTicketsReply reply;
     static_cast<TicketPage&>(reply) = pageOf(catchUp(role).mine, request.pageNum);
     return reply;
 }
 
 DrawnTicketsReply sendDrawnTickets(Role& role, const DrawnTicketsRequest& request) {
-    require(activityOpen(role, lotteryActivity));
+    require(activityOpen(role, activity_id::ticketLottery));
     DrawnTicketsReply reply;
     static_cast<TicketPage&>(reply) = pageOf(catchUp(role).lastMine, request.pageNum);
     return reply;
 }
 
 LotteryWinnersReply sendWinners(Role& role, const LotteryWinnersRequest&) {
-    require(activityOpen(role, lotteryActivity));
+    require(activityOpen(role, activity_id::ticketLottery));
     const TicketLottery& lottery = catchUp(role);
     return {.peiod = lottery.lastPeriod, .awardUsers = lottery.lastWinners};
 }
@@ -194,7 +194,7 @@ LotteryWinnersReply sendWinners(Role& role, const LotteryWinnersRequest&) {
 void buyTickets(Role& role, int yuan) {
     static const Table<LuckyQuotaRow> quotas("lucky_quota");
     TicketLottery& lottery = catchUp(role);
-    if (!activityOpen(role, lotteryActivity) || lottery.ended) return;
+    if (!activityOpen(role, activity_id::ticketLottery) || lottery.ended) return;
     const LuckyQuotaRow* bought = nullptr;
     for (const LuckyQuotaRow& row : quotas)
         if (row.quota <= int64_t{yuan} * 10 && (!bought || row.quota > bought->quota)) bought = &row;

@@ -21,8 +21,7 @@ inline int64_t midnightOf(int64_t time) {
 
 /// Seconds from now until the next midnight.
 inline int64_t untilMidnight() {
-    constexpr int64_t day = 86400;
-    return midnightOf(now()) + day - now();
+    return midnightOf(now()) + secondsADay - now();
 }
 
 /// A daily countdown as a reply carries it: never below 2 seconds, so that a client that asks again at

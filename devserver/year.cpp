@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "conf/activity/active.h"
+#include "conf/activity/activity_ids.h"
 #include "conf/registry.h"
 #include "devserver/activities.h"
 #include "devserver/rules.h"
@@ -14,9 +15,7 @@
 namespace gb::dev {
 namespace {
 
-constexpr int yearActivity = 3018;
 constexpr int lastStage = 4;
-constexpr int diamondsAYuan = 10;
 constexpr int claimedTask = 2;
 constexpr int32_t soldOut = 21050008;
 
@@ -64,7 +63,8 @@ int sold(const YearShopRow& row) {
 
 YearRechargeReply rechargeState(Role& role) {
     const YearCelebration& state = year(role);
-    YearRechargeReply reply{.step = state.stage, .remainTime = activitySecondsLeft(role, yearActivity)};
+    YearRechargeReply reply{.step = state.stage,
+                            .remainTime = activitySecondsLeft(role, activity_id::yearCelebration)};
     for (const YearRechargeRow& row : conf().active->getSingleCharge()) {
         const auto taken = state.taken.find(row.id);
         reply.awards[row.id] = row.count - (taken == state.taken.end() ? 0 : taken->second);
@@ -75,7 +75,7 @@ YearRechargeReply rechargeState(Role& role) {
 }
 
 YearRechargeReply yearRecharge(Role& role, const YearRechargeRequest& request) {
-    require(activityTimeLeft(role, yearActivity) > 0);
+    require(activityTimeLeft(role, activity_id::yearCelebration) > 0);
     std::vector<RewardInfo> items;
     if (request.type == 1) {
         const YearRechargeRow& row = required(conf().active->getSingleCharge().find(request.index));
@@ -94,7 +94,7 @@ YearRechargeReply yearRecharge(Role& role, const YearRechargeRequest& request) {
 /// A payment earns one claim of the largest tier of the stage that it reaches, while that tier has claims
 /// left.
 void countRecharge(Role& role, int yuan) {
-    if (activityTimeLeft(role, yearActivity) <= 0) return;
+    if (activityTimeLeft(role, activity_id::yearCelebration) <= 0) return;
     YearCelebration& state = year(role);
     const YearRechargeRow* best = nullptr;
     for (const YearRechargeRow& row : conf().active->getSingleCharge()) {
@@ -107,7 +107,7 @@ void countRecharge(Role& role, int yuan) {
 
 YearTasksReply taskState(Role& role) {
     const YearCelebration& state = year(role);
-    YearTasksReply reply{.remainTime = activitySecondsLeft(role, yearActivity)};
+    YearTasksReply reply{.remainTime = activitySecondsLeft(role, activity_id::yearCelebration)};
     for (const YearTaskRow& row : conf().active->getLimitTask()) {
         const auto progress = state.progress.find(row.type);
         if (progress != state.progress.end()) reply.countMap[row.id] = progress->second;
@@ -118,7 +118,7 @@ YearTasksReply taskState(Role& role) {
 }
 
 YearTasksReply yearTasks(Role& role, const YearTasksRequest& request) {
-    require(activityTimeLeft(role, yearActivity) > 0);
+    require(activityTimeLeft(role, activity_id::yearCelebration) > 0);
     std::vector<RewardInfo> items;
     if (request.type == 1) {
         const YearTaskRow& row = required(conf().active->getLimitTask().find(request.index));
@@ -136,7 +136,7 @@ YearTasksReply yearTasks(Role& role, const YearTasksRequest& request) {
 }
 
 YearShopReply shopState(Role& role) {
-    YearShopReply reply{.remainTime = activitySecondsLeft(role, yearActivity)};
+    YearShopReply reply{.remainTime = activitySecondsLeft(role, activity_id::yearCelebration)};
     for (const YearShopRow& row : conf().active->getLimitShop()) {
         reply.countMap[row.id] = sold(row);
         reply.perCountMap[row.id] = year(role).bought[row.id];
@@ -145,7 +145,7 @@ YearShopReply shopState(Role& role) {
 }
 
 YearShopReply yearShop(Role& role, const YearShopRequest& request) {
-    require(activityTimeLeft(role, yearActivity) > 0);
+    require(activityTimeLeft(role, activity_id::yearCelebration) > 0);
     if (request.type != 1) {
         require(request.type == 0);
         return shopState(role);

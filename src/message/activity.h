@@ -314,27 +314,12 @@ struct LuckyStar2Request {
 };
 BOOST_DESCRIBE_STRUCT(LuckyStar2Request, (), ())
 
-struct LuckyStar2Reply : Reply {
+// The second edition's state, draw and box replies are the first edition's under their own ids.
+
+struct LuckyStar2Reply : LuckyStarReply {
     static constexpr MsgId msgId = 516202;
-    // What the activity's red mark is worked out from.
-    int32_t praiseExFreeTime = 0;
-    int32_t praiseTime = 0;
-    int32_t freeTime = 0;
-    /// 1 for a box that is ready to open; a box not reached yet is absent.
-    IntMap treasureStateList;
-    /// The last 86400 s are the display phase, when nothing can be drawn.
-    int32_t remainTime = 0;
-    int32_t luckyValue = 0;
-    /// Praises received.
-    int32_t popValue = 0;
-    /// 0 when not ranked.
-    int32_t rank = 0;
-    /// 1 in the display phase.
-    int32_t isShowType = 0;
 };
-BOOST_DESCRIBE_STRUCT(LuckyStar2Reply, (),
-                      (praiseExFreeTime, praiseTime, freeTime, treasureStateList, remainTime, luckyValue,
-                       popValue, rank, isShowType))
+BOOST_DESCRIBE_STRUCT(LuckyStar2Reply, (LuckyStarReply), ())
 
 struct LuckyStar2DrawRequest {
     static constexpr MsgId msgId = 116203;
@@ -342,13 +327,10 @@ struct LuckyStar2DrawRequest {
 };
 BOOST_DESCRIBE_STRUCT(LuckyStar2DrawRequest, (), (type))
 
-struct LuckyStar2DrawReply : Reply {
+struct LuckyStar2DrawReply : LuckyStarDrawReply {
     static constexpr MsgId msgId = 516203;
-    /// The cell of a single draw, 0 to 15.
-    int32_t randIndex = 0;
-    std::vector<LuckyStarPrize> itemList;
 };
-BOOST_DESCRIBE_STRUCT(LuckyStar2DrawReply, (), (randIndex, itemList))
+BOOST_DESCRIBE_STRUCT(LuckyStar2DrawReply, (LuckyStarDrawReply), ())
 
 struct LuckyStar2RankRequest {
     static constexpr MsgId msgId = 116204;
@@ -379,13 +361,10 @@ struct LuckyStar2BoxRequest {
 };
 BOOST_DESCRIBE_STRUCT(LuckyStar2BoxRequest, (), (index))
 
-struct LuckyStar2BoxReply : Reply {
+struct LuckyStar2BoxReply : LuckyStarBoxReply {
     static constexpr MsgId msgId = 516206;
-    IntMap treasureStateList;
-    std::vector<RewardInfo> itemList;
-    int32_t luckyValue = 0;
 };
-BOOST_DESCRIBE_STRUCT(LuckyStar2BoxReply, (), (treasureStateList, itemList, luckyValue))
+BOOST_DESCRIBE_STRUCT(LuckyStar2BoxReply, (LuckyStarBoxReply), ())
 
 /// The daily single recharge: `type` 0 asks for the state, 1 claims the tier `cfgId`.
 struct EverySingleRequest {

@@ -1,11 +1,11 @@
 #include "cache/fortune.h"
 #include "cache/player.h"
 #include "cache/taskinfo.h"
+#include "conf/activity/item_display.h"
 #include "conf/text.h"
 #include "engine/render/sprite.h"
 #include "features/shop/sign_in_view.h"
 #include "features/task/achievement_view.h"
-#include "features/task/goal_row.h"
 #include "features/task/strategy_view.h"
 #include "features/task/task_proxy.h"
 #include "features/task/task_view.h"
@@ -67,7 +67,7 @@ TEST_F(TaskJourney, TheClaimToastShowsTheAwardsOwnIcon) {
     run(3);
     tap("MainView/Button_achievement");
     tapInRow("AchievementView/List", "升级灵纹兽5次", "Button_claim");
-    EXPECT_TRUE(node<Sprite>("AchievementView/Image_award").shows(awardIcon(gold)));
+    EXPECT_TRUE(node<Sprite>("AchievementView/Image_award").shows(rewardIcon(gold)));
 }
 
 TEST_F(TaskJourney, AnAchievementIsAnnouncedAndThenPaysOnItsTab) {

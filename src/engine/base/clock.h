@@ -4,6 +4,9 @@
 
 namespace gb {
 
+/// The length of a calendar day.
+inline constexpr int64_t secondsADay = 86400;
+
 /// A moment as the calendar shows it.
 struct Date {
     int year = 1970;

@@ -1,6 +1,7 @@
 #include "features/activity/active_proxy.h"
 
 #include "cache/activity.h"
+#include "conf/activity/activity_ids.h"
 #include "conf/activity/lucky_star.h"
 #include "conf/sys.h"
 #include "features/activity/active_view.h"
@@ -44,7 +45,6 @@ constexpr int everySingle = 6;
 
 constexpr int mainHubPage = 6;
 constexpr int limitedHubPage = 20;
-constexpr int hundredGift = 1018;
 constexpr int hundredGiftClaimed = 3;
 constexpr int monthCardsDone = 3;
 constexpr int investClaim = 2;
@@ -66,7 +66,7 @@ LuckyStarSettings luckyStarSettings(LuckyStarEdition edition) {
 
 /// The page of a recharge-to-unlock gift, while it shows that activity.
 UnlockGiftScreen* unlockGiftPage(int actId) {
-    if (actId == hundredGift) return mgr().ViewMgr->get(_viewname::ACTIVE100);
+    if (actId == activity_id::unlockGift) return mgr().ViewMgr->get(_viewname::ACTIVE100);
     return mgr().ViewMgr->get(_viewname::ACTIVE100_1);
 }
 
@@ -182,7 +182,7 @@ void ActiveProxy::add_516151(const HundredGiftReply& reply, const HundredGiftReq
 void ActiveProxy::add_516152(const HundredGiftClaimReply& reply, const HundredGiftClaimRequest& request) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     if (UnlockGiftScreen* page = unlockGiftPage(request.actId)) page->update(reply);
-    if (request.actId == hundredGift) cache().Player->_set100(hundredGiftClaimed);
+    if (request.actId == activity_id::unlockGift) cache().Player->_set100(hundredGiftClaimed);
     stepDownCounter(&PlayerCache::getRichRankNumber, &PlayerCache::_setRichRankNumber);
 }
 
@@ -239,7 +239,7 @@ void ActiveProxy::add_516172(const LuckyStarReply& reply) {
 
 void ActiveProxy::add_516202(const LuckyStar2Reply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (auto* view = mgr().ViewMgr->get(_viewname::LUCKY_STAR_VIEW2)) view->keepData(asFirst(reply));
+    if (auto* view = mgr().ViewMgr->get(_viewname::LUCKY_STAR_VIEW2)) view->keepData(reply);
     const int level = cache().Player->getLevel();
     cache().Player->setLuckyStar2(luckyStarMark(reply, luckyStarSettings(LuckyStarEdition::second), level));
     refreshActivityBadges();
@@ -307,7 +307,7 @@ void ActiveProxy::add_516176(const LuckyStarBoxReply& reply) {
 }
 
 void ActiveProxy::add_516203(const LuckyStar2DrawReply& reply) {
-    luckyStarDrawn(_viewname::LUCKY_STAR_VIEW2, asFirst(reply), &ActiveProxy::send_116202);
+    luckyStarDrawn(_viewname::LUCKY_STAR_VIEW2, reply, &ActiveProxy::send_116202);
 }
 
 void ActiveProxy::add_516204(const LuckyStar2RankReply& reply) {
@@ -319,7 +319,7 @@ void ActiveProxy::add_516205(const LuckyStar2PraiseReply& reply) {
 }
 
 void ActiveProxy::add_516206(const LuckyStar2BoxReply& reply) {
-    luckyStarBoxOpened(_viewname::LUCKY_STAR_VIEW2, asFirst(reply), &ActiveProxy::send_116202);
+    luckyStarBoxOpened(_viewname::LUCKY_STAR_VIEW2, reply, &ActiveProxy::send_116202);
 }
 
 void ActiveProxy::add_516178(const EverySingleReply& reply, const EverySingleRequest& request) {

@@ -46,12 +46,10 @@ void EveryDayGiftView::init() {
 void EveryDayGiftView::setData(const DailyGiftReply& reply) {
     sign_ = reply.sign;
     today_ = int(std::clamp<int64_t>(int64_t{reply.days} + 1, 0, INT32_MAX));
-    countdown_ = int64_t(reply.leftTime) + askAgainAfter;
-    timer_.cancel();
-    if (countdown_ > 0) {
-        label("Text_time").setText(G_getTimeStr(countdown_));
-        timer_ = every(1, [this] { tick(); });
-    }
+    countdown_.start(*this, int64_t(reply.leftTime) + askAgainAfter,
+                     {.show = showOn(label("Text_time"), G_getTimeStr),
+                      .ended = [] { proxy().EveryDayGift->sendMessage(); },
+                      .atZero = AtZero::askAgain});
     redraw();
     child("List").setVisible(true);
     auto& list = child<TableView>("List");
@@ -59,13 +57,6 @@ void EveryDayGiftView::setData(const DailyGiftReply& reply) {
     // Today's row is the lowest in view, with the days to come below it.
     const float overflow = list.offsetOf(size_t(today_)) - list.size().height;
     list.setOffset(std::max(overflow, 0.0f));
-}
-
-void EveryDayGiftView::tick() {
-    label("Text_time").setText(G_getTimeStr(std::max<int64_t>(--countdown_, 0)));
-    if (countdown_ > 0) return;
-    timer_.cancel();
-    proxy().EveryDayGift->sendMessage();
 }
 
 void EveryDayGiftView::redraw() {
@@ -85,14 +76,14 @@ void EveryDayGiftView::fillRow(Node& row, size_t index) {
     }
     row.child<Label>("Text_day").setText(trAt("ACTIVE_TEXT55", day));
     row.child("Image_mark").setVisible(day == 3 || day == 7);
-    Button& claim = row.child<Button>("Button_claim");
     const bool past = today_ > 0 && (day < today_ || (day == today_ && sign_ == gift_sign::claimed));
-    claim.setVisible(!past);
-    row.child("Image_claimed").setVisible(past);
-    setClaimButton(
-        claim, day == today_ && sign_ == gift_sign::claimable ? ClaimState::claimable : ClaimState::locked,
-        tr("HSUI_DESC1"));
-    claim.onTap(bind([] { proxy().EveryDayGift->sendBuyMessage(); }));
+    const bool claimable = day == today_ && sign_ == gift_sign::claimable;
+    setClaimCell(row,
+                 past        ? ClaimState::claimed
+                 : claimable ? ClaimState::claimable
+                             : ClaimState::locked,
+                 "");
+    row.child("Button_claim").onTap(bind([] { proxy().EveryDayGift->sendBuyMessage(); }));
 }
 
 void EveryDayGiftView::setGetState(int) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/activity.h"
 #include "net/base_proxy.h"
@@ -31,13 +32,11 @@ private:
     void init() override;
     void fillRow(Node& row, size_t index);
     void redraw();
-    void tick();
 
     int sign_ = 0;
     /// Today's day of the run, from 1; 0 until the server has said.
     int today_ = 0;
-    int64_t countdown_ = 0;
-    Timer timer_;
+    Countdown countdown_;
 };
 
 namespace _viewname {

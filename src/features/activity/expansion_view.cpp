@@ -36,10 +36,17 @@ void ExpansionView::add_516179(const ExpansionRewardsReply& reply) {
         stepDownCounter(&PlayerCache::getExpansion, &PlayerCache::setExpansion);
         showClaimRewards(reply.itemList);
     } else {
-        countdown_ = std::max(reply.remainTime, 0);
-        label("Text_time").setText(G_getTimeStr(countdown_));
-        timer_.cancel();
-        timer_ = every(1, [this] { tick(); });
+        countdown_.start(*this, reply.remainTime,
+                         {.show = showOn(label("Text_time"), G_getTimeStr),
+                          .ended =
+                              [] {
+                                  cache().Player->setExpansion(0);
+                                  refreshActivityBadges();
+                                  G_mainView();
+                                  G_setMaintopinit();
+                              },
+                          .atZero = AtZero::stay,
+                          .holdZero = true});
     }
     setData(reply);
 }
@@ -64,19 +71,6 @@ void ExpansionView::fillRow(Node& cell, size_t index) {
     Button& claim = cell.child<Button>("Button_claim");
     claim.onTap(bind([id = tier.row->id] { proxy().Active->send_116179(1, id); }));
     setClaimButton(claim, tier.state, tr("HSUI_DESC1"), tr("HSUI_DESC2"));
-}
-
-void ExpansionView::tick() {
-    // The label shows 0 for one second before the screen leaves.
-    if (countdown_ <= 0) {
-        timer_.cancel();
-        cache().Player->setExpansion(0);
-        refreshActivityBadges();
-        G_mainView();
-        G_setMaintopinit();
-        return;
-    }
-    label("Text_time").setText(G_getTimeStr(--countdown_));
 }
 
 }  // namespace gb

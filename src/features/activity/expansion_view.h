@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/common/activity_parts.h"
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/activity.h"
 
@@ -24,11 +25,9 @@ private:
 
     void init() override;
     void fillRow(Node& cell, size_t index);
-    void tick();
 
     std::vector<Tier> tiers_;
-    int64_t countdown_ = 0;
-    Timer timer_;
+    Countdown countdown_;
 };
 
 namespace _viewname {

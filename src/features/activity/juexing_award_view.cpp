@@ -49,10 +49,7 @@ void JuexingAwardView::add_516177(const AwakeningRewardsReply& reply, const Awak
         showClaimRewards(reply.itemList);
         return;
     }
-    remaining_ = reply.remainTime;
-    timer_.cancel();
-    timer_ = every(1, [this] { tick(); });
-    tick();
+    countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getCountdownStr)});
 }
 
 void JuexingAwardView::redraw() {
@@ -80,14 +77,6 @@ void JuexingAwardView::fillRow(Node& cell, const GeneAwakeRow& row, int state, b
                                                 : ClaimState::locked;
     claim.onTap(bind([id = row.id] { proxy().Active->send_116177(1, id); }));
     setClaimButton(claim, shown, tr("RES_ACT_JUEXING4"), tr("RES_ACT_JUEXING5"));
-}
-
-void JuexingAwardView::tick() {
-    if (--remaining_ <= 0) {
-        timer_.cancel();
-        return G_mainView();
-    }
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getCountdownStr(remaining_));
 }
 
 }  // namespace gb

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/activity.h"
 
@@ -20,13 +21,11 @@ private:
     void init() override;
     void redraw();
     void fillRow(Node& cell, const GeneAwakeRow& row, int state, bool last);
-    void tick();
 
     std::vector<const GeneAwakeRow*> rows_;
     /// By row id; a row never mentioned is locked.
     std::map<int, int> states_;
-    int64_t remaining_ = 0;
-    Timer timer_;
+    Countdown countdown_;
 };
 
 namespace _viewname {

@@ -34,8 +34,7 @@ std::vector<int> gift() {
 
 void LoginAwardView::init() {
     showtype = view_show_type::UI;
-    every(1, [this] { tick(); });
-    hub_ = limitedHub();
+    if (RichRankEntryView* hub = limitedHub()) hub->updateData("");
     addSelfView();
     build();
     proxy().Active->send_116185(0);
@@ -67,8 +66,7 @@ void LoginAwardView::build() {
 }
 
 void LoginAwardView::setData(const LoginGiftReply& reply) {
-    reply_ = reply;
-    remaining_ = reply.remainTime;
+    countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getLimitTimeStr)});
     label("Text_count").setText(fmt::format("{}/{}", reply.day, loginDays()));
     auto& button = child<Button>("Button_buy");
     if (reply.sign == sign::notYet) {
@@ -89,19 +87,6 @@ void LoginAwardView::setData(const LoginGiftReply& reply) {
 void LoginAwardView::buy() {
     if (cache().Fortune->getZs() < price_) return G_TipsForNoEnough(diamondMoney);
     proxy().Active->send_116185(1);
-}
-
-void LoginAwardView::tick() {
-    RichRankEntryView* hub = hub_.get();
-    if (!reply_) {
-        if (hub) hub->updateData("");
-        return;
-    }
-    if (--remaining_ <= 0) {
-        remaining_ = 0;
-        return G_mainView();
-    }
-    if (hub) hub->updateData(G_getLimitTimeStr(remaining_));
 }
 
 }  // namespace gb

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <optional>
-
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/activity.h"
 
 namespace gb {
-
-class RichRankEntryView;
 
 /// The login reward: a gift for diamonds, once the player has logged in on enough days of the activity.
 class LoginAwardView : public BaseView {
@@ -18,13 +15,10 @@ private:
     void init() override;
     void build();
     void buy();
-    void tick();
 
-    std::optional<LoginGiftReply> reply_;
     int64_t price_ = 0;
-    /// The reply's time, counted down.
-    int64_t remaining_ = 0;
-    Weak<RichRankEntryView> hub_;
+    /// The reply's time, in the hub's title bar.
+    Countdown countdown_;
 };
 
 namespace _viewname {

@@ -1,5 +1,6 @@
 #include "features/activity/month_card_view.h"
 
+#include "conf/activity/activity_ids.h"
 #include "conf/activity/welfare.h"
 #include "engine/base/clock.h"
 #include "features/activity/active_proxy.h"
@@ -10,7 +11,6 @@ namespace gb {
 namespace {
 
 constexpr int monthCardDays = 30;
-constexpr int monthCardsEntry = 1013;
 
 namespace buy_sign {
 constexpr int runOut = 2;
@@ -47,7 +47,7 @@ void MonthCardPage::initLimited() {
     ShowAll = true;
     for (const char* name : {"Panel_1/Button_2", "Panel_1/Button_2_0"}) {
         button(name).setTitle(tr("ACT2_MONTH_CARD_DESC1"));
-        onTap(name, [] { proxy().Active->reqSwitchState(monthCardsEntry); });
+        onTap(name, [] { proxy().Active->reqSwitchState(activity_id::monthCards); });
     }
     label("Image_1/Text_17").setText(tr("ACT2_MONTH_CARD_DESC2"));
     label("Image_8/Text_17_1").setText(tr("ACT2_MONTH_CARD_DESC2"));
@@ -59,30 +59,19 @@ void MonthCardPage::setData(const MonthCardsReply& reply) {
     leftTime_ = reply.leftTime;
     hasState_ = true;
     if (edition_ == Edition::limited) {
-        left_ = reply.leftTime;
-        if (left_ <= 0) return G_mainView();
-        if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getLimitTimeStr(left_), "");
-        countdown_.cancel();
-        countdown_ = every(1, [this] { tick(); });
+        if (reply.leftTime <= 0) return G_mainView();
+        if (RichRankEntryView* hub = limitedHub()) hub->updateData("", "");
+        countdown_.start(*this, reply.leftTime, {.show = showOnHub(G_getLimitTimeStr), .ended = [this] {
+                                                     showEndedOnHub();
+                                                     button("Panel_1/Button_2").setEnabled(false);
+                                                     button("Panel_1/Button_2_0").setEnabled(false);
+                                                 }});
         return;
     }
     evaluate();
     --leftTime_;
     ++curTime_;
     evaluate();
-}
-
-void MonthCardPage::tick() {
-    RichRankEntryView* hub = limitedHub();
-    if (--left_ > 0) {
-        if (hub) hub->updateData(G_getLimitTimeStr(left_));
-        return;
-    }
-    countdown_.cancel();
-    if (hub) hub->updateData(tr("RICH_RANK_DESC37"));
-    button("Panel_1/Button_2").setEnabled(false);
-    button("Panel_1/Button_2_0").setEnabled(false);
-    G_mainView();
 }
 
 void MonthCardPage::update(const MonthCardClaimReply& reply) {

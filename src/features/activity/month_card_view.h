@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/activity.h"
 
@@ -42,7 +43,6 @@ private:
     void setButton(Card& card, bool enabled, std::string_view title, Press press);
     void dim(Card& card);
     void press(Card& card);
-    void tick();
 
     Edition edition_;
     MonthCardsReply state_;
@@ -54,8 +54,7 @@ private:
                     "Image_9/Text_3", "Image_9/Text_3_0", 0},
                    {"Image_9_0/Button_2_0", "Image_9_0/Image_11_0_0_1_0",
                     "Image_9_0/Image_11_0_0_1_0/Text_3_1_25", "Image_9_0/Text_5", "Image_9_0/Text_5_0", 1}};
-    int64_t left_ = 0;
-    Timer countdown_;
+    Countdown countdown_;
 };
 
 class active_month : public MonthCardPage {

@@ -61,16 +61,11 @@ void OldPlayView::fillRow(Node& cell, size_t position) {
     static const std::vector<Reward> none;
     fillPrizes(cell.child<RewardRow>("Prizes"), row ? row->itemList : none);
     cell.child<Label>("Text_day").setText(trAt("ACT_OLDPLAY_DESC3", day));
-    Button& claim = cell.child<Button>("Button_claim");
-    Node& stamp = cell.child("Image_claimed");
-    claim.setTitle(tr("HSUI_DESC1"));
-    claim.onTap(bind([this] { proxy().OldPlay->send_116168(comeBackDay_); }));
+    cell.child("Button_claim").onTap(bind([this] { proxy().OldPlay->send_116168(comeBackDay_); }));
     if (day < 1 || size_t(day) > states_.size()) return;
     const bool done = states_[day - 1] == claimed;
     const bool today = !done && day == comeBackDay_;
-    claim.setVisible(!done);
-    stamp.setVisible(done);
-    setClaimButton(claim, today ? ClaimState::claimable : ClaimState::locked, tr("HSUI_DESC1"));
+    setClaimCell(cell, done ? ClaimState::claimed : today ? ClaimState::claimable : ClaimState::locked, "");
 }
 
 void OldPlayView::set_516168(const ComebackClaimReply& reply) {

@@ -1,6 +1,7 @@
 #include "features/activity/rank_entry_view.h"
 
 #include "cache/player.h"
+#include "conf/activity/activity_ids.h"
 #include "engine/base/clock.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/lucky_bags_view.h"
@@ -16,8 +17,6 @@
 namespace gb {
 namespace {
 
-constexpr int noticesId = 3013;
-constexpr int everySingleId = 3017;
 constexpr const char* entryUp = "res/views/ui_res/icon/icon_rich_up.png";
 constexpr const char* entryDown = "res/views/ui_res/icon/icon_rich_down.png";
 
@@ -49,6 +48,16 @@ bool inLimitedHub(const ActiveRow& row) {
 
 RichRankEntryView* limitedHub() {
     return mgr().ViewMgr->get(_viewname::RANKENTY);
+}
+
+Callback<int64_t>::Function showOnHub(std::string (*format)(int64_t)) {
+    return [format](int64_t seconds) {
+        if (RichRankEntryView* hub = limitedHub()) hub->updateData(format(seconds));
+    };
+}
+
+void showEndedOnHub() {
+    if (RichRankEntryView* hub = limitedHub()) hub->updateData(tr("RICH_RANK_DESC37"));
 }
 
 void RichRankEntryView::init() {
@@ -98,7 +107,7 @@ void RichRankEntryView::openScreen(int id) {
     if (!keepsDiamonds) label("Text_diamonds").setText("");
     switch (id) {
         case 3008: host(_viewname::ACT2MONTHCARD); return;
-        case noticesId: host(_viewname::ACTIVITYTIME).setData(); return;
+        case activity_id::notices: host(_viewname::ACTIVITYTIME).setData(); return;
         case 3009:
         case 3010:
             host(_viewname::ACTIVE100_1).send_116151(id);
@@ -131,7 +140,7 @@ void RichRankEntryView::openScreen(int id) {
 }
 
 void RichRankEntryView::notListed(int id) {
-    if (id != everySingleId) return openFirst();
+    if (id != activity_id::everySingle) return openFirst();
     cache().Player->setEverySingleOff(0);
     G_TipsOfstr("该活动已关闭");
     G_mainView();
@@ -179,7 +188,7 @@ void ActivityTimeView::setData() {
     }
     label("Text_heading").setText(tr("ACT2_LIMIT_DESC3"));
     RichRankEntryView* hub = limitedHub();
-    const ActiveRow* period = conf().active->getConfItem(noticesId);
+    const ActiveRow* period = conf().active->getConfItem(activity_id::notices);
     if (!hub || !period) return;
     hub->updateData(noticePeriod(*period), "");
     hub->updateTitleData(tr("ACT2_LIMIT_DESC4"));

@@ -37,6 +37,10 @@ inline constexpr ViewName<RichRankEntryView> RANKENTY{"RANKENTY", "acitve.RichRa
 
 /// The limited hub's title bar while the hub is open; null otherwise.
 RichRankEntryView* limitedHub();
+/// A countdown's `show` that writes the time into the limited hub's title bar, when the hub is open.
+Callback<int64_t>::Function showOnHub(std::string (*format)(int64_t));
+/// The title bar's time says that the activity is over.
+void showEndedOnHub();
 
 /// The limited-time notices, the limited hub's own screen.
 class ActivityTimeView : public BaseView {

@@ -55,8 +55,6 @@ void StartServerView::init() {
     if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->showMarquee(false);
     proxy().StartServer->send_116169(0);
     buildDays();
-    label("Text_desc").setText(tr("START_SERVER_DESC1"));
-    label("Text_time").setText(tr("START_SERVER_DESC2"));
     for (int tab = 1; tab <= tabCount; ++tab) {
         Button& button = child<Button>(fmt::format("Tab_{}", tab));
         button.setTag(tab);
@@ -64,10 +62,6 @@ void StartServerView::init() {
         button.onTap(bind([this, tab] { chooseTab(tab); }));
     }
     chooseTab(1);
-    every(1, [this] {
-        if (--countdown_ <= 0) return G_mainView();
-        label("Text_time").setText(G_getCountdownStr(countdown_));
-    });
 }
 
 void StartServerView::onCloseSelfView() {
@@ -100,7 +94,7 @@ void StartServerView::chooseTab(int tab) {
 void StartServerView::setData(const NewbieDayReply& reply) {
     data_ = reply;
     if (selectedDay_ == 0) selectedDay_ = reply.curDay;
-    countdown_ = reply.leftTime;
+    countdown_.start(*this, reply.leftTime, {.show = showOn(label("Text_time"), G_getCountdownStr)});
     showDays(reply.redMap);
     buildLists();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/activity.h"
 #include "net/base_proxy.h"
@@ -40,7 +41,7 @@ private:
     NewbieDayReply data_;
     int selectedDay_ = 0;
     int tab_ = 1;
-    int64_t countdown_ = 1000000;
+    Countdown countdown_;
 };
 
 namespace _viewname {

@@ -4,6 +4,7 @@
 #include "conf/sys.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/gift_parts.h"
+#include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 
@@ -78,12 +79,11 @@ void TouZiView::fillRow(Node& cell, const Day& day) {
     Button& button = cell.child<Button>("Button_claim");
     button.onTap(bind([this, dayNumber = row.day] { claimDay(dayNumber); }));
     const int state = day.state.value_or(0);
-    const bool canClaim = state == claimable;
-    button.setEnabled(canClaim);
-    button.setBright(canClaim);
-    layouts().restyle(button, canClaim ? "primary compact" : "disabled compact");
-    button.setTitle(tr(state == claimed ? "DOUBLE_DEC11" : "DIG_DEC20"));
-    button.title().setTextColor(COLOR_G[state == claimable || state == claimed ? 2 : 5]);
+    const ClaimState shown = state == claimable ? ClaimState::claimable
+                             : state == claimed ? ClaimState::claimed
+                                                : ClaimState::locked;
+    setClaimButton(button, shown, tr("DIG_DEC20"), tr("DOUBLE_DEC11"));
+    button.title().setTextColor(COLOR_G[shown == ClaimState::locked ? 5 : 2]);
 }
 
 void TouZiView::claimDay(int day) {

@@ -46,7 +46,6 @@ void YearCelebrateView::init() {
     onTap("Button_left", [this] { moveStage(-1); });
     onTap("Button_right", [this] { moveStage(1); });
     child("Button_right").setVisible(false);
-    every(1, [this] { tick(); });
     selectTab(recharge);
 }
 
@@ -93,8 +92,7 @@ void YearCelebrateView::add_516183(const YearShopReply& reply) {
 
 void YearCelebrateView::answered(int, int32_t remainTime, const std::vector<RewardInfo>& items, bool paid) {
     if (!claiming_) {
-        secondsLeft_ = remainTime;
-        return tick();
+        return countdown_.start(*this, remainTime, {.show = showOnHub(G_getCountdownStr)});
     }
     if (!paid) return;
     if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
@@ -232,15 +230,6 @@ void YearCelebrateView::markPast(Node& row, bool done) {
     auto& stamp = row.child<Sprite>("Image_stamp");
     stamp.setVisible(past);
     if (past && done) stamp.setImage(tr("ACTIVE_EXCHANGE_25"));
-}
-
-void YearCelebrateView::tick() {
-    if (!secondsLeft_) return;
-    if (--*secondsLeft_ <= 0) {
-        secondsLeft_.reset();
-        return G_mainView();
-    }
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getCountdownStr(*secondsLeft_));
 }
 
 }  // namespace gb

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/activity.h"
 
@@ -36,7 +37,6 @@ private:
     void markPast(Node& row, bool done);
     /// After a claim the badges change and the pop-up shows what came; after a query the countdown restarts.
     void answered(int tab, int32_t remainTime, const std::vector<RewardInfo>& items, bool paid);
-    void tick();
 
     int tab_ = 0;
     std::array<bool, 4> loaded_{};
@@ -46,7 +46,7 @@ private:
     int stage_ = 0;
     int shown_ = 0;
     bool claiming_ = false;
-    std::optional<int64_t> secondsLeft_;
+    Countdown countdown_;
 };
 
 namespace _viewname {

@@ -2,6 +2,7 @@
 
 #include "cache/copy.h"
 #include "cache/player.h"
+#include "conf/activity/activity_ids.h"
 #include "conf/item.h"
 #include "conf/props.h"
 #include "conf/role.h"
@@ -116,9 +117,8 @@ void ProMessageView::addFeatureSource(const ConfValue& source) {
 void ProMessageView::addCelebrationSource(const ItemRow& row) {
     addSource(tr("ACTIVE_EXCHANGE_21"), tr("ACTIVE_EXCHANGE_22"), [this, &row] {
         if (cache().Player->getSeverTime() >= row.use_time) return G_TipsOfstr(tr("ACT2_SIGN_DESC3"));
-        constexpr int yearCelebration = 3018;
         constexpr int limitedHub = 3;
-        proxy().Active->reqSwitchState(yearCelebration, limitedHub);
+        proxy().Active->reqSwitchState(activity_id::yearCelebration, limitedHub);
         closeSelfView();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "cache/pack.h"
 #include "cache/player.h"
+#include "conf/activity/activity_ids.h"
 #include "conf/item.h"
 #include "conf/props.h"
 #include "features/activity/active_proxy.h"
@@ -16,8 +17,6 @@ namespace gb {
 namespace {
 
 constexpr std::string_view islandsPath = "dig.DigMainFrame";
-constexpr int sixSlotWheel = 3007;
-constexpr int limitedExchange = 3020;
 constexpr int limitedHub = 3;
 
 void usingItem(const ItemRecord& prop, int wanted) {
@@ -64,11 +63,11 @@ void activateProp(const ItemRecord& prop) {
             mgr().ViewMgr->showView(_viewname::SEND_REDBAG).setMid(prop.mId, prop.index);
     } else if (prop.mId == props::celebrationTicket) {
         if (!beforeItsTime) return G_TipsOfstr(tr("ACTIVE_CASH_23"));
-        proxy().Active->reqSwitchState(limitedExchange, limitedHub);
+        proxy().Active->reqSwitchState(activity_id::limitedExchange, limitedHub);
     } else if (row->viewid && !props::isEventDoubleCard(prop.mId)) {
         followJump(*row);
     } else if (row->viewid && beforeItsTime) {
-        proxy().Active->reqSwitchState(sixSlotWheel, limitedHub);
+        proxy().Active->reqSwitchState(activity_id::prizeWheel, limitedHub);
     } else {
         usingItem(prop, 1);
     }

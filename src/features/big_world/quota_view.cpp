@@ -12,10 +12,10 @@ void DWorldSksp::init() {
         label(fmt::format("Text_rule_{}", line)).setText(trAt("RES_BIG_139", line));
 }
 
-DWorldSksp::State DWorldSksp::stateOf(const QuotaRow& row) const {
+ClaimState DWorldSksp::stateOf(const QuotaRow& row) const {
     if (const auto found = reply_.signMap.find(row.id); found != reply_.signMap.end())
-        return found->second == 1 ? claimed : belowQuota;
-    return row.quota <= reply_.daySjy ? claimable : belowQuota;
+        return found->second == 1 ? ClaimState::claimed : ClaimState::locked;
+    return row.quota <= reply_.daySjy ? ClaimState::claimable : ClaimState::locked;
 }
 
 void DWorldSksp::setData(const QuotaAwardReply& reply) {
@@ -28,17 +28,14 @@ void DWorldSksp::setData(const QuotaAwardReply& reply) {
         rows.size(),
         {this, [this, rows](Node& line, size_t index) {
              const QuotaRow& row = *rows[index];
-             const State state = stateOf(row);
              line.child<Label>("Text_desc").setText(row.desc);
              line.child<Label>("Text_progress").setText(fmt::format("({}/{})", reply_.daySjy, row.quota));
              line.child<RewardRow>("Rewards").setRewards(row.items);
-             Button& claim = line.child<Button>("Button_claim");
-             claim.setVisible(state != claimed);
-             claim.setEnabled(state == claimable);
-             claim.setBright(state == claimable);
-             line.child("Image_claimed").setVisible(state == claimed);
+             setClaimCell(line, stateOf(row), "");
              const int id = row.id;
-             claim.onTap({this, [id] { proxy().BigWorld->send_128020({.index = id, .type = 2}); }});
+             line.child("Button_claim").onTap({this, [id] {
+                                                   proxy().BigWorld->send_128020({.index = id, .type = 2});
+                                               }});
          }});
 }
 

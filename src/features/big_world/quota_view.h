@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "features/common/activity_parts.h"
 #include "frame/base_view.h"
 #include "message/big_world.h"
 
@@ -17,11 +18,9 @@ public:
     void setData(const QuotaAwardReply& reply);
 
 private:
-    /// Claimable first, then those below their quota, then those claimed.
-    enum State { claimable = -1, belowQuota = 0, claimed = 1 };
-
     void init() override;
-    State stateOf(const QuotaRow& row) const;
+    /// Locked while below its quota.
+    ClaimState stateOf(const QuotaRow& row) const;
 
     QuotaAwardReply reply_;
 };

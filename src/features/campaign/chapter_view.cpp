@@ -9,6 +9,7 @@
 #include "features/campaign/stage_cell.h"
 #include "features/city/main_scene.h"
 #include "features/common/item_cell.h"
+#include "features/common/parallax.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
 #include "frame/effect_mgr.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr float headroom = 254;
 /// From a keeper's feet to its middle.
 constexpr float keeperRise = 80;
-constexpr float backgroundSpeed = 0.05f, backgroundTravel = 140;
 /// Below this level the newest stage is always the one in sight.
 constexpr int noviceLevel = 20;
 constexpr int fingerEffect = 404816;
@@ -141,7 +141,7 @@ void ChapterView::scrollToStage(int position) {
 void ChapterView::slideBackground() {
     const ListView& list = child<ListView>("List");
     const float climbed = child("Path").size().height - list.size().height - list.offset();
-    child("Backdrop").setPosition({0, -std::clamp(climbed * backgroundSpeed, 0.f, backgroundTravel)});
+    followClimb(child("Backdrop"), climbed);
 }
 
 void ChapterView::updateCopyTimes(const StageSweepReply& reply) {

@@ -6,6 +6,7 @@
 #include "cache/player.h"
 #include "cache/preferences.h"
 #include "cache/red_points.h"
+#include "conf/activity/activity_ids.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/active_view.h"
 #include "features/chat/chatting_view.h"
@@ -105,10 +106,9 @@ bool MainTopLayerView::ListButtonCallBack(int tab, bool byCode) {
 }
 
 bool MainTopLayerView::openActivities() {
-    constexpr int goldPurchase = 1001;
     // The hub opens when the switches arrive, and then selects this tab by code.
     if (!mgr().ViewMgr->get(_viewname::ACTIVITY)) {
-        proxy().Active->reqSwitchState(goldPurchase);
+        proxy().Active->reqSwitchState(activity_id::goldPurchase);
         return false;
     }
     mgr().Sound->playViewZhaocaiShuohua();

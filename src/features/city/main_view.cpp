@@ -6,6 +6,7 @@
 #include "cache/preferences.h"
 #include "cache/red_points.h"
 #include "conf/activity/active.h"
+#include "conf/activity/activity_ids.h"
 #include "conf/props.h"
 #include "engine/base/clock.h"
 #include "features/activity/active_proxy.h"
@@ -31,7 +32,6 @@ namespace gb {
 namespace {
 
 constexpr int limitedHub = 3;
-constexpr int everySingle = 3017;
 constexpr int everySingleHub = 6;
 
 constexpr int birdsEffect = 404814;
@@ -193,7 +193,7 @@ void MainView::bindEventButtons() {
     onTap("boss", [] { enterModeFromCity(hub_mode::worldBoss); });
     onTap("img_cf", [] { proxy().Active->send_111006(); });
     onTap("haoLiBtn", [] { proxy().Active->reqSwitchState(std::nullopt, limitedHub); });
-    onTap("Every", [] { proxy().Active->reqSwitchState(everySingle, everySingleHub); });
+    onTap("Every", [] { proxy().Active->reqSwitchState(activity_id::everySingle, everySingleHub); });
     onTap("startServer1", [] {
         mainScene()->closeHeadView();
         mgr().ViewMgr->showView(_viewname::STARTSERVERVIEW);

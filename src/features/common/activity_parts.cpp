@@ -18,8 +18,19 @@ void setClaimButton(Button& button, ClaimState state, std::string_view caption,
     const bool claimable = state == ClaimState::claimable;
     button.setEnabled(claimable);
     button.setBright(claimable);
-    button.setTitle(state == ClaimState::claimed && !claimedCaption.empty() ? claimedCaption : caption);
+    const std::string_view title =
+        state == ClaimState::claimed && !claimedCaption.empty() ? claimedCaption : caption;
+    if (!title.empty()) button.setTitle(title);
     layouts().restyle(button, claimable ? "primary compact" : "disabled compact");
+}
+
+void setClaimCell(Node& cell, ClaimState state, std::string_view caption, LockedCell locked) {
+    const bool stillLocked = state == ClaimState::locked;
+    Button& button = cell.child<Button>("Button_claim");
+    setClaimButton(button, state, caption);
+    button.setVisible(state == ClaimState::claimable || (stillLocked && locked == LockedCell::dimButton));
+    cell.child("Image_claimed").setVisible(state == ClaimState::claimed);
+    if (locked == LockedCell::stamp) cell.child("Image_locked").setVisible(stillLocked);
 }
 
 std::string tenths(int64_t value) {
@@ -69,21 +80,6 @@ void refreshActivityBadges() {
         city->setRedPoint();
         city->setHaoLi();
     }
-}
-
-Timer runCountdown(BaseView& screen, int64_t seconds, Callback<int64_t>::Function show,
-                   Callback<>::Function ended) {
-    show(seconds);
-    auto left = std::make_shared<int64_t>(seconds);
-    auto timer = std::make_shared<Timer>();
-    *timer = screen.every(1, [left, timer, show, ended] {
-        if (--*left > 0) return show(*left);
-        timer->cancel();
-        show(0);
-        if (ended) ended();
-        G_mainView();
-    });
-    return *timer;
 }
 
 }  // namespace gb

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "cache/player.h"
-#include "engine/base/callback.h"
-#include "engine/scene/scheduler.h"
 
 namespace gb {
 
@@ -21,7 +19,7 @@ class Label;
 class Node;
 
 // What the activity screens share: the claim list's states and button, the reward cell's caption and
-// tip, the counters that a claim lowers, and the countdown that a screen owns.
+// tip, and the counters that a claim lowers.
 
 /// A row of a claim list. Claimable rows come first, claimed ones last.
 enum class ClaimState { claimable = 1, locked = 2, claimed = 3 };
@@ -32,9 +30,23 @@ void orderByClaim(std::vector<Row>& rows, StateOf stateOf) {
     std::ranges::stable_sort(rows, {}, [&](const Row& row) { return int(stateOf(row)); });
 }
 
-/// Enabled and bright only on a claimable row; `claimedCaption`, when given, titles a claimed one.
+/// Enabled and bright only on a claimable row; `claimedCaption`, when given, titles a claimed one. An
+/// empty `caption` keeps the layout's title.
 void setClaimButton(Button& button, ClaimState state, std::string_view caption,
                     std::string_view claimedCaption = {});
+
+/// What a claim cell shows for a locked row.
+enum class LockedCell {
+    /// The button, dimmed.
+    dimButton,
+    nothing,
+    /// The cell's `Image_locked`, such as "not reached".
+    stamp,
+};
+/// A claim cell of a list: its `Button_claim`, set as `setClaimButton` sets it, until the row is
+/// claimed, and then its `Image_claimed` stamp instead.
+void setClaimCell(Node& cell, ClaimState state, std::string_view caption,
+                  LockedCell locked = LockedCell::dimButton);
 
 /// A threshold that the tables keep in tenths: 60 shows as 6, 65 as 6.5.
 std::string tenths(int64_t value);
@@ -57,11 +69,5 @@ void showPrizesOnce(const std::vector<RewardInfo>& items, bool countInName = fal
 void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(int), int64_t by = 1);
 /// The hub's, the tab bar's and the city's badges.
 void refreshActivityBadges();
-
-/// A screen's own countdown: `show` gets the seconds left once at once and then every second; at 0 it
-/// stops, calls `ended` once and the player goes back to the city. It ends with the screen, or when it
-/// is cancelled.
-Timer runCountdown(BaseView& screen, int64_t seconds, Callback<int64_t>::Function show,
-                   Callback<>::Function ended = {});
 
 }  // namespace gb

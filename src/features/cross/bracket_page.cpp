@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "conf/head_code.h"
+#include "engine/base/clock.h"
 #include "engine/text/label.h"
 #include "features/common/screen.h"
 
@@ -10,7 +11,6 @@ namespace gb {
 namespace {
 
 constexpr int places = 16;
-constexpr int secondsADay = 86400;
 constexpr int askAgainAfter = 5;
 constexpr int champion = 1;
 
@@ -36,8 +36,8 @@ int sexOf(int headCode) {
 }  // namespace
 
 std::string countdownText(int seconds) {
-    const int parts[] = {seconds / secondsADay, seconds % secondsADay / 3600, seconds % 3600 / 60,
-                         seconds % 60};
+    const int64_t parts[] = {seconds / secondsADay, seconds % secondsADay / 3600, seconds % 3600 / 60,
+                             seconds % 60};
     constexpr const char* keys[] = {"DUI_DEC_71", "DUI_DEC_90", "DUI_DEC_91", "DUI_DEC_92"};
     std::string text;
     for (size_t i = 0; i < std::size(parts); ++i) {

@@ -45,33 +45,24 @@ void Act2SignView::setData(const LimitedSignInReply& reply) {
     gotGoods_ = reply.gotGoods;
     awardSign_ = reply.awardSign;
     showState();
-    leftTime_ = reply.leftTime;
-    dayLeft_ = reply.dayLeft;
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getLimitTimeStr(leftTime_), "");
-    timer_.cancel();
-    timer_ = every(1, [this] { tick(); });
+    if (RichRankEntryView* hub = limitedHub()) hub->updateData("", "");
+    activity_.start(*this, reply.leftTime, {.show = showOnHub(G_getLimitTimeStr), .ended = [this] {
+                                                day_.cancel();
+                                                showEndedOnHub();
+                                                setDoable(button("Button_13_2"), false);
+                                            }});
+    day_.start(*this, reply.dayLeft,
+               {.ended =
+                    [this] {
+                        child("Panel_11_0").stopAllActions();
+                        proxy().RichRank->send116134();
+                    },
+                .atZero = AtZero::askAgain});
 }
 
 void Act2SignView::showState() {
     markSignedSlots(child("Panel_11_0"), gotGoods_);
     setDoable(button("Button_13_2"), awardSign_ != 1);
-}
-
-void Act2SignView::tick() {
-    --leftTime_;
-    --dayLeft_;
-    if (leftTime_ <= 0) {
-        timer_.cancel();
-        if (RichRankEntryView* hub = limitedHub()) hub->updateData(tr("RICH_RANK_DESC37"));
-        setDoable(button("Button_13_2"), false);
-        return G_mainView();
-    }
-    if (dayLeft_ <= 0) {
-        timer_.cancel();
-        child("Panel_11_0").stopAllActions();
-        return proxy().RichRank->send116134();
-    }
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getLimitTimeStr(leftTime_));
 }
 
 void Act2SignView::updateinfo(const LimitedSignInClaimReply& reply) {

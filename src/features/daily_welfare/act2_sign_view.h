@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/rich_rank.h"
 
@@ -17,13 +18,13 @@ public:
 private:
     void init() override;
     void showState();
-    void tick();
 
     std::vector<int32_t> gotGoods_;
     int awardSign_ = 0;
-    int64_t leftTime_ = 0;
-    int64_t dayLeft_ = 0;
-    Timer timer_;
+    /// The activity's end, in the hub's title bar.
+    Countdown activity_;
+    /// Today's end, when the server is asked for the next day.
+    Countdown day_;
 };
 
 namespace _viewname {

@@ -24,7 +24,6 @@ constexpr int wheel = 3;
 }  // namespace
 
 void Active_11MianView::init() {
-    every(1, [this] { tick(); });
     if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) {
         topLayerAtStart_ = true;
         top->initActive11();
@@ -92,17 +91,12 @@ void Active_11MianView::chooseTab(int tag) {
     }
 }
 
-void Active_11MianView::tick() {
-    if (!leftTime_) return;
-    if (*leftTime_ <= 0) return onCloseSelfView();
-    leftTime_ = std::max<int64_t>(*leftTime_ - 1, 0);
-    label("Text_1_0").setText(G_getHmsStr(*leftTime_));
-}
-
 void Active_11MianView::keepLeftTime(int64_t seconds) {
-    leftTime_ = seconds;
-    // Shown at once, so that the head never stands without its time until the first tick.
-    label("Text_1_0").setText(G_getHmsStr(std::max<int64_t>(seconds, 0)));
+    countdown_.start(*this, seconds,
+                     {.show = showOn(label("Text_1_0"), G_getHmsStr),
+                      .ended = [this] { onCloseSelfView(); },
+                      .atZero = AtZero::stay,
+                      .holdZero = true});
 }
 
 void Active_11MianView::severRechage(const DoubleRechargeReply& reply) {

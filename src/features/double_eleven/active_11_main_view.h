@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/double_eleven.h"
 
@@ -34,14 +35,13 @@ private:
     void init() override;
     void addTab(int tag);
     void chooseTab(int tag);
-    void tick();
     /// The countdown of the last information reply.
     void keepLeftTime(int64_t seconds);
     void rebuildRecharge();
     void showMiddle(Node& panel);
 
-    /// The `leftTime` of the last information reply; absent before the first.
-    std::optional<int64_t> leftTime_;
+    /// The `leftTime` of the last information reply, in the head.
+    Countdown countdown_;
     IntMap awardSigns_;
     /// The open tab: 1 recharge, 2 sign-in, 3 wheel.
     int tag_ = 0;

@@ -3,6 +3,7 @@
 #include "cache/fortune.h"
 #include "cache/player.h"
 #include "conf/activity/active.h"
+#include "conf/activity/activity_ids.h"
 #include "features/activity/active_proxy.h"
 #include "features/bag/get_item_view.h"
 #include "features/common/activity_parts.h"
@@ -13,7 +14,6 @@ namespace gb {
 namespace {
 
 constexpr int secondTabFrom = 2000;
-constexpr int crystalShop = 1040;
 
 namespace award_state {
 constexpr int claimable = 1;
@@ -67,10 +67,9 @@ void CrystalsShopView::chooseTab(int tab) {
 }
 
 void CrystalsShopView::add_516194(const CrystalShopReply& reply) {
-    countdown_.cancel();
-    countdown_ = runCountdown(
-        *this, reply.leftTime, [this](int64_t left) { label("Text_time").setText(G_getTimeStr(left)); },
-        [] { G_TipsOfstr(tr("ACT2_SIGN_DESC3")); });
+    countdown_.start(*this, reply.leftTime, {.show = showOn(label("Text_time"), G_getTimeStr), .ended = [] {
+                                                 G_TipsOfstr(tr("ACT2_SIGN_DESC3"));
+                                             }});
     label("Text_crystals").setNumber(cache().Fortune->getCrystal());
     buildAwards("List_1", first_, reply.czSignMap1, crystal_shop::claimFirstTab);
     buildAwards("List_2", second_, reply.czSignMap2, crystal_shop::claimSecondTab);
@@ -94,13 +93,12 @@ void CrystalsShopView::buildAwards(std::string_view name, const std::vector<cons
             setRewardCaption(item.child<Label>("Text_caption"), reward.id, reward.amount);
         }
         const int state = stateOf(states, row->id);
-        Button& claim = cell.child<Button>("Button_claim");
-        claim.onTap({&cell, [reqType, id = row->id] { proxy().Active->send_116194(reqType, id, 0); }});
-        setClaimButton(
-            claim, claimOf(state),
+        cell.child("Button_claim").onTap({&cell, [reqType, id = row->id] {
+                                              proxy().Active->send_116194(reqType, id, 0);
+                                          }});
+        setClaimCell(
+            cell, claimOf(state),
             tr(state == award_state::claimable ? "ACTIVE_CRYSTALS_CLAIM" : "ACTIVE_CRYSTALS_NOT_YET"));
-        claim.setVisible(state != award_state::claimed);
-        cell.child("Image_claimed").setVisible(state == award_state::claimed);
     }
 }
 
@@ -179,7 +177,7 @@ void CExchangeMsgView::confirm() {
     }
     if (data_.cost_crystal > purse.getCrystal()) {
         return ask(tr("ACTIVE_CRYSTALS_9"), bind([this] {
-                       proxy().Active->reqSwitchState(crystalShop);
+                       proxy().Active->reqSwitchState(activity_id::crystalShop);
                        closeSelfView();
                    }));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/common/amount_picker.h"
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/activity.h"
 
@@ -27,7 +28,7 @@ private:
     std::vector<const CrystalAwardRow*> first_;
     std::vector<const CrystalAwardRow*> second_;
     std::vector<const CrystalExchangeRow*> exchanges_;
-    Timer countdown_;
+    Countdown countdown_;
 };
 
 /// How many exchanges of a crystal shop's row to make.

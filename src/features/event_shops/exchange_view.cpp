@@ -2,6 +2,7 @@
 
 #include "cache/pack.h"
 #include "conf/activity/active.h"
+#include "conf/activity/activity_ids.h"
 #include "conf/item.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/rank_entry_view.h"
@@ -14,7 +15,6 @@
 namespace gb {
 namespace {
 
-constexpr int yearCelebration = 3018;
 constexpr int limitedHubType = 3;
 
 int64_t tokensHeld(const Reward& cost) {
@@ -49,18 +49,7 @@ void ExchangeView::add_516186(const LimitedExchangeReply& reply) {
         if (!mgr().ViewMgr->get(_viewname::PACKGETITEM)) showRewards(reply.itemList).setButtonVisible(false);
         return;
     }
-    remaining_ = reply.remainTime;
-    countdown_.cancel();
-    countdown_ = every(1, [this] { tick(); });
-    tick();
-}
-
-void ExchangeView::tick() {
-    if (--remaining_ <= 0) {
-        countdown_.cancel();
-        return G_mainView();
-    }
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getCountdownStr(remaining_));
+    countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getCountdownStr)});
 }
 
 void ExchangeView::redraw() {
@@ -103,8 +92,9 @@ void ExchangeView::fillRow(Node& cell, const YearLimitRow& row) {
 void ExchangeView::exchange(const YearLimitRow& row) {
     mode_ = 1;
     if (tokensHeld(row.costItem) < row.costItem.amount) {
-        return ask(tr("ACTIVE_EXCHANGE_6"),
-                   bind([] { proxy().Active->reqSwitchState(yearCelebration, limitedHubType); }));
+        return ask(tr("ACTIVE_EXCHANGE_6"), bind([] {
+                       proxy().Active->reqSwitchState(activity_id::yearCelebration, limitedHubType);
+                   }));
     }
     const int64_t left = std::max<int64_t>(int64_t{row.count} - madeOn(data_, row.id), 0);
     mgr()

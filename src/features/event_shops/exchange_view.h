@@ -2,6 +2,7 @@
 
 #include "conf/activity/welfare_rows.h"
 #include "features/common/amount_picker.h"
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/activity.h"
 
@@ -20,14 +21,12 @@ private:
     void redraw();
     void fillRow(Node& cell, const YearLimitRow& row);
     void exchange(const YearLimitRow& row);
-    void tick();
 
     std::vector<const YearLimitRow*> rows_;
     LimitedExchangeReply data_;
     /// 0 until the first exchange button is pressed: replies before that are the state's.
     int mode_ = 0;
-    int64_t remaining_ = 0;
-    Timer countdown_;
+    Countdown countdown_;
 };
 
 /// How many exchanges of a limited exchange's row to make.

@@ -57,21 +57,12 @@ void ActiveVipShopView::setData(const VipShopReply& reply) {
     vipDay_ = reply.vipDay;
     buySign_ = reply.buySign;
     setBuyState(buySign_);
-    timer_.cancel();
-    leftTime_ = reply.todayLeftTime;
-    if (leftTime_ > 0) {
-        label("Text_time").setText(G_getTimeStr(leftTime_));
-        timer_ = every(1, [this] { tick(); });
-    }
+    countdown_.start(*this, reply.todayLeftTime,
+                     {.show = showOn(label("Text_time"), G_getTimeStr),
+                      .ended = [] { proxy().ActVipShop->sendMessage(); },
+                      .atZero = AtZero::askAgain});
     chooseLevel(cache().Player->getVip());
     if (!std::exchange(stripBuilt_, true)) buildStrip();
-}
-
-void ActiveVipShopView::tick() {
-    label("Text_time").setText(G_getTimeStr(std::max<int64_t>(--leftTime_, 0)));
-    if (leftTime_ > 0) return;
-    timer_.cancel();
-    proxy().ActVipShop->sendMessage();
 }
 
 void ActiveVipShopView::buildStrip() {

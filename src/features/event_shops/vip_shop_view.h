@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/event_shops.h"
 #include "net/base_proxy.h"
@@ -33,14 +34,13 @@ private:
     void buildStrip();
     void showOffer(int level);
     void chooseLevel(int level);
-    void tick();
 
     int vipDay_ = 0;
     int buySign_ = 0;
-    int64_t leftTime_ = 0;
     int shownLevel_ = 0;
     bool stripBuilt_ = false;
-    Timer timer_;
+    /// Today's offer, asked again at its end.
+    Countdown countdown_;
 };
 
 namespace _viewname {

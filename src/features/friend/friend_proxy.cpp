@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cache/player.h"
+#include "engine/base/clock.h"
 #include "features/chat/chatting_view.h"
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int minute = 60;
 constexpr int hour = 3600;
-constexpr int day = 86400;
 
 /// Halves up.
 int nearest(int seconds, int unit) {
@@ -38,8 +38,8 @@ std::vector<FriendRecord> sortItems(std::vector<FriendRecord> list) {
 std::string offlineText(int seconds) {
     if (seconds <= 0) return tr("HSUI_DESC17");
     if (seconds < hour) return tr("HSUI_DESC23", (seconds + minute - 1) / minute);
-    if (seconds < day) return tr("HSUI_DESC24", nearest(seconds, hour));
-    return tr("HSUI_DESC25", nearest(seconds, day));
+    if (seconds < secondsADay) return tr("HSUI_DESC24", nearest(seconds, hour));
+    return tr("HSUI_DESC25", nearest(seconds, secondsADay));
 }
 
 int unclaimedGifts(const std::vector<FriendRecord>& gifts) {

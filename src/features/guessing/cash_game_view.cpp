@@ -1,8 +1,8 @@
-#include "conf/activity/item_display.h"
 #include "engine/text/label.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/common/activity_parts.h"
+#include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/guessing/cash_proxy.h"
 #include "features/guessing/cash_time.h"
@@ -76,16 +76,11 @@ void CashGameView::onCloseHandler() {
 }
 
 void CashGameView::addRewardCells() {
-    auto& cells = child<ListView>("Panel_1/ListView_rewards");
-    cells.clear();
+    auto& cells = child<RewardRow>("Panel_1/ListView_rewards");
+    cells.removeAllChildren();
     for (const Reward& reward : conf().CashConf->getCashCommonConf(cash_setting::match_awards).rewards()) {
-        Node& cell = cells.appendRow();
-        cell.setName(fmt::format("Reward_{}", reward.id));
-        if (const auto frame = rewardFrameIcon(reward.id))
-            cell.child<Sprite>("Button_4/Frame").setImage(*frame);
-        cell.child<Sprite>("Button_4/Image_14").setImage(rewardIcon(reward.id));
-        setRewardCaption(cell.child<Label>("Text_4"), reward.id, reward.amount);
-        cell.child("Button_4").onTap(bind([id = reward.id] { openRewardTip(id); }));
+        ItemCell& cell = cells.addReward(reward.id, 0);
+        setRewardCaption(cell.child<Label>("Text_caption"), reward.id, reward.amount);
     }
 }
 

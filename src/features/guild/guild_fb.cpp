@@ -8,6 +8,7 @@
 #include "engine/render/images.h"
 #include "features/battle/copy_proxy.h"
 #include "features/city/main_scene.h"
+#include "features/common/parallax.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_fb_award.h"
 #include "features/guild/guild_fb_enter.h"
@@ -22,7 +23,6 @@ constexpr int cells = 8;
 constexpr float areaHeight = 1860, viewAllowance = 830, lowestView = 200;
 constexpr float pictureColumn = 180, boxColumn = 460;
 constexpr float firstCell = 65, cellSpacing = 220, pathRise = 50;
-constexpr float backgroundSpeed = 0.05f, backgroundTravel = 140;
 constexpr Size closedBox{102, 89}, openedBox{117, 117};
 constexpr float boxGlowRise = 58;
 constexpr int boxGlowEffect = 404831, boxGlowClip = 1;
@@ -206,7 +206,7 @@ void GuildFB::scrollToCurrent(int stage) {
 void GuildFB::slideBackground() {
     const ListView& list = child<ListView>("List");
     const float climbed = areaHeight - list.size().height - list.offset();
-    child("Backdrop").setPosition({0, -std::clamp(climbed * backgroundSpeed, 0.f, backgroundTravel)});
+    followClimb(child("Backdrop"), climbed);
 }
 
 void GuildFB::tapStage(int stage) {

@@ -3,6 +3,7 @@
 #include "cache/guild.h"
 #include "conf/guild/guild.h"
 #include "conf/item.h"
+#include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_dungeon_page.h"
@@ -72,12 +73,13 @@ void GuildRewardView::fillRow(Node& row, size_t index) {
     if (entry.data) {
         for (const Reward& award : entry.data->award) rewards.addReward(award.id, award.amount);
     }
-    Button& claim = row.child<Button>("Button_claim");
-    claim.setVisible(entry.status == chapter_reward::claimable);
-    claim.onTap(bind([cId = entry.cId, index] { proxy().guild->sendGetReward(cId, int(index)); }));
-    Sprite& stamp = row.child<Sprite>("Image_state");
-    stamp.setVisible(entry.status != chapter_reward::claimable);
-    stamp.setImage(entry.status == chapter_reward::claimed ? "font.GETFONT.YWC" : "font.GETFONT.WDC");
+    const ClaimState state = entry.status == chapter_reward::claimable ? ClaimState::claimable
+                             : entry.status == chapter_reward::claimed ? ClaimState::claimed
+                                                                       : ClaimState::locked;
+    setClaimCell(row, state, "", LockedCell::stamp);
+    row.child("Button_claim").onTap(bind([cId = entry.cId, index] {
+        proxy().guild->sendGetReward(cId, int(index));
+    }));
 }
 
 void GuildRewardView::setDataByidx(int index) {

@@ -5,6 +5,7 @@
 #include "conf/head_code.h"
 #include "conf/item.h"
 #include "conf/shop/recharge.h"
+#include "engine/base/clock.h"
 #include "engine/base/random.h"
 #include "features/city/main_scene.h"
 #include "features/common/player_head.h"
@@ -15,7 +16,7 @@
 namespace gb {
 namespace {
 
-constexpr int day = 86400, hour = 3600;
+constexpr int hour = 3600;
 constexpr int goldItem = 221051001, diamondItem = 221051002;
 constexpr int guarding = 2;
 
@@ -47,7 +48,7 @@ std::string resourcePicture(int crystal) {
 }  // namespace
 
 std::string islandLastOnline(int seconds, bool showOnline) {
-    if (seconds > day) return tr("MAILVIEW_MSG_Day", seconds / day);
+    if (seconds > secondsADay) return tr("MAILVIEW_MSG_Day", seconds / secondsADay);
     if (seconds > hour) return tr("MAILVIEW_MSG", seconds / hour);
     if (seconds > 0) return tr("MAILVIEW_MSG_NOLONG");
     return showOnline ? tr("GUILD_DEC_ONLINE_1") : "";

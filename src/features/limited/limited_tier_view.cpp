@@ -47,28 +47,13 @@ void OpenChargCountView::setGiftInfo(const LimitedSingleInfoReply& reply) {
 
 void OpenChargCountView::start(std::vector<TierLine> lines, int64_t activity, int64_t today,
                                std::string_view second) {
-    activityLeft_ = activity;
-    dayLeft_ = today;
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getLimitTimeStr(activityLeft_), second);
-    timer_.cancel();
-    timer_ = every(1, [this] { tick(); });
+    if (RichRankEntryView* hub = limitedHub()) hub->updateData("", second);
+    activity_.start(*this, activity, {.show = showOnHub(G_getLimitTimeStr), .ended = [this] {
+                                          day_.cancel();
+                                          showEndedOnHub();
+                                      }});
+    day_.start(*this, today, {.ended = [this] { edition_.ask(); }, .atZero = AtZero::askAgain});
     showLines(std::move(lines));
-}
-
-void OpenChargCountView::tick() {
-    --activityLeft_;
-    --dayLeft_;
-    RichRankEntryView* hub = limitedHub();
-    if (activityLeft_ <= 0) {
-        timer_.cancel();
-        if (hub) hub->updateData(tr("RICH_RANK_DESC37"));
-        return G_mainView();
-    }
-    if (dayLeft_ <= 0) {
-        timer_.cancel();
-        return edition_.ask();
-    }
-    if (hub) hub->updateData(G_getLimitTimeStr(activityLeft_));
 }
 
 }  // namespace gb

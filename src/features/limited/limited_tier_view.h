@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/common/countdown.h"
 #include "features/recharge/tier_list.h"
 #include "frame/view_name.h"
 #include "message/rich_rank.h"
@@ -26,12 +27,11 @@ public:
 private:
     void init() override;
     void start(std::vector<TierLine> lines, int64_t activity, int64_t today, std::string_view second);
-    void tick();
 
     const Edition& edition_;
-    int64_t activityLeft_ = 0;
-    int64_t dayLeft_ = 0;
-    Timer timer_;
+    Countdown activity_;
+    /// Today's end, when the tiers are asked again.
+    Countdown day_;
 };
 
 /// The two editions, and the views of their view constants.

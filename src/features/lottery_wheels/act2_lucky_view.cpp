@@ -62,21 +62,11 @@ void Act2LuckyView::init() {
 }
 
 void Act2LuckyView::setData(const PrizeWheelReply& reply) {
-    leftTime_ = reply.leftTime;
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getLimitTimeStr(leftTime_), "");
-    timer_.cancel();
-    timer_ = every(1, [this] { tick(); });
-}
-
-void Act2LuckyView::tick() {
-    if (--leftTime_ > 0) {
-        if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getLimitTimeStr(leftTime_));
-        return;
-    }
-    timer_.cancel();
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData(tr("RICH_RANK_DESC37"), "");
-    setDoable(button("Button_2_0"), false);
-    G_mainView();
+    if (RichRankEntryView* hub = limitedHub()) hub->updateData("", "");
+    countdown_.start(*this, reply.leftTime, {.show = showOnHub(G_getLimitTimeStr), .ended = [this] {
+                                                 showEndedOnHub();
+                                                 setDoable(button("Button_2_0"), false);
+                                             }});
 }
 
 bool Act2LuckyView::initTool() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/rich_rank.h"
 
@@ -24,15 +25,13 @@ private:
     void savedaycancel();
     void onbtnChouCall();
     void checkBoxCallback(bool selected);
-    void tick();
     void showPrizes();
 
     std::optional<PrizeWheelDrawReply> result_;
     /// The spin's prizes wait for its end.
     bool spinning_ = false;
     bool remind_ = true;
-    int64_t leftTime_ = 0;
-    Timer timer_;
+    Countdown countdown_;
 };
 
 namespace _viewname {

@@ -1,6 +1,7 @@
 #include "features/lucky_star/lucky_star_view.h"
 
 #include "conf/activity/active.h"
+#include "engine/base/clock.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/common/screen.h"
@@ -11,7 +12,6 @@
 namespace gb {
 namespace {
 
-constexpr int64_t day = 86400;
 constexpr const char* secondCard = "res/views/ui_res/icon/lucky_card2.png";
 constexpr const char* secondTitle = "res/views/ui_res/imagefont/lucky_txt2.png";
 constexpr int introPieces = 4;
@@ -57,41 +57,9 @@ LuckyStarTable LuckyStarEditionRules::table() const {
     return luckyStarTable(*conf().active, edition);
 }
 
-LuckyStarReply asFirst(const LuckyStar2Reply& reply) {
-    LuckyStarReply first;
-    first.status = reply.status;
-    first.praiseExFreeTime = reply.praiseExFreeTime;
-    first.praiseTime = reply.praiseTime;
-    first.freeTime = reply.freeTime;
-    first.treasureStateList = reply.treasureStateList;
-    first.remainTime = reply.remainTime;
-    first.luckyValue = reply.luckyValue;
-    first.popValue = reply.popValue;
-    first.rank = reply.rank;
-    first.isShowType = reply.isShowType;
-    return first;
-}
-
-LuckyStarDrawReply asFirst(const LuckyStar2DrawReply& reply) {
-    LuckyStarDrawReply first;
-    first.status = reply.status;
-    first.randIndex = reply.randIndex;
-    first.itemList = reply.itemList;
-    return first;
-}
-
-LuckyStarBoxReply asFirst(const LuckyStar2BoxReply& reply) {
-    LuckyStarBoxReply first;
-    first.status = reply.status;
-    first.treasureStateList = reply.treasureStateList;
-    first.itemList = reply.itemList;
-    first.luckyValue = reply.luckyValue;
-    return first;
-}
-
 std::pair<std::string, bool> luckyStarTimeText(int64_t seconds) {
-    const int64_t days = seconds / day;
-    const int64_t hours = seconds % day / 3600;
+    const int64_t days = seconds / secondsADay;
+    const int64_t hours = seconds % secondsADay / 3600;
     const int64_t minutes = seconds % 3600 / 60;
     const int64_t rest = seconds % 60;
     // Until the last day the count runs to its start, a day before the end.

@@ -98,11 +98,6 @@ inline constexpr ViewName<LuckyStarView> LUCKY_STAR_VIEW{"LUCKY_STAR_VIEW", "aci
 inline constexpr ViewName<LuckyStarView2> LUCKY_STAR_VIEW2{"LUCKY_STAR_VIEW2", "acitve.LuckyStarView2"};
 }  // namespace _viewname
 
-/// The edition-2 messages in the shape of edition 1's, which carry the same fields.
-LuckyStarReply asFirst(const LuckyStar2Reply& reply);
-LuckyStarDrawReply asFirst(const LuckyStar2DrawReply& reply);
-LuckyStarBoxReply asFirst(const LuckyStar2BoxReply& reply);
-
 /// The countdown of the hub's title: before the last day, the time until it begins; in it, the time left.
 /// The flag tells the last day.
 std::pair<std::string, bool> luckyStarTimeText(int64_t seconds);

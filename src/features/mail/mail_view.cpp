@@ -3,6 +3,7 @@
 #include "cache/mail.h"
 #include "conf/activity/active.h"
 #include "conf/constants.h"
+#include "engine/base/clock.h"
 #include "engine/base/utf8.h"
 #include "features/city/fuben_view.h"
 #include "features/city/main_scene.h"
@@ -18,7 +19,6 @@
 namespace gb {
 namespace {
 
-constexpr int day = 86400;
 constexpr int hour = 3600;
 constexpr int slots = 3;
 constexpr float letterWidth = 320;
@@ -58,7 +58,7 @@ void setButton(Button& button, std::string_view title, bool enabled) {
 }  // namespace
 
 std::string mailAgeText(int seconds) {
-    if (seconds > day) return tr("MAILVIEW_MSG_Day", seconds / day);
+    if (seconds > secondsADay) return tr("MAILVIEW_MSG_Day", seconds / secondsADay);
     if (seconds > hour) return tr("MAILVIEW_MSG", seconds / hour);
     return tr("MAILVIEW_MSG_NOLONG");
 }

@@ -2,6 +2,7 @@
 
 #include "cache/player.h"
 #include "cache/rune_stats.h"
+#include "conf/activity/activity_ids.h"
 #include "conf/item.h"
 #include "features/activity/active_proxy.h"
 #include "features/bag/get_item_view.h"
@@ -20,7 +21,6 @@
 namespace gb {
 namespace {
 
-constexpr int evolutionPalaceShop = 3003;
 constexpr int limitedHub = 3;
 
 /// Null when the bag cannot be opened.
@@ -90,7 +90,7 @@ void G_BackToMaterial() {
             break;
         case ReturnPoint::Screen::formationView: returnToFruitRecipe(*point); break;
         case ReturnPoint::Screen::Evolution:
-            proxy().Active->reqSwitchState(evolutionPalaceShop, limitedHub);
+            proxy().Active->reqSwitchState(activity_id::limitedPalace, limitedHub);
             break;
         case ReturnPoint::Screen::taskview:
             G_setMaintopinit();

@@ -1,4 +1,5 @@
 #include "cache/player.h"
+#include "conf/activity/activity_ids.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/active_view.h"
 #include "features/campaign/copy_view.h"
@@ -23,7 +24,6 @@ constexpr int activityTab = 6;
 constexpr int guildLevel = 35;
 /// The activity ids of the main hub are this plus the jump's argument.
 constexpr int firstActivity = 1000;
-constexpr int goldPurchase = 1001;
 
 void enterHubTile(int mode) {
     if (FubenView* hub = mgr().ViewMgr->get(_viewname::FUNBENVIEW)) hub->nextStep(mode);
@@ -42,7 +42,8 @@ void openTarget(MainScene& scene, const JumpRecord& jump) {
     if (page <= lastPlainTab) {
         openTab(scene, page, jump);
     } else if (page == activityTab) {
-        const int entry = jump.steps.empty() ? goldPurchase : firstActivity + jump.steps.front().argument;
+        const int entry =
+            jump.steps.empty() ? activity_id::goldPurchase : firstActivity + jump.steps.front().argument;
         proxy().Active->reqSwitchState(entry);
     } else if (jump.view == "GUILD_VIEW") {
         constexpr int guildOpensAt = 1;
@@ -63,7 +64,7 @@ bool takeStep(const JumpStep& step) {
     } else if (step.key == "EQUIPMENT_MESSAGE") {
         if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->nextStepEquip();
     } else if (step.key == "ACTIVITYZHAOCAI") {
-        if (auto* hub = mgr().ViewMgr->get(_viewname::ACTIVITY)) hub->nextStep(goldPurchase);
+        if (auto* hub = mgr().ViewMgr->get(_viewname::ACTIVITY)) hub->nextStep(activity_id::goldPurchase);
     } else if (step.key == "GUIILD_QIFU" || step.key == "GUILD_FB") {
         if (cache().Player->getLevel() < guildLevel) return false;
         step.key == "GUIILD_QIFU" ? proxy().guild->sendQifumsg() : proxy().guild->sendEnterCopy();

@@ -49,12 +49,10 @@ void ConsumeGiftView::hideTitle() {
 
 void ConsumeGiftView::setData(const ConsumeGiftReply& reply) {
     awardSigns_ = reply.awardSigns;
-    leftTime_ = reply.leftTime;
-    if (leftTime_ > 0) {
-        showTime();
-        tick_.cancel();
-        tick_ = every(1, [this] { tick(); });
-    }
+    countdown_.start(*this, reply.leftTime,
+                     {.show = [this](int64_t seconds) { showTime(seconds); },
+                      .ended = [] { proxy().ConsumeGift->sendMessage(); },
+                      .atZero = AtZero::askAgain});
     label("Panel_1/Text_2").setText(std::to_string(reply.dayCostZs));
     std::ranges::stable_partition(tiers_, [this](const QuotaGiftRow* tier) {
         return tierState(awardSigns_, *tier) != spend_tier::claimed;
@@ -96,18 +94,10 @@ void ConsumeGiftView::fillRow(Node& row, size_t index) {
         setClaimButton(claim, ClaimState::locked, tr("HSUI_DESC1"));
 }
 
-void ConsumeGiftView::showTime() {
-    const std::string time = G_getTimeStr(leftTime_);
+void ConsumeGiftView::showTime(int64_t seconds) {
+    const std::string time = G_getTimeStr(seconds);
     label("Panel_1/Text_7_11").setText(time);
     if (auto* hub = limitedHub()) hub->updateData(time);
-}
-
-void ConsumeGiftView::tick() {
-    leftTime_ = std::max<int64_t>(leftTime_ - 1, 0);
-    showTime();
-    if (leftTime_ > 0) return;
-    tick_.cancel();
-    proxy().ConsumeGift->sendMessage();
 }
 
 }  // namespace gb

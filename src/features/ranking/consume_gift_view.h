@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "conf/activity/active.h"
-#include "engine/scene/scheduler.h"
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/consume_gift.h"
 #include "net/base_proxy.h"
@@ -37,13 +37,12 @@ public:
 private:
     void init() override;
     void fillRow(Node& row, size_t index);
-    void tick();
-    void showTime();
+    void showTime(int64_t seconds);
 
     std::vector<const QuotaGiftRow*> tiers_;
     IntMap awardSigns_;
-    int64_t leftTime_ = 0;
-    Timer tick_;
+    /// Today's end, when the server is asked for the next day.
+    Countdown countdown_;
 };
 
 namespace _viewname {

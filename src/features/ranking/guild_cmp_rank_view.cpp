@@ -41,10 +41,10 @@ void GuildCmpRankView::setGiftInfo(const GuildCompetitionReply& reply) {
         const auto guild = std::ranges::find(reply.actGuildzbList, rank, &GuildCompetitionRow::rank);
         if (guild != reply.actGuildzbList.end()) rows_.push_back({gifts, *guild});
     }
-    remaining_ = reply.lastTime;
-    label("Panel_1/Text_7").setText(G_getLimitTimeStr(remaining_));
-    tick_.cancel();
-    tick_ = every(1, [this] { timeTick(); });
+    countdown_.start(*this, reply.lastTime,
+                     {.show = showOn(label("Panel_1/Text_7"), G_getLimitTimeStr),
+                      .ended = [this] { label("Panel_1/Text_7").setText(tr("RICH_RANK_DESC37")); },
+                      .atZero = AtZero::stay});
     child<TableView>("ListView_item").show(rows_.size(), {this, [this](Node& cell, size_t index) {
                                                               createitem(cell, index);
                                                           }});
@@ -68,12 +68,6 @@ void GuildCmpRankView::createitem(Node& cell, size_t index) {
     cell.child<Label>("Text_1_2").setText(dungeonProgress(row.guild.fbJindu));
     cell.child<Label>("Text_1_3").setText(std::to_string(row.guild.gPower));
     cell.child<Label>("Text_10").setText(row.guild.gName);
-}
-
-void GuildCmpRankView::timeTick() {
-    if (--remaining_ > 0) return label("Panel_1/Text_7").setText(G_getLimitTimeStr(remaining_));
-    tick_.cancel();
-    label("Panel_1/Text_7").setText(tr("RICH_RANK_DESC37"));
 }
 
 }  // namespace gb

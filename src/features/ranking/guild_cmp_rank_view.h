@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "conf/activity/ranking.h"
-#include "engine/scene/scheduler.h"
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/rich_rank.h"
 
@@ -25,11 +25,9 @@ private:
 
     void init() override;
     void createitem(Node& cell, size_t index);
-    void timeTick();
 
     std::vector<RankRow> rows_;
-    int64_t remaining_ = 0;
-    Timer tick_;
+    Countdown countdown_;
 };
 
 namespace _viewname {

@@ -75,9 +75,10 @@ void HitEggView::onCloseHandler() {
 void HitEggView::setData(const HitEggInfoReply& reply) {
     zdCount_ = reply.zdCount;
     label("Image_3/Text_2").setText(tr("RICH_RANK_DESC18", zdCount_));
-    remaining_ = reply.lastTime;
-    if (auto* hub = limitedHub())
-        hub->updateData(G_getLimitTimeStr(remaining_), tr("RICH_RANK_DESC5", moneyUnits(reply.sumMoneyZs)));
+    if (auto* hub = limitedHub()) hub->updateData("", tr("RICH_RANK_DESC5", moneyUnits(reply.sumMoneyZs)));
+    countdown_.start(
+        *this, reply.lastTime,
+        {.show = showOnHub(G_getLimitTimeStr), .ended = [] { showEndedOnHub(); }, .atZero = AtZero::stay});
     auto& steps = child<ListView>("ListView_7");
     steps.clear();
     for (const HitEggRow* row : conf().HitEgg->getMoneyData()) {
@@ -96,11 +97,6 @@ void HitEggView::setData(const HitEggInfoReply& reply) {
         if (const auto frame = rewardFrameIcon(mId)) prize.child<Sprite>("Button_19").setImage(*frame);
         prize.onTap(bind([mId] { G_openItem(mId); }));
     }
-    tick_.cancel();
-    if (remaining_ > 0)
-        tick_ = every(1, [this] { timeTick(); });
-    else if (auto* hub = limitedHub())
-        hub->updateData(tr("RICH_RANK_DESC37"));
 }
 
 void HitEggView::hitEggCallback(int blows) {
@@ -171,13 +167,6 @@ void HitEggView::hitEggSucc(const HitEggReply& reply) {
                     int64_t{zdCount_} - reply.zdCount);
     showClaimedRewards(prizes);
     zdCount_ = reply.zdCount;
-}
-
-void HitEggView::timeTick() {
-    --remaining_;
-    const std::string time = remaining_ <= 0 ? tr("RICH_RANK_DESC37") : G_getLimitTimeStr(remaining_);
-    if (remaining_ <= 0) tick_.cancel();
-    if (auto* hub = limitedHub()) hub->updateData(time);
 }
 
 }  // namespace gb

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/scheduler.h"
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/rich_rank.h"
 
@@ -21,15 +21,13 @@ private:
     void hitEggCallback(int blows);
     void playNormalEff();
     void HitEff();
-    void timeTick();
     void play(int clip, float dx, float dy, int depth, const char* name);
     void remove(const char* name);
     void enableStrikes(bool enabled);
 
     int zdCount_ = 0;
-    int64_t remaining_ = 0;
     int blows_ = 1;
-    Timer tick_;
+    Countdown countdown_;
 };
 
 namespace _viewname {

@@ -64,17 +64,16 @@ void PalaceView::setGiftInfo(const IntMap& canBuys, int64_t lastTime, int64_t to
         const auto left = canBuys.find(row.id);
         if (left != canBuys.end()) row.count = left->second;
     }
-    remaining_ = lastTime;
-    renewal_ = todayTime;
-    tick_.cancel();
-    // The open-server palace stays open at its end, without a countdown.
-    if (edition_.limited || remaining_ > 0) tick_ = every(1, [this] { timeTick(); });
     if (edition_.limited) {
-        if (auto* hub = limitedHub()) hub->updateData(G_getLimitTimeStr(remaining_), tr("ACT2_PALACE_DESC3"));
+        if (auto* hub = limitedHub()) hub->updateData("", tr("ACT2_PALACE_DESC3"));
     } else {
-        label("Image_14/Text_17_8").setText(G_getLimitTimeStr(remaining_));
         label("Image_14/Text_18_10").setText(tr("RICH_RANK_DESC27"));
     }
+    activity_.start(*this, lastTime,
+                    {.show = [this](int64_t seconds) { showTime(seconds); },
+                     .ended = [this] { activityEnded(); },
+                     .atZero = AtZero::stay});
+    renewal_.start(*this, todayTime, {.ended = [this] { edition_.askState(); }, .atZero = AtZero::askAgain});
     child<TableView>("ListView_item").show(rows_.size(), {this, [this](Node& cell, size_t index) {
                                                               createitem(cell, index);
                                                           }});
@@ -130,27 +129,16 @@ void PalaceView::openItem(int mId) {
     G_openItem(mId);
 }
 
-void PalaceView::timeTick() {
-    --remaining_;
-    --renewal_;
-    if (remaining_ <= 0) {
-        tick_.cancel();
-        if (edition_.limited) {
-            if (auto* hub = limitedHub()) hub->updateData(tr("RICH_RANK_DESC37"));
-            return G_mainView();
-        }
-        label("Image_14/Text_17_8").setText(tr("RICH_RANK_DESC37"));
-        return;
-    }
-    if (renewal_ <= 0) {
-        tick_.cancel();
-        edition_.askState();
-    }
-    showTime();
+void PalaceView::activityEnded() {
+    renewal_.cancel();
+    // The open-server palace stays open at its end.
+    if (!edition_.limited) return label("Image_14/Text_17_8").setText(tr("RICH_RANK_DESC37"));
+    showEndedOnHub();
+    G_mainView();
 }
 
-void PalaceView::showTime() {
-    const std::string time = G_getLimitTimeStr(remaining_);
+void PalaceView::showTime(int64_t seconds) {
+    const std::string time = G_getLimitTimeStr(seconds);
     if (!edition_.limited) return label("Image_14/Text_17_8").setText(time);
     if (auto* hub = limitedHub()) hub->updateData(time);
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "conf/activity/ranking.h"
-#include "engine/scene/scheduler.h"
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/records.h"
 
@@ -41,15 +41,15 @@ private:
     void createitem(Node& cell, size_t index);
     void onBtnGetClicked(const PalaceRow& row);
     void openItem(int mId);
-    void timeTick();
-    void showTime();
+    void showTime(int64_t seconds);
+    void activityEnded();
 
     const Edition& edition_;
     std::vector<PalaceRow> rows_;
-    int64_t remaining_ = 0;
-    int64_t renewal_ = 0;
     Pending pending_;
-    Timer tick_;
+    Countdown activity_;
+    /// Today's end, when the state is asked again.
+    Countdown renewal_;
 };
 
 class EvolutionPalaceView : public PalaceView {

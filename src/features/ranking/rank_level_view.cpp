@@ -86,7 +86,6 @@ void RankLevel::setIdx(int kind) {
 
 void RankLevel::setData(const ActivityRankReply& reply) {
     reply_ = reply;
-    remaining_ = int64_t{reply.remainTime} - settlementDay;
     for (int n = 1; n <= places(); ++n) {
         Node& holder = place(n);
         const ActivityRankRow* row = entryAt(reply.rankList, n);
@@ -97,26 +96,17 @@ void RankLevel::setData(const ActivityRankReply& reply) {
         if (row) portrait.setImage(portraitOf(row->sex));
         holder.child(placeNode("dz_", n)).setVisible(row != nullptr);
     }
-    countdown_.cancel();
-    if (remaining_ <= 0) {
-        label("Panel_1/Text_6_3").setText(tr("ACTIVE_TEXT80"));
-        updateRedPoint();
-    } else {
-        countdown_ = every(1, [this] { countdown(); });
-    }
+    countdown_.start(*this, int64_t{reply.remainTime} - settlementDay,
+                     {.show = [this](int64_t seconds) { showTime(seconds); },
+                      .ended = [this] { updateRedPoint(); },
+                      .atZero = AtZero::stay});
     updatePraise(reply.praiseCount, reply.totalPraiseMap);
 }
 
-void RankLevel::countdown() {
-    if (--remaining_ > 0) {
-        const int64_t days = remaining_ / 86400, rest = remaining_ % 86400;
-        label("Panel_1/Text_6_3")
-            .setText(tr("ACTIVE_TEXT77", days, rest / 3600, rest % 3600 / 60, rest % 60));
-        return;
-    }
-    countdown_.cancel();
-    label("Panel_1/Text_6_3").setText(tr("ACTIVE_TEXT80"));
-    updateRedPoint();
+void RankLevel::showTime(int64_t seconds) {
+    if (seconds <= 0) return label("Panel_1/Text_6_3").setText(tr("ACTIVE_TEXT80"));
+    const int64_t days = seconds / secondsADay, rest = seconds % secondsADay;
+    label("Panel_1/Text_6_3").setText(tr("ACTIVE_TEXT77", days, rest / 3600, rest % 3600 / 60, rest % 60));
 }
 
 void RankLevel::updatePraise(int32_t praiseCount, const IntMap& totalPraiseMap) {
@@ -143,13 +133,13 @@ void RankLevel::updateRedPoint() {
 }
 
 void RankLevel::dzCallBack(int n) {
-    if (remaining_ <= 0) return G_TipsOfstr(tr("ACTIVE_TEXT80"));
+    if (countdown_.left() <= 0) return G_TipsOfstr(tr("ACTIVE_TEXT80"));
     if (praisesLeft_ <= 0) return G_TipsOfstr(tr("ACTIVE_TEXT68"));
     proxy().Active->send_116181(kind_, n);
 }
 
 void RankLevel::awardCallBack() {
-    mgr().ViewMgr->showView(_viewname::ACTIVE_LEVEL_AWARD).setIdx(reply_, kind_, remaining_);
+    mgr().ViewMgr->showView(_viewname::ACTIVE_LEVEL_AWARD).setIdx(reply_, kind_, countdown_.left());
 }
 
 void RankLevelAward::init() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/scheduler.h"
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/activity.h"
 
@@ -22,16 +22,16 @@ public:
 private:
     void init() override;
     Node& place(int n);
-    void countdown();
+    void showTime(int64_t seconds);
     void updateRedPoint();
     void dzCallBack(int n);
     void awardCallBack();
 
     int kind_ = 0;
     ActivityRankReply reply_;
-    int64_t remaining_ = 0;
     int64_t praisesLeft_ = 0;
-    Timer countdown_;
+    /// The time to the settlement day.
+    Countdown countdown_;
 };
 
 /// The six places of a ranking with what they pay, and the player's own place.

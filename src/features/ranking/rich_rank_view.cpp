@@ -81,11 +81,20 @@ void ActivePraiseView::init() {
 void PraiseRankView::setData(const State& state, const std::vector<PraiseRankRow>& rows) {
     state_ = state;
     label("Text_23").setText(tr("RICH_RANK_DESC6", state.todayZan));
-    showActivityTime(G_getLimitTimeStr(state.lastTime), tr("RICH_RANK_DESC36", state.sumMoneyZs));
-    label("Text_21").setText(tr("RICH_RANK_DESC28", limitedWaitStr(state.todayTime)));
+    showActivityTime("", tr("RICH_RANK_DESC36", state.sumMoneyZs));
+    activity_.start(*this, state.lastTime,
+                    {.show = [this](int64_t seconds) { showActivityTime(G_getLimitTimeStr(seconds)); },
+                     .ended = [this] { activityEnded(); },
+                     .atZero = AtZero::stay});
+    day_.start(*this, state.todayTime,
+               {.show =
+                    [this](int64_t seconds) {
+                        label("Text_21").setText(tr("RICH_RANK_DESC28", limitedWaitStr(seconds)));
+                    },
+                .ended = [this] { edition_.askState(); },
+                .atZero = AtZero::askAgain,
+                .holdZero = true});
     setItemsData(rows);
-    tick_.cancel();
-    tick_ = every(1, [this] { timeTick(); });
 }
 
 void PraiseRankView::showActivityTime(const std::string& time, std::optional<std::string> total) {
@@ -140,23 +149,10 @@ void PraiseRankView::fillRow(Node& row, const PraiseRankRow& entry, bool created
     }
 }
 
-void PraiseRankView::timeTick() {
-    --state_.lastTime;
-    if (state_.lastTime <= 0) {
-        tick_.cancel();
-        showActivityTime(tr("RICH_RANK_DESC37"));
-        if (edition_.limited) G_mainView();
-        return;
-    }
-    const bool settled = state_.todayTime <= 0;
-    if (settled) {
-        tick_.cancel();
-        edition_.askState();
-    }
-    showActivityTime(G_getLimitTimeStr(state_.lastTime));
-    if (settled) return;
-    --state_.todayTime;
-    label("Text_21").setText(tr("RICH_RANK_DESC28", limitedWaitStr(state_.todayTime)));
+void PraiseRankView::activityEnded() {
+    day_.cancel();
+    showActivityTime(tr("RICH_RANK_DESC37"));
+    if (edition_.limited) G_mainView();
 }
 
 void PraiseRankView::praiseBtnCallback(int index) {
@@ -177,7 +173,8 @@ void PraiseRankView::refreshCallback() {
     if (lastRefresh_ && now - *lastRefresh_ < refreshPause)
         return G_TipsOfstr(tr("RICH_RANK_DESC39", refreshPause - (now - *lastRefresh_)));
     lastRefresh_ = now;
-    tick_.cancel();
+    activity_.cancel();
+    day_.cancel();
     edition_.askState();
 }
 

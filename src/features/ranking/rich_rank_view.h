@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "conf/value.h"
-#include "engine/scene/scheduler.h"
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/rich_rank.h"
 
@@ -41,14 +41,16 @@ protected:
 private:
     void setItemsData(const std::vector<PraiseRankRow>& rows);
     void fillRow(Node& row, const PraiseRankRow& entry, bool created);
-    void timeTick();
+    void activityEnded();
     void showActivityTime(const std::string& time, std::optional<std::string> total = std::nullopt);
     void praiseBtnCallback(int index);
     void refreshCallback();
 
     const Edition& edition_;
     State state_;
-    Timer tick_;
+    Countdown activity_;
+    /// Today's end, when the state is asked again.
+    Countdown day_;
     std::optional<int64_t> lastRefresh_;
 };
 

@@ -56,16 +56,10 @@ void UpdateGift::fillGift(int gift) {
 }
 
 void UpdateGift::setData(const UpdateGiftReply& reply) {
-    remaining_ = reply.remainTime;
-    if (remaining_ > 0) {
-        const std::string time = G_getLimitTimeStr(remaining_);
-        label("Panel_1/Text_6_8_0_0").setText(time);
-        if (auto* hub = limitedHub()) hub->updateData(time);
-        if (!ticked_) {
-            ticked_ = true;
-            tick_ = every(1, [this] { tick(); });
-        }
-    }
+    countdown_.start(*this, reply.remainTime,
+                     {.show = [this](int64_t seconds) { showTime(seconds); },
+                      .ended = [] { proxy().Active->send_116209(askState, 0); },
+                      .atZero = AtZero::askAgain});
     for (int gift = 1; gift <= gifts; ++gift) {
         const auto sign = reply.signMap.find(gift);
         showGift(gift, sign == reply.signMap.end() ? 0 : sign->second);
@@ -91,12 +85,10 @@ void UpdateGift::showGift(int gift, int32_t state) {
         button.onTap(bind([] { G_GoReCharge(); }));
 }
 
-void UpdateGift::tick() {
-    --remaining_;
-    if (auto* hub = limitedHub()) hub->updateData(G_getLimitTimeStr(std::max<int64_t>(remaining_, 0)));
-    if (remaining_ > 0) return;
-    tick_.cancel();
-    proxy().Active->send_116209(askState, 0);
+void UpdateGift::showTime(int64_t seconds) {
+    const std::string time = G_getLimitTimeStr(seconds);
+    label("Panel_1/Text_6_8_0_0").setText(time);
+    if (auto* hub = limitedHub()) hub->updateData(time);
 }
 
 }  // namespace gb

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/scheduler.h"
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/activity.h"
 
@@ -18,11 +18,10 @@ private:
     void init() override;
     void fillGift(int gift);
     void showGift(int gift, int32_t state);
-    void tick();
+    void showTime(int64_t seconds);
 
-    int64_t remaining_ = 0;
-    bool ticked_ = false;
-    Timer tick_;
+    /// The period's end, when the state is asked again.
+    Countdown countdown_;
 };
 
 namespace _viewname {

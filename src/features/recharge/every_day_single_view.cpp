@@ -41,10 +41,7 @@ void EveryDaySingleView::add_516178(const EverySingleReply& reply, const EverySi
     redraw();
     if (param.type == queryType) {
         list.setOffset(0);
-        remaining_ = reply.remainTime;
-        timer_.cancel();
-        timer_ = every(1, [this] { tick(); });
-        tick();
+        countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getCountdownStr)});
         return;
     }
     list.setOffset(offset);
@@ -88,14 +85,6 @@ void EveryDaySingleView::addRow(const EveryDayRechargeRow& tier, int state) {
                                                             : ClaimState::locked;
     setClaimButton(button, shown, tr("RES_ACT_JUEXING4"), tr("RES_ACT_JUEXING5"));
     button.onTap(bind([id = tier.id] { proxy().Active->send_116178(claimType, id); }));
-}
-
-void EveryDaySingleView::tick() {
-    if (--remaining_ <= 0) {
-        timer_.cancel();
-        return G_mainView();
-    }
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getCountdownStr(remaining_));
 }
 
 }  // namespace gb

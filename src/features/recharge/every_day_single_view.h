@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "frame/view_name.h"
 #include "message/activity.h"
@@ -20,12 +21,10 @@ private:
     void init() override;
     void redraw();
     void addRow(const EveryDayRechargeRow& tier, int state);
-    void tick();
 
     std::vector<const EveryDayRechargeRow*> tiers_;
     EverySingleReply reply_;
-    int64_t remaining_ = 0;
-    Timer timer_;
+    Countdown countdown_;
 };
 
 namespace _viewname {

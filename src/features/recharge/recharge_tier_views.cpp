@@ -22,26 +22,12 @@ const TierEdition single{
         proxy().CrazyFeedBack->reqGetAward(tier_kind::single, id);
     }};
 
-/// Shows `seconds` at once and counts them down, then calls `done`; a time of 0 or less starts nothing.
-Timer countDown(BaseView& screen, Label& label, int64_t seconds, std::function<void()> done) {
-    label.setText(G_getTimeStr(seconds));
-    if (seconds <= 0) return {};
-    auto left = std::make_shared<int64_t>(seconds);
-    auto timer = std::make_shared<Timer>();
-    *timer = screen.every(1, [&label, left, timer, done] {
-        label.setText(G_getTimeStr(--*left));
-        if (*left > 0) return;
-        timer->cancel();
-        done();
-    });
-    return *timer;
-}
-
 }  // namespace
 
 void MainTierScreen::startCountdown(std::string_view name, int64_t seconds) {
-    timer_.cancel();
-    timer_ = countDown(*this, label(name), seconds, [this] { ask(); });
+    countdown_.start(
+        *this, seconds,
+        {.show = showOn(label(name), G_getTimeStr), .ended = [this] { ask(); }, .atZero = AtZero::askAgain});
 }
 
 ChargeCountView::ChargeCountView() : MainTierScreen(cumulative) {}
@@ -102,9 +88,10 @@ void ChargePerDayView::setGiftInfo(const ChargePerDayInfoReply& reply) {
         ItemCell& cell = gifts.addReward(gift.mId, 0);
         setRewardCaption(cell.child<Label>("Text_caption"), gift.mId, gift.amount);
     }
-    timer_.cancel();
-    timer_ =
-        countDown(*this, label("Text_7_18"), reply.lastTime, [] { proxy().ChargrPerDay->reqDateInfo(); });
+    countdown_.start(*this, reply.lastTime,
+                     {.show = showOn(label("Text_7_18"), G_getTimeStr),
+                      .ended = [] { proxy().ChargrPerDay->reqDateInfo(); },
+                      .atZero = AtZero::askAgain});
 }
 
 void ChargePerDayView::getAwardSucc(const RechargeAwardReply&) {

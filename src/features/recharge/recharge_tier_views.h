@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/common/countdown.h"
 #include "features/recharge/tier_list.h"
 #include "frame/view_name.h"
 #include "message/recharge_rewards.h"
@@ -18,7 +19,7 @@ protected:
     virtual void ask() = 0;
 
 private:
-    Timer timer_;
+    Countdown countdown_;
 };
 
 /// The cumulative-recharge tiers.
@@ -55,7 +56,7 @@ private:
     void init() override;
     void setClaim(int isGet);
 
-    Timer timer_;
+    Countdown countdown_;
 };
 
 namespace _viewname {

@@ -1,6 +1,7 @@
 #include "features/recharge/unlock_gift_views.h"
 
 #include "conf/activity/active.h"
+#include "conf/activity/activity_ids.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/bag/get_item_view.h"
@@ -11,8 +12,6 @@
 namespace gb {
 namespace {
 
-constexpr int mainEdition = 1018;
-constexpr int secondLimitedEdition = 3010;
 /// The recharge tier that the recharge page points out.
 constexpr int unlockTier = 1000;
 
@@ -54,7 +53,7 @@ void UnlockGiftScreen::setClaimed(bool claimed) {
 void Active_100_recharge::init() {
     showtype = view_show_type::UI;
     addSelfView();
-    actId_ = mainEdition;
+    actId_ = activity_id::unlockGift;
     label("Text_1_5").setText(tr("RES_RES_83"));
     constexpr std::pair<const char*, const char*> line[] = {{"Text_1", "RES_RES_78"},
                                                             {"Text_1_0", "RES_RES_79"},
@@ -72,12 +71,12 @@ void Active_100_recharge_1::init() {
     addSelfView();
     child("Image_4").setVisible(false);
     bindButton();
-    every(1, [this] { tick(); });
+    if (RichRankEntryView* hub = limitedHub()) hub->updateData("");
 }
 
 void Active_100_recharge_1::send_116151(int actId) {
     actId_ = actId;
-    const bool second = actId == secondLimitedEdition;
+    const bool second = actId == activity_id::limitedUnlockGift2;
     label("Text_1_0_0").setText(tr(second ? "RES_GG_38" : "RES_GG_04"));
     child("Image_19").setVisible(second);
     child("Image_100_0").setVisible(second);
@@ -93,23 +92,13 @@ void Active_100_recharge_1::send_116151(int actId) {
 
 void Active_100_recharge_1::setData(const HundredGiftReply& reply) {
     UnlockGiftScreen::setData(reply);
-    if (reply.todayLeftTime) remaining_ = *reply.todayLeftTime;
+    if (reply.todayLeftTime)
+        countdown_.start(*this, *reply.todayLeftTime, {.show = showOnHub(G_getLimitTimeStr)});
 }
 
 void Active_100_recharge_1::update(const HundredGiftClaimReply& reply) {
     UnlockGiftScreen::update(reply);
-    remaining_ = reply.leftTime;
-}
-
-void Active_100_recharge_1::tick() {
-    RichRankEntryView* hub = limitedHub();
-    if (!remaining_) {
-        if (hub) hub->updateData("");
-        return;
-    }
-    *remaining_ = std::max<int64_t>(*remaining_ - 1, 0);
-    if (*remaining_ == 0) return G_mainView();
-    if (hub) hub->updateData(G_getLimitTimeStr(*remaining_));
+    countdown_.start(*this, reply.leftTime, {.show = showOnHub(G_getLimitTimeStr)});
 }
 
 }  // namespace gb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "frame/view_name.h"
 #include "message/activity.h"
@@ -41,9 +42,8 @@ public:
 
 private:
     void init() override;
-    void tick();
 
-    std::optional<int64_t> remaining_;
+    Countdown countdown_;
 };
 
 namespace _viewname {

@@ -1,6 +1,7 @@
 #include "features/task/achievement_view.h"
 
 #include "cache/taskinfo.h"
+#include "conf/activity/item_display.h"
 #include "conf/task/task.h"
 #include "features/common/screen.h"
 #include "features/task/goal_row.h"
@@ -29,7 +30,7 @@ void fillRow(Node& row, const TaskInfo& record) {
     const auto award = column(goal, &AchievementRow::award);
     row.child("Reward").setVisible(award.has_value());
     if (!award) return;
-    row.child<Sprite>("Image_currency").setImage(awardIcon(award->id));
+    row.child<Sprite>("Image_currency").setImage(rewardIcon(award->id));
     row.child<Label>("Text_amount").setNumber(award->amount);
 }
 
@@ -71,7 +72,7 @@ void AchievementView::tips(int taskId) {
     const Reward award = row->award.value_or(Reward{});
     toast.child<Label>("Text_toast")
         .setRuns({{tr("ACHI_DEC1")}, {fmt::format("“{}”", row->des), titleColor}, {tr("ACHI_DEC2")}});
-    toast.child<Sprite>("Image_award").setImage(awardIcon(award.id));
+    toast.child<Sprite>("Image_award").setImage(rewardIcon(award.id));
     toast.child<Label>("Text_award").setNumber(award.amount);
     toast.setOpacity(0);
     toast.run(act::sequence({act::parallel({act::fadeIn(0.5), act::moveTo(1.5, size().center())}),

@@ -2,6 +2,7 @@
 
 #include "conf/item.h"
 #include "conf/task/task.h"
+#include "features/common/activity_parts.h"
 #include "features/common/screen.h"
 #include "features/task/task_proxy.h"
 
@@ -12,14 +13,11 @@ void fillGoalRow(Node& row, const TaskInfo& record, const GoalRow* goal) {
     row.child<Sprite>("Image_icon")
         .setImage(goal ? PathMgr::getItemImagePath(goal->icon()).value_or("") : "");
     row.child<Label>("Text_des").setText(goal ? goal->des : "");
-    row.child("Image_claimed").setVisible(record.is_get == TaskState::claimed);
-    Node& claim = row.child("Button_claim");
-    claim.setVisible(record.is_get == TaskState::claimable);
-    claim.onTap({&row, [id = record.taskId] { proxy().task->sendMessageGet(id); }});
-}
-
-std::string awardIcon(int mId) {
-    return conf().Item->getItemSrcbymid(mId).value_or("");
+    const ClaimState state = record.is_get == TaskState::claimable ? ClaimState::claimable
+                             : record.is_get == TaskState::claimed ? ClaimState::claimed
+                                                                   : ClaimState::locked;
+    setClaimCell(row, state, "", LockedCell::nothing);
+    row.child("Button_claim").onTap({&row, [id = record.taskId] { proxy().task->sendMessageGet(id); }});
 }
 
 }  // namespace gb

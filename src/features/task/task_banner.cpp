@@ -1,6 +1,7 @@
 #include "features/task/task_banner.h"
 
 #include "cache/taskinfo.h"
+#include "conf/activity/item_display.h"
 #include "conf/task/task.h"
 #include "features/common/screen.h"
 #include "features/task/goal_row.h"
@@ -25,7 +26,7 @@ void showBanner(Node& scene, const AchievementRow& row, size_t stackSize) {
     banner.setPosition(place);
     banner.child<Label>("Text_des").setText(row.des);
     const Reward award = row.award.value_or(Reward{});
-    banner.child<Sprite>("Image_award").setImage(awardIcon(award.id));
+    banner.child<Sprite>("Image_award").setImage(rewardIcon(award.id));
     banner.child<Label>("Text_award").setText(fmt::format("{}:{}", tr("ACHI_DEC4"), award.amount));
 
     constexpr double stampSeconds = 0.3;

@@ -3,6 +3,7 @@
 #include "cache/fortune.h"
 #include "cache/player.h"
 #include "cache/taskinfo.h"
+#include "conf/activity/item_display.h"
 #include "conf/item.h"
 #include "conf/task/shop.h"
 #include "conf/task/task.h"
@@ -40,7 +41,7 @@ auto placeOf(const TaskInfo& record) {
 void fillRewards(Node& row, const DailyAwardRow* award) {
     std::vector<std::pair<std::string, int>> entries;
     for (const Reward& reward : columnOrEmpty(award, &DailyAwardRow::awards))
-        entries.emplace_back(awardIcon(reward.id), reward.amount);
+        entries.emplace_back(rewardIcon(reward.id), reward.amount);
     if (award && award->exp) entries.emplace_back("image.EXP", *award->exp);
     if (entries.size() > rewardSlots) log::debug("只能是3个");
     for (size_t i = 0; i < rewardSlots; ++i) {

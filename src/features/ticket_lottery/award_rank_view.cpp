@@ -4,6 +4,7 @@
 
 #include "cache/lucky_lottery.h"
 #include "conf/activity/active.h"
+#include "conf/activity/activity_ids.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls.h"
 #include "features/activity/rank_entry_view.h"
@@ -14,7 +15,6 @@
 namespace gb {
 namespace {
 
-constexpr int lotteryActivity = 3011;
 constexpr int rulesEntry = 22;
 
 /// The five tiers of a draw: how many tickets win each, and the title over them.
@@ -31,7 +31,7 @@ constexpr int winnerRows = 17;
 
 std::string periodOf(const LotteryInfoReply& info) {
     if (info.peiod != lotteryEnded) return std::to_string(info.peiod);
-    const ActiveRow* row = conf().active->getConfItem(lotteryActivity);
+    const ActiveRow* row = conf().active->getConfItem(activity_id::ticketLottery);
     return std::to_string(row ? row->endDay.value_or(0) : 0);
 }
 

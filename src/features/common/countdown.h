@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/base/callback.h"
+#include "engine/scene/scheduler.h"
+
+namespace gb {
+
+class Label;
+class Node;
+
+/// What a countdown does once it has reached 0 and run its `ended`.
+enum class AtZero {
+    /// Nothing more: the screen stays, e.g. showing that the activity is over.
+    stay,
+    /// The player goes back to the city.
+    goHome,
+    /// Nothing more, as `ended` asks the server for the next period. A count that starts at 0 starts
+    /// nothing, so that a screen does not ask every second while the server has nothing to count.
+    askAgain,
+};
+
+struct CountdownRules {
+    /// Given the seconds left at once, then once a second down to 0; may be empty.
+    Callback<int64_t>::Function show;
+    /// Runs once, when the count reaches 0.
+    Callback<>::Function ended = {};
+    AtZero atZero = AtZero::goHome;
+    /// Keeps 0 in sight for a second before the end.
+    bool holdZero = false;
+};
+
+/// `show` for a countdown that writes the time on a label of the same screen.
+Callback<int64_t>::Function showOn(Label& label, std::string (*format)(int64_t));
+
+/// A screen's own countdown, ticking once a second. Starting it again replaces the count before; it
+/// stops with the screen it was started on. A count that starts at 0 or below shows 0 and ends at the
+/// first tick.
+class Countdown {
+public:
+    void start(Node& screen, int64_t seconds, CountdownRules rules);
+    void cancel();
+    /// The seconds still to count, 0 when none.
+    int64_t left() const { return left_ ? *left_ : 0; }
+
+private:
+    Timer timer_;
+    std::shared_ptr<int64_t> left_;
+};
+
+}  // namespace gb
