@@ -38,8 +38,6 @@ void EveryDayGiftProxy::getRetuen(const DailyGiftClaimReply& reply) {
 
 void EveryDayGiftView::init() {
     proxy().EveryDayGift->sendMessage();
-    label("Text_about").setText(tr("ACTIVE_TEXT54"));
-    label("Text_title").setText(tr("ACTIVE_TEXT53"));
     child("List").setVisible(false);
 }
 

@@ -25,8 +25,6 @@ ClaimState stateOf(const IntMap& states, int id) {
 
 void ExpansionView::init() {
     label("Text_level").setText(std::to_string(cache().Player->getLevel()));
-    label("Text_levelCaption").setText(tr("ACTIVE_EXPANS_DEC2"));
-    label("Text_levelUnit").setText(tr("ACTIVE_EXPANS_DEC1"));
     label("Text_time").setText(G_getTimeStr(0));
     proxy().Active->send_116179(0, 0);
 }

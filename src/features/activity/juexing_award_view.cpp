@@ -34,7 +34,6 @@ std::optional<std::pair<int, int>> parseState(std::string_view text) {
 
 void JuexingAwardView::init() {
     if (RichRankEntryView* hub = limitedHub()) hub->updateData("");
-    label("Text_heading").setText(tr("RES_ACT_JUEXING1"));
     for (const GeneAwakeRow& row : conf().active->getGeneAwake()) rows_.push_back(&row);
     std::ranges::stable_sort(rows_, {}, &GeneAwakeRow::id);
     proxy().Active->send_116177(0, 0);

@@ -35,8 +35,6 @@ void OldPlayProxy::add_516168(const ComebackClaimReply& reply) {
 }
 
 void OldPlayView::init() {
-    label("Text_desc1").setText(tr("ACT_OLDPLAY_DESC1"));
-    label("Text_desc2").setText(tr("ACT_OLDPLAY_DESC2"));
     child("List").setVisible(false);
     every(1, [this] { tick(); });
 }

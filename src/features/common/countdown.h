@@ -27,7 +27,7 @@ struct CountdownRules {
     /// Given the seconds left at once, then once a second down to 0; may be empty.
     Callback<int64_t>::Function show;
     /// Runs once, when the count reaches 0.
-    Callback<>::Function ended = {};
+    Callback<>::Function ended;
     AtZero atZero = AtZero::goHome;
     /// Keeps 0 in sight for a second before the end.
     bool holdZero = false;

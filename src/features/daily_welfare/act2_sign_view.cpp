@@ -38,7 +38,6 @@ void Act2SignView::init() {
     }
     onTap("Button_13_2", [] { proxy().RichRank->send116135(); });
     proxy().RichRank->send116134();
-    label("Text_5_23").setText(tr("ACT2_SIGN_DESC1"));
 }
 
 void Act2SignView::setData(const LimitedSignInReply& reply) {

@@ -45,7 +45,6 @@ std::vector<const CrystalAwardRow*> orderAwards(std::vector<const CrystalAwardRo
 
 void CrystalsShopView::init() {
     proxy().Active->send_116194(crystal_shop::state, 0, 0);
-    label("Text_caption").setText(tr("ACTIVE_CRYSTALS_2"));
     label("Text_crystals").setNumber(cache().Fortune->getCrystal());
     for (int tab = 1; tab <= 3; ++tab) {
         Button& button = this->button(fmt::format("Tab_{}", tab));

@@ -31,7 +31,6 @@ int madeOn(const LimitedExchangeReply& reply, int id) {
 
 void ExchangeView::init() {
     mode_ = 0;
-    label("Text_heading").setText(tr("ACTIVE_EXCHANGE_2"));
     rows_ = conf().active->getYearLimit();
     std::ranges::stable_sort(rows_, {}, &YearLimitRow::id);
     proxy().Active->send_116186(0, 0, 0);

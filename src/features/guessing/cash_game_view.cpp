@@ -46,7 +46,6 @@ void CashGameView::init() {
     }
     child("Panel_2/Image_100").setVisible(false);
     label("Panel_2/Text_60").setText("");
-    label("Panel_3/Text_3").setText(tr("ACTIVE_CASH_3"));
     schedule_ = cashSchedule();
     labelled_ = 0;
     if (!schedule_.periods.empty()) label("Panel_3/Text_1").setText(cashPeriodLabel(schedule_.periods[0]));

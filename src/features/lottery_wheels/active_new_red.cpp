@@ -49,7 +49,7 @@ void showDigit(Node& cell, int digit) {
 
 void ActiveNewRed::init() {
     everyFrame([this](float seconds) { roll(seconds); });
-    every(1, [this] { changeTimes(); });
+    if (RichRankEntryView* hub = limitedHub()) hub->updateData("");
     child("Image_96").child<Label>("Text_40").setText(tr("ACT_DEC_6"));
     Node& open = child("Panel_2/Button_1");
     open.child<Sprite>("Image_2").setImage(assetAt("font.NEWRED", 1));
@@ -59,10 +59,9 @@ void ActiveNewRed::init() {
 
 void ActiveNewRed::setData(const RedPacketReelsReply& reply) {
     record_ = reply;
-    remainTime_ = reply.remainTime;
     setRunPanle();
     setbtn();
-    changeTimes();
+    countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getTimeStr), .holdZero = true});
 }
 
 void ActiveNewRed::setRunPanle() {
@@ -174,16 +173,6 @@ void ActiveNewRed::showPrize() {
     opening_ = false;
     if (record_.diamond <= 0) return;
     showPrizesOnce({RewardInfo{.mId = diamondItemId, .amount = record_.diamond}});
-}
-
-void ActiveNewRed::changeTimes() {
-    RichRankEntryView* hub = limitedHub();
-    if (!remainTime_) {
-        if (hub) hub->updateData("");
-        return;
-    }
-    if (--*remainTime_ < 0) return G_mainView();
-    if (hub) hub->updateData(G_getTimeStr(*remainTime_));
 }
 
 }  // namespace gb

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/activity.h"
 
@@ -40,7 +41,6 @@ private:
     void roll(float seconds);
     void land(int reel, int cell);
     void setbtn();
-    void changeTimes();
     void showPrize();
 
     /// What the reels rest on and the packets opened; a draw's reply replaces both.
@@ -48,8 +48,7 @@ private:
     std::array<Reel, 3> reels_;
     /// From a tap to its pop-up or refusal.
     bool opening_ = false;
-    /// None until the activity's state arrives.
-    std::optional<int64_t> remainTime_;
+    Countdown countdown_;
 };
 
 namespace _viewname {

@@ -50,7 +50,6 @@ void CornucopiaView::init() {
     label("Text_42").setText(tr("ACT_C_DESC3", 0));
     child("Image_23").setVisible(true);
     onTap("Button_1", [this] { next(); });
-    every(1, [this] { changeTimes(); });
 }
 
 int CornucopiaView::quota() const {
@@ -100,7 +99,8 @@ int CornucopiaView::applyStates(const std::vector<int32_t>& states) {
 void CornucopiaView::setData(const CornucopiaReply& reply) {
     const int left = applyStates(reply.stateIndexs);
     label("Text_42").setText(tr("ACT_C_DESC3", left));
-    remainTime_ = reply.remainTime;
+    if (RichRankEntryView* hub = limitedHub()) hub->updateData("", "");
+    countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getTimeStr)});
 }
 
 void CornucopiaView::next() {
@@ -137,15 +137,6 @@ void CornucopiaView::spin(int rangeIndex, int diamond) {
                                         showPrizesOnce({RewardInfo{.mId = diamondItemId, .amount = diamond}});
                                 }}));
     needle.run(act::sequence(std::move(stages)));
-}
-
-void CornucopiaView::changeTimes() {
-    if (!remainTime_) return;
-    if (--*remainTime_ <= 0) {
-        remainTime_ = 0;
-        return G_mainView();
-    }
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getTimeStr(*remainTime_), "");
 }
 
 }  // namespace gb

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "features/common/countdown.h"
 #include "frame/base_view.h"
 #include "message/cornucopia.h"
 
@@ -22,7 +21,6 @@ private:
     int applyStates(const std::vector<int32_t>& states);
     void showStep();
     void next();
-    void changeTimes();
     void spin(int rangeIndex, int diamond);
     int quota() const;
     int cost() const;
@@ -32,7 +30,7 @@ private:
     bool drawable_ = false;
     bool idle_ = true;
     int best_ = 0;
-    std::optional<int64_t> remainTime_;
+    Countdown countdown_;
 };
 
 namespace _viewname {

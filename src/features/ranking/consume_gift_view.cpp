@@ -36,9 +36,6 @@ void ConsumeGiftProxy::onClaimed(const ConsumeGiftClaimReply& reply) {
 void ConsumeGiftView::init() {
     proxy().ConsumeGift->sendMessage();
     tiers_ = conf().active->getXfhl();
-    label("Panel_1/Text_rules").setText(tr("ACTIVE_TEXT60"));
-    label("Panel_1/Text_6_8").setText(tr("ACTIVE_TEXT56"));
-    label("Panel_1/Text_1").setText(tr("ACTIVE_TEXT57"));
     child("ListView_item").setVisible(false);
 }
 

@@ -22,8 +22,6 @@ std::string dungeonProgress(int fbJindu) {
 }
 
 void GuildCmpRankView::init() {
-    label("Panel_1/Text_5").setText(tr("RICH_RANK_DESC25"));
-    label("Panel_1/Text_6").setText(tr("RICH_RANK_DESC2"));
     label("Panel_1/Text_7").setText("");
     child<TableView>("ListView_item").show(0, {this, [this](Node& cell, size_t index) {
                                                    createitem(cell, index);

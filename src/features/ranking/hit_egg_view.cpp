@@ -50,11 +50,6 @@ std::string moneyUnits(int64_t diamonds) {
 }
 
 void HitEggView::init() {
-    label("Panel_head/Text_22_7").setText(tr("RICH_RANK_DESC34"));
-    label("Panel_foot/Text_26_28").setText(tr("RICH_RANK_DESC14"));
-    label("Panel_foot/Text_26").setText(tr("RICH_RANK_DESC13"));
-    label("Image_2/Text_1").setText(tr("RICH_RANK_DESC15"));
-    label("Image_3/Text_3").setText(tr("RICH_RANK_DESC16"));
     label("Image_3/Text_2").setText(tr("RICH_RANK_DESC18", 0));
     child("Panel_head/Button_3").onTap(bind([] {
         mgr().ViewMgr->showView(_viewname::GUIZE).showByName(rulesEntry);

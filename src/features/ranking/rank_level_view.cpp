@@ -49,12 +49,8 @@ std::string rankValueText(int64_t value) {
 }
 
 void RankLevel::init() {
-    label("Panel_1/Text_6_8").setText(tr("ACTIVE_TEXT61"));
-    label("Panel_1/Text_6_2").setText(tr("ACTIVE_TEXT76"));
     label("Panel_1/Text_6_3").setText("");
     label("Image_10/Text_6_0_0").setText(std::to_string(sysValue("act_level_rank_praise_get_diamond")));
-    label("Image_10/Text_6").setText(tr("ACTIVE_TEXT62"));
-    label("Image_10/Text_6_0").setText(tr("ACTIVE_TEXT63"));
     child("Image_10/Button_2").onTap(bind([this] { awardCallBack(); }));
     for (int n = 1; n <= places(); ++n) {
         Node& holder = place(n);

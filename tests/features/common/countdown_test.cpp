@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "features/common/countdown.h"
+#include "support/driver.h"
+
+namespace gb {
+namespace {
+
+class CountdownTest : public testing::Test, public Driver {
+protected:
+    CountdownTest() {
+        stage().replaceScene(makeNode());
+        frame();
+    }
+
+    /// Starts the count on a screen of its own, writing what it shows and when it ends.
+    Node& start(int64_t seconds, AtZero atZero, bool holdZero = false) {
+        Node& screen = stage().scene()->add();
+        countdown.start(screen, seconds,
+                        {.show = [this](int64_t left) { shown.push_back(left); },
+                         .ended = [this] { shown.push_back(ended); },
+                         .atZero = atZero,
+                         .holdZero = holdZero});
+        return screen;
+    }
+
+    static constexpr int64_t ended = -1;
+    Countdown countdown;
+    std::vector<int64_t> shown;
+};
+
+TEST_F(CountdownTest, ShowsAtOnceAndEveryTickAndEndsOnceAtZero) {
+    const struct {
+        int64_t from;
+        AtZero atZero;
+        bool holdZero;
+        std::vector<int64_t> after2s, after5s;
+    } cases[] = {
+        {3, AtZero::stay, false, {3, 2, 1}, {3, 2, 1, 0, ended}},
+        {2, AtZero::stay, true, {2, 1, 0}, {2, 1, 0, ended}},
+        {0, AtZero::stay, false, {0, ended}, {0, ended}},
+        {-4, AtZero::stay, true, {0, ended}, {0, ended}},
+        {0, AtZero::askAgain, false, {0}, {0}},
+    };
+    for (const auto& test : cases) {
+        shown.clear();
+        Node& screen = start(test.from, test.atZero, test.holdZero);
+        run(2.5);
+        EXPECT_EQ(shown, test.after2s) << test.from;
+        run(3);
+        EXPECT_EQ(shown, test.after5s) << test.from;
+        EXPECT_EQ(countdown.left(), 0);
+        screen.removeFromParent();
+    }
+}
+
+TEST_F(CountdownTest, ARestartReplacesTheCountAndTheScreenTakesItAway) {
+    start(9, AtZero::stay);
+    run(1.5);
+    EXPECT_EQ(countdown.left(), 8);
+    Node& screen = start(2, AtZero::askAgain);
+    run(1);
+    EXPECT_EQ(shown, (std::vector<int64_t>{9, 8, 2, 1}));
+    EXPECT_EQ(countdown.left(), 1);
+    screen.removeFromParent();
+    run(3);
+    EXPECT_EQ(shown.back(), 1) << "the count ends with its screen, and the replaced one stays stopped";
+}
+
+}  // namespace
+}  // namespace gb
