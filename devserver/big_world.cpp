@@ -949,7 +949,7 @@ void updateQuotaBadge(Role& role) {
 void robFirstTask(const Command& line) {
     Role& role = line.role();
     WorldRole& state = worldOf(role);
-    require(!state.tasks.empty() && !bots().empty());
+    if (state.tasks.empty() || bots().empty()) throw CommandRefusal{"the role has no task on the map to rob"};
     Role& bot = bots().front();
     const OwnTask task = state.tasks.front();
     pay(role, state, role.today<WorldToday>(), task, now(), 60105);

@@ -9,6 +9,11 @@ namespace gb::dev {
 
 class Role;
 
+/// Ends a console line that cannot be carried out, undoing what it did; `why` is the console's answer.
+struct CommandRefusal {
+    std::string why;
+};
+
 /// A line of the console. Asking for what it lacks refuses it.
 class Command {
 public:

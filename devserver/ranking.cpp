@@ -361,8 +361,8 @@ HitEggReply strikeEgg(Role& role, const HitEggRequest& request) {
     return reply;
 }
 
-// The praise ranks: the bots hold the places, one place stays free, and the player praises each once a
-// day for diamonds.
+// The praise ranks: the bots and the player, once it has recharged, hold the places by their recharges, the
+// last place stays free until then, and the player praises each holder once a day for diamonds.
 
 struct PraiseRanks {
     /// By ranking activity: the places praised today.
@@ -373,9 +373,7 @@ struct PraiseRanks {
 BOOST_DESCRIBE_STRUCT(PraiseRanks, (), (praised, received))
 
 constexpr int praisePlaces = 6;
-
-/// The place that nobody holds yet.
-constexpr int freePlace = 5;
+constexpr int botPlaces = praisePlaces - 1;
 
 int praiseSetting(int rank, std::string_view name) {
     const ConfValue* value = rank == activity_id::richRank ? conf().ActiveVar->getValueByName(name)
@@ -391,23 +389,39 @@ int praisesLeft(Role& role, int rank) {
     return std::max(dailyPraises(rank) - int(role.today<PraiseRanks>().praised[rank].size()), 0);
 }
 
-/// Today's places, or yesterday's, by the bots' recharges.
+struct PraiseHolder {
+    std::string name;
+    int sex = 0;
+    int diamonds = 0;
+};
+
+/// Today's places, or yesterday's, by the holders' recharges.
 std::vector<PraiseRankRow> praiseRows(Role& role, int rank, bool yesterday) {
-    std::vector<PraiseRankRow> rows;
+    std::vector<PraiseHolder> holders;
     const std::span<Role> others = bots();
-    int bot = yesterday ? 1 : 0;
+    const int firstBot = yesterday ? 1 : 0;
+    for (int k = 0; k < botPlaces; ++k) {
+        const Role& bot = others[size_t(firstBot + k) % others.size()];
+        holders.push_back({bot.profile().name, bot.profile().sex, 60000 / (k + 1) + (yesterday ? 1200 : 0)});
+    }
+    if (const int own = role.state<Recharged>().diamonds; !yesterday && own > 0)
+        holders.push_back({role.profile().name, role.profile().sex, own});
+    std::ranges::stable_sort(holders, std::greater{}, &PraiseHolder::diamonds);
+    holders.resize(std::min(holders.size(), size_t(praisePlaces)));
+
+    std::vector<PraiseRankRow> rows;
     for (int place = 1; place <= praisePlaces; ++place) {
-        if (place == freePlace) {
+        if (place > std::ssize(holders)) {
             rows.push_back({.index = place});
             continue;
         }
-        const Role& holder = others[size_t(bot++) % others.size()];
+        const PraiseHolder& holder = holders[size_t(place - 1)];
         rows.push_back(
             {.index = place,
-             .roleName = holder.profile().name,
-             .roleSex = holder.profile().sex,
+             .roleName = holder.name,
+             .roleSex = holder.sex,
              .dianZan = yesterday ? 40 - 6 * place : role.today<PraiseRanks>().received[rank][place],
-             .czZs = 60000 / place + (yesterday ? 1200 : 0)});
+             .czZs = holder.diamonds});
     }
     return rows;
 }
@@ -429,7 +443,8 @@ Reply praisePlace(Role& role, int rank, int place) {
     require(activityOpen(role, rank), activityEnded);
     if (rank == activity_id::openPraise)
         require(role.level() >= praiseSetting(rank, "open_act_qmth_dz_level"), levelTooLow);
-    require(place >= 1 && place <= praisePlaces && place != freePlace);
+    require(place >= 1 && place <= praisePlaces &&
+            !praiseRows(role, rank, false)[size_t(place - 1)].roleName.empty());
     require(praisesLeft(role, rank) > 0, noPraiseLeft);
     std::vector<int>& praised = role.today<PraiseRanks>().praised[rank];
     require(!std::ranges::count(praised, place), praisedAlready);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "conf/registry.h"
+#include "devserver/command.h"
 #include "devserver/world.h"
 #include "engine/base/random.h"
 #include "engine/io/files.h"
@@ -179,7 +180,16 @@ bool Server::inStepWith(const TcpSocket& client) const {
 std::string Server::command(std::string_view account, std::string_view line) {
     Role* role = account.empty() ? nullptr : impl_->findRole(account);
     const Command command(line, role);
-    const int32_t status = impl_->change(role, [&] { impl_->world.run(command); });
+    std::string refusal;
+    const int32_t status = impl_->change(role, [&] {
+        try {
+            impl_->world.run(command);
+        } catch (const CommandRefusal& refused) {
+            refusal = refused.why;
+            refuse();
+        }
+    });
+    if (!refusal.empty()) return refusal;
     if (status == status::ok) return "";
     if (status == status::notLoggedIn) return "name an account that has a role";
     if (status != status::illegal) return fmt::format("refused with {} {}", status, ErrorDef(status));

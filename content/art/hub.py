@@ -15,7 +15,7 @@ MODES = {
     "shuadashang": ("驯兽师大赛", "群雄逐鹿，谁能夺冠", "orange", "walls", ("trophy", "paw", "star")),
     "jiujidazhan": ("究极大战", "两大阵营，一决胜负", "blue", "peaks", ("banner", "axe", "helmet")),
     "shijieboss": ("世界BOSS", "全服合力，讨伐巨兽", "pink", "peaks", ("boss", "flame", "fang")),
-    "wakuang": ("挖矿", "派出队伍，满载而归", "teal", "hills", ("island", "pickaxe", "crystal")),
+    "wakuang": ("海岛探险", "派出灵纹兽，满载而归", "teal", "hills", ("island", "chest_open", "crystal")),
     "wujing": ("无尽深渊", "层层深入，挑战极限", "purple", "peaks", ("tower", "orb", "swirl")),
     "xunbao": ("新大陆寻宝", "每天都有不同的宝藏", "green", "hills", ("chest_open", "compass", "key")),
     "lingwenzhanzheng": ("灵纹战争", "开疆拓土，抢占宝地", "bronze", "hills", ("castle", "banner", "target")),

@@ -12,7 +12,7 @@ TOPICS = {
     "diamond": "diamonds", "badge": "badge", "guild": "banner", "block": "glyph_stone",
 }
 SOURCES = {
-    "campaign": "战役", "achievement": "成就", "tower": "深渊", "arena": "竞技场", "islands": "挖矿", "treasure": "寻宝",
+    "campaign": "战役", "achievement": "成就", "tower": "深渊", "arena": "竞技场", "islands": "海岛", "treasure": "寻宝",
     "raid": "副本", "prayer": "祈福", "guild": "公会", "adventure": "探险", "task": "任务", "signin": "签到",
     "fortune": "招财", "draw": "召唤", "mystery": "秘店", "shop": "商店",
 }

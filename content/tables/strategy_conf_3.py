@@ -6,7 +6,7 @@ PLACES = {
     "achievement": ("达成各项成就", ["ACHIEVEMENTVIEW"]),
     "tower": ("挑战无尽深渊", ["FUNBENVIEW", 0, [["ATHLETICS", 2]]]),
     "arena": ("在竞技场中获胜", ["FUNBENVIEW", 0, [["ATHLETICS", 1]]]),
-    "islands": ("派出队伍挖矿", ["FUNBENVIEW", 0, [["DIG_MIAN", 4]]]),
+    "islands": ("派灵纹兽去海岛探险", ["FUNBENVIEW", 0, [["DIG_MIAN", 4]]]),
     "treasure": ("前往新大陆寻宝", ["FUNBENVIEW", 0, [["DIG_MIAN", 7]]]),
     "raid": ("挑战公会副本", ["GUILD_VIEW", 0, [["GUILD_FB", 0]]]),
     "prayer": ("每日为公会祈福", ["GUILD_VIEW", 0, [["GUIILD_QIFU", 0]]]),

@@ -61,10 +61,10 @@ BaseView* ViewMgr::showView(std::string_view path, int layer) {
     return view ? &show(*view, layer) : nullptr;
 }
 
-BaseView& ViewMgr::showFresh(std::string_view path, Maker make) {
+BaseView& ViewMgr::showFresh(std::string_view path, Maker make, int layer) {
     if (get(path)) closeView(path);
     BaseView& view = create(path, make, false, 0);
-    if (BaseScene* scene = mgr().SceneMgr->getNowShowScene()) scene->addView(view);
+    if (BaseScene* scene = mgr().SceneMgr->getNowShowScene()) scene->addView(view, layer);
     return view;
 }
 

@@ -9,6 +9,8 @@ namespace gb {
 /// Makes each screen once, keeps it under its path until it is closed, and finds it again.
 class ViewMgr : public Owner {
 public:
+    static constexpr int overEverything = 99;
+
     /// Lets tables and other callers that have only its key or its path open a screen.
     template <class View>
     void add(const ViewName<View>& name) {
@@ -19,7 +21,7 @@ public:
     bool knows(std::string_view path) const { return known_.contains(path); }
 
     /// Opens a screen on the scene that is shown, or returns the one that is open. A `layer` above 7
-    /// puts it over everything; with `dup` an open one gets a twin under another name.
+    /// (`overEverything`) puts it over everything; with `dup` an open one gets a twin under another name.
     template <class View>
     View& showView(const ViewName<View>& name, int layer = 0, bool dup = false) {
         return static_cast<View&>(show(create(name.path, make<View>, dup, 0), layer));
@@ -27,10 +29,10 @@ public:
     /// Null, with a debug line, for a path that nobody has added.
     BaseView* showView(std::string_view path, int layer = 0);
 
-    /// Opens a fresh dialog, closing one that is open.
+    /// Opens a fresh dialog, closing one that is open. `layer` is as for `showView`.
     template <class View>
-    View& showTipsView(const ViewName<View>& name) {
-        return static_cast<View&>(showFresh(name.path, make<View>));
+    View& showTipsView(const ViewName<View>& name, int layer = 0) {
+        return static_cast<View&>(showFresh(name.path, make<View>, layer));
     }
 
     /// Makes and registers a screen without placing it.
@@ -85,7 +87,7 @@ private:
 
     BaseView& create(std::string_view path, Maker make, bool dup, int initArg);
     BaseView& show(BaseView& view, int layer);
-    BaseView& showFresh(std::string_view path, Maker make);
+    BaseView& showFresh(std::string_view path, Maker make, int layer);
     void hold(BaseView& view);
 
     std::map<std::string_view, Known> known_;

@@ -207,6 +207,7 @@ TEST_F(StandIn, ARefusalUndoesEverything) {
 TEST_F(StandIn, TheConsoleCausesTrouble) {
     client->enter("ann");
     EXPECT_EQ(server->command("ann", "level x"), "usage: level LEVEL");
+    EXPECT_EQ(server->command("ann", "world-rob"), "the role has no task on the map to rob");
     server->command("", "fail 101009 77");
     EXPECT_EQ(client->ask<RoleInfoReply>(RoleInfoRequest{}).status, 77);
 

@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/text/fonts.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/panel.h"
 #include "support/driver.h"
 #include "support/inspection.h"
 
@@ -345,6 +346,21 @@ TEST_F(DrawingTest, EveryInspectionCanFail) {
         {"the control",
          [&] {
              place<CheckBox>({-20, 50}).setSize({56, 56});
+         }},
+        {"sticks out of its row",
+         [&] {
+             Panel& row = place<Panel>({50, 50}, Flow{.direction = Flow::Direction::row});
+             row.setSize({100, 40});
+             row.add<CheckBox>().setSize({56, 56});
+         }},
+        {"sticks out of its panel",
+         [&] {
+             Panel& card = place<Panel>({50, 50});
+             card.setSize({100, 100});
+             card.setFill(colors::black);
+             CheckBox& box = card.add<CheckBox>();
+             box.setSize({56, 56});
+             box.setPosition({90, 50});
          }},
     };
     for (const auto& [complaint, build] : faults) {

@@ -147,6 +147,30 @@ TEST_F(Frame, AchievementBannersStackAndALevelAchievementHoldsBackTheRestUntilFo
     EXPECT_EQ(std::pair(bannerHeights().size(), waiting()), std::pair(size_t{2}, size_t{0}));
 }
 
+TEST_F(Frame, AchievementBannersThatFindNoRoomOnTheScreenComeWhenTheStackHasGone) {
+    constexpr int diamondsHeld = 410301;
+    constexpr size_t many = 10;
+    run(3);
+    std::vector<TaskInfo> completed;
+    for (int k = 0; k < int(many); ++k) completed.push_back({.taskId = diamondsHeld + k});
+    cache().Taskinfo->setCurDoneAchi(completed);
+    G_TaskShow();
+
+    std::set<std::string> announced;
+    for (int second = 0; second < 12; ++second) {
+        for (const Node* node : mgr().SceneMgr->getNowShowScene()->children()) {
+            if (node->name() != "imgtaskinfo" && node->name() != "old") continue;
+            const Rect box = node->worldBounds();
+            EXPECT_TRUE(box.bottom() >= 0 && box.top() <= screenSize().height)
+                << box.bottom() << " " << box.top();
+            announced.insert(node->child<Label>("Text_des").text());
+        }
+        run(1);
+    }
+    EXPECT_EQ(announced.size(), many);
+    EXPECT_TRUE(cache().Taskinfo->getCurDoneAchi().empty());
+}
+
 TEST_F(Frame, TheVeilHoldsAFollowUpForItsFirstSecondAndNeverLosesIt) {
     G_Loading(true);
     G_Loading(true);

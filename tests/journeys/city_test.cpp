@@ -3,6 +3,7 @@
 #include "conf/assets.h"
 #include "conf/role.h"
 #include "conf/text.h"
+#include "engine/host/engine.h"
 #include "features/bag/get_item_view.h"
 #include "features/battle/fight_mgr.h"
 #include "features/campaign/chapter_view.h"
@@ -256,6 +257,19 @@ TEST_F(CityJourney, ALockedPageOpensOnceABattleHasBroughtItsLevel) {
     tap("OpenFuncView/Button_1");
     EXPECT_FALSE(isOpen(OPEN_FUNC));
     EXPECT_TRUE(find("AdventureView"));
+}
+
+TEST_F(CityJourney, TheBackKeyAsksOverTheNoticeOfANewFeature) {
+    loginAtSecondStage(15);
+    command(fmt::format("exp {}", conf().Role->getExp(15).value()));
+    view(LEVEL_UP).onCloseSelfView();
+    view(OPEN_FUNC);
+    back();
+    tap("TestTipsView/Button_cancel");
+    EXPECT_TRUE(isOpen(OPEN_FUNC));
+    back();
+    tap("TestTipsView/Button_sure");
+    EXPECT_TRUE(engine().exiting());
 }
 
 TEST_F(CityJourney, AchievementsBelowTheirLevelLeaveNoTabLit) {

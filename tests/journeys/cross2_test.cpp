@@ -141,6 +141,10 @@ TEST_F(SecondContest, ABetStakesGoldOnceAndAFinalistSpeaksToTheBettors) {
     EXPECT_EQ(gold(), before - 30000);
     EXPECT_EQ(text("Cross2CompareView/Right/Text_total"), "3.0" + tr("SYS_DEC7"));
     EXPECT_EQ(text("Cross2CompareView/Text_own_stake"), "30000");
+    look("cross2-bet-placed");
+    const Rect stamp = node("Cross2CompareView/Right/Image_done").worldBounds();
+    EXPECT_TRUE(stamp.intersection(node("Cross2CompareView/Right/Text_name").worldBounds()).size.height <= 0)
+        << "the stamp leaves the name readable";
     tap("Cross2CompareView/Button_bet");
     EXPECT_EQ(takeToast(), tr("RES_RES_60"));
     EXPECT_EQ(gold(), before - 30000);

@@ -2,6 +2,7 @@
 #include "cache/player.h"
 #include "conf/constants.h"
 #include "devserver/web.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/scroll_view.h"
 #include "features/city/main_view.h"
 #include "features/city/notices_view.h"
@@ -23,14 +24,19 @@ protected:
         tap("Button_next");
     }
 
-    /// Taps through the scripted first battle.
-    void reachStarters() {
+    /// Taps through the scripted first battle, and gives the pictures of the hero that its plot showed.
+    std::set<std::string> reachStarters() {
+        std::set<std::string> heroes;
         const auto tapUntilOver = [&] {
+            const auto* speaker = dynamic_cast<const Sprite*>(find("GuideView/Image_2"));
+            if (speaker && speaker->image() && speaker->image()->path.find("plot_role") != std::string::npos)
+                heroes.insert(speaker->image()->path);
             if (find("FightView")) tapAt(screenSize().center());
             return isOpen(_viewname::CREATE_ROLE_PET);
         };
         runUntil(tapUntilOver, "the starters", 120);
         settle();
+        return heroes;
     }
 
     static bool holdsCard(int mId) {
@@ -91,9 +97,14 @@ TEST_F(Login, ANewAccountNamesItsRoleAndChoosesAStarter) {
 
 TEST_F(Login, ARoleLeftWithoutAStarterIsLedBackToTheChoice) {
     startAs("newcomer");
+    view(_viewname::CREATE_ROLE);
+    tap("Card_male");
     createRole("小风");
+    const std::set<std::string> firstTime = reachStarters();
     startAs("newcomer");
-    reachStarters();
+    // The battle is fought again, by the same hero.
+    EXPECT_EQ(reachStarters(), firstTime);
+    EXPECT_EQ(firstTime, std::set<std::string>{"res/views/ui_res/bg/plot_role_1.png"});
     tap("CreatePetView/Button_sure");
     view(_viewname::MAIN);
     EXPECT_TRUE(holdsCard(231005003));

@@ -225,11 +225,11 @@ TEST_F(Ranking, TheRichRankIsPraisedUntilNoPraiseIsLeftAndTheOpenServerRankShows
     openLimitedEntry(3001);
     view(_viewname::RICHRANK);
     look("ranking-rich-rank");
-    EXPECT_EQ(text("item_5/Text_6_18"), tr("RICH_RANK_DESC40")) << "a place that nobody holds";
+    EXPECT_EQ(text("item_6/Text_6_18"), tr("RICH_RANK_DESC40")) << "a place that nobody holds";
     EXPECT_TRUE(text("item_1/Text_4_14").ends_with(")x1"));
     EXPECT_TRUE(text("item_2/Text_4_14").ends_with(")x0.9"));
     const int64_t diamonds = role().balance(dev::Currency::diamonds);
-    for (const int place : {1, 2, 3, 4, 6, 1}) {
+    for (const int place : {1, 2, 3, 4, 5, 1}) {
         tap(fmt::format("item_{}/Panel_14", place));
         settle();
         if (isOpen(_viewname::PACKGETITEM)) tap("GetItemView/Button_sure");
@@ -242,6 +242,15 @@ TEST_F(Ranking, TheRichRankIsPraisedUntilNoPraiseIsLeftAndTheOpenServerRankShows
     tap("RichRankView/Button_4");
     const std::string wait = takeToast();
     EXPECT_TRUE(wait == tr("RICH_RANK_DESC39", 5) || wait == tr("RICH_RANK_DESC39", 4)) << wait;
+
+    // A recharge ranks the player among the others, by its diamonds.
+    command("pay 2500");
+    tap("RichRankEntryView/Button_close");
+    openLimitedEntry(3001);
+    view(_viewname::RICHRANK);
+    EXPECT_EQ(text("item_3/Text_9_4"), cache().Player->getName());
+    EXPECT_EQ(text("item_3/Text_10_6"), "充值25000钻");
+    EXPECT_NE(text("item_6/Text_6_18"), tr("RICH_RANK_DESC40"));
 
     tap("RichRankEntryView/Button_close");
     openEntry(1012);

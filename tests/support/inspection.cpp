@@ -2,6 +2,7 @@
 
 #include "engine/base/utf8.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/placement.h"
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
@@ -55,6 +56,8 @@ public:
         if (label && !label->text().empty()) visitLabel(*label);
         if (node.answersTaps() && isOffScreen(node, node.worldBounds()))
             report("the control {} is off the screen", node.path());
+        else if (node.answersTaps())
+            visitControl(node);
     }
 
     std::vector<std::string> faults;
@@ -69,12 +72,46 @@ private:
         return !isClipped(node) && !isMoving(node) && sticksOut(box, {{}, screenSize()});
     }
 
+    /// The row or the column that seats the node; null when it is placed by hand or floats.
+    static const Panel* rowOf(const Node& node) {
+        const auto* panel = dynamic_cast<const Panel*>(node.parent());
+        const bool inFlow = panel && panel->flow().direction != Flow::Direction::none &&
+                            !(node.placement() && node.placement()->floats);
+        return inFlow ? panel : nullptr;
+    }
+
     /// A text in a row or a column must stay inside it.
     static bool leavesItsPanel(const Label& label) {
-        const auto* panel = dynamic_cast<const Panel*>(label.parent());
-        const bool inFlow = panel && panel->flow().direction != Flow::Direction::none &&
-                            !(label.placement() && label.placement()->floats);
-        return inFlow && !isMoving(label) && sticksOut(inkOf(label), panel->worldBounds());
+        const Panel* row = rowOf(label);
+        return row && !isMoving(label) && sticksOut(inkOf(label), row->worldBounds());
+    }
+
+    /// Pinned beyond its parent's edge, as a dialog's close button sits on its corner.
+    static bool overhangs(const Node& node) {
+        const Placement* placement = node.placement();
+        if (!placement) return false;
+        const auto beyond = [](const std::optional<Length>& pin) { return pin && pin->value < 0; };
+        return beyond(placement->x.low) || beyond(placement->x.high) || beyond(placement->y.low) ||
+               beyond(placement->y.high);
+    }
+
+    /// A control must stay inside the row or the column that seats it, and inside the nearest panel
+    /// around it that has a picture or a colour of its own: the card, the plate or the dialog it belongs to.
+    void visitControl(const Node& control) {
+        if (isMoving(control) || overhangs(control)) return;
+        const Rect box = clipped(control.worldBounds(), control);
+        if (box.size.width <= tolerance || box.size.height <= tolerance) return;
+        if (const Panel* row = rowOf(control); row && sticksOut(box, row->worldBounds()))
+            return report("the control {} sticks out of its row {}", control.path(), row->path());
+        for (const Node* above = control.parent(); above; above = above->parent()) {
+            const auto* panel = dynamic_cast<const Panel*>(above);
+            if (panel && panel->painted()) {
+                if (sticksOut(box, panel->worldBounds()))
+                    report("the control {} sticks out of its panel {}", control.path(), panel->path());
+                return;
+            }
+            if (overhangs(*above)) return;
+        }
     }
 
     void visitLabel(const Label& label) {

@@ -34,6 +34,8 @@ public:
     void setBackground(std::string_view image);
     void setFill(Color color) { setFill(color, color); }
     void setFill(Color top, Color bottom);
+    /// Whether it draws a picture or a colour of its own.
+    bool painted() const { return background_ || fillTop_.a > 0 || fillBottom_.a > 0; }
 
 protected:
     Node* copy() const override { return new Panel(*this); }

@@ -28,8 +28,6 @@ constexpr std::string_view pageKeys[] = {
 
 /// The layer argument of the broadcast ticker, which lies over the pages and their dialogs.
 constexpr int tickerLayer = 8;
-/// The layer argument that puts a view over everything.
-constexpr int topmost = 99;
 
 MainTopLayerView* topLayer() {
     return mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER);
@@ -53,7 +51,7 @@ void MainScene::loading(Callback<> done) {
     addHornTipsView();
     mgr().Sound->playMainMusic();
     addView(mgr().ViewMgr->createView(_viewname::MAIN_TOP_LAYER));
-    if (globals().g_debug_view) addView(mgr().ViewMgr->createView(_viewname::DEBUG), topmost);
+    if (globals().g_debug_view) addView(mgr().ViewMgr->createView(_viewname::DEBUG), ViewMgr::overEverything);
     done();
 }
 

@@ -20,7 +20,8 @@ namespace gb {
 namespace {
 
 constexpr int cells = 8;
-constexpr float areaHeight = 1860, viewAllowance = 830, lowestView = 200;
+/// Under the first stage lies room for its plinth.
+constexpr float pathFloor = 50, areaHeight = 1860 + pathFloor, lowestView = 200;
 constexpr float pictureColumn = 180, boxColumn = 460;
 constexpr float firstCell = 65, cellSpacing = 220, pathRise = 50;
 constexpr Size closedBox{102, 89}, openedBox{117, 117};
@@ -35,7 +36,7 @@ constexpr const char* closedBoxImage = "res/views/ui_res/icon/guild_box.png";
 constexpr const char* openedBoxImage = "res/views/ui_res/icon/guild_box2.png";
 
 float cellHeight(int cell) {
-    return firstCell + cellSpacing * float(cell - 1);
+    return pathFloor + firstCell + cellSpacing * float(cell - 1);
 }
 
 Vec2 cellPlace(int cell) {
@@ -56,8 +57,10 @@ int progressOf(int currentStageId, int chapterId) {
     return guild_fb::stageNumber(currentStageId);
 }
 
-float scrollPercent(float currentCellHeight) {
-    const float range = areaHeight - viewAllowance;
+float scrollPercent(float currentCellHeight, float viewHeight) {
+    // The current cell stands as high above the foot of the view, whatever the screen's height.
+    const float range = areaHeight - viewHeight;
+    if (range <= 0) return 0;
     return std::clamp((range - (currentCellHeight - lowestView)) / range, 0.f, 1.f) * 100;
 }
 
@@ -199,7 +202,8 @@ void GuildFB::speak() {
 void GuildFB::scrollToCurrent(int stage) {
     settle();
     const float height = stage < guild_stages::passed ? cellHeight(2 * stage - 1) : lowestView;
-    child<ListView>("List").scrollToPercent(guild_stages::scrollPercent(height));
+    ListView& list = child<ListView>("List");
+    list.scrollToPercent(guild_stages::scrollPercent(height, list.size().height));
     slideBackground();
 }
 

@@ -45,8 +45,9 @@ namespace guild_stages {
 inline constexpr int passed = 5;
 /// Which stage is current on a chapter: `passed` once the guild has gone beyond it.
 int progressOf(int currentStageId, int chapterId);
-/// How far down, in percent of its range, the stage screen opens for the cell at that height (0 for none).
-float scrollPercent(float currentCellHeight);
+/// How far down, in percent of its range, a view of that height opens for the cell at that height (0 for
+/// none).
+float scrollPercent(float currentCellHeight, float viewHeight);
 
 }  // namespace guild_stages
 

@@ -17,6 +17,7 @@
 #include "frame/loading.h"
 #include "frame/scene_mgr.h"
 #include "message/draw.h"
+#include "message/player.h"
 #include "message/protocol.h"
 
 namespace gb {
@@ -70,9 +71,22 @@ void LoginProxy::resLogin(const LoginReply& reply) {
         case status::loginExpired: return G_TipsError(reply.status);
         default: return mgr().NetMgr->errorMsg(reply.status, true);
     }
-    if (reply.career == 0 && globals().fight_newer_state) return G_EnterNewerFight();
+    if (reply.career == 0 && globals().fight_newer_state) return learnSexBeforeNewcomerBattle();
     cache().Player->setInfo(reply);
     resLoginRole();
+}
+
+void LoginProxy::learnSexBeforeNewcomerBattle() {
+    // The login reply does not say whether the hero is a boy or a girl, and the battle's plot shows it.
+    awaitingNewcomerBattle_ = true;
+    G_Loading(true);
+    send(RoleInfoRequest{});
+}
+
+void LoginProxy::roleInfoArrived() {
+    if (!std::exchange(awaitingNewcomerBattle_, false)) return;
+    G_Loading(false);
+    G_EnterNewerFight();
 }
 
 void LoginProxy::resLoginRole() {

@@ -20,6 +20,10 @@ public:
     /// Asks for the marquee's text.
     void send101103();
 
+    /// The role's record has come, or failed to come; a role without its starter may now go into its first
+    /// battle.
+    void roleInfoArrived();
+
     /// True from the login until the notice board has been shown.
     bool getLoginBool() const { return firstShow_; }
     void setLoginBool(bool firstShow = false) { firstShow_ = firstShow; }
@@ -31,6 +35,7 @@ public:
     Signal<> nameAccepted;
 
 private:
+    void learnSexBeforeNewcomerBattle();
     void resLoginRole();
     void resLongSucc();
 
@@ -44,6 +49,7 @@ private:
     void GongGaoUpdate(const MarqueePush& push);
 
     bool firstShow_ = false;
+    bool awaitingNewcomerBattle_ = false;
 };
 
 }  // namespace gb

@@ -80,7 +80,11 @@ std::string describeResult(int code, const std::string& text) {
 void askToExit() {
     // The dialog that is open may be the only way on, so it is not replaced.
     if (mgr().ViewMgr->get(_viewname::TIPS)) return;
-    ask(tr("SYS_DEC10"), {&mgr(), [] { engine().requestExit(); }});
+    // Over the guide and the pop-ups of its layer too, whatever is open.
+    showTips({.richtext = tr("SYS_DEC10"),
+              .sure = {&mgr(), [] { engine().requestExit(); }},
+              .cancel = Callback<>{}},
+             ViewMgr::overEverything);
 }
 
 void playIntro() {

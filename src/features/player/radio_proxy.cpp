@@ -31,6 +31,7 @@
 #include "features/guild/guild_science.h"
 #include "features/guild/guild_screens.h"
 #include "features/leader/role_xl_main.h"
+#include "features/login/login_proxy.h"
 #include "features/login/sdk_bridge.h"
 #include "features/player/buy_tili_view.h"
 #include "features/player/level_up_view.h"
@@ -205,9 +206,11 @@ void RadioProxy::returnCallbuyCout(const PurchasesReply& reply, const PurchasesR
 }
 
 void RadioProxy::callback501009(const RoleInfoReply& reply) {
-    if (reply.status != status::ok) return;
-    cache().Player->setRoleInfo(reply.roleInfo);
-    if (auto* profile = mgr().ViewMgr->get(_viewname::ROLE)) profile->updateUi();
+    if (reply.status == status::ok) {
+        cache().Player->setRoleInfo(reply.roleInfo);
+        if (auto* profile = mgr().ViewMgr->get(_viewname::ROLE)) profile->updateUi();
+    }
+    proxy().Login->roleInfoArrived();
 }
 
 void RadioProxy::reqMaterialInfoCallbacl(const MaterialsReply& reply, const MaterialsRequest& request) {

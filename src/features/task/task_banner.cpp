@@ -12,14 +12,40 @@ namespace {
 
 constexpr int heldBackTypes[] = {201, 208, 210, 125, 127};
 constexpr const char* newestBanner = "imgtaskinfo";
+constexpr const char* olderBanner = "old";
 constexpr float bannerPitch = 120;
+constexpr float bannerHeight = 116;
+/// Kept clear for the head bar and the tabs.
+constexpr float screenMargin = 120;
+constexpr double stampSeconds = 0.3;
+constexpr double bannerSeconds = stampSeconds + 2;
 
-void showBanner(Node& scene, const AchievementRow& row, size_t stackSize) {
-    Vec2 place = screenSize().center() - Vec2{0, float(stackSize - 1) * bannerPitch / 2};
-    if (Node* previous = scene.find(newestBanner)) {
-        previous->setName("old");
-        place.y = previous->position().y + bannerPitch;
+std::vector<Node*> standingBanners(const Node& scene) {
+    std::vector<Node*> banners;
+    for (Node* node : scene.children()) {
+        if (node->name() == newestBanner || node->name() == olderBanner) banners.push_back(node);
     }
+    return banners;
+}
+
+/// Where the next banner goes: above those that stand, or at the foot of a new stack of `stackSize`
+/// centred on the screen. None when it would leave the screen.
+std::optional<Vec2> nextPlace(const Node& scene, size_t stackSize) {
+    const std::vector<Node*> standing = standingBanners(scene);
+    if (standing.empty()) return screenSize().center() - Vec2{0, float(stackSize - 1) * bannerPitch / 2};
+    const auto highest = std::ranges::max(standing, {}, [](const Node* node) { return node->position().y; });
+    const Vec2 place = highest->position() + Vec2{0, bannerPitch};
+    if (place.y + bannerHeight / 2 > screenSize().height - screenMargin) return std::nullopt;
+    return place;
+}
+
+/// As many as the screen holds at once.
+size_t bannersThatFit() {
+    return std::max(1, int((screenSize().height - 2 * screenMargin) / bannerPitch));
+}
+
+void showBanner(Node& scene, const AchievementRow& row, Vec2 place, bool force) {
+    if (Node* previous = scene.find(newestBanner)) previous->setName(olderBanner);
     Node& banner = scene.adopt(layouts().load("TaskBanner")->make("Banner"));
     banner.setName(newestBanner);
     banner.setPlacement(nullptr);
@@ -29,24 +55,32 @@ void showBanner(Node& scene, const AchievementRow& row, size_t stackSize) {
     banner.child<Sprite>("Image_award").setImage(rewardIcon(award.id));
     banner.child<Label>("Text_award").setText(fmt::format("{}:{}", tr("ACHI_DEC4"), award.amount));
 
-    constexpr double stampSeconds = 0.3;
     Node& stamp = banner.child("Image_stamp");
     stamp.setScale(5);
     stamp.run(act::scaleTo(stampSeconds, 1));
-    banner.run(act::sequence({act::delay(stampSeconds + 2), act::removeSelf()}));
+    // Those that found no room on the screen come once the stack has gone.
+    const auto leave = [&banner, force] {
+        banner.setName("leaving");
+        G_TaskShow(force);
+    };
+    banner.run(act::sequence({act::delay(bannerSeconds), act::call({&banner, leave}), act::removeSelf()}));
 }
 
 }  // namespace
 
 void G_TaskShow(bool force) {
     if (mgr().SceneMgr->checkCurScene() != _scenename::MAIN) return;
+    Node& scene = *mgr().SceneMgr->getNowShowScene();
     const std::vector<TaskInfo> completed = cache().Taskinfo->getCurDoneAchi();
+    const size_t stackSize = std::min(completed.size(), bannersThatFit());
     for (const TaskInfo& record : completed) {
         if (kindOfTask(record.taskId) == TaskKind::daily) return;
         const AchievementRow* row = conf().achieve->getAchievement(record.taskId);
         if (row && !force && std::ranges::count(heldBackTypes, row->type.value_or(0))) return;
+        const std::optional<Vec2> place = row ? nextPlace(scene, stackSize) : std::nullopt;
+        if (row && !place) return;
         cache().Taskinfo->clearTask(record.taskId);
-        if (row) showBanner(*mgr().SceneMgr->getNowShowScene(), *row, completed.size());
+        if (row) showBanner(scene, *row, *place, force);
     }
 }
 

@@ -64,7 +64,8 @@ inline constexpr ViewName<TestTipsView> TIPS{"TIPS", "tips.TestTipsView"};
 inline constexpr ViewName<ConfirmView> CONFIRM{"", "tips.ConfirmView"};
 }  // namespace _viewname
 
-void showTips(DialogRecord record);
+/// `layer` is as for `ViewMgr::showView`.
+void showTips(DialogRecord record, int layer = 0);
 /// A dialog with a confirm and a cancel button.
 void ask(DialogRecord::Text question, Callback<> sure);
 /// A dialog with the confirm button alone.

@@ -42,10 +42,18 @@ TEST_F(GuildScreenRules, TheMapsGatesAndTheStageScreensScroll) {
 
     EXPECT_EQ(guild_stages::progressOf(500103, 5001), 3);
     EXPECT_EQ(guild_stages::progressOf(500201, 5001), guild_stages::passed);
-    // Stage 1 or a passed chapter opens at the bottom, stage 4 at the top.
-    EXPECT_EQ(guild_stages::scrollPercent(65), 100);
-    EXPECT_EQ(guild_stages::scrollPercent(200), 100);
-    EXPECT_EQ(guild_stages::scrollPercent(65 + 220 * 6), 0);
+    // Stage 1 or a passed chapter opens at the bottom, and on a tall screen stage 4 at the top; the current
+    // cell stands as high above the foot of a short view as of a tall one.
+    EXPECT_EQ(guild_stages::scrollPercent(115 + 220 * 6, 830), 0);
+    for (const float view : {520.f, 830.f}) {
+        EXPECT_EQ(guild_stages::scrollPercent(115, view), 100);
+        EXPECT_EQ(guild_stages::scrollPercent(200, view), 100);
+        for (const float cell : {555.f, 115.f + 220 * 6}) {
+            const float range = 1910 - view;
+            const float foot = range - range * guild_stages::scrollPercent(cell, view) / 100;
+            EXPECT_NEAR(foot, std::min(cell - 200, range), 0.01) << view << " " << cell;
+        }
+    }
 }
 
 TEST_F(GuildScreenRules, RankRewardsAndProgressTexts) {
