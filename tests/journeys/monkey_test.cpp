@@ -121,7 +121,7 @@ private:
             note("back");
             back();
         } else if (leaveAScreenSeenLongEnough(controls)) {
-        } else if (roll < 12) {
+        } else if (roll < 12 || (roll < 40 && allTried(controls))) {
             if (!scrollAList()) tapAControl(controls);
         } else if (roll < 14 && tapOnTheWorldMap()) {
         } else if (roll < 16) {
@@ -170,6 +170,12 @@ private:
         Node& picked = below(2) == 0 ? leastTapped(choice) : *choice[below(choice.size())];
         ++tapped_[picked.path()];
         return picked;
+    }
+
+    /// Whether every control in sight has been tapped: a player then scrolls on to the rows not yet seen.
+    bool allTried(const std::vector<Node*>& controls) const {
+        return std::ranges::all_of(controls,
+                                   [&](const Node* control) { return tapped_.contains(control->path()); });
     }
 
     /// One of the controls tapped fewest times yet: a player tries what is new to them, such as the entries

@@ -11,6 +11,8 @@
 #include "features/chat/chatting_view.h"
 #include "features/chat/horn_tips_view.h"
 #include "features/chat/horn_view.h"
+#include "features/city/head_view.h"
+#include "features/city/main_view.h"
 #include "features/friend/friend_info_view.h"
 #include "features/friend/friend_view.h"
 #include "features/mail/mail_view.h"
@@ -308,6 +310,10 @@ TEST_F(Social, TheCardsComparisonClosesBackToTheCity) {
     EXPECT_FALSE(isOpen(_viewname::ATHLETICS_COMPARE));
     EXPECT_FALSE(isOpen(_viewname::ATHLETICS));
     EXPECT_FALSE(cache().Friend->getJumpFlag());
+    // The chat it was opened from has no head bar over its own title bar, and closes to the city.
+    EXPECT_FALSE(isOpen(_viewname::HEAD));
+    tap("ChattingView/Button_close");
+    EXPECT_TRUE(isOpen(_viewname::MAIN));
 }
 
 }  // namespace

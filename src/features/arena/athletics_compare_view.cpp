@@ -163,7 +163,10 @@ void AthleticsCompareView::onCloseSelfView() {
     if (flags.getOnlyClose()) return flags.setOnlyClose(false);
     if (flags.getJumpFlag()) {
         flags.jumpToAthleticComp(false);
-        if (!mgr().ViewMgr->get(mgr().ViewMgr->pathOf("GUILD_MEMBER"))) scene->addHeadView();
+        // The guild's members and the chat have no head bar over their own title bars.
+        const bool bare = mgr().ViewMgr->get(mgr().ViewMgr->pathOf("GUILD_MEMBER")) ||
+                          mgr().ViewMgr->get(mgr().ViewMgr->pathOf("CHATTING"));
+        if (!bare) scene->addHeadView();
         return;
     }
     if (auto* arena = scene->changeView(3, _viewname::ATHLETICS)) arena->updateRank();
