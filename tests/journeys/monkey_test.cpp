@@ -72,19 +72,28 @@ private:
     ///
     /// Each seed finds the contests on another day of their calendar, and other purchases made, so that a
     /// few runs together see the replays, the groups, the bets, the champions' worship and what a purchase
-    /// opens.
+    /// opens. On some days the first activities of a hub are over, which brings its last ones into sight.
     void setTheScene() {
         for (const std::string_view line :
              {"befriend 3", "redbag", "redbag guild", "expedition 1", "hatch 1", "mail 101 3"})
             command(line);
-        const std::vector<std::string_view> days[] = {
-            {},
-            {"kings 4", "second 7 5", "ladder 10 50", "pay 6"},
-            {"kings 1", "second 2 2", "pay 30"},
-            {"kings finalist", "second finalist", "ladder 3 10"},
-            {"kings fighting", "second 3 2", "hatch 2", "pay 6"},
+        struct Day {
+            std::vector<std::string_view> lines;
+            std::vector<int> over;
         };
-        for (const std::string_view line : days[seed() % std::size(days)]) command(line);
+        const Day days[] = {
+            {},
+            {{"kings 4", "second 7 5", "ladder 10 50", "pay 6"}},
+            {{"kings 1", "second 2 2", "pay 30"},
+             {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010}},
+            {{"kings finalist", "second finalist", "ladder 3 10"},
+             {1032, 1042, 1044, 1049, 3001, 3002, 3004, 3005, 3006, 3007, 3008, 3011, 3013}},
+            {{"kings fighting", "second 3 2", "hatch 2", "pay 6"},
+             {1011, 1012, 1013, 1014, 1015, 1018, 1019}},
+        };
+        const Day& day = days[seed() % std::size(days)];
+        for (const std::string_view line : day.lines) command(line);
+        for (const int activity : day.over) command(fmt::format("activity {} close", activity));
     }
 
     // Screens are caught in mid-animation here, so they are not inspected.
