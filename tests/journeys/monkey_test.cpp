@@ -49,7 +49,8 @@ protected:
             if (line == Line::troubled) makeTrouble();
             makeMove();
             noteScreens();
-            if (trace_) *trace_ << move << ' ' << moves_.back() << " -> " << openScreens() << '\n';
+            // Flushed at once, so that a crash leaves the trace up to its last move.
+            if (trace_) *trace_ << move << ' ' << moves_.back() << " -> " << openScreens() << std::endl;
             for (const std::string& error : logs.takeErrors()) ADD_FAILURE() << error << "\nafter" << trail();
             // On a long run, the way home is tried now and then, from wherever play has led.
             if (move % 1000 == 999 && line == Line::sound) expectWayHome(name);

@@ -160,6 +160,19 @@ TEST_F(Social, APortraitInChatOpensTheCardWhichBefriendsAndChatsPrivately) {
     look("chat-private");
 }
 
+TEST_F(Social, ATabWhoseListIsRefusedShowsNoneOfTheRowsOfTheTabBeforeIt) {
+    loginAs("veteran");
+    command("befriend 3");
+    tap("Button_friend");
+    view(_viewname::FRIEND);
+    auto& list = node<TableView>("FriendView/List");
+    EXPECT_EQ(list.count(), 3u);
+    command(fmt::format("fail {} {}", GiftListRequest::msgId, status::notEnoughItems));
+    tap("FriendView/Tab_3");
+    // No gifts are known, and rows that come into sight later would be read from the gifts.
+    EXPECT_EQ(list.count(), cache().Friend->readFriendData()[friend_tab::gifts - 1].size());
+}
+
 TEST_F(Social, FriendsGiveAndClaimStaminaAndTheBadgesFollow) {
     loginAs("veteran");
     tap("Button_friend");

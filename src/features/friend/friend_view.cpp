@@ -30,6 +30,9 @@ void FriendView::init() {
 }
 
 void FriendView::selectTab(int tab) {
+    // Chosen before the rows are drawn, which read the chosen tab's list: the rows that come into sight
+    // later must not count those of the tab that was left.
+    tabs_.setSelectButton(tab);
     child("Panel_friends").setVisible(tab == friend_tab::friends);
     child("Panel_search").setVisible(tab == friend_tab::found);
     child("Panel_gifts").setVisible(tab == friend_tab::gifts);
