@@ -31,6 +31,8 @@ def surfaces():
     surface("ui.pill", "#0f0b2b", "#51459f", 15, opacity=0.85)
     surface("ui.bubble", "cream", INK, 16, edge_width=3)
     surface("other.TISHI", "#120d33", "#e6b84c", 26, opacity=0.94)
+    surface("ui.toast", ("#2b2268", "#120d33"), "#e6b84c", 26, edge_width=3)
+    surface("ui.ticker", ("#2b2268", "#120d33"), "#e6b84c", 12, edge_width=3)
     surface("image.LONGDI", ("#463b94", "#1d1650"), TRIM, 24, edge_width=3)
 
 
@@ -113,7 +115,8 @@ def small_controls():
         picture(name, arrow)
 
     box = Drawing(40)
-    box.shape(rect(2, 2, 36, 36, 9), "#120d33", line="#8f82e8")
+    box.shape(rect(2, 2, 36, 36, 9), ("#fffaf0", "#d7cdf5"), ink=2.5)
+    box.shine(rect(7, 5, 26, 7, 3.5), 0.6)
     picture("ui.check_box", box)
     tick = Drawing(48, ink=2.5)
     tick.rope("M11 24L20 34L39 11", "#7df060", 7)

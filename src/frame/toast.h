@@ -7,8 +7,9 @@
 
 namespace gb {
 
-/// A line that rises and fades at the centre of the screen, in place of the one before.
-/// Features call `G_TipsOfstr`, which also knows the texts that need a dialog.
+/// A line that comes in, stays two seconds and fades, in place of the one before. It sits just above the
+/// lower third of the screen, or in the band nearest that covers the least of the buttons, texts and icons in
+/// sight. Features call `G_TipsOfstr`, which also knows the texts that need a dialog.
 void showToast(std::string_view text);
 
 /// A toast with an action of the caller's choosing.

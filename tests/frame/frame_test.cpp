@@ -4,6 +4,7 @@
 #include "cache/tick.h"
 #include "engine/io/files.h"
 #include "engine/io/key_value_store.h"
+#include "engine/ui/controls.h"
 #include "features/common/guize_view.h"
 #include "features/common/tips.h"
 #include "features/navigation/navigation.h"
@@ -12,6 +13,7 @@
 #include "frame/dialogs/tips_view.h"
 #include "frame/loading.h"
 #include "frame/scene_mgr.h"
+#include "frame/toast.h"
 #include "frame/widgets/base_num.h"
 #include "frame/widgets/gui_button.h"
 #include "frame/widgets/page_button.h"
@@ -116,6 +118,35 @@ TEST_F(Frame, PricesAndStatusesGetTheirToastOrDialog) {
         EXPECT_EQ(std::pair(takeToast(), isOpen(_viewname::TIPS)), std::pair(toast, dialog));
         mgr().ViewMgr->closeView(_viewname::TIPS);
     }
+}
+
+TEST_F(Frame, AToastStaysClearOfWhatCanBeTappedAndIsReadable) {
+    Node& scene = *stage().scene();
+    const float preferred = screenSize().height / 3;
+    const auto barOf = [&] { return scene.child("tips").worldBounds(); };
+
+    // A wide button right where a toast would go: the toast moves aside, and is fully opaque while it stays.
+    auto& button = scene.add<Button>();
+    button.setSize({600, 160});
+    button.setPosition({320, preferred + 60});
+    button.setZOrder(90);
+    button.onTap({&button, [] {}});
+    showToast("背包已满");
+    run(0.5);
+    EXPECT_TRUE(barOf().intersection(button.worldBounds()).empty());
+    EXPECT_EQ(scene.child("tips").opacity(), 255);
+
+    // Under a shade the button is out of reach, so the toast takes its own place over it.
+    auto& shade = scene.add<Node>();
+    shade.setSize(screenSize());
+    shade.setAnchor({0, 0});
+    shade.setTouchable(true);
+    shade.setZOrder(95);
+    showToast("背包已满");
+    run(0.5);
+    EXPECT_NEAR(barOf().bottom(), preferred + 8, 1);
+    run(2);
+    EXPECT_FALSE(scene.find("tips"));
 }
 
 TEST_F(Frame, AchievementBannersStackAndALevelAchievementHoldsBackTheRestUntilForced) {

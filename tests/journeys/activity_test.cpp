@@ -179,6 +179,8 @@ TEST_F(Activities, NewbieTasksAreClaimedByDayAndLaterDaysWait) {
     tap("MainView/startServer1");
     view(_viewname::STARTSERVERVIEW);
     look("activity-newbie");
+    // The countdown is there at once, not only after the first second.
+    EXPECT_TRUE(text("StartServerView/Text_time").ends_with("秒"));
     tap("StartServerView/Day_5");
     EXPECT_EQ(takeToast(), tr("START_SERVER_DESC10"));
     tap("StartServerView/Task_10203/Button_go");

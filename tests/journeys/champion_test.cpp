@@ -113,6 +113,7 @@ TEST_F(Champion, WithoutAChampionThePageIsEmptyAndRefusesEveryAction) {
     enterFromCity();
     EXPECT_TRUE(cache().Contest->getIswinnernull());
     EXPECT_FALSE(find("Contest_WinnerMain/Image_namebg"));
+    EXPECT_FALSE(find("Contest_WinnerMain/Text_rewardLead"));
     EXPECT_EQ(text("Contest_WinnerMain/Text_type"), tr("CONTEST_TEXT18"));
     look("champion-none");
     for (const char* action : {"Button_like", "Button_rank", "Figure"}) {

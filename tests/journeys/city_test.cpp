@@ -17,6 +17,7 @@
 #include "features/login/login_view.h"
 #include "features/player/level_up_view.h"
 #include "features/profile/role_view.h"
+#include "features/recharge/first_recharge_views.h"
 #include "features/settings/debug_view.h"
 #include "features/settings/settings_view.h"
 #include "frame/dialogs/net_rest_tips_view.h"
@@ -204,6 +205,13 @@ TEST_F(CityJourney, TheMarqueeShowsItsEntriesOnOneLine) {
     loginAs("veteran");
     command("marquee 甲|乙#2|丙#99#x");
     EXPECT_EQ(text("Marquee"), "甲乙丙");
+    // Over a full-screen view it is gone, and it comes back with the city.
+    auto& page = mgr().ViewMgr->showView(_viewname::FIRST_CHARGE);
+    settle();
+    EXPECT_FALSE(find("MainTopLayerView/Marquee"));
+    page.closeSelfView();
+    settle();
+    EXPECT_TRUE(find("MainTopLayerView/Marquee"));
 }
 
 TEST_F(CityJourney, TheChatButtonStaysWhereALongPressHasPutIt) {

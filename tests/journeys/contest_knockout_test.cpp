@@ -252,6 +252,10 @@ TEST_F(Knockout, OwnRecordsComeStageByStageWithTheLastFightOfAStageFirst) {
     EXPECT_EQ(text("Record_20001/Text_result"), tr("CONTEST_DEC28", "北辰"));
     EXPECT_FALSE(find("Record_160001/Button_replay")) << "won without a battle";
     EXPECT_FALSE(find("ContestVideoView/Tab_2")) << "no second list";
+    // A list that comes back under no name stays the player's own, titled by its tab.
+    view(_viewname::CONTEST_VIDEO).setOther("");
+    EXPECT_FALSE(find("ContestVideoView/Panel_other"));
+    EXPECT_TRUE(find("ContestVideoView/Tab_1"));
 }
 
 TEST_F(Knockout, TheShopSellsInThePlayersOwnShopOnlyAndEachGoodOnce) {

@@ -4,6 +4,7 @@
 #include "conf/cross/cross.h"
 #include "conf/item.h"
 #include "conf/task/shop.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/scroll_view.h"
 #include "features/arena/athletics_compare_view.h"
 #include "features/bag/get_item_view.h"
@@ -46,8 +47,9 @@ protected:
     std::string marks() {
         std::string shown;
         for (int game = 1; game <= series::longest; ++game) {
-            Node& mark = node(fmt::format("CrossMainView/Text_mark_{}", game));
-            if (mark.visible()) shown += text(fmt::format("CrossMainView/Text_mark_{}", game));
+            const auto* pip = dynamic_cast<const Sprite*>(find(fmt::format("CrossMainView/Pip_{}", game)));
+            if (pip && pip->shown())
+                shown += pip->shows("ui.pip_won") ? "W" : pip->shows("ui.pip_lost") ? "L" : "-";
         }
         return shown;
     }
@@ -61,7 +63,7 @@ TEST_F(Ladder, FivePlacementGamesGiveATierAndTheThresholdStartsASeries) {
     EXPECT_EQ(text("CrossMainView/Text_points"), "0/5");
     for (int game = 1; game <= 4; ++game) fight(game != 2);
     EXPECT_EQ(text("CrossMainView/Text_points"), "4/5");
-    EXPECT_EQ(marks(), "√x √√- ");
+    EXPECT_EQ(marks(), "WLWW-");
     EXPECT_FALSE(isOpen(_viewname::CROSS_WIN_TIPS));
     fight(true);
     view(_viewname::CROSS_WIN_TIPS);
@@ -83,7 +85,7 @@ TEST_F(Ladder, FivePlacementGamesGiveATierAndTheThresholdStartsASeries) {
     enter();
     tap("TestTipsView/Button_sure");
     EXPECT_EQ(text("CrossMainView/Text_points"), "0/5");
-    EXPECT_EQ(marks(), "- - - - - ");
+    EXPECT_EQ(marks(), "-----");
     look("cross-ladder-series");
     for (int game = 1; game <= 3; ++game) fight(true);
     view(_viewname::CROSS_WIN_TIPS);

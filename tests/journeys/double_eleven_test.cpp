@@ -73,7 +73,7 @@ TEST_F(DoubleEleven, TheSignInWalksOntoThePrizeWonAndTheWheelBlocksTouchesWhileI
 
     tap("Active_11MianView/Tab_3");
     look("double-eleven-wheel");
-    EXPECT_EQ(text("active_chou/Text_1_1"), fmt::format("/{}", held));
+    EXPECT_EQ(text("active_chou/Text_1_1"), fmt::format("x{}", held));
     tap("active_chou/Button_2_0");
     run(1);
     EXPECT_FALSE(reaches("Active_11MianView/Button_close")) << "the spin's layer covers the page";
@@ -85,7 +85,7 @@ TEST_F(DoubleEleven, TheSignInWalksOntoThePrizeWonAndTheWheelBlocksTouchesWhileI
     run(5);
     closeRewards();
     EXPECT_TRUE(reaches("Active_11MianView/Button_close"));
-    EXPECT_EQ(text("active_chou/Text_1_1"), fmt::format("/{}", held - 1));
+    EXPECT_EQ(text("active_chou/Text_1_1"), fmt::format("x{}", held - 1));
     EXPECT_EQ(role().count(drawItems[3]), held - 1);
 
     command(fmt::format("take {} {}", drawItems[2], held - 1));

@@ -298,6 +298,8 @@ TEST_F(Gifts, TheYearCelebrationPaysForARechargeATaskAndAPurchaseInItsStage) {
     tap("YearCelebrateView/Tab_2");
     settle();
     look("gifts-year-tasks");
+    EXPECT_EQ(text("YearCelebrateView/Task_2001/Text_title"), "在试炼塔累计获得180颗星(180/180)");
+    EXPECT_EQ(text("YearCelebrateView/Task_2001/Text_left"), "1/1");
     const int chests = role().count(medalChest);
     tap("YearCelebrateView/Task_2001/Button_claim");
     closeRewards();

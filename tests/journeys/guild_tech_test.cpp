@@ -32,6 +32,7 @@ TEST_F(GuildTech, TheCupsAreShuffledThenTheFirstIsFreeAndTheNextCostsDiamonds) {
              10);
     settle();
     look("guild-tech-cups");
+    EXPECT_EQ(text("GuildScience/Text_price"), "免费");
 
     const int64_t diamonds = cache().Fortune->getZs();
     tap("Cup_1/Button_cup");

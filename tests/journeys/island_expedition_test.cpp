@@ -78,7 +78,8 @@ TEST_F(Expedition, AMissingGoldCrystalIsBoughtAndTheExpeditionStartsWithIt) {
     openIsland(1);
     auto& dispatch = view(_viewname::DIG_SET);
     look("dispatch");
-    EXPECT_FALSE(find("DigSetView/Text_bonus")) << "until a card is chosen";
+    EXPECT_EQ(text("DigSetView/Text_bonus"), "--") << "until a card is chosen";
+    EXPECT_EQ(text("DigSetView/Text_base"), "--") << "until a crystal is chosen";
 
     tap("DigSetView/Button_2");
     EXPECT_EQ(takeToast(), tr("DIG_DEC13"));

@@ -64,7 +64,7 @@ TEST_F(LotteryWheels, TheWheelDrawsOnceAndTenTimesAndStopsTheWonSlotUnderThePoin
     view(_viewname::ACT2LUCKY);
     look("lottery-wheel");
     EXPECT_FALSE(find("Act2LuckyView/Panel_11_0")) << "the sign-in's panel stays hidden";
-    EXPECT_EQ(text("Act2LuckyView/Text_1_1"), fmt::format("/{}", held));
+    EXPECT_EQ(text("Act2LuckyView/Text_1_1"), fmt::format("x{}", held));
     EXPECT_NE(text("RichRankEntryView/Text_time"), "") << "the hub's title counts down";
 
     command("lottery wheel 3");
@@ -76,7 +76,7 @@ TEST_F(LotteryWheels, TheWheelDrawsOnceAndTenTimesAndStopsTheWonSlotUnderThePoin
     EXPECT_NE(prizes().find(conf().Item->getName(221023006)), std::string::npos);
     closeRewards();
     EXPECT_EQ(role().count(tools[3]), held - 1);
-    EXPECT_EQ(text("Act2LuckyView/Text_1_4"), fmt::format("/{}", held - 1));
+    EXPECT_EQ(text("Act2LuckyView/Text_1_4"), fmt::format("x{}", held - 1));
 
     tap("Act2LuckyView/CheckBox_2");
     view(_viewname::NOENOUGHTVIEW);

@@ -51,6 +51,9 @@ TEST_F(RechargeRewards, TheMainHubsRechargeTiersPayOnceAndTheirBadgesDrop) {
     openEntry(1006);
     view(_viewname::CRAZYFEEDBACK);
     look("recharge-single");
+    // The stand-in runs it for twenty years: no countdown of thousands of days.
+    EXPECT_EQ(text("CrazyFeedBackView/Text_7_11"), tr("ACTIVE_TIME_LASTING"));
+    EXPECT_FALSE(find("CrazyFeedBackView/Text_timeLead"));
     EXPECT_EQ(text("CrazyFeedBackView/Tier_2001/Text_limited"), tr("HSUI_DESC8", "30"));
     const int singleGifts = role().count(221023141);
     tap("CrazyFeedBackView/Tier_2001/Button_get");
@@ -187,6 +190,7 @@ TEST_F(RechargeRewards, TheFirstRechargeLeadsToTheShopAndPaysItsTiers) {
     tap("MainView/img_cf");
     view(_viewname::FIRST_CHARGE);
     look("recharge-first-tiers");
+    EXPECT_FALSE(find("MainTopLayerView/Marquee")) << "the city's marquee gives way to a full-screen view";
     EXPECT_TRUE(node<Button>("FristRechargeUi/Button_8_1").highlighted());
     tap("FristRechargeUi/Button_8_4_0");
     closeRewards();

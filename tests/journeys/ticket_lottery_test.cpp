@@ -68,7 +68,7 @@ TEST_F(TicketLottery, ARechargeBuysTicketsThatArePagedAndTheDrawPaysTheSpecialPr
     tap("AwardRankView/Button_2");
     view(_viewname::MAINLOTTERY);
     EXPECT_EQ(text("MainLotteryView/Winner_17/Text_2_1_36"), tr("ACT2_AWARD_RANK_DESC12"));
-    EXPECT_EQ(text("MainLotteryView/Tier_1/Text_16_0_27_14"), "");
+    EXPECT_FALSE(find("MainLotteryView/Tier_1/Image_16_0"));
     tap("MainLotteryView/Button_6_2");
 
     // At the draw the screen asks again: the player's first ticket takes the special prize.
@@ -113,23 +113,23 @@ TEST_F(TicketLottery, WinnersAreShownInRankOrderAndMissingPlacesWait) {
     view(_viewname::MAINLOTTERY);
     auto& winners = *mgr().ViewMgr->get(_viewname::MAINLOTTERY);
     winners.setData({.peiod = 3,
-                     .awardUsers = {{.rank = 4, .tickey = 44, .roleName = "丁"},
-                                    {.rank = 1, .tickey = 11, .roleName = "甲", .gotZs = 450},
-                                    {.rank = 3, .tickey = 33, .roleName = "丙", .gotZs = 80},
-                                    {.rank = 2, .tickey = 22, .roleName = "乙", .gotZs = 200}}});
+                     .awardUsers = {{.rank = 4, .tickey = 44, .roleName = "白露"},
+                                    {.rank = 1, .tickey = 11, .roleName = "凌霄", .gotZs = 450},
+                                    {.rank = 3, .tickey = 33, .roleName = "北辰", .gotZs = 80},
+                                    {.rank = 2, .tickey = 22, .roleName = "苏小满", .gotZs = 200}}});
     settle();
     look("ticket-lottery-four-winners");
     for (int place = 1; place <= 4; ++place)
         EXPECT_EQ(text(fmt::format("MainLotteryView/Winner_{}/Text_2_2_38", place)),
                   std::to_string(11 * place));
     EXPECT_EQ(text("MainLotteryView/Tier_3/Text_16_0_27_14"), "80");
-    EXPECT_EQ(text("MainLotteryView/Tier_4/Text_16_0_27_14"), "");
+    EXPECT_FALSE(find("MainLotteryView/Tier_4/Image_16_0"));
     EXPECT_EQ(text("MainLotteryView/Winner_5/Text_2_1_36"), tr("ACT2_AWARD_RANK_DESC21"));
     EXPECT_FALSE(part(_viewname::MAINLOTTERY, "Winner_5/Text_2_0_34").visible());
     // A fuller list refills the same rows.
-    winners.setData({.peiod = 4, .awardUsers = {{.rank = 5, .tickey = 55, .roleName = "戊", .gotZs = 30}}});
+    winners.setData({.peiod = 4, .awardUsers = {{.rank = 5, .tickey = 55, .roleName = "阿岩", .gotZs = 30}}});
     EXPECT_EQ(text("MainLotteryView/Winner_1/Text_2_2_38"), "55");
-    EXPECT_EQ(text("MainLotteryView/Tier_4/Text_16_0_27_14"), "");
+    EXPECT_FALSE(find("MainLotteryView/Tier_4/Image_16_0"));
     EXPECT_EQ(text("MainLotteryView/Tier_1/Text_16_0_27_14"), "30");
 }
 

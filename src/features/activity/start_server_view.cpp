@@ -3,7 +3,6 @@
 #include "conf/activity/welfare.h"
 #include "features/bag/get_item_view.h"
 #include "features/city/main_scene.h"
-#include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
@@ -15,7 +14,6 @@ namespace {
 constexpr int eventDays = 7;
 constexpr int tabCount = 3;
 constexpr int firstDayTag = 11;
-constexpr Color goButtonText{21, 46, 111};
 
 int groupOf(int state) {
     if (state == newbie_task::claimable) return 0;
@@ -51,8 +49,6 @@ void StartServerProxy::add_516170(const NewbieClaimReply& reply) {
 
 void StartServerView::init() {
     if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setfirstStartServer();
-    // The city's marquee comes back with the city.
-    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->showMarquee(false);
     proxy().StartServer->send_116169(0);
     buildDays();
     for (int tab = 1; tab <= tabCount; ++tab) {
@@ -163,7 +159,6 @@ void StartServerView::fillTask(Node& line, int taskId, int state) {
         button.setEnabled(false);
     } else {
         button.setTitle(tr("START_SERVER_DESC6"));
-        button.title().setTextColor(goButtonText);
         button.setFaces({tr("START_SERVER_DESC9")});
         button.onTap(bind([url = row.url] {
             if (url) G_GoToView(*url);

@@ -83,7 +83,6 @@ void TouZiView::fillRow(Node& cell, const Day& day) {
                              : state == claimed ? ClaimState::claimed
                                                 : ClaimState::locked;
     setClaimButton(button, shown, tr("DIG_DEC20"), tr("DOUBLE_DEC11"));
-    button.title().setTextColor(COLOR_G[shown == ClaimState::locked ? 5 : 2]);
 }
 
 void TouZiView::claimDay(int day) {

@@ -182,9 +182,11 @@ void YearCelebrateView::fillTask(Node& row, const YearTaskRow& task) {
     fillPrizes(row.child<RewardRow>("Prizes"), task.awardList);
     const int progress = valueIn(tasks_->countMap, task.id, 0);
     const bool claimed = valueIn(tasks_->stateList, task.id, 0) == claimedTask;
-    row.child<Label>("Text_title").setText(fmt::format("{}({}/{})", task.title, progress, task.count));
+    // Progress past the goal shows as the goal; a task's prize is claimed once.
+    row.child<Label>("Text_title")
+        .setText(fmt::format("{}({}/{})", task.title, std::min(progress, task.count), task.count));
     row.child<Label>("Text_leftCaption").setText(tr("ACTIVE_EXCHANGE_10"));
-    row.child<Label>("Text_left").setText(fmt::format("{}/{}", claimed ? 0 : progress, task.count));
+    row.child<Label>("Text_left").setText(claimed ? "0/1" : "1/1");
     Button& claim = row.child<Button>("Button_claim");
     claim.onTap(bind([this, id = task.id] {
         claiming_ = true;

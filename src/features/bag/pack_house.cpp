@@ -101,7 +101,6 @@ void PackHouse::setTaking(bool taking) {
     picker_->setSelecting(taking);
     child("Button_row").setVisible(taking);
     button("Button_take").setTitle(taking ? tr("SAVE_4") : tr("SAVE_2"));
-    button("Button_take").title().setTextColor(COLOR[taking ? 7 : 1]);
 }
 
 void PackHouse::takeOut() {

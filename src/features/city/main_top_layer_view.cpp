@@ -11,6 +11,7 @@
 #include "features/activity/active_view.h"
 #include "features/chat/chatting_view.h"
 #include "features/city/main_scene.h"
+#include "features/city/main_view.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
@@ -83,6 +84,7 @@ void MainTopLayerView::init() {
     tabs_.setBtnCallBack([this](int tab, bool byCode) { return ListButtonCallBack(tab, byCode); });
     placeChatButton();
     createMarquee();
+    everyFrame([this](float) { child("Marquee").setVisible(marqueeWanted_ && !pageCovered()); });
     setPageButtonIndex(cityTab);
     setRedPoint();
     cache().Player->topRedPointsChanged.connect(this, [this] { setRedPoint(); });
@@ -143,6 +145,19 @@ void MainTopLayerView::setFbRed() {
 
 void MainTopLayerView::setChatNumber(int unread) {
     btnChat().child("other_redpoint").setVisible(unread > 0);
+}
+
+void MainTopLayerView::showMarquee(bool shown) {
+    marqueeWanted_ = shown;
+    child("Marquee").setVisible(shown && !pageCovered());
+}
+
+bool MainTopLayerView::pageCovered() {
+    const std::vector<BaseView*> views = mgr().ViewMgr->views();
+    return std::ranges::any_of(views, [](const BaseView* view) {
+        return view->showtype == view_show_type::UI && view->getPathName() != _viewname::MAIN.path &&
+               view->onStage() && view->shown();
+    });
 }
 
 void MainTopLayerView::createMarquee() {

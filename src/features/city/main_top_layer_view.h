@@ -25,7 +25,8 @@ public:
     void setOnlyPageIndex(int tab) { tabs_.setSelectButton(tab); }
     void toinitlistbtn() { tabs_.setSelectButton(0); }
     void bottomBtnsState(bool shown);
-    void showMarquee(bool shown) { child("Marquee").setVisible(shown); }
+    /// The page wants the marquee; it still gives way to any full-screen view over the page.
+    void showMarquee(bool shown);
 
     /// It lies on the scene's guide layer, so hiding this view does not hide it.
     Node& btnChat() const { return *btnChat_; }
@@ -38,11 +39,14 @@ private:
     void setBadge(int tab, int number) const;
     void placeChatButton();
     void chatCallback(const Touch& touch);
+    /// Whether a full-screen view other than the city lies over the strip where the marquee runs.
+    static bool pageCovered();
 
     PageButton tabs_;
     Weak<Node> btnChat_;
     /// The chat button can be dragged once this has run out.
     Timer longMove_;
+    bool marqueeWanted_ = true;
 };
 
 namespace _viewname {

@@ -102,7 +102,7 @@ bool countWheelTools(Node& panel, const std::vector<int>& tools) {
     bool all = !tools.empty();
     for (size_t k = 0; k < tools.size(); ++k) {
         const int64_t held = cache().Pack->getItemAmountByMid(pack_type::PRO, tools[k]);
-        panel.child<Label>(fmt::format("Text_1_{}", k + 1)).setText(fmt::format("/{}", held));
+        panel.child<Label>(fmt::format("Text_1_{}", k + 1)).setText(fmt::format("x{}", held));
         all = all && held > 0;
     }
     auto& box = panel.child<CheckBox>("CheckBox_2");

@@ -34,8 +34,8 @@ void spinWheel(Node& panel, Node& wheel, int slot, const Callback<>& done);
 /// prize is hidden.
 void fillWheelSlots(Node& panel, const std::vector<Reward>& prizes);
 
-/// Writes "/held" into `Text_1_1` onwards, one label a draw item in that order, and lets the ten-draw box
-/// `CheckBox_2` be ticked only while every item is held. False when any is missing.
+/// Writes how many are held, "x23", into `Text_1_1` onwards, one label a draw item in that order, and lets
+/// the ten-draw box `CheckBox_2` be ticked only while every item is held. False when any is missing.
 bool countWheelTools(Node& panel, const std::vector<int>& tools);
 
 /// The ten-draw notice: `remember` runs when it is confirmed with its own box ticked.

@@ -53,6 +53,8 @@ void ContestVideoView::setData(const ContestVideoListReply& reply) {
 }
 
 void ContestVideoView::setOther(const std::string& name) {
+    // Without a name there is nobody else to title the list after: it stays the player's own.
+    if (name.empty()) return;
     label("Text_other").setText(tr("CONTEST_DEC31", name));
     child("Panel_other").setVisible(true);
     child("Tabs").setVisible(false);

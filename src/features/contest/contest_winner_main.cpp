@@ -50,7 +50,8 @@ void Contest_WinnerMain::init() {
     child("Button_rank").setVisible(globals().g_ios_state != 0);
     for (const char* value : {"Text_name", "Text_count", "Text_reward"}) label(value).setText("");
     label("Text_type").setText(tr("CONTEST_TEXT18"));
-    for (const char* shownWithChampion : {"Image_namebg", "Figure/Image_role", "Image_star", "Reward"})
+    for (const char* shownWithChampion :
+         {"Image_namebg", "Figure/Image_role", "Image_star", "Text_rewardLead", "Reward"})
         child(shownWithChampion).setVisible(false);
     child("Blocker").setVisible(false);
     onTap("Button_like", [this] { like(); });
@@ -87,7 +88,7 @@ void Contest_WinnerMain::setData() {
         shifted.x.offset = girl ? femaleShift : 0;
         stand.setPlacement(std::make_shared<Placement>(shifted));
     }
-    for (const char* shownWithChampion : {"Image_namebg", "Image_star", "Reward"})
+    for (const char* shownWithChampion : {"Image_namebg", "Image_star", "Text_rewardLead", "Reward"})
         child(shownWithChampion).setVisible(true);
     child("Text_vacant").setVisible(false);
     label("Text_name").setText(champion.roleName);

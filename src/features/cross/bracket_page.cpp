@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/text/label.h"
 #include "features/common/screen.h"
+#include "features/cross/cross_main_view.h"
 
 namespace gb {
 namespace {
@@ -115,7 +116,7 @@ template <class Record>
 void BracketPage<Record>::showChampion(const Finalist& entry) {
     for (const char* part : {"Image_frame", "Image_head", "Text_server", "Text_champion"})
         child(part).setVisible(true);
-    label("Text_champion").setText(entry.namePre + "." + entry.roleName);
+    label("Text_champion").setText(crossName(entry.namePre, entry.roleName));
     label("Text_server").setText(tr("RES_RES_69"));
     sprite("Image_frame").setImage(G_Split_Back(entry.roleIcon).frame_img);
     sprite("Image_head").setImage(fmt::format("res/head/{}{}.png", sexOf(entry.roleIcon), championHead()));

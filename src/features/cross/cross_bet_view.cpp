@@ -37,7 +37,7 @@ bool isLeft(int index, int stage) {
 }
 
 std::string fullName(const Finalist& entry) {
-    return entry.namePre + "." + entry.roleName;
+    return crossName(entry.namePre, entry.roleName);
 }
 
 std::string stakeText(int64_t total) {

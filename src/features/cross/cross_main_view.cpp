@@ -84,6 +84,10 @@ std::string ladderPower(int64_t power) {
     return fmt::format("{:.1f}", double(power) / double(powerUnit)) + tr("SYS_DEC7");
 }
 
+std::string crossName(std::string_view server, std::string_view name) {
+    return server.empty() ? std::string(name) : fmt::format("{}.{}", server, name);
+}
+
 void CrossMainView::init() {
     onTap("Button_rule", [] { showRules(rulesPage); });
     onTap("Button_match", [this] { match(); });
@@ -125,7 +129,7 @@ void CrossMainView::setData(LadderReply& record, bool first) {
 void CrossMainView::showOwnPanel() {
     const PlayerCache& player = *cache().Player;
     sprite("Image_self").setImage(portraitOf(player.getRoleSex()));
-    label("Text_self_name").setText(data_->selfRoleName + "." + player.getName());
+    label("Text_self_name").setText(crossName(data_->selfRoleName, player.getName()));
     label("Text_self_power").setText(ladderPower(player.getPower()));
     label("Text_self_rate").setText(fmt::format("{}%", data_->winRate));
 }
@@ -176,12 +180,11 @@ void CrossMainView::showSeries() {
     }
     child("Row_marks").setVisible(marks > 0);
     for (int game = 1; game <= series::longest; ++game) {
-        Label& mark = label(fmt::format("Text_mark_{}", game));
-        mark.setVisible(game <= marks);
+        Sprite& pip = sprite(fmt::format("Pip_{}", game));
+        pip.setVisible(game <= marks);
         const auto found = record.djs.find(game);
         const int state = found == record.djs.end() ? series::pending : found->second;
-        mark.setText(state == series::won ? "√" : state == series::lost ? "x " : "- ");
-        mark.setTextColor(state == series::won ? COLOR[2] : state == series::lost ? COLOR[6] : COLOR[1]);
+        pip.setImage(state == series::won ? "ui.pip_won" : state == series::lost ? "ui.pip_lost" : "ui.pip");
     }
 }
 
@@ -282,7 +285,7 @@ void CrossMainView::serverCallBack(const CrossFightReply& reply) {
     const CrossOpponent& rival = reply.tarInfo;
     child("Image_target").setVisible(true);
     sprite("Image_target").setImage(portraitOf(rival.sex));
-    label("Text_target_name").setText(rival.sPre + "." + rival.roleName);
+    label("Text_target_name").setText(crossName(rival.sPre, rival.roleName));
     label("Text_target_power").setText(ladderPower(rival.power));
     const CrossTierRow* tier = conf().Cross->getDwItem(rival.roleDw);
     label("Text_target_tier").setText(tier ? tier->name : "");

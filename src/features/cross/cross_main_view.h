@@ -10,6 +10,8 @@ namespace gb {
 std::string tierBadge(int tier);
 /// A power as the ladder writes it: above ten thousand, in ten thousands with one decimal.
 std::string ladderPower(int64_t power);
+/// A player of another server, "S3.凌霄"; the name alone while the server is not known.
+std::string crossName(std::string_view server, std::string_view name);
 
 /// The home of the cross-server competitions: the player's tier and points or the progress of a series,
 /// the fights left, the match and its opponent, and the ways to the other cross-server screens.

@@ -190,12 +190,14 @@ void GuildScience::showCosts() {
     const int price = guild_tech::nextPrice(opened_);
     const int freeCups = opened_ == 0 ? conf().guild->getTechTimes().free_count : 0;
     Label& free = label("Text_free");
+    // While a cup is free the next one costs nothing, so the price says so without its diamond.
+    child("Price/Image_currency").setVisible(opened_ >= 1);
     if (opened_ >= 1) {
         label("Text_price").setNumber(price);
         free.setNumber(0);
         free.setTextColor(paidColor);
     } else {
-        label("Text_price").setText("");
+        label("Text_price").setText(tr("GUILD_TECH_FREE"));
         free.setNumber(freeCups);
         free.setTextColor(freeColor);
     }

@@ -6,7 +6,6 @@
 #include "conf/guild/guild.h"
 #include "engine/base/utf8.h"
 #include "features/city/main_scene.h"
-#include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_proxy.h"
 
@@ -30,7 +29,6 @@ std::string guildIcon(int icon) {
 
 void GuildSearchView::init() {
     if (MainScene* scene = mainScene()) scene->addHeadView();
-    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->showMarquee(false);
     EditBox& field = child<EditBox>("Edit_name");
     field.setPlaceholder(tr("GUILD_DEC3"));
     field.onEvent({this, [this](EditBox::Event event) {

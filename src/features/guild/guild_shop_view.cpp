@@ -16,8 +16,6 @@ namespace {
 constexpr int firstPage = 1;
 constexpr int lockedState = 0;
 constexpr int lockedColor = 6;
-constexpr Color buyCaption{33, 46, 111};
-constexpr Color lockedCaption{0, 0, 0};
 
 void showPrice(Node& slot, std::string_view icon, int price) {
     slot.setVisible(true);
@@ -104,13 +102,11 @@ void GuildShopView::fillRow(Node& row, size_t index) {
     Button& buy = row.child<Button>("Button_buy");
     buy.setEnabled(true);
     buy.setBright(true);
-    buy.title().setTextColor(buyCaption);
     buy.onTap(bind([one] { mgr().ViewMgr->showView(_viewname::SHOP_BUY).setGuiildData(one); }));
 
     if (guild_shop::property(one, goods_property::state) == lockedState) {
         buy.setEnabled(false);
         buy.setBright(false);
-        buy.title().setTextColor(lockedCaption);
         status.setTextColor(COLOR[lockedColor]);
         status.setText(tr("GUILD_DEC32", table ? table->guild_level : 0));
         return;

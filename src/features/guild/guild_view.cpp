@@ -129,7 +129,8 @@ void GuildBar::init() {
 void GuildBar::setData() {
     if (guild().getSelfJob() > guild_job::leader) findByTag(joinSettings)->setVisible(false);
     const auto& info = guild().getGuildBaseInfo();
-    label("Text_rank").setText(tr("GUILD_BAR_RANK", info ? info->areaRank : 0));
+    const int rank = info ? info->areaRank : 0;
+    label("Text_rank").setText(rank > 0 ? tr("GUILD_BAR_RANK", rank) : tr("GUILD_BAR_UNRANKED"));
 }
 
 void GuildBar::setRedPoint() {

@@ -95,7 +95,6 @@ void DigSetView::init() {
 void DigSetView::setData(const IslandRecord& island) {
     data_ = island;
     cardsadd_ = cardBonusRule().base;
-    label("Text_bonus").setText(fmt::format("{}%", int(cardsadd_)));
 }
 
 void DigSetView::guideTo(std::string_view target, Callback<>::Function onTap) {
@@ -142,8 +141,7 @@ void DigSetView::sureCallBack(int mId, int type) {
     showResourceButtons(false);
     jishu_ = args.arg1;
     label("Text_base").setNumber(args.arg1);
-    for (const char* shown : {"Cell_reward", "Text_reward", "Text_base", "Button_9"})
-        child(shown).setVisible(true);
+    for (const char* shown : {"Cell_reward", "Text_reward", "Button_9"}) child(shown).setVisible(true);
     setReward();
     if (yidao_) after(guideDelay, [this] { guideTo("Button_2", [this] { onBtnTanxianCallBack(); }); });
 }
@@ -170,7 +168,6 @@ void DigSetView::CardCallBack(const ItemPtr& card) {
     hint.setVisible(false);
     cardsadd_ = expedition::cardBonus(powerOf(*card));
     label("Text_bonus").setText(percentText(cardsadd_));
-    child("Text_bonus").setVisible(true);
     setReward();
     if (yidao_)
         after(guideDelay, [this] { guideTo("btn_02", [this] { pressResource(expedition::diamondGroup); }); });
@@ -189,7 +186,9 @@ void DigSetView::onbtnReset() {
     mId_.reset();
     jishu_.reset();
     label("Text_reward").setText("");
-    for (const char* hidden : {"Cell_reward", "Text_reward", "Text_base", "Button_9", "btn_03_0"})
+    // Until a crystal is chosen again its output is not known.
+    label("Text_base").setText("--");
+    for (const char* hidden : {"Cell_reward", "Text_reward", "Button_9", "btn_03_0"})
         child(hidden).setVisible(false);
 }
 

@@ -24,7 +24,17 @@ const TierEdition single{
 
 }  // namespace
 
+/// An activity that runs longer than this has no end that a player waits for.
+constexpr int64_t lasting = 366 * secondsADay;
+
 void MainTierScreen::startCountdown(std::string_view name, int64_t seconds) {
+    // An activity that runs for years says that it lasts, without counting.
+    if (Node* lead = find("Text_timeLead")) lead->setVisible(seconds <= lasting);
+    if (seconds > lasting) {
+        countdown_.cancel();
+        label(name).setText(tr("ACTIVE_TIME_LASTING"));
+        return;
+    }
     countdown_.start(
         *this, seconds,
         {.show = showOn(label(name), G_getTimeStr), .ended = [this] { ask(); }, .atZero = AtZero::askAgain});

@@ -179,8 +179,9 @@ void MainLotteryView::setData(const LotteryWinnersReply& reply) {
     child<DigitLabel>("Panel_3/AtlasLabel_6_2").setText(std::to_string(std::max(reply.peiod, 0)));
     std::vector<LotteryWinner> winners = reply.awardUsers;
     std::ranges::stable_sort(winners, {}, &LotteryWinner::rank);
+    // A tier that nobody won has no share to show.
     for (int tier = 1; tier <= int(std::size(tiers)); ++tier)
-        label(fmt::format("ListView_1_2/Tier_{}/Image_16_0/Text_16_0_27_14", tier)).setText("");
+        child(fmt::format("ListView_1_2/Tier_{}/Image_16_0", tier)).setVisible(false);
     for (int place = 1; place <= winnerRows; ++place)
         resetRow(child(fmt::format("ListView_1_2/Winner_{}", place)));
     if (winners.empty()) return;
@@ -194,9 +195,11 @@ void MainLotteryView::setData(const LotteryWinnersReply& reply) {
         }
         image.child<Label>("Text_2_2_38").setText(std::to_string(winner->tickey));
         image.child<Label>("Text_2_0_34").setText(winner->roleName);
-        if (const auto tier = tierStartingAt(place))
-            label(fmt::format("ListView_1_2/Tier_{}/Image_16_0/Text_16_0_27_14", *tier))
-                .setText(std::to_string(winner->gotZs));
+        if (const auto tier = tierStartingAt(place)) {
+            Node& share = child(fmt::format("ListView_1_2/Tier_{}/Image_16_0", *tier));
+            share.setVisible(true);
+            share.child<Label>("Text_16_0_27_14").setText(std::to_string(winner->gotZs));
+        }
     }
 }
 

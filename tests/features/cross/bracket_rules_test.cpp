@@ -1,6 +1,7 @@
 #include "conf/text.h"
 #include "features/cross/bracket_page.h"
 #include "features/cross/cross_bet_view.h"
+#include "features/cross/cross_main_view.h"
 #include "support/model_test.h"
 
 namespace gb {
@@ -34,6 +35,11 @@ TEST_F(BracketRules, TheCountdownNamesOnlyItsPartsAboveZero) {
         {0, ""},
     };
     for (const auto& [seconds, shown] : cases) EXPECT_EQ(countdownText(seconds), shown) << seconds;
+}
+
+TEST_F(BracketRules, APlayerIsNamedWithHisServerOnceItIsKnown) {
+    EXPECT_EQ(crossName("S3", "凌霄"), "S3.凌霄");
+    EXPECT_EQ(crossName("", "凌霄"), "凌霄");
 }
 
 }  // namespace
