@@ -17,7 +17,7 @@ FIRST_ROWS = [
     (1011, "灵纹神殿", 2, 12, "evolution_palace"),
     (1012, "全民土豪", 2, 10, "icon_rich_renwu1"),
     (1013, "月卡", 2, 14, "yueka"),
-    (1014, "vip商店", 1, 13, "vipshop"),
+    (1014, "VIP商店", 1, 13, "vipshop"),
     (1015, "天天豪礼", 1, 5, "tiantianhaoli"),
     (1016, "累充返利", 2, 19, "meirileichong"),
 ]

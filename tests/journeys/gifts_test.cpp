@@ -271,6 +271,7 @@ TEST_F(Gifts, TheTraditionalEditionShowsTheTiersAndShares) {
     look("gifts-invitation-tiers");
     EXPECT_TRUE(node("InvitateAwardView/Tier_1/Button_received").visible()) << "three bots count";
     EXPECT_TRUE(node("InvitateAwardView/Tier_3/Button_received").visible());
+    EXPECT_EQ(text("InvitateAwardView/Tier_3/Text_goal"), tr("ACTIVE_TEXT37", 3));
     EXPECT_EQ(text("InvitateAwardView/Tier_5/Text_count"), "3");
     EXPECT_EQ(text("InvitateAwardView/Tier_5/Text_size"), "/5");
     tap("InvitateAwardView/Button_close");

@@ -226,8 +226,8 @@ TEST_F(Ranking, TheRichRankIsPraisedUntilNoPraiseIsLeftAndTheOpenServerRankShows
     view(_viewname::RICHRANK);
     look("ranking-rich-rank");
     EXPECT_EQ(text("item_6/Text_6_18"), tr("RICH_RANK_DESC40")) << "a place that nobody holds";
-    EXPECT_TRUE(text("item_1/Text_4_14").ends_with(")x1"));
-    EXPECT_TRUE(text("item_2/Text_4_14").ends_with(")x0.9"));
+    EXPECT_TRUE(text("item_1/Text_4_14").ends_with(") × 1"));
+    EXPECT_TRUE(text("item_2/Text_4_14").ends_with(") × 0.9"));
     const int64_t diamonds = role().balance(dev::Currency::diamonds);
     for (const int place : {1, 2, 3, 4, 5, 1}) {
         tap(fmt::format("item_{}/Panel_14", place));
@@ -266,6 +266,8 @@ TEST_F(Ranking, TheRichRankIsPraisedUntilNoPraiseIsLeftAndTheOpenServerRankShows
     look("ranking-yesterday");
     EXPECT_TRUE(find("Place_1/Panel_12/Image_medal"));
     EXPECT_EQ(text("Place_6/Panel_12/Digits_place"), "6");
+    EXPECT_EQ(text("Place_5/Text_16"), tr("RICH_RANK_DESC40")) << "nobody took the fifth place";
+    EXPECT_EQ(text("Place_5/Text_17"), "--");
 }
 
 TEST_F(Ranking, TheRichRanksSettlementReachesNoughtSecondsAndAsksAgain) {

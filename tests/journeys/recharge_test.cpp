@@ -283,7 +283,7 @@ TEST_F(RechargeRewards, TheUnlockGiftsAndTheRebatePayAfterARecharge) {
     openEntry(1008);
     view(_viewname::COMEBACK);
     look("recharge-rebate");
-    EXPECT_EQ(text("ComeBackView/Text_22"), "X1500");
+    EXPECT_EQ(text("ComeBackView/Text_22"), "1500");
     const int64_t diamonds = cache().Fortune->getZs();
     tap("ComeBackView/Button_get");
     closeRewards();

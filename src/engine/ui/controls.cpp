@@ -158,7 +158,8 @@ EditBox::EditBox(const EditBox& other)
       placeholder_(other.placeholder_),
       limit_(other.limit_),
       style_(other.style_),
-      background_(other.background_) {
+      background_(other.background_),
+      display_(other.display_) {
     focusOnTap();
 }
 
@@ -188,6 +189,17 @@ void EditBox::setStyle(const TextStyle& style) {
 
 void EditBox::setBackground(std::string_view image) {
     background_ = imageOrNone(image);
+}
+
+void EditBox::setDisplay(Display display) {
+    display_ = std::move(display);
+    invalidateLayout();
+}
+
+std::vector<TextRun> EditBox::shown(std::u32string_view text) const {
+    if (text.empty()) return {};
+    if (!display_) return {{utf8::encode(text)}};
+    return display_(utf8::encode(text));
 }
 
 void EditBox::beginEditing() {
@@ -247,8 +259,8 @@ void EditBox::pressKey(Key key) {
 }
 
 float EditBox::widthOf(std::u32string_view text) const {
-    const TextRun run{utf8::encode(text)};
-    return TextLayout({&run, 1}, {.font = style_.font, .size = style_.size}).size.width;
+    const std::vector<TextRun> runs = shown(text);
+    return TextLayout(runs, {.font = style_.font, .size = style_.size}).size.width;
 }
 
 void EditBox::arrange() {
@@ -263,13 +275,18 @@ void EditBox::arrange() {
     const bool hinting = text_.empty() && composition_.empty();
     label.setStyle(style_);
     label.setOpacity(hinting ? 110 : 255);
-    label.setRuns(hinting ? std::vector<TextRun>{{placeholder_}}
-                          : std::vector<TextRun>{{utf8::encode(before)},
-                                                 {utf8::encode(composition_), compositionColor},
-                                                 {utf8::encode(text_.substr(caret_))}});
+    std::vector<TextRun> runs;
+    if (hinting) {
+        runs.push_back({placeholder_});
+    } else {
+        runs = shown(before);
+        runs.push_back({utf8::encode(composition_), compositionColor});
+        std::ranges::move(shown(std::u32string_view(text_).substr(caret_)), std::back_inserter(runs));
+    }
+    label.setRuns(std::move(runs));
 
     constexpr float caretWidth = 2;
-    const float caretX = widthOf(before + composition_);
+    const float caretX = widthOf(before) + widthOf(composition_);
     const float scrolled = editing_ ? std::max(0.f, caretX + caretWidth - room.width) : 0;
     label.setPosition({-scrolled, room.height / 2});
     caret.setVisible(editing_);

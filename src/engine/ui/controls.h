@@ -126,6 +126,10 @@ public:
     void setStyle(const TextStyle& style);
     void setBackground(std::string_view image);
     void onEvent(Callback<Event> callback) { listener_ = std::move(callback); }
+    /// How a stretch of the text is drawn, pictures for codes say; by default as it is typed. The text
+    /// itself, and what `text()` gives, stay as typed.
+    using Display = std::function<std::vector<TextRun>(std::string_view text)>;
+    void setDisplay(Display display);
 
     void insertText(std::string_view text) override;
     void setComposition(std::string_view text) override;
@@ -143,6 +147,7 @@ private:
     void beginEditing();
     void edited();
     float widthOf(std::u32string_view text) const;
+    std::vector<TextRun> shown(std::u32string_view text) const;
 
     std::u32string text_;
     std::u32string composition_;
@@ -152,6 +157,7 @@ private:
     TextStyle style_;
     const Image* background_ = nullptr;
     Callback<Event> listener_;
+    Display display_;
     bool editing_ = false;
 };
 

@@ -133,8 +133,8 @@ void InvitateAwardView::setData(int count, int sign) {
         row.child<Label>("Text_size").setText(fmt::format("/{}", size));
         const bool received = (unsigned(sign) & (1u << size)) != 0;
         row.child("Button_received").setVisible(received);
-        for (const char* text : {"Text_goal", "Text_count", "Text_size"})
-            row.child(text).setVisible(!received);
+        // A claimed tier keeps its goal, so the player can tell which it was, and drops only its count.
+        for (const char* text : {"Text_count", "Text_size"}) row.child(text).setVisible(!received);
     }
 }
 

@@ -21,6 +21,22 @@ std::optional<std::string_view> faceAt(std::string_view text, size_t at) {
     return text.substr(at + 1, 2);
 }
 
+/// A face as a picture, as high as a line of `textSize` or of the text around it; its code when it has none.
+TextRun faceRun(std::string_view face, std::optional<float> textSize) {
+    const std::string picture = fmt::format("{}{}", FACIALICONPATH, face);
+    if (images().exists(picture))
+        return {.size = textSize ? std::optional(*textSize * 1.4f) : std::nullopt, .image = picture};
+    return {.text = fmt::format("[{}]", face), .color = colors::white, .size = textSize};
+}
+
+/// What an input field shows of a text: its faces as pictures.
+std::vector<TextRun> withFaces(std::string_view text) {
+    std::vector<TextRun> runs;
+    for (const MessageSegment& segment : MessageItem::encodeStr2Table(text))
+        runs.push_back(segment.face.empty() ? TextRun{segment.text} : faceRun(segment.face, std::nullopt));
+    return runs;
+}
+
 }  // namespace
 
 std::string faceCode(int face) {
@@ -44,6 +60,7 @@ int countCharacters(std::string_view text) {
 
 void appendFace(EditBox& input, int face, int most) {
     if (countFaces(input.text()) >= most) return G_TipsOfstr(tr("CHAT_TIPS14", most));
+    input.setDisplay(withFaces);
     input.setText(input.text() + faceCode(face));
 }
 
@@ -77,13 +94,7 @@ void MessageItem::init(const std::vector<MessageSegment>& segments, float maxWid
             runs.push_back({.text = segment.text, .color = color, .size = segment.size});
             continue;
         }
-        const std::string picture = fmt::format("{}{}", FACIALICONPATH, segment.face);
-        if (images().exists(picture)) {
-            runs.push_back({.size = faceTextSize * 1.4f, .image = picture});
-        } else {
-            runs.push_back(
-                {.text = fmt::format("[{}]", segment.face), .color = colors::white, .size = faceTextSize});
-        }
+        runs.push_back(faceRun(segment.face, faceTextSize));
     }
     Label& label = add<Label>("", TextStyle{.align = Align::start, .wraps = true});
     label.setName("Text_message");

@@ -32,6 +32,7 @@ int countCharacters(std::string_view text);
 class EditBox;
 
 /// Appends a face's code to what is being written, unless it holds `most` faces already: then it says so.
+/// The field shows its faces as pictures from then on.
 void appendFace(EditBox& input, int face, int most);
 
 /// A line of text with faces, which wraps at a width and keeps a least size: chat bubbles, the

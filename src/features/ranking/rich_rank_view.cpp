@@ -123,9 +123,10 @@ void PraiseRankView::setItemsData(const std::vector<PraiseRankRow>& rows) {
 
 void PraiseRankView::fillRow(Node& row, const PraiseRankRow& entry, bool created) {
     const int place = entry.index;
-    row.child<Label>("Text_3_12").setText(fmt::format("{}+", entry.czZs));
+    // The score as a sum: (diamonds + praises) × the place's weight.
+    row.child<Label>("Text_3_12").setText(fmt::format("{} +", entry.czZs));
     row.child<Label>("Text_4_14")
-        .setText(fmt::format("{})x{}", entry.dianZan, praiseWeight(edition_.weights(), place)));
+        .setText(fmt::format("{}) × {}", entry.dianZan, praiseWeight(edition_.weights(), place)));
     const std::string name = entry.roleName.empty() ? tr("RICH_RANK_DESC40") : entry.roleName;
     Node& praise = row.child("Panel_14");
     row.child<Label>("Text_29").setText(std::to_string(entry.dianZan));
@@ -193,9 +194,11 @@ void YesterdayRankView::setData(const YesterdayRankReply& reply) {
     for (const PraiseRankRow& entry : rows) {
         Node& row = list.appendRow();
         row.setName(fmt::format("Place_{}", entry.index));
-        row.child<Label>("Text_16").setText(entry.roleName);
-        row.child<Label>("Text_17").setText(std::to_string(entry.czZs));
-        row.child<Label>("Text_17_0").setText(std::to_string(entry.dianZan));
+        // A place that nobody took says so, as the live rank does.
+        const bool vacant = entry.roleName.empty();
+        row.child<Label>("Text_16").setText(vacant ? tr("RICH_RANK_DESC40") : entry.roleName);
+        row.child<Label>("Text_17").setText(vacant ? "--" : std::to_string(entry.czZs));
+        row.child<Label>("Text_17_0").setText(vacant ? "--" : std::to_string(entry.dianZan));
         showPlaceBadge(row.child("Panel_12"), entry.index);
     }
 }

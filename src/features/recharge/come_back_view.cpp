@@ -56,7 +56,7 @@ void ComeBackView::init() {
 
 void ComeBackView::setData(const ComeBackInfoReply& reply) {
     label("Text_24").setText(std::to_string(reply.czZs));
-    label("Text_22").setText("X" + numberText(reply.czZs * rebateRate));
+    label("Text_22").setText(numberText(reply.czZs * rebateRate));
     showVipProgress(reply);
     const int sign = reply.gotSign;
     const bool giftsClaimable = sign == rebate_sign::nothing || sign == rebate_sign::diamonds;

@@ -65,6 +65,22 @@ TEST_F(WidgetTest, AnEditBoxCountsCharactersAndReportsItsEvents) {
               (std::vector{Event::began, Event::changed, Event::changed, Event::ended, Event::returned}));
 }
 
+TEST_F(WidgetTest, AnEditBoxDrawsItsTextThroughItsDisplayAndKeepsWhatWasTyped) {
+    show(R"(<Edit name="E" background=""/>)");
+    auto& box = node<EditBox>("E");
+    // Every "*" is drawn as "星".
+    box.setDisplay([](std::string_view text) {
+        std::vector<TextRun> runs;
+        for (const char c : text) runs.push_back({c == '*' ? "星" : std::string(1, c)});
+        return runs;
+    });
+    box.setText("ab*");
+    frame();
+    const auto& shown = dynamic_cast<const Label&>(*box.children()[0]->children()[0]);
+    EXPECT_EQ(shown.text(), "ab星");
+    EXPECT_EQ(box.text(), "ab*");
+}
+
 TEST_F(WidgetTest, ADragScrollsAListInsteadOfPressingAndComesToRestInside) {
     show(fmt::format(R"(<List name="L" size="400" gap="0" row="Row"/>{})", rowTemplate));
     auto& list = node<ListView>("L");
