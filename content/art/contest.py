@@ -5,8 +5,9 @@ from art.svg import Drawing, ellipse, polygon, rect
 from art.words import draw_words, tag, word_art
 from baker import alias, picture
 
-word_art("image.CONTEST_BAOMING.1", "报名", 56, "gold")
-word_art("image.CONTEST_BAOMING.2", "已报名", 56, "silver")
+# The sign-up button's caption, white on its gold face as on every button, and once signed up on grey.
+word_art("image.CONTEST_BAOMING.1", "报名", 44, ("#ffffff", "#f0a040"))
+word_art("image.CONTEST_BAOMING.2", "已报名", 44, ("#ffffff", "#9a98b0"))
 word_art("image.CONTESTVIEW.1", "半决赛", 56, "gold")
 word_art("image.CONTESTVIEW.2", "决赛", 56, "gold")
 word_art("image.CONTEST_VS", "VS", 72, "red")
@@ -29,11 +30,12 @@ for number, color in ((1, "#ffe27a"), (2, "#9fd8ff")):
 # Silhouettes: 1 and 2 a boy's, 3 and 4 a girl's with long hair; the odd ones stand at the front.
 for number in range(1, 5):
     shade = Drawing(132, 180)
-    color = "#141028" if number % 2 else "#241c48"
-    shade.flat(ellipse(66, 40, 28, 30), color)
+    colors = ("#3a3170", "#141028") if number % 2 else ("#463b94", "#241c48")
     if number >= 3:
-        shade.flat(rect(36, 30, 60, 70, 26), color)
-    shade.flat(rect(26, 72, 80, 108, 34), color)
+        shade.shape(rect(36, 30, 60, 70, 26), colors, ink=3)
+    shade.shape(rect(26, 72, 80, 104, 34), colors, ink=3)
+    shade.shape(ellipse(66, 40, 28, 30), colors, ink=3)
+    shade.shine(ellipse(56, 26, 12, 8), 0.18)
     picture(f"image.CONTEST_ROLE.{number}", shade)
 
 word_art("image.XUNSHOUSHIWANG", "驯兽师之王", 44, "gold")

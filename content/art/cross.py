@@ -17,21 +17,6 @@ for name, motif, colors in (("king", "crown", "gold"), ("ranks", "chart", "blue"
                             ("record", "swords", "orange"), ("machine", "swirl", "purple")):
     icon(f"icon.cross.{name}", motif, colors, 64)
 
-# The bracket's lines, unlit and lit: a stub over a place, and the brackets over a pair and over four places.
-LINE_WIDTHS = {1: 40, 2: 80, 3: 160}
-LINE_HEIGHT = 20
-for level, width in LINE_WIDTHS.items():
-    for name, color in (("image.CROSS_XIAN_OLD", "#4a4470"), ("image.CROSS_XIAN", "#ffd75a")):
-        bracket = Drawing(width, LINE_HEIGHT)
-        if level == 1:
-            bracket.flat(rect(width / 2 - 3, 0, 6, LINE_HEIGHT, 3), color)
-        else:
-            quarter = width / 4
-            bracket.flat(rect(quarter - 3, 0, 6, LINE_HEIGHT, 3), color)
-            bracket.flat(rect(3 * quarter - 3, 0, 6, LINE_HEIGHT, 3), color)
-            bracket.flat(rect(quarter - 3, 0, 2 * quarter + 6, 6, 3), color)
-            bracket.flat(rect(width / 2 - 3, 0, 6, LINE_HEIGHT / 2, 3), color)
-        picture(f"{name}.{level}", bracket, density=2)
 
 # The match buttons: a fought match plays its video, one still to come takes bets.
 video = Drawing(56, origin=(28, 28))

@@ -1,7 +1,7 @@
 """The guild's dungeon, prayer, tech cups and shop: boxes, plates, lands and cups."""
 
 from art.icons import icon
-from art.svg import Drawing, darker, ellipse, lighter, rect, sparkle, star
+from art.svg import INK, Drawing, darker, ellipse, lighter, polygon, rect, sparkle, star
 from art.words import digit_strip, draw_words, word_art
 from baker import picture
 from scenery import battleground, interior, land_map, place
@@ -116,7 +116,41 @@ picture("fx.guild_cup_lying", cup(("#b4a8ff", "#6a5dc4")))
 picture("image.guild_cups", cup_group())
 for kind, motif, colors in ((1, "coins", "bronze"), (2, "diamond", "ice"), (3, "crown", "gold")):
     icon(f"icon.guild.prayer.{kind}", motif, colors, 96, shining=kind == 3)
-icon("icon.guild.prayer.figure", "totem", "gold", 240, shining=True)
+
+
+def prayer_idol():
+    """The guild's guardian, to whom its members pray: a winged golden beast on a stepped stone plinth,
+    holding a glowing orb."""
+    d = Drawing(240, origin=(120, 120))
+    gold = ("#ffe889", "#c9861a")
+    d.flat(ellipse(0, -34, 104), "#ffe889", 0.18)
+    d.flat(ellipse(0, -34, 76), "#fff6c8", 0.16)
+    for side in (-1, 1):
+        d.shape(
+            f"M{side * 24} -30C{side * 70} -92 {side * 112} -104 {side * 114} -52"
+            f"C{side * 100} -54 {side * 96} -38 {side * 100} -22C{side * 84} -26 {side * 76} -12 {side * 78} 2"
+            f"C{side * 60} -6 {side * 46} 4 {side * 30} 14Z",
+            ("#fff0b0", "#d99a2a"),
+            ink=3,
+        )
+        d.shape(polygon([(side * 16, -78), (side * 34, -118), (side * 40, -70)]), gold, ink=3)
+    d.shape(rect(-92, 80, 184, 34, 10), ("#9a90d8", "#463b94"), ink=3)
+    d.shape(rect(-70, 56, 140, 30, 10), ("#b4aaf0", "#5a4fb0"), ink=3)
+    d.shape(ellipse(0, 18, 48, 44), gold, ink=3)
+    d.shape(ellipse(0, -56, 40, 34), gold, ink=3)
+    d.shape(ellipse(0, -40, 18, 12), ("#fff6c8", "#e8b020"), ink=2)
+    for side in (-1, 1):
+        d.flat(ellipse(side * 15, -60, 6, 8), INK)
+        d.flat(ellipse(side * 13, -63, 2, 2.5), "#ffffff")
+    d.shape(ellipse(0, 22, 24), ("#c8f6ff", "#2f8fd8"), ink=3)
+    d.shine(ellipse(-7, 13, 9, 5), 0.7)
+    d.shine(ellipse(-16, -74, 16, 8), 0.35)
+    d.flat(sparkle(58, -96, 10), "#fff6c8", 0.9)
+    d.flat(sparkle(-62, 40, 7), "#fff6c8", 0.7)
+    picture("icon.guild.prayer.figure", d)
+
+
+prayer_idol()
 icon("icon.guild.rewards", "gift", "red", 64)
 icon("icon.guild.fb_rank", "trophy", None, 64)
 icon("icon.guild.log", "swords", None, 64)

@@ -57,8 +57,9 @@ TEST_F(Camp, JoiningLeadsToTheMainScreenWhereThreeInspiresCanBeBought) {
     joinAndEnter();
     look("camp-main");
     const Rect crawl = node("CampMain/Panel_crawl").worldBounds();
-    EXPECT_NEAR(node("CampMain/Panel_crawl/Text_line").worldBounds().top(), crawl.top(), 1)
-        << "with no records yet, their absence is told at the top of the feed";
+    EXPECT_TRUE(node("CampMain/Panel_crawl/Text_none").shown());
+    EXPECT_NEAR(node("CampMain/Panel_crawl/Text_none").worldBounds().center().y, crawl.center().y, 1)
+        << "with no records yet, their absence is told in the middle of the feed";
     EXPECT_FALSE(isOpen(_viewname::CAMP_FIRSTR));
     for (int inspire = 1; inspire <= 3; ++inspire) {
         tap("CampMain/Button_guwu");

@@ -107,6 +107,17 @@ TEST_F(Contest, ASignUpDimsTheButtonAndTheEndOfTheStageBringsTheGroups) {
     EXPECT_EQ(text("ContestView/Button_top"), tr("CONTEST_DEC13"));
     EXPECT_EQ(screen.seats().size(), 8u);
     look("contest-groups");
+    // The page was filled more than once on the way; still its news runs as one ticker.
+    for (int second = 0; second < 8; ++second) {
+        run(1);
+        std::vector<Rect> lines;
+        for (Node* layer : node("ContestView/Panel_ticker").children())
+            for (Node* line : layer->children()) lines.push_back(line->worldBounds());
+        for (size_t i = 0; i < lines.size(); ++i)
+            for (size_t j = i + 1; j < lines.size(); ++j)
+                EXPECT_FALSE(lines[i].top() > lines[j].bottom() + 1 && lines[j].top() > lines[i].bottom() + 1)
+                    << "two lines of the ticker run over one another";
+    }
 }
 
 TEST_F(Contest, TheRingTurnsPairByPairAndOnlyAFullPairTakesABet) {

@@ -5,6 +5,7 @@
 #include "conf/item.h"
 #include "conf/task/shop.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 #include "features/arena/athletics_compare_view.h"
 #include "features/bag/get_item_view.h"
@@ -156,6 +157,14 @@ protected:
 TEST_F(KingsWar, ABetOnAnUnfoughtMatchStakesGoldOnceAndAFinalistSpeaks) {
     openBracket("kings finalist");
     look("cross-kings-war");
+    const auto lit = [&](std::string_view joint) {
+        const Node& bar = *node(fmt::format("CrossWinwarView/{}", joint)).children().front();
+        return static_cast<const Panel&>(bar).fill() == Color::hex(0xffd75a);
+    };
+    EXPECT_EQ(text("CrossWinwarView/Text_pre_1") + "." + text("CrossWinwarView/Text_name_1"),
+              "S1." + cache().Player->getName())
+        << "the server over the whole name";
+    EXPECT_FALSE(lit("Line1_1") || lit("Line1_2"));
     EXPECT_EQ(text("CrossWinwarView/Match16_1/Text_label"), tr("RES_RES_58"));
     EXPECT_EQ(text("CrossWinwarView/Match8_1/Text_label"), "?");
     tap("CrossWinwarView/Match16_1");
@@ -188,6 +197,7 @@ TEST_F(KingsWar, ABetOnAnUnfoughtMatchStakesGoldOnceAndAFinalistSpeaks) {
     cache().Cross->getWinData().nextTime = 1;
     run(3);
     EXPECT_EQ(text("CrossWinwarView/Match16_1/Text_label"), tr("RES_RES_59")) << "the round was fought";
+    EXPECT_NE(lit("Line1_1"), lit("Line1_2")) << "the winner's way out of the match is gold";
     EXPECT_EQ(text("CrossWinwarView/Match8_1/Text_label"), tr("RES_RES_58"));
     EXPECT_EQ(gold(), before + 60000) << "the bet on place 1 paid twice its stake";
 }

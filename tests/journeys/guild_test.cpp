@@ -73,6 +73,7 @@ TEST_F(GuildJourney, APlayerWithoutAGuildFoundsOneForDiamonds) {
     EXPECT_EQ(cache().Fortune->getZs(), 20);
     EXPECT_EQ(text("GuildView/Text_name"), "晨星会");
     EXPECT_EQ(cache().Player->getguildName(), "晨星会");
+    EXPECT_NE(text("GuildBar/Text_rank"), tr("GUILD_BAR_RANK", 0)) << "a guild has its place, or none yet";
     look("guild-hall");
 }
 

@@ -239,7 +239,8 @@ TEST_F(LotteryWheels, ThePacketsReelsStopOnTheDiamondsWonAndRestAgainWhenRefused
     EXPECT_EQ(reelDigit(1) + reelDigit(2) + reelDigit(3), "406");
     closeRewards();
     EXPECT_EQ(role().count(diamonds), before + 406);
-    EXPECT_FALSE(node<Button>("ActiveNewRed/Button_1").bright()) << "one packet a player";
+    EXPECT_FALSE(node<Button>("ActiveNewRed/Button_1").touchable()) << "one packet a player";
+    EXPECT_TRUE(node<Button>("ActiveNewRed/Button_1").bright()) << "the opened packet keeps its colours";
     EXPECT_FALSE(shows(tr("ACT_NEWRED_OPEN"))) << "nothing more to tap";
     look("lottery-red-packet-opened");
 

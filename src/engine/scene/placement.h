@@ -44,6 +44,9 @@ struct Placement {
     std::optional<Align> align;
     /// In a row or column: placed by its pins instead of with the flow.
     bool floats = false;
+    /// If set, the node floats and is scaled, keeping its shape, to fill its parent: by at most this much
+    /// up, and as far down as a short parent needs.
+    std::optional<float> zoom;
 };
 
 /// Gives a node that has a placement its frame within an area of size `whole`.

@@ -171,11 +171,17 @@ Size DigitLabel::cellSize() const {
     return {strip_->size.width / float(strip_->glyphs.size()), strip_->size.height};
 }
 
+float DigitLabel::advanceOf(char character) const {
+    // A point is narrow: a full cell would stand it apart from the digits either side of it.
+    return (character == '.' ? 0.5f : 1) * cellSize().width + spacing_;
+}
+
 Size DigitLabel::measureContent(Constraint) const {
     if (!strip_ || strip_->glyphs.empty()) return {};
-    const auto count =
-        std::ranges::count_if(text_, [&](char c) { return strip_->glyphs.find(c) != std::string::npos; });
-    return {count ? float(count) * (cellSize().width + spacing_) - spacing_ : 0, cellSize().height};
+    float width = 0;
+    for (const char character : text_)
+        if (strip_->glyphs.find(character) != std::string::npos) width += advanceOf(character);
+    return {width > 0 ? width - spacing_ : 0, cellSize().height};
 }
 
 void DigitLabel::draw(DrawList& list, const DrawState& state) const {
@@ -187,9 +193,11 @@ void DigitLabel::draw(DrawList& list, const DrawState& state) const {
         const size_t index = strip_->glyphs.find(character);
         if (index == std::string::npos) continue;
         const float share = 1 / float(strip_->glyphs.size());
-        list.quad(region->part({{float(index) * share, 0}, {share, 1}}), state.transform, {pen, cellSize()},
-                  {state.color});
-        pen.x += cellSize().width + spacing_;
+        // A narrow glyph is drawn in the middle of its own advance.
+        const Vec2 corner{pen.x + (advanceOf(character) - spacing_ - cellSize().width) / 2, pen.y};
+        list.quad(region->part({{float(index) * share, 0}, {share, 1}}), state.transform,
+                  {corner, cellSize()}, {state.color});
+        pen.x += advanceOf(character);
     }
 }
 

@@ -88,6 +88,7 @@ protected:
 
 private:
     Size cellSize() const;
+    float advanceOf(char character) const;
 
     const Image* strip_ = nullptr;
     std::string text_;

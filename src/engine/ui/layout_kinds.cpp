@@ -41,7 +41,9 @@ void configurePlacement(Node& node, const Attributes& attributes) {
                     readLength(attributes, "y", "pos", 1), std::nullopt, offset.y};
     placement->grow = attributes.number("grow").value_or(0);
     placement->align = readAlign(attributes, "self");
-    placement->floats = attributes.flag("floats").value_or(placement->x.pinned() || placement->y.pinned());
+    placement->zoom = attributes.number("zoom");
+    placement->floats = attributes.flag("floats").value_or(placement->x.pinned() || placement->y.pinned() ||
+                                                           placement->zoom.has_value());
 
     const auto width = readLength(attributes, "width", "size", 0);
     const auto height = readLength(attributes, "height", "size", 1);

@@ -36,6 +36,7 @@ public:
     void setFill(Color top, Color bottom);
     /// Whether it draws a picture or a colour of its own.
     bool painted() const { return background_ || fillTop_.a > 0 || fillBottom_.a > 0; }
+    Color fill() const { return fillTop_; }
 
 protected:
     Node* copy() const override { return new Panel(*this); }

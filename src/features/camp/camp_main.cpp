@@ -370,12 +370,7 @@ void CampMain::setNotice(std::optional<int> page, bool force) {
     const std::vector<std::string> none;
     const std::vector<std::string>& records =
         page_ == allPlayers ? allnoice_ : (selfnoice_ ? selfnoice_->events : none);
-    showsNone_ = records.empty();
-    if (showsNone_) {
-        list.appendRow().child<Label>("Text_line").setText(tr("DEC_ERR_70"));
-    } else {
-        for (const std::string& record : records) addtoItem(record);
-    }
+    for (const std::string& record : records) addtoItem(record);
     list.settle();
     list.setOffset(list.maxOffset());
 }
@@ -383,8 +378,6 @@ void CampMain::setNotice(std::optional<int> page, bool force) {
 void CampMain::addEvent(const std::string& record) {
     if (page_ != ownRecords) return;
     ListView& list = child<ListView>("List_records");
-    // The first record takes the place of the line that said there was none.
-    if (std::exchange(showsNone_, false)) list.clear();
     addtoItem(record);
     list.settle();
     list.setOffset(list.maxOffset());
@@ -398,19 +391,18 @@ void CampMain::repeatWord() {
     Node& panel = child("Panel_crawl");
     // The first crawl starts as the page is being filled: the hidden list still shares the room.
     settle();
+    // With nothing to tell, the feed says so in its middle, and looks again a little later.
+    panel.child("Text_none").setVisible(allnoice_.empty());
+    if (allnoice_.empty()) {
+        crawl_ = after(emptyCrawlSeconds, [this] { repeatWord(); });
+        return;
+    }
     const float height = panel.size().height;
     Node& layer = panel.adopt(layout().make("Crawl"));
     layer.setAnchor({0, 0});
     layer.setPlacement(std::make_shared<Placement>(
         Placement{.x = {.low = Length{0}, .high = Length{0}}, .y = {.at = Length{-height}}, .floats = true}));
     layer.setHeight(height);
-    if (allnoice_.empty()) {
-        layer.adopt(layout().make("FeedLine")).child<Label>("Text_line").setText(tr("DEC_ERR_70"));
-        layer.setPosition({0, height});
-        layer.run(sequence({delay(emptyCrawlSeconds), removeSelf()}));
-        crawl_ = after(emptyCrawlSeconds, [this] { repeatWord(); });
-        return;
-    }
     float used = 0;
     for (const std::string& record : allnoice_) {
         Label& line = layer.adopt(layout().make("FeedLine")).child<Label>("Text_line");

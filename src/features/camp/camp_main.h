@@ -56,7 +56,6 @@ private:
     std::vector<std::string> allnoice_;
     std::optional<CampRecordsReply> selfnoice_;
     /// The list holds the line that says there is nothing yet.
-    bool showsNone_ = false;
     /// The end steps have run.
     bool ended_ = false;
     Timer counter_;

@@ -39,7 +39,6 @@ void Contest_shopView::addShops() {
     for (const LwdsShopRow* row : rows) {
         Button& button = static_cast<Button&>(strip.adopt(layout().make("Shop")));
         button.setName(fmt::format("Shop_{}", row->id));
-        button.child<Label>("Text_dec").setText(row->dec);
         button.child<Sprite>("Image_caption").setImage("res/views/ui_res/imagefont/" + row->src);
         shops_.addButton(button);
         shopIds_.push_back(row->id);

@@ -55,14 +55,14 @@ bool isBetting(int stage) {
     return stage >= quarterBets && stage <= final;
 }
 
+/// The seats behind the front pair stand in one row along the back of the stage, small enough to stand
+/// apart from one another and above the heads of the front pair.
+constexpr float backScale = 0.45f;
+constexpr float backRise = 250;
+constexpr float backGap = 8;
+
 float scaleOf(int pos, int count) {
-    if (count == 8) {
-        if (pos == 3 || pos == 8) return 0.65f;
-        if (pos == 4 || pos == 7) return 0.45f;
-        if (pos == 5 || pos == 6) return 0.35f;
-    }
-    if (count == 4 && (pos == 3 || pos == 4)) return 0.65f;
-    return 1;
+    return count > 2 && pos > 2 ? backScale : 1;
 }
 
 int levelOf(int pos) {
@@ -81,9 +81,8 @@ int seedOf(int seat, int count) {
     return seat % 2 == 1 ? seat / 2 + 1 : count - (seat - 1) / 2;
 }
 
-std::string silhouette(int pos, int sex) {
-    const bool front = pos <= 2;
-    return fmt::format("image.CONTEST_ROLE.{}", sex == 1 ? (front ? 1 : 2) : (front ? 3 : 4));
+std::string silhouette(int sex) {
+    return fmt::format("image.CONTEST_ROLE.{}", sex == 1 ? 1 : 3);
 }
 
 void pinAt(Node& node, Vec2 point) {
@@ -153,7 +152,8 @@ void ContestView::setData() {
         if (seat.node) seat.node->removeFromParent();
     seats_.clear();
     if (champion_) champion_->removeFromParent();
-    ticker_ = {};
+    // A timer left behind would start a second ticker over this one.
+    ticker_.cancel();
     for (Node* layer : std::vector<Node*>(child("Panel_ticker").children()))
         if (layer->name() != "Text_template") layer->removeFromParent();
     askOne_ = true;
@@ -231,7 +231,6 @@ void ContestView::initItemPos() {
     const float h = 260;
     const float cx = screen.width / 2;
     const float cy = screen.height / 2;
-    const float px = cx;
     const float pw = middle.size().width;
     const int count = seatCount();
     places_.assign(count, {});
@@ -239,23 +238,19 @@ void ContestView::initItemPos() {
         places_[0] = {cx, cy - h / 2 - 50};
         return;
     }
-    places_[0] = {px - w / 2 - pw / 2, cy - h / 2 - 100};
-    places_[1] = {px + w / 2 + pw / 2, places_[0].y};
-    // The others stand along the back of the stage, from the right round to the left.
-    if (count == 4) {
-        places_[2] = {places_[1].x - w / 2 + 57, places_[1].y + 91};
-        places_[3] = {places_[0].x + w / 2 - 62, places_[0].y + 90};
-    } else if (count == 8) {
-        places_[2] = {places_[1].x + w / 2 + 10, places_[1].y + 50};
-        places_[3] = {places_[2].x - w / 2 + 22, places_[2].y + 37};
-        places_[4] = {places_[3].x - w / 2 - 5, places_[3].y + 17};
-        places_[5] = {screen.width - places_[4].x, places_[4].y};
-        places_[6] = {screen.width - places_[3].x, places_[3].y};
-        places_[7] = {screen.width - places_[2].x, places_[2].y};
-    }
-    // Narrow screens would push the outer seats off the edges.
-    if (screen.width > w)
-        for (Vec2& place : places_) place.x = std::clamp(place.x, w / 4, screen.width - w / 4);
+    // The front pair stands on its name plates, however tall the screen.
+    const auto topOf = [&stage](const Node& node) {
+        return stage.toLocal(node.toWorld({0, node.size().height})).y;
+    };
+    places_[0] = {cx - w / 2 - pw / 2, topOf(child("Panel_names"))};
+    places_[1] = {cx + w / 2 + pw / 2, places_[0].y};
+    // The others stand in a row along the back of the stage, from the right round to the left, evenly
+    // apart, over the heads of the front pair and over the bet between them.
+    const int behind = count - 2;
+    const float pitch = std::min(screen.width / float(std::max(behind, 1)), w);
+    const float back = std::max(places_[0].y + backRise, topOf(middle) + backGap);
+    for (int k = 0; k < behind; ++k)
+        places_[size_t(2 + k)] = {cx + (float(behind - 1) / 2 - float(k)) * pitch, back};
 }
 
 ContestView::Seat& ContestView::drawSeat(int seat) {
@@ -291,7 +286,7 @@ void ContestView::dressSeat(Seat& seat) {
         figure.setImage(seat.sex == 1 ? "image.ROLE_BOY" : "image.ROLE_GRILS");
         mark.setVisible(false);
     } else {
-        figure.setImage(silhouette(seat.pos, seat.sex));
+        figure.setImage(silhouette(seat.sex));
         mark.setImage(fmt::format("image.CONTEST_WENHAO.{}", seat.pos <= 2 ? 1 : 2));
         mark.setVisible(true);
     }
@@ -320,11 +315,7 @@ void ContestView::setRoleImg() {
 }
 
 void ContestView::setRoleJianying() {
-    for (int i = 1; i <= 8; ++i) {
-        Seat& seat = drawSeat(i);
-        dressSeat(seat);
-        seat.node->setZOrder(10 - i);
-    }
+    for (int i = 1; i <= 8; ++i) dressSeat(drawSeat(i));
 }
 
 void ContestView::clearNames() {
@@ -339,7 +330,8 @@ void ContestView::clearNames() {
 void ContestView::setLabL_R(const Seat& seat) {
     Node& panel = child("Panel_names").child(seat.pos == 1 ? "Name_left" : "Name_right");
     panel.child<Label>("Text_seed").setText(std::to_string(seat.zu));
-    panel.child("Image_mark").setVisible(true);
+    // The mark stands for a player not known yet; a known one is named instead.
+    panel.child("Image_mark").setVisible(!seat.data);
     panel.child<Label>("Text_name").setText(seat.data ? seat.data->roleName : std::string());
 }
 

@@ -5,6 +5,7 @@
 #include "conf/head_code.h"
 #include "engine/base/clock.h"
 #include "engine/text/label.h"
+#include "engine/ui/panel.h"
 #include "features/common/screen.h"
 #include "features/cross/cross_main_view.h"
 
@@ -14,6 +15,9 @@ namespace {
 constexpr int places = 16;
 constexpr int askAgainAfter = 5;
 constexpr int champion = 1;
+/// A joint of the bracket is gold once the player it leads from has won the match that it leads to.
+constexpr Color unlitJoint = Color::hex(0x4a4470);
+constexpr Color litJoint = Color::hex(0xffd75a);
 
 int slotOf(int index) {
     const auto found = std::ranges::find(bracketOrder, index);
@@ -26,6 +30,11 @@ std::string matchName(int stage, int number) {
 
 int ceilDiv(int a, int b) {
     return (a + b - 1) / b;
+}
+
+void light(Node& joint, bool lit) {
+    for (Node* bar : joint.children())
+        if (auto* panel = dynamic_cast<Panel*>(bar)) panel->setFill(lit ? litJoint : unlitJoint);
 }
 
 /// The sex that a head code gives, 1 where it gives none.
@@ -79,15 +88,14 @@ void BracketPage<Record>::clearPage() {
     resetLabels();
     for (const char* part : {"Image_frame", "Image_head", "Text_server", "Text_champion"})
         child(part).setVisible(false);
+    child("Image_unknown").setVisible(true);
     for (int slot = 1; slot <= places; ++slot) {
         label(fmt::format("Text_pre_{}", slot)).setText("");
-        label(fmt::format("Text_name_{}", slot)).setText("");
-        sprite(fmt::format("Line1_{}", slot)).setImage("image.CROSS_XIAN_OLD.1");
+        label(fmt::format("Text_name_{}", slot)).setText(tr("CONTEST_DEC25"));
+        light(child(fmt::format("Line1_{}", slot)), false);
     }
-    for (int pair = 1; pair <= places / 2; ++pair)
-        sprite(fmt::format("Line2_{}", pair)).setImage("image.CROSS_XIAN_OLD.2");
-    for (int block = 1; block <= places / 4; ++block)
-        sprite(fmt::format("Line3_{}", block)).setImage("image.CROSS_XIAN_OLD.3");
+    for (int pair = 1; pair <= places / 2; ++pair) light(child(fmt::format("Line2_{}", pair)), false);
+    for (int block = 1; block <= places / 4; ++block) light(child(fmt::format("Line3_{}", block)), false);
     for (auto& [name, match] : matches_) {
         match.entries.clear();
         match.played = false;
@@ -100,11 +108,11 @@ template <class Record>
 void BracketPage<Record>::place(const Finalist& entry) {
     const int slot = slotOf(entry.index);
     if (slot == 0) return;
-    label(fmt::format("Text_pre_{}", slot)).setText(G_SplitStr(entry.namePre, "\n"));
-    label(fmt::format("Text_name_{}", slot)).setText(G_SplitStr(entry.roleName, "\n"));
-    if (entry.win <= 8) sprite(fmt::format("Line1_{}", slot)).setImage("image.CROSS_XIAN.1");
-    if (entry.win <= 4) sprite(fmt::format("Line2_{}", ceilDiv(slot, 2))).setImage("image.CROSS_XIAN.2");
-    if (entry.win <= 2) sprite(fmt::format("Line3_{}", ceilDiv(slot, 4))).setImage("image.CROSS_XIAN.3");
+    label(fmt::format("Text_pre_{}", slot)).setText(entry.namePre);
+    label(fmt::format("Text_name_{}", slot)).setText(entry.roleName);
+    if (entry.win <= 8) light(child(fmt::format("Line1_{}", slot)), true);
+    if (entry.win <= 4) light(child(fmt::format("Line2_{}", ceilDiv(slot, 2))), true);
+    if (entry.win <= 2) light(child(fmt::format("Line3_{}", ceilDiv(slot, 4))), true);
     matches_[matchName(16, ceilDiv(slot, 2))].entries.push_back(entry);
     if (entry.win <= 8) matches_[matchName(8, ceilDiv(slot, 4))].entries.push_back(entry);
     if (entry.win <= 4) matches_[matchName(4, ceilDiv(slot, 8))].entries.push_back(entry);
@@ -116,6 +124,7 @@ template <class Record>
 void BracketPage<Record>::showChampion(const Finalist& entry) {
     for (const char* part : {"Image_frame", "Image_head", "Text_server", "Text_champion"})
         child(part).setVisible(true);
+    child("Image_unknown").setVisible(false);
     label("Text_champion").setText(crossName(entry.namePre, entry.roleName));
     label("Text_server").setText(tr("RES_RES_69"));
     sprite("Image_frame").setImage(G_Split_Back(entry.roleIcon).frame_img);

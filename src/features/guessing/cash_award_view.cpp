@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "cache/player.h"
+#include "engine/scene/stage.h"
 #include "engine/text/label.h"
+#include "engine/ui/scroll_view.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/guize_view.h"
@@ -12,6 +16,10 @@ namespace gb {
 namespace {
 
 constexpr int rulesEntry = 32;
+/// The rank list is as tall as the periods played so far, from room for its empty note up to this share
+/// of the screen; past that it scrolls.
+constexpr float rankListShare = 0.62f;
+constexpr float rankListLeast = 160;
 
 std::string hourCaption(int hour) {
     return tr("CASH_HOUR", hour);
@@ -199,6 +207,9 @@ void CashRankView::init() {
         }
         rows_.emplace_back(period->hour(), row);
     }
+    list.settle();
+    const float rows = list.content().measure({.width = list.size().width}).height;
+    list.setHeight(std::clamp(rows, rankListLeast, screenSize().height * rankListShare));
 }
 
 void CashRankView::onCloseSelfView() {

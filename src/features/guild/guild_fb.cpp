@@ -76,6 +76,8 @@ void GuildFB::init() {
     const GuildChapterRow* chapter = conf().guild->getGuildChapter(cache().Guild->guildFBID.value_or(0));
     sprite("Backdrop/Image_land").setImage(chapter ? mapPicture(chapter->mapid2) : "scene.guild_dungeon");
     makeCells();
+    // Until the chapter's reply is in, the header keeps its room but shows no empty plate or bar.
+    child("Header").setOpacity(0);
     onTap("Button_close", [this] { backToMap(); });
     child<ListView>("List").onScroll({this, [this](ScrollView::Event) { slideBackground(); }});
 }
@@ -126,6 +128,7 @@ void GuildFB::setData(int chapterId) {
     }
     child<DigitLabel>("Digits_chapter").setText(std::to_string(chapterId % guild_fb::chapterBase));
     showHp(child<ProgressBar>("Bar_hp"), label("Bar_hp/Text_hp"));
+    child("Header").setOpacity(255);
     scrollToCurrent(progress_);
 }
 

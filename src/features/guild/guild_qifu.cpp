@@ -127,7 +127,7 @@ void GuildQifu::showChests() {
         Node& chest = guild_dungeon::holdAt(track, layout().make("Chest"),
                                             {width * float(threshold) / float(bar), track.size().height / 2});
         chest.setName(fmt::format("Chest_{}", index));
-        chest.child<Label>("Text_threshold").setText(fmt::format("({})", threshold));
+        chest.child<Label>("Text_threshold").setText(std::to_string(threshold));
         const int status = guild_prayer::chestStatus(threshold, *prayer);
         Sprite& image = chest.child<Sprite>("Image_chest");
         image.setImage(status == GuildGetitem::claimed ? assetAt("icon.OPENXIANGZI", index)

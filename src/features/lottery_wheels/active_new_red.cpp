@@ -89,9 +89,9 @@ void ActiveNewRed::setRunPanle() {
 void ActiveNewRed::setbtn() {
     const bool left = record_.count < packetsAllowed();
     auto& open = child<Button>("Panel_2/Button_1");
+    // The opened packet's own picture tells that it is spent; greyed it would read as a grey slab.
     open.setTouchable(left);
-    open.setEnabled(left);
-    open.setBright(left);
+    open.setBright(true);
     open.child<Sprite>("Image_2").setImage(assetAt("font.NEWRED", left ? 1 : 2));
     // An opened packet has nothing more to tap.
     child("Panel_2/Text_open").setVisible(left);

@@ -87,9 +87,13 @@ int monoCameraPercent(float y, float pageHeight, int pages, int cells, int curSt
     return v;
 }
 
+/// The time left on the board: whole days first, so that the clock never counts past a day's hours.
 std::string monoClock(int64_t seconds) {
     if (seconds <= 0) return "00:00:00";
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    constexpr int64_t day = 86400;
+    const std::string clock =
+        fmt::format("{:02}:{:02}:{:02}", seconds % day / 3600, seconds / 60 % 60, seconds % 60);
+    return seconds >= day ? tr("DUI_DEC_71", seconds / day) + clock : clock;
 }
 
 void ActiveMonopolyView::init() {

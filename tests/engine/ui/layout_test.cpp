@@ -31,11 +31,23 @@ TEST_F(LayoutTest, PinsAndFlowsGiveTheExpectedFrames) {
         {R"(<Grid inset="0" columns="2" gap="20 10" justify="center"><Panel size="40"/><Panel size="40"/>
             <Panel name="A" size="40"/></Grid>)",
          "180 110 40 40"},
+        {R"(<Panel name="A" size="100 50" zoom="1.5"/>)", "125 62.5 150 75"},
+        {R"(<Panel name="A" size="100 50" zoom="9"/>)", "0 0 400 200"},
+        {R"(<Panel name="A" size="800 100" zoom="2"/>)", "0 75 400 50"},
+        {R"(<Column inset="0" align="stretch"><Panel height="100"/><Panel grow="1">
+            <Panel name="A" size="50" zoom="4"/></Panel></Column>)",
+         "150 0 100 100"},
     };
     for (const auto& [body, expected] : cases) {
         show(fmt::format(R"(<Panel size="400 200" left="0" bottom="0">{}</Panel>)", body));
         EXPECT_EQ(frameOf(node("A")), expected) << body;
     }
+}
+
+TEST_F(LayoutTest, APointAmongDigitsTakesHalfACell) {
+    show(R"(<Row left="0" bottom="0"><Digits name="A" src="ui.digits_gold" literal="25"/>
+            <Digits name="B" src="ui.digits_gold" literal="2.5"/></Row>)");
+    EXPECT_FLOAT_EQ(node("B").size().width, node("A").size().width * 1.25f);
 }
 
 TEST_F(LayoutTest, FlowsFollowTheirTextsAndKeepWhatCodeHasMoved) {
