@@ -240,15 +240,6 @@ TEST_F(Monopoly, TheShopOffersSeveralOfAGoodAndSaysWhenNothingIsLeft) {
     EXPECT_FALSE(find("MysteriousShopView/Good_1001"));
 }
 
-TEST_F(Monopoly, AWeekLeftOnTheBoardCountsItsDaysBeforeTheHours) {
-    loginAs("veteran");
-    command("activity 1044 open 604800");
-    openBoard();
-    const std::string left = text("ActiveMonopolyView/Text_time_2");
-    EXPECT_TRUE(left.starts_with(tr("DUI_DEC_71", 6))) << left;
-    EXPECT_EQ(left.substr(tr("DUI_DEC_71", 6).size(), 3), "23:") << left;
-}
-
 TEST_F(Monopoly, TheLastTwoHoursRefuseRollsAndLaterRecordsKeepTheClock) {
     loginAs("veteran");
     command("activity 1044 open 7206");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "conf/lottery/tour_award.h"
+#include "conf/text.h"
 #include "features/monopoly/active_monopoly_view.h"
 #include "features/monopoly/monopoly_rank_view.h"
 #include "features/monopoly/tour_awards_view.h"
@@ -33,11 +34,13 @@ TEST(MonopolyCamera, RoundsTheEndsAndLeavesRoomAtTheTurns) {
     EXPECT_EQ(monoCameraPercent(100, 0, pages, cells, 1), 100) << "a board without pages stays at the bottom";
 }
 
-TEST(MonopolyClock, CountsHoursPastADay) {
+TEST(MonopolyClock, CountsWholeDaysBeforeTheHoursOfTheLastDay) {
     EXPECT_EQ(monoClock(0), "00:00:00");
     EXPECT_EQ(monoClock(-5), "00:00:00");
     EXPECT_EQ(monoClock(7200), "02:00:00");
-    EXPECT_EQ(monoClock(90061), "25:01:01");
+    EXPECT_EQ(monoClock(86399), "23:59:59");
+    EXPECT_EQ(monoClock(90061), tr("DUI_DEC_71", 1) + "01:01:01");
+    EXPECT_EQ(monoClock(604799), tr("DUI_DEC_71", 6) + "23:59:59");
 }
 
 TEST(MonopolyRanking, FillsTenPlacesInOrder) {
