@@ -5,6 +5,7 @@
 #include "features/monopoly/active_monopoly_view.h"
 #include "features/monopoly/monopoly_rank_view.h"
 #include "features/monopoly/tour_awards_view.h"
+#include "support/model_test.h"
 
 namespace gb {
 namespace {
@@ -34,7 +35,9 @@ TEST(MonopolyCamera, RoundsTheEndsAndLeavesRoomAtTheTurns) {
     EXPECT_EQ(monoCameraPercent(100, 0, pages, cells, 1), 100) << "a board without pages stays at the bottom";
 }
 
-TEST(MonopolyClock, CountsWholeDaysBeforeTheHoursOfTheLastDay) {
+class MonopolyClock : public ModelTest {};
+
+TEST_F(MonopolyClock, CountsWholeDaysBeforeTheHoursOfTheLastDay) {
     EXPECT_EQ(monoClock(0), "00:00:00");
     EXPECT_EQ(monoClock(-5), "00:00:00");
     EXPECT_EQ(monoClock(7200), "02:00:00");
