@@ -38,6 +38,8 @@ TEST(MonopolyCamera, RoundsTheEndsAndLeavesRoomAtTheTurns) {
 class MonopolyClock : public ModelTest {};
 
 TEST_F(MonopolyClock, CountsWholeDaysBeforeTheHoursOfTheLastDay) {
+    Texts texts;
+    const Current<Texts> currentTexts{texts};
     EXPECT_EQ(monoClock(0), "00:00:00");
     EXPECT_EQ(monoClock(-5), "00:00:00");
     EXPECT_EQ(monoClock(7200), "02:00:00");
