@@ -1,5 +1,6 @@
 #include "features/recharge/recharge_tier_views.h"
 
+#include "engine/base/clock.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/recharge/recharge_proxies.h"
