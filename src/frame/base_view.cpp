@@ -42,13 +42,13 @@ std::string BaseView::getClassName() const {
 void BaseView::closeSelfView() {
     ViewMgr& views = *mgr().ViewMgr;
     if (views.get(registeredName_) != this) return;
-    closeType == view_close_type::HIDE ? views.hideView(registeredName_) : views.closeView(registeredName_);
+    ColseType == view_close_type::HIDE ? views.hideView(registeredName_) : views.closeView(registeredName_);
 }
 
 void BaseView::closeThen(Callback<> last) {
     stopAllActions();
-    if (!closeAction_ || !onStage()) return last();
-    run(act::sequence({*closeAction_, act::call(std::move(last))}));
+    if (!colseAction_ || !onStage()) return last();
+    run(act::sequence({*colseAction_, act::call(std::move(last))}));
 }
 
 void BaseView::onCloseHandler() {

@@ -49,9 +49,9 @@ public:
     /// Harmless on a view that is closed already, even if another has taken its name.
     void closeSelfView();
 
-    void setClose(view_close_type type) { closeType = type; }
+    void setClose(view_close_type type) { ColseType = type; }
     /// An action to run before the view goes.
-    void setCloseAction(const Action& action) { closeAction_ = action; }
+    void setColseAction(const Action& action) { colseAction_ = action; }
 
     // How the frame treats the view: from the `Presentation`, or set by `init` before it adds the layout.
 
@@ -66,7 +66,7 @@ public:
     BottomType bottomType = BottomType::tabs;
     /// Outlives its scene, and is placed on the next one when it is shown again.
     bool viewSave = false;
-    view_close_type closeType = view_close_type::DESTROY;
+    view_close_type ColseType = view_close_type::DESTROY;
 
 protected:
     /// Binds the controls. A view without a `Presentation` sets `showtype` and calls `addSelfView` first.
@@ -100,7 +100,7 @@ private:
     std::string registeredName_;
     int initArg_ = 0;
     Weak<Layout> layout_;
-    std::optional<Action> closeAction_;
+    std::optional<Action> colseAction_;
     /// The layout that the view manager adds before `init`, for a view given a `Presentation`.
     std::optional<std::string> selfLayout_;
 };

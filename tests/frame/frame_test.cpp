@@ -49,7 +49,7 @@ TEST_F(Frame, ViewsAreMadeOnceAndCloseUnderTheirOwnNames) {
     EXPECT_TRUE(views.showView(_viewname::GUIZE).onStage());
 
     const Weak<BaseView> closing = first;
-    first.setCloseAction(act::fadeOut(1));
+    first.setColseAction(act::fadeOut(1));
     views.closeView(_viewname::GUIZE);
     EXPECT_TRUE(closing && !isOpen(_viewname::GUIZE));
     run(1.5);
