@@ -266,8 +266,8 @@ TEST_F(Ranking, TheRichRankIsPraisedUntilNoPraiseIsLeftAndTheOpenServerRankShows
     look("ranking-yesterday");
     EXPECT_TRUE(find("Place_1/Panel_12/Image_medal"));
     EXPECT_EQ(text("Place_6/Panel_12/Digits_place"), "6");
-    EXPECT_EQ(text("Place_5/Text_16"), tr("RICH_RANK_DESC40")) << "nobody took the fifth place";
-    EXPECT_EQ(text("Place_5/Text_17"), "--");
+    EXPECT_EQ(text("Place_6/Text_16"), tr("RICH_RANK_DESC40")) << "nobody took the last place";
+    EXPECT_EQ(text("Place_6/Text_17"), "--");
 }
 
 TEST_F(Ranking, TheRichRanksSettlementReachesNoughtSecondsAndAsksAgain) {
