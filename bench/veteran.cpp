@@ -1,8 +1,11 @@
 #include "veteran.h"
 
+#include <algorithm>
 #include <ctime>
 #include <ranges>
 
+#include "cache/worn.h"
+#include "engine/io/http.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/scroll_view.h"
 #include "features/battle/fight_mgr.h"
@@ -49,9 +52,12 @@ Vec2 reach(Node& control) {
 
 std::span<const Route> tour() {
     constexpr std::string_view lineup = "MainTopLayerView/Tab_2";
+    constexpr std::string_view runes = "FormationView/Button_f";
+    constexpr std::string_view wornRune = "FormationView/Image_1_1";
     constexpr std::string_view campaign = "MainTopLayerView/Tab_3";
     constexpr std::string_view hub = "MainTopLayerView/Tab_5";
     constexpr std::string_view profile = "HeadView/Button_Figure";
+    constexpr std::string_view guideBook = "StrategyView/ListView_2";
     constexpr std::string_view activities = "MainTopLayerView/Tab_6";
     constexpr std::string_view limited = "MainView/haoLiBtn";
     constexpr std::string_view guild = "MainView/Panel_gonghui";
@@ -68,6 +74,9 @@ std::span<const Route> tour() {
         {"PackView", {"MainView/Button_bag"}},
         {"mapView", {"MainView/Button_bag", "PackView/Button_atlas"}},
         {"ShopView", {"MainView/Panel_shangdian"}},
+        {"VipView", {"HeadView/Button_recharge", "ShopView/Button_privileges"}},
+        // A payment takes the veteran to his next VIP level, which the tips celebrate.
+        {"VipTipsView", {"HeadView/Button_recharge", "ShopView/Tier_1000/Button_pay"}, "vip almost"},
         {"SignInView", {"MainView/Button_signin"}},
         {"TaskView", {"MainView/Button_task"}},
         {"AchievementView", {"MainView/Button_achievement"}},
@@ -75,17 +84,70 @@ std::span<const Route> tour() {
         {"ComposeView", {"MainView/Panel_hecheng"}},
         {"RoleView", {profile}},
         {"SettingsView", {profile, "RoleView/Button_settings"}},
+        {"TitleView", {profile, "RoleView/Button_title"}},
+        {"SelectHeadIconView", {profile, "RoleView/Button_head"}},
+        {"StrategyView", {profile, "RoleView/Button_strategy"}},
+        {"StrategyIntroView",
+         {profile, "RoleView/Button_strategy", inRow(guideBook, "战斗属性", "Button_go")}},
+        {"StrategyView_2", {profile, "RoleView/Button_strategy", inRow(guideBook, "我要资源", "Button_go")}},
+        {"StrategyView_3",
+         {profile, "RoleView/Button_strategy", inRow(guideBook, "我要资源", "Button_go"),
+          inRow("StrategyView_2/ListView_2", "金币", "Button_go")}},
         {"FormationView", {lineup}},
         {"PetDetailView", {lineup, "FormationView/Panel_sprite"}},
         {"EquipmentMessageView", {lineup, "Equipment_1"}},
         {"StrengthenView", {lineup, "Equipment_1", "Button_strengthen"}},
         {"FruitPageView", {lineup, "FormationView/Button_2"}},
+        // The veteran wears one rune, on the first slot of his first card; the second is free.
+        {"RuneListView", {lineup, runes, "FormationView/Image_1_2"}},
+        {"RuneProView", {lineup, runes, "FormationView/Button_y"}},
+        {"RuneMsgView", {lineup, runes, wornRune}},
+        {"RunelvView", {lineup, runes, wornRune, "RuneMsgView/Button_level"}},
+        {"RuneDevourListView",
+         {lineup, runes, wornRune, "RuneMsgView/Button_level", "RunelvView/Target/Cell"}},
+        {"ScienceCoreView", {lineup, "FormationView/Button_2_0"}},
+        {"DevourView", {lineup, "FormationView/Button_2_0", "ScienceCoreView/Panel_core"}},
+        {"DevourViewChoos",
+         {lineup, "FormationView/Button_2_0", "ScienceCoreView/Panel_core", "DevourView/Button_feed"}},
+        {"DevourRewardView",
+         {lineup, "FormationView/Button_2_0", "ScienceCoreView/Panel_core", "DevourView/Button_box"}},
+        // The bag's fielded cards lead to their growth, whose level page picks what to feed.
+        {"DevourMaterialListView",
+         {"MainView/Button_bag", "PackView/Tab_3", inRow("PackView/ListView", "曦光龙", "Button_Using10"),
+          "SpirteLvUpView/Button_target"}},
+        {"InheritingView", {lineup, "FormationView/Button_2_0_0"}},
         {"CopyView", {campaign}},
         {"ChapterView", {campaign, "CopyView/Chapter_51"}},
         {"AdventureView", {"MainTopLayerView/Tab_4"}},
         {"FubenView", {hub}},
         {"DayFubenView", {hub, "Tile_7"}},
         {"ClimbTowerView", {hub, "Tile_2"}},
+        {"InspireView", {hub, "Tile_2", "ClimbTowerView/Button_courage"}},
+        {"TowerRankView", {hub, "Tile_2", "ClimbTowerView/Button_ranking"}},
+        // A sweep runs from the first floor up to the thirtieth, the veteran's best.
+        {"SweepTipsView", {hub, "Tile_2", "ClimbTowerView/Button_sweep"}, "floor 1 0"},
+        {"STipsView",
+         {hub, "Tile_2", "ClimbTowerView/Button_sweep", "SweepTipsView/Button_more_1",
+          "SweepTipsView/Button_sure"},
+         "floor 1 0"},
+        {"SweeqAwardView",
+         {hub, "Tile_2", "ClimbTowerView/Button_sweep", "SweepTipsView/Button_sure"},
+         "floor 1 0"},
+        // Five floors of three stars reach the first star award.
+        {"TowerAwardAlert", {hub, "Tile_2"}, "floor 6 15"},
+        {"TowerBuyAlert", {hub, "Tile_2", "TowerAwardAlert/Button_claim"}, "floor 6 15"},
+        // The top floor won, the climb is over.
+        {"TowerPassView",
+         {hub, "Tile_2", "Opponent_1/Button_fight", "FightView/Button_1", "Text_hint"},
+         "floor 100 0\nbattle win",
+         true},
+        {"TowerRest2View", {hub, "Tile_2", "ClimbTowerView/Button_reset"}, "floor 101 0\ntower-resets 0"},
+        // A new climb names its difficulty.
+        {"TowerAlert",
+         {hub, "Tile_2", "ClimbTowerView/Button_reset", "TowerRest2View/Button_sure"},
+         "floor 101 0\ntower-resets 0"},
+        // Without a reset left today, the tower points to a higher VIP level.
+        {"TowerRestView", {hub, "Tile_2", "ClimbTowerView/Button_reset"}, "floor 101 0\ntower-resets 99"},
         {"AthleticsView", {hub, "Tile_1"}},
         {"AthleticsWipeView", {hub, "Tile_1", "Rung_5/Button_sweep"}},
         {"CampView", {hub, "Tile_5"}, "camp leave"},
@@ -321,6 +383,14 @@ std::span<const Route> tour() {
 
 Veteran::Veteran() {
     loginAs("veteran");
+    // He wears a rune on his first card, which the rune screens show and feed.
+    edit([](dev::Role& role) {
+        constexpr int sproutAttack = 400011001;
+        const auto runes = role.items(slot_range::runeBag);
+        const auto rune = std::ranges::find(runes, sproutAttack, &ItemRecord::mId);
+        if (rune == runes.end()) throw std::runtime_error("the veteran has no rune to wear");
+        role.move((*rune)->index, wearIndex(slot_range::wornRunes, 1, 1));
+    });
     show();
     for (const Weak<BaseView>& view : openViews()) cityScreens_.insert(view->name());
 }
@@ -346,14 +416,7 @@ double Veteran::open(const Route& route) {
         stage().press(place);
         stage().release(place);
     });
-    for (int i = 0; i < openingFrames; ++i) {
-        // The stand-in does its work here, off the clock.
-        server->poll();
-        spent += millisecondsOf([&] {
-            frame();
-            renderer().build(stage());
-        });
-    }
+    for (int i = 0; i < openingFrames; ++i) spent += timedFrame();
     if (!find(route.screen)) throw std::runtime_error(fmt::format("{} has not opened", route.screen));
     return spent;
 }
@@ -366,23 +429,24 @@ double Veteran::openLater(const Route& route) {
         constexpr double patience = 30;
         tap(control(route.taps.back()), patience);
         for (int waited = 0; waited < framesToWait; ++waited) {
-            server->poll();
-            double spent = millisecondsOf([&] {
-                frame();
-                renderer().build(stage());
-            });
+            double spent = timedFrame();
             if (!find(route.screen)) continue;
-            for (int i = 1; i < openingFrames; ++i) {
-                server->poll();
-                spent += millisecondsOf([&] {
-                    frame();
-                    renderer().build(stage());
-                });
-            }
+            for (int i = 1; i < openingFrames; ++i) spent += timedFrame();
             return spent;
         }
     }
     throw std::runtime_error(fmt::format("{} has not opened", route.screen));
+}
+
+double Veteran::timedFrame() {
+    // The stand-in does its work here, off the clock: what the client has sent over its connection, and
+    // the payments that have come over the web.
+    http().waitForAll();
+    server->poll();
+    return millisecondsOf([&] {
+        frame();
+        renderer().build(stage());
+    });
 }
 
 Node& Veteran::control(const Tap& tap) {

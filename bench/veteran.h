@@ -70,6 +70,8 @@ public:
 private:
     void TestBody() override {}
     double openLater(const Route& route);
+    /// Returns the processor time of a frame and of its drawing, without the stand-in's.
+    double timedFrame();
     Node& control(const Tap& tap);
 
     std::set<std::string> cityScreens_;

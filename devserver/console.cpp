@@ -4,6 +4,7 @@
 
 #include "conf/registry.h"
 #include "conf/role.h"
+#include "conf/shop/recharge.h"
 #include "devserver/wall_time.h"
 #include "devserver/world.h"
 #include "message/connection.h"
@@ -65,8 +66,14 @@ void befall(const Command& command, Mishap::Kind kind, bool Session::*effect) {
 void addRoleCommands(Rules& rules) {
     rules.command("level LEVEL", setLevel);
     rules.command("exp AMOUNT", [](const Command& line) { line.role().addExp(line.number(1)); });
-    rules.command("vip LEVEL", [](const Command& line) {
-        line.role().setProperty(property_index::VIPLV, std::max(line.number(1), 0));
+    rules.command("vip LEVEL|almost", [](const Command& line) {
+        Role& role = line.role();
+        if (line.word(1) != "almost")
+            return role.setProperty(property_index::VIPLV, std::max(line.number(1), 0));
+        // One experience short of the next level, which the smallest payment then reaches.
+        const std::optional<int> next = conf().Recharge->getNextExp(role.vip() + 1);
+        require(next.has_value());
+        role.setProperty(property_index::VIPEXP, *next - 1);
     });
     rules.command("property ID VALUE",
                   [](const Command& line) { line.role().setProperty(line.number(1), line.number(2)); });

@@ -314,8 +314,15 @@ void installTower(Rules& rules) {
         for (int difficulty = 1; difficulty <= difficulties; ++difficulty)
             role.state<TowerRecords>().sweepFloor[difficulty] = veteranSweepFloor;
     });
-    rules.command("floor N",
-                  [](const Command& command) { climbOf(command.role()).floor = command.number(1); });
+    rules.command("floor N [STARS]", [](const Command& command) {
+        TowerClimb& climb = climbOf(command.role());
+        // With stars it is a fresh climb that has come so far: no award claimed and every life left.
+        if (command.has(2)) climb = {.difficulty = climb.difficulty, .stars = command.number(2)};
+        climb.floor = command.number(1);
+    });
+    rules.command("tower-resets COUNT", [](const Command& command) {
+        command.role().today<TowerResets>().made = std::max(command.number(1), 0);
+    });
 }
 
 }  // namespace gb::dev

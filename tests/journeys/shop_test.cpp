@@ -104,6 +104,17 @@ TEST_F(ShopJourney, APaymentRaisesTheVipLevelAndUnlocksItsGoods) {
     EXPECT_EQ(textInRow("ShopView/List", "贵宾金币袋", "Button_buy"), tr("JUST_BUY"));
 }
 
+TEST_F(ShopJourney, AVeteranOneShortOfTheNextVipLevelReachesItWithAnyPayment) {
+    loginAs("veteran");
+    const int vip = cache().Player->getVip();
+    command("vip almost");
+    EXPECT_FALSE(isOpen(VIP_TIPS));
+    tap("HeadView/Button_recharge");
+    tap("ShopView/Tier_1000/Button_pay");
+    view(VIP_TIPS);
+    EXPECT_EQ(cache().Player->getVip(), vip + 1);
+}
+
 TEST_F(ShopJourney, TheAmountPickerRefusesWhatCannotBePaidOrIsNotThere) {
     loginAs("novice");
     int bought = 0;

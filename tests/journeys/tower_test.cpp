@@ -165,6 +165,28 @@ TEST_F(Tower, AnUnclaimedStarAwardHoldsUpTheReset) {
     EXPECT_EQ(text("ClimbTowerView/Text_stars"), "15");
 }
 
+TEST_F(Tower, TheConsoleSetsAClimbPartWayUpAndTheResetsOfTheDay) {
+    loginAs("veteran");
+    command("floor 6 15");
+    tap("MainTopLayerView/Tab_5");
+    tap(fmt::format("Tile_{}", int(hub_mode::tower)));
+    EXPECT_EQ(text("ClimbTowerView/Text_floor"), tr("CLIMB_DESC2", 6));
+    EXPECT_EQ(text("ClimbTowerView/Text_stars"), "15");
+    tap("TowerAwardAlert/Button_claim");
+    tap("TowerBuyAlert/Button_close");
+    tap("TowerAlert/Button_close");
+
+    command("floor 101 0");
+    for (const auto& [resets, dialog] : {std::pair{99, "TowerRestView"}, {0, "TowerRest2View"}}) {
+        command(fmt::format("tower-resets {}", resets));
+        tap("ClimbTowerView/Button_close");
+        tap(fmt::format("Tile_{}", int(hub_mode::tower)));
+        tap("ClimbTowerView/Button_reset");
+        EXPECT_TRUE(find(dialog)) << resets;
+        tap(fmt::format("{}/Button_close", dialog));
+    }
+}
+
 TEST_F(Tower, TheRankingPaysWhatItShowsAtTheEndOfTheDay) {
     enterAsVeteran();
     fight(3, true);
