@@ -41,7 +41,11 @@ protected:
 
     void playAs(const std::string& name, Line line = Line::sound) {
         loginAs(name);
-        if (name == "veteran") setTheScene();
+        const bool veteran = name == "veteran";
+        if (veteran) {
+            setTheScene();
+            runAnErrand();
+        }
         const int moves = fromEnvironment("GLYPHBEAST_MOVES", 300);
         for (int move = 0; move < moves && !HasFailure(); ++move) {
             // A player who has left the game comes back.
@@ -53,7 +57,10 @@ protected:
             if (trace_) *trace_ << move << ' ' << moves_.back() << " -> " << openScreens() << std::endl;
             for (const std::string& error : logs.takeErrors()) ADD_FAILURE() << error << "\nafter" << trail();
             // On a long run, the way home is tried now and then, from wherever play has led.
-            if (move % 1000 == 999 && line == Line::sound) expectWayHome(name);
+            if (move % 1000 == 999 && line == Line::sound) {
+                expectWayHome(name);
+                if (veteran) runAnErrand();
+            }
         }
         run(1);
         exchangeMessages();
@@ -72,8 +79,9 @@ private:
     /// has hatched and mails with rewards.
     ///
     /// Each seed finds the contests on another day of their calendar, and other purchases made, so that a
-    /// few runs together see the replays, the groups, the bets, the champions' worship and what a purchase
-    /// opens. On some days the first activities of a hub are over, which brings its last ones into sight.
+    /// few runs together see the replays, the groups, the bets, the champions' worship, the tournament's
+    /// stages, what a purchase opens and a ladder series one win from a new tier. On some days the first
+    /// activities of a hub are over, which brings its last ones into sight.
     void setTheScene() {
         for (const std::string_view line :
              {"befriend 3", "redbag", "redbag guild", "expedition 1", "hatch 1", "mail 101 3"})
@@ -83,18 +91,64 @@ private:
             std::vector<int> over;
         };
         const Day days[] = {
-            {},
-            {{"kings 4", "second 7 5", "ladder 10 50", "pay 6"}},
-            {{"kings 1", "second 2 2", "pay 30"},
-             {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010}},
-            {{"kings finalist", "second finalist", "ladder 3 10"},
+            {{"ladder 1 50 1", "contest 3"}},
+            {{"kings 4", "second 7 5", "ladder 10 50", "pay 6", "contest 10"}},
+            // The activity tab opens on the gold purchase, so that one stays.
+            {{"kings 1", "second 2 2", "pay 30", "contest 6"},
+             {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010}},
+            {{"kings finalist", "second finalist", "ladder 3 10", "contest 4"},
              {1032, 1042, 1044, 1049, 3001, 3002, 3004, 3005, 3006, 3007, 3008, 3011, 3013}},
-            {{"kings fighting", "second 3 2", "hatch 2", "pay 6"},
+            {{"kings fighting", "second 3 2", "hatch 2", "pay 6", "contest 8"},
              {1011, 1012, 1013, 1014, 1015, 1018, 1019}},
         };
         const Day& day = days[seed() % std::size(days)];
         for (const std::string_view line : day.lines) command(line);
         for (const int activity : day.over) command(fmt::format("activity {} close", activity));
+    }
+
+    /// Now and then the veteran sets out for a corner of the game that taps at random seldom find, and plays
+    /// on from there: the contests' halls, the ladder, the guessing game, the eggs, the tower, the
+    /// islands and the tournament. An errand goes only as far as the door of its screens; what is tapped
+    /// behind it is left to chance. One whose way is barred, by a notice or a refusal, is given up where it
+    /// stands.
+    void runAnErrand() {
+        using namespace hub_mode;
+        const auto tile = [](int mode) { return fmt::format("FubenView/Tile_{}", mode); };
+        const std::vector<std::vector<std::string>> errands = {
+            {"MainTopLayerView/Tab_5", tile(crossContest)},
+            {"MainTopLayerView/Tab_5", tile(crossLadder), "CrossMainView/Button_king"},
+            {"MainView/haoLiBtn", "RichRankEntryView/Entry_3023"},
+            {"MainTopLayerView/Tab_6", "ActiveView/Entry_1020"},
+            {"MainTopLayerView/Tab_5", tile(crossLadder)},
+            {"MainTopLayerView/Tab_5", tile(tower)},
+            {"MainTopLayerView/Tab_5", tile(islands)},
+            {"MainTopLayerView/Tab_5", tile(tournament)},
+        };
+        // The calendar's days come round by the seed too, so the errands take another stride through it.
+        const std::vector<std::string>& route = errands[(seed() / 3 + errandsRun_++) % errands.size()];
+        for (const std::string& step : route) {
+            Node* control = nullptr;
+            for (double waited = 0; waited < 3 && !(control = inReach(step)); waited += frameSeconds) frame();
+            note(control ? "on an errand to " + control->path() : "an errand given up before " + step);
+            if (control) {
+                tapAt(control->worldBounds().center());
+                run(0.4);
+            }
+            if (trace_) *trace_ << "errand " << moves_.back() << " -> " << openScreens() << std::endl;
+            if (!control) return;
+        }
+    }
+
+    /// The control of that path, scrolled into sight, when a tap at its centre would reach it.
+    Node* inReach(std::string_view path) const {
+        Node* control = find(path);
+        if (!control) return nullptr;
+        for (Node* above = control->parent(); above; above = above->parent()) {
+            if (auto* list = dynamic_cast<ScrollView*>(above); list && !dynamic_cast<PageView*>(list))
+                list->reveal(*control);
+        }
+        const std::vector<Node*> controls = controlsInReach();
+        return std::ranges::find(controls, control) != controls.end() ? control : nullptr;
     }
 
     // Screens are caught in mid-animation here, so they are not inspected.
@@ -491,6 +545,7 @@ private:
     std::map<std::string, int> openSince_;
     /// The activity that was last made to end.
     std::optional<int> closing_;
+    int errandsRun_ = 0;
 };
 
 TEST_F(Monkey, BreaksNothingAsAVeteran) {
