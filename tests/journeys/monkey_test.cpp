@@ -42,10 +42,8 @@ protected:
     void playAs(const std::string& name, Line line = Line::sound) {
         loginAs(name);
         const bool veteran = name == "veteran";
-        if (veteran) {
-            setTheScene();
-            runAnErrand();
-        }
+        if (veteran) setTheScene();
+        if (veteran && line == Line::sound) runAnErrand();
         const int moves = fromEnvironment("GLYPHBEAST_MOVES", 300);
         for (int move = 0; move < moves && !HasFailure(); ++move) {
             // A player who has left the game comes back.
