@@ -12,7 +12,6 @@ void GulildCache::init() {
     fbInfo_.reset();
     oldFbId = 0;
     search_ = {};
-    searched_ = false;
     addData_.clear();
     applicants_.clear();
     members_.clear();
@@ -72,7 +71,6 @@ void GulildCache::setSelfJob(int job) {
 }
 
 void GulildCache::KeepSearch(const GuildSearchReply& reply, bool isNew, int page) {
-    searched_ = true;
     if (isNew) addData_.clear();
     search_.take(isNew ? 1 : std::max(page, 2), reply.guildList, reply.maxPage,
                  [](const GuildSearchEntry& a, const GuildSearchEntry& b) { return a.guildId == b.guildId; });

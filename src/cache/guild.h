@@ -46,7 +46,6 @@ public:
     /// The last page received.
     int getCurpage() const { return std::max(search_.loadedPages(), 1); }
     int getMaxPage() const { return search_.pageCount().value_or(0); }
-    bool hasSearched() const { return searched_; }
     void keepAdd(const GuildApplyReply& reply) { addData_[reply.guildId.key()] = reply; }
     /// The answer to the player's last application to that guild, if any since the search.
     const GuildApplyReply* getAdd(Id64 guildId) const;
@@ -76,7 +75,6 @@ public:
     std::optional<int> guildFBID;
     void KeepFBReward(IntMap rewards) { rewards_ = std::move(rewards); }
     const IntMap& getFBreward() const { return rewards_; }
-    IntMap& editFBreward() { return rewards_; }
     /// Marks that chapter's reward claimed, if it is listed.
     void updateFBReward(int chapterId);
     void keepZhanji(std::vector<GuildHitRow> rows) { battleLog_ = std::move(rows); }
@@ -104,7 +102,6 @@ private:
     std::optional<GuildBaseInfo> baseInfo_;
     std::optional<GuildDungeonRecord> fbInfo_;
     PagedList<GuildSearchEntry> search_;
-    bool searched_ = false;
     std::map<std::string, GuildApplyReply> addData_;
     std::vector<GuildApplicant> applicants_;
     std::vector<GuildMember> members_;

@@ -55,7 +55,6 @@ public:
     std::optional<int> pageCount() const { return pageCount_; }
     /// The highest page stored, 0 before the first.
     int loadedPages() const { return loaded_; }
-    bool onItsWay(int page) const { return asked_.contains(page); }
 
 private:
     std::vector<Record> records_;

@@ -38,7 +38,6 @@ public:
     /// While held, nothing is read and a closed connection goes unnoticed, so that a reader that has
     /// fallen behind lets the bytes wait in the system, and hears of the end after all that came before.
     void holdReading(bool held) { held_ = held; }
-    bool readingHeld() const { return held_; }
     bool isConnected() const { return isConnected_; }
     /// Null when there is no connection and none is being made.
     const TcpSocket* tcp() const { return tcp_.get(); }

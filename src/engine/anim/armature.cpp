@@ -121,11 +121,6 @@ int Armature::clipCount() const {
     return int(skeleton_->clips.size());
 }
 
-Rect Armature::bodyBox() const {
-    const auto& [left, bottom, width, height] = skeleton_->body;
-    return {{left, bottom}, {width, height}};
-}
-
 void Armature::tick(float seconds) {
     const Clip& clip = skeleton_->clip(clipIndex_);
     const int play = plays_;

@@ -22,8 +22,6 @@ public:
     int clipCount() const;
     bool playing() const { return ticker_.active(); }
     void setSpeed(float speed) { speed_ = speed; }
-    /// What the figure covers, around the node's origin.
-    Rect bodyBox() const;
 
     void onEvent(Callback<const std::string&> callback) { event_ = std::move(callback); }
     /// A looping clip never completes.

@@ -17,8 +17,6 @@ public:
     void reqSwitchState(std::optional<int> jumpId, int actType = 1);
 
     void send_111006() { sendAndWait(FirstChargeOfferRequest{}); }
-    /// The first recharge's claim: 1 the shop's reward, else a tier's id. The shop's proxy answers it.
-    void send_111007(int reqType) { sendAndWait(FirstChargeClaimRequest{reqType}); }
     void send_116136() { sendAndWait(MonthCardsRequest{}); }
     void send_116137(int reqType) { sendAndWait(MonthCardClaimRequest{reqType}); }
     void send_116146() { sendAndWait(DailyDiamondsRequest{}); }

@@ -34,9 +34,6 @@ public:
     void send_128019(const VehicleLineRequest& fields) { sendAndWait(fields); }
     void send_128020(const QuotaAwardRequest& fields) { sendAndWait(fields); }
 
-    /// The kind of the last march request.
-    int lastOpType() const { return opType_; }
-
 private:
     void onEnter(const EnterWorldReply& reply);
     void onWindow(const WorldWindowReply& reply);
@@ -58,6 +55,7 @@ private:
     void onVehicleLine(const VehicleLineReply& reply);
     void onQuota(const QuotaAwardReply& reply);
 
+    /// The kind of the last march request.
     int opType_ = marchOut;
     AbandonTaskRequest abandoned_;
     WorldPollRequest polled_;

@@ -36,10 +36,6 @@ public:
     bool isSelf() const { return isself_; }
     /// The kind of the last islands asked for.
     IslandsAsk lastType() const { return type_; }
-    /// The island of the last friend list or speed-up; 0 before any.
-    int lastDaoId() const { return daoId_; }
-    /// Whether the last friend list asked for guard candidates.
-    bool askedForGuards() const { return enemy_; }
 
 private:
     /// What a reply about islands needs of its request.
@@ -69,7 +65,9 @@ private:
 
     bool isself_ = true;
     IslandsAsk type_ = IslandsAsk::view;
+    /// The island of the last friend list or speed-up; 0 before any.
     int daoId_ = 0;
+    /// Whether the last friend list asked for guard candidates.
     bool enemy_ = false;
 };
 
