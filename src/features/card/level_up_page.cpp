@@ -189,11 +189,11 @@ void LevelUpPage::sendLevelUp() const {
     proxy().cardGrowth->reqLvUp(request);
 }
 
-void LevelUpPage::playLevelUp(int levelsGained, Callback<> onEnd) {
+void LevelUpPage::playLevelUp(int levelsGained, const Callback<>& onEnd) {
     std::vector<Node*> fed;
     for (size_t i = 0; i < selection_.size(); ++i) fed.push_back(&slot(i).child("Cell"));
     playAbsorb(fed, root_.child("Pet"), {this, [this, levelsGained] { showLevelsGained(levelsGained); }},
-               std::move(onEnd));
+               onEnd);
 }
 
 void LevelUpPage::showLevelsGained(int levels) {

@@ -12,7 +12,7 @@ public:
 
     /// Shows a card, with empty slots.
     void setData(const ItemRecord& card);
-    void playLevelUp(int levelsGained, Callback<> onEnd);
+    void playLevelUp(int levelsGained, const Callback<>& onEnd);
 
 private:
     Node& slot(size_t index) const;

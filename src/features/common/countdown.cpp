@@ -18,7 +18,7 @@ void Countdown::start(Node& screen, int64_t seconds, CountdownRules rules) {
     if (rules.show) rules.show(*left_);
     if (seconds <= 0 && rules.atZero == AtZero::askAgain) return;
     auto timer = std::make_shared<Timer>();
-    *timer = screen.every(1, [left = left_, timer, rules] {
+    *timer = screen.every(1, [left = left_, timer, rules = std::move(rules)] {
         if (*left > 0) {
             --*left;
             if (rules.show) rules.show(*left);

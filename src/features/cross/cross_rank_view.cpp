@@ -55,7 +55,7 @@ void showLog(Node& row, const LadderFightLog& entry) {
 }
 
 /// The other player first and the player second, as the comparison screen takes them.
-void openComparison(CompareSide a, CompareSide b, bool aIsOwn) {
+void openComparison(const CompareSide& a, const CompareSide& b, bool aIsOwn) {
     aIsOwn ? AthleticsCompareView::open(b, a, cross_target::role)
            : AthleticsCompareView::open(a, b, cross_target::role);
 }
@@ -85,7 +85,7 @@ void CrossRankView::comPareCalllBack(const CompareReply& reply) {
     const Id64 ownId = cache().Player->getRoleId();
     const bool aIsOwn = reply.tarAName == own;
     auto [a, b] = sidesOf(reply, aIsOwn ? ownId : otherid_, reply.tarBName == own ? ownId : otherid_);
-    openComparison(std::move(a), std::move(b), aIsOwn);
+    openComparison(a, b, aIsOwn);
 }
 
 void CrossRankZhan::init() {
@@ -136,7 +136,7 @@ void CrossRankZhan::comPareCalllBack(const CrossCompareReply& reply) {
     // This list shows no partners.
     a.huoban.clear();
     b.huoban.clear();
-    openComparison(std::move(a), std::move(b), aIsOwn);
+    openComparison(a, b, aIsOwn);
 }
 
 }  // namespace gb

@@ -139,7 +139,7 @@ void GuildScience::setData(const GuildTechReply& reply) {
     showCosts();
 }
 
-void GuildScience::showPreview(std::vector<Prize> prizes) {
+void GuildScience::showPreview(const std::vector<Prize>& prizes) {
     opened_ = 0;
     child("CupGroup").setVisible(true);
     child("CupGroup/Idle").setVisible(true);

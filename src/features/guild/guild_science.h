@@ -27,7 +27,7 @@ private:
     };
 
     void init() override;
-    void showPreview(std::vector<Prize> prizes);
+    void showPreview(const std::vector<Prize>& prizes);
     void showPlay(const std::vector<Prize>& prizes);
     void fillSlot(int slot, const Prize& prize, bool faceUp);
     void showCosts();

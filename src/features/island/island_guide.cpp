@@ -30,7 +30,8 @@ Node* showIslandGuide(const Node& target, Callback<> onTap) {
     copy.setAnchor({0.5f, 0.5f});
     copy.setPosition(layer.toLocal(bounds.center()));
     copy.onTap({&layer, [&layer, onTap = std::move(onTap)] {
-                    const Callback<> then = onTap;
+                    // Removing the layer destroys this closure and the callback it holds.
+                    const Callback<> then = onTap;  // NOLINT(performance-unnecessary-copy-initialization)
                     layer.removeFromParent();
                     then();
                 }});
