@@ -8,8 +8,6 @@
 namespace gb {
 
 void Loading::init() {
-    showtype = view_show_type::GUIDE;
-    addSelfView("LoadingView");
     constexpr double shortestStay = 1;
     after(shortestStay, [this] {
         ready_ = true;

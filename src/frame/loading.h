@@ -8,6 +8,7 @@ namespace gb {
 /// flickers.
 class Loading : public BaseView {
 public:
+    Loading() : BaseView({.layer = view_show_type::GUIDE, .layout = "LoadingView"}) {}
     /// A transparent overlay shows nothing and takes no touches.
     void setData(bool transparent);
     void loadEnd(Callback<> onDone);

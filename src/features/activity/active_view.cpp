@@ -80,9 +80,6 @@ std::optional<int> activityBadge(int id) {
 }
 
 void ActiveView::init() {
-    showtype = view_show_type::TIPS;
-    ShowAll = true;
-    addSelfView();
     after(0.1, [] { mgr().BoneLoad->preload(selectionEffect); });
     cache().Player->activityRedPointsChanged.connect(this, [this] { setRedPoint(); });
 }

@@ -18,9 +18,10 @@ public:
     void nextStep(int id);
     /// Makes a screen that a hosted screen opened in its own place the one that the next entry closes.
     void setOpenView(BaseView& view) { openview = view; }
-    BaseView* openView() const { return openview.get(); }
 
 protected:
+    ActivityHub() : BaseView({.layer = view_show_type::TIPS, .hideHead = true}) {}
+
     struct Entry {
         int id = 0;
         int lv = 1;

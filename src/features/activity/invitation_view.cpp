@@ -40,13 +40,15 @@ void InvitationProxy::invitatedFriendCallback(const InviteesReply& reply) {
     mgr().ViewMgr->showView(_viewname::INVITATEDFRIENDLIST).setData(reply);
 }
 
-bool InvitationView::traditional() const {
+bool InvitationView::traditional() {
     return globals().g_language == LANGUAGE::CHINA_TW;
 }
 
+InvitationView::InvitationView()
+    : BaseView(
+          {.layer = view_show_type::UI, .layout = traditional() ? "InvitationView_tw" : "InvitationView"}) {}
+
 void InvitationView::init() {
-    showtype = view_show_type::UI;
-    addSelfView(traditional() ? "InvitationView_tw" : "InvitationView");
     label("Text_23").setText(tr("ACTIVE_TEXT23"));
     label("Text_24").setText(tr("ACTIVE_TEXT24"));
     label("Text_25").setText(tr("ACTIVE_TEXT25"));

@@ -32,6 +32,7 @@ private:
 /// edition the reward tiers and the share.
 class InvitationView : public BaseView {
 public:
+    InvitationView();
     void reqInfoSucc(const InvitationInfoReply& reply);
     void reqInvitateSucc(const InvitationEnterReply& reply);
 
@@ -39,7 +40,7 @@ private:
     void init() override;
     void send();
     void showEntered(const std::string& code);
-    bool traditional() const;
+    static bool traditional();
 
     std::optional<InvitationInfoReply> info_;
     std::string ownCode_;

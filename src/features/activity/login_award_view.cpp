@@ -33,9 +33,7 @@ std::vector<int> gift() {
 }  // namespace
 
 void LoginAwardView::init() {
-    showtype = view_show_type::UI;
     if (RichRankEntryView* hub = limitedHub()) hub->updateData("");
-    addSelfView();
     build();
     proxy().Active->send_116185(0);
 }

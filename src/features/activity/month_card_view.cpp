@@ -20,8 +20,6 @@ constexpr int startsTomorrow = 3;
 }  // namespace
 
 void MonthCardPage::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     edition_ == Edition::main ? initMain() : initLimited();
     proxy().Active->send_116136();
 }

@@ -17,7 +17,7 @@ public:
     void update(const MonthCardClaimReply& reply);
 
 protected:
-    explicit MonthCardPage(Edition edition) : edition_(edition) {}
+    explicit MonthCardPage(Edition edition) : BaseView({.layer = view_show_type::UI}), edition_(edition) {}
 
 private:
     /// What a card's button does when pressed.

@@ -61,9 +61,6 @@ void showEndedOnHub() {
 }
 
 void RichRankEntryView::init() {
-    showtype = view_show_type::TIPS;
-    ShowAll = true;
-    addSelfView();
     label("Text_title").setText(tr("RICH_RANK_DESC2"));
 }
 

@@ -8,8 +8,6 @@
 namespace gb {
 
 void ResultView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Panel_touch", [this] { onPanelClickHandler(); });
     const auto breathe = [](int opacity, float scale) {
         return act::parallel({act::fadeTo(1, opacity), act::scaleTo(1, scale)});

@@ -21,6 +21,8 @@ public:
     void setData(Record& record);
 
 protected:
+    explicit BracketPage(const Presentation& presentation) : BaseView(presentation) {}
+
     struct Match {
         int stage = 0;
         std::vector<Finalist> entries;

@@ -21,9 +21,6 @@ constexpr size_t rewardSlots = 3;
 }  // namespace
 
 void WorshipView::initWorship(const char* award, std::function<void()> worship) {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     onTap("Button_worship", std::move(worship));
     showChampion("", 1);
     label("Text_count").setText("0");

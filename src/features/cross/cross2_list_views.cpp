@@ -34,9 +34,6 @@ int isSelfOf(int tab) {
 }  // namespace
 
 void GroupPagesView::initPages() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     // The selected tab stands out and does nothing more.
     for (const int tab : {ownGroup, allGroups}) {
         onTap(fmt::format("Tab_{}", tab), [this, tab] {

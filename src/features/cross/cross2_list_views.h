@@ -19,6 +19,7 @@ public:
     void setBtnVisible(bool visible) { child("Tab_1").setVisible(visible); }
 
 protected:
+    GroupPagesView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
     void initPages();
     /// Shows the rows kept, keeping the row that asked for the last page in sight.
     void reloadTable();

@@ -25,9 +25,6 @@ using namespace second_contest;
 }  // namespace
 
 void Cross2MainView::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    addSelfView();
     onTap("Button_rule", [] { showRules(rulesPage); });
     onTap("Button_reward", [] { mgr().ViewMgr->showView(_viewname::CROSS_2_REWARD); });
     onTap("Button_worship", [] { proxy().Cross->send_123020(); });

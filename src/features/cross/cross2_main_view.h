@@ -9,6 +9,7 @@ namespace gb {
 /// they are fought, to their videos.
 class Cross2MainView : public BracketPage<SecondContestReply> {
 public:
+    Cross2MainView() : BracketPage({.layer = view_show_type::UI, .hideHead = true}) {}
     /// What the groups button leads to.
     enum class Mode { groups = 1, videos = 2 };
 

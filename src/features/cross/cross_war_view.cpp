@@ -24,8 +24,6 @@ constexpr int over = 3;
 }  // namespace
 
 void CrossWinwarView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     onTap("Button_rule", [] { showRules(rulesPage); });
     onTap("Button_reward", [] { mgr().ViewMgr->showView(_viewname::CROSS_WIN_REWARD).setData(); });
     onTap("Button_worship", [] { proxy().Cross->send_123007(); });

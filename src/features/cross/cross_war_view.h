@@ -8,6 +8,7 @@ namespace gb {
 /// The king's war: its bracket, and the phase by the state alone.
 class CrossWinwarView : public BracketPage<KingsWarReply> {
 public:
+    CrossWinwarView() : BracketPage({.layer = view_show_type::UI}) {}
     void onCloseSelfView() override { closeSelfView(); }
 
 private:

@@ -20,7 +20,10 @@ public:
     void onCloseSelfView() override;
 
 protected:
-    /// Binds the shared controls; a page's `init` calls it after `addSelfView`.
+    GuildDungeonPage()
+        : BaseView({.layer = view_show_type::UI, .hideHead = true, .bottom = BottomType::guildBar}) {}
+
+    /// Binds the shared controls; a page's `init` calls it first.
     void initShared();
     /// The top bar and its label: `currHp` straight as the bar's share, over `maxHp` for the label.
     void showHp(ProgressBar& bar, Label& text) const;

@@ -67,10 +67,6 @@ float scrollPercent(float currentCellHeight, float viewHeight) {
 }  // namespace guild_stages
 
 void GuildFB::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    bottomType = BottomType::guildBar;
-    addSelfView();
     initShared();
     cache().Fight->isClickFight = false;
     const GuildChapterRow* chapter = conf().guild->getGuildChapter(cache().Guild->guildFBID.value_or(0));

@@ -48,10 +48,6 @@ float mapHeight(int current, float viewHeight) {
 }  // namespace guild_map
 
 void GuildFBEnter::init() {
-    showtype = view_show_type::UI;
-    ShowAll = true;
-    bottomType = BottomType::guildBar;
-    addSelfView();
     initShared();
     for (int backdrop = 1; backdrop <= 2; ++backdrop) {
         Sprite& land = child("Land").add<Sprite>("scene.guild_dungeon");

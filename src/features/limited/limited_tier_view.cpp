@@ -26,11 +26,9 @@ const OpenChargCountView::Edition limitedSingle{
     .ask = [] { proxy().RichRank->reqChareSingleInfo(); }};
 
 OpenChargCountView::OpenChargCountView(const Edition& edition)
-    : TierListScreen(edition.tiers), edition_(edition) {}
+    : TierListScreen(edition.tiers, "OpenChargCountView"), edition_(edition) {}
 
 void OpenChargCountView::init() {
-    showtype = view_show_type::UI;
-    addSelfView("OpenChargCountView");
     label("Text_5").setText(tr(edition_.rule));
     edition_.ask();
 }

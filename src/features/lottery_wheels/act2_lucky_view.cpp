@@ -38,9 +38,9 @@ void setDoable(Button& button, bool doable) {
 
 }  // namespace
 
+Act2LuckyView::Act2LuckyView() : BaseView({.layer = view_show_type::UI, .layout = layoutName}) {}
+
 void Act2LuckyView::init() {
-    showtype = view_show_type::UI;
-    addSelfView(layoutName);
     child("Panel_11_0").setVisible(false);
     Node& panel = child("Panel_11_1");
     panel.setVisible(true);

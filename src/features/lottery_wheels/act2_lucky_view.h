@@ -13,6 +13,7 @@ namespace gb {
 /// sign-in's layout, and shows the wheel's panel of it.
 class Act2LuckyView : public BaseView {
 public:
+    Act2LuckyView();
     void setData(const PrizeWheelReply& reply);
     void updateinfo(const PrizeWheelDrawReply& reply);
 

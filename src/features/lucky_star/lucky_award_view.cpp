@@ -17,8 +17,6 @@ LuckyAward::LuckyAward() : LuckyAwardView(luckyStarFirst) {}
 LuckyAward2::LuckyAward2() : LuckyAwardView(luckyStarSecond) {}
 
 void LuckyAwardView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView("LuckyAward");
     label("Text_12_16_29_2").setText(tr("ACTIVE_LUCK_STAR_8"));
     label("Text_14_20_33_4").setText(tr("ACTIVE_LUCK_STAR_9"));
     button("Button_1_2").setTitle(tr("ACTIVE_LUCK_STAR_19"));

@@ -22,7 +22,8 @@ public:
     void setAwardData(const std::string& name);
 
 protected:
-    explicit LuckyAwardView(const LuckyStarEditionRules& edition) : edition_(edition) {}
+    explicit LuckyAwardView(const LuckyStarEditionRules& edition)
+        : BaseView({.layer = view_show_type::TOP, .layout = "LuckyAward"}), edition_(edition) {}
     void init() override;
 
 private:

@@ -82,8 +82,6 @@ LuckyStarView::LuckyStarView() : LuckyStarView(luckyStarFirst) {}
 LuckyStarView2::LuckyStarView2() : LuckyStarView(luckyStarSecond) {}
 
 void LuckyStarView::init() {
-    showtype = view_show_type::UI;
-    addSelfView("LuckyStarView");
     edition_.askState();
     tabs_.addButtons(child("Panel_tabs"));
     tabs_.setBtnCallBack([this](int tab, bool) {

@@ -60,7 +60,8 @@ public:
     const LuckyStarEditionRules& rules() const { return edition_; }
 
 protected:
-    explicit LuckyStarView(const LuckyStarEditionRules& edition) : edition_(edition) {}
+    explicit LuckyStarView(const LuckyStarEditionRules& edition)
+        : BaseView({.layout = "LuckyStarView"}), edition_(edition) {}
     void init() override;
 
 private:

@@ -46,8 +46,6 @@ EvolutionPalaceView::EvolutionPalaceView() : PalaceView(limitedEdition) {}
 OpenEvoPalaceView::OpenEvoPalaceView() : PalaceView(openServerEdition) {}
 
 void PalaceView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     child<TableView>("ListView_item").show(0, {this, [this](Node& cell, size_t index) {
                                                    createitem(cell, index);
                                                }});

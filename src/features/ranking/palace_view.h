@@ -28,7 +28,8 @@ public:
     void buySucc(const std::vector<RewardInfo>& items);
 
 protected:
-    explicit PalaceView(const Edition& edition) : edition_(edition) {}
+    explicit PalaceView(const Edition& edition)
+        : BaseView({.layer = view_show_type::UI}), edition_(edition) {}
 
 private:
     /// The purchase under way.

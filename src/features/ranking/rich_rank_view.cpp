@@ -55,8 +55,6 @@ RichRankView::RichRankView() : PraiseRankView(richRank) {}
 ActivePraiseView::ActivePraiseView() : PraiseRankView(openServer) {}
 
 void PraiseRankView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     label("Button_4/Text_19").setText(tr("RICH_RANK_DESC3"));
     label("Button_5/Text_20").setText(tr("RICH_RANK_DESC4"));
     child("Button_4").onTap(bind([this] { refreshCallback(); }));

@@ -35,7 +35,8 @@ public:
     void praiseSucc(int todayZan, int awardZs, const std::vector<PraiseRankRow>& rows);
 
 protected:
-    explicit PraiseRankView(const Edition& edition) : edition_(edition) {}
+    explicit PraiseRankView(const Edition& edition)
+        : BaseView({.layer = view_show_type::UI}), edition_(edition) {}
     void init() override;
 
 private:

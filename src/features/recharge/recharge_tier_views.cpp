@@ -44,8 +44,6 @@ void MainTierScreen::startCountdown(std::string_view name, int64_t seconds) {
 ChargeCountView::ChargeCountView() : MainTierScreen(cumulative) {}
 
 void ChargeCountView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     label("Text_6").setText(tr("ACTIVE_TEXT1"));
     label("Text_5").setText(tr("ACTIVE_TEXT2"));
     label("Text_19").setText("");
@@ -65,8 +63,6 @@ void ChargeCountView::setGiftInfo(const ChargeCountInfoReply& reply) {
 CrazyFeedBackView::CrazyFeedBackView() : MainTierScreen(single) {}
 
 void CrazyFeedBackView::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     label("Text_5_6").setText(tr("ACTIVE_TEXT5"));
     label("Text_6_8").setText(tr("ACTIVE_TEXT1"));
     ask();

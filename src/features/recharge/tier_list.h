@@ -49,7 +49,9 @@ public:
     void claimed(int id);
 
 protected:
-    explicit TierListScreen(const TierEdition& edition) : edition_(edition) {}
+    /// A page of the UI layer, with the layout of that name or else the class's.
+    explicit TierListScreen(const TierEdition& edition, std::string_view layout = {})
+        : BaseView({.layer = view_show_type::UI, .layout = layout}), edition_(edition) {}
 
     void showLines(std::vector<TierLine> lines);
     const TierEdition& edition() const { return edition_; }

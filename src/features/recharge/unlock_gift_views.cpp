@@ -51,8 +51,6 @@ void UnlockGiftScreen::setClaimed(bool claimed) {
 }
 
 void Active_100_recharge::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     actId_ = activity_id::unlockGift;
     label("Text_1_5").setText(tr("RES_RES_83"));
     constexpr std::pair<const char*, const char*> line[] = {{"Text_1", "RES_RES_78"},
@@ -67,8 +65,6 @@ void Active_100_recharge::init() {
 }
 
 void Active_100_recharge_1::init() {
-    showtype = view_show_type::UI;
-    addSelfView();
     child("Image_4").setVisible(false);
     bindButton();
     if (RichRankEntryView* hub = limitedHub()) hub->updateData("");

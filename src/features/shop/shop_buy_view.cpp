@@ -33,9 +33,9 @@ int guildProperty(const GuildGoods& goods, goods_property::Id id) {
 
 }  // namespace
 
+ShopBuyView::ShopBuyView() : BaseView({.layer = view_show_type::TOP, .layout = pickerLayout}) {}
+
 void ShopBuyView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView(pickerLayout);
     onTap("Button_less10", [this] { setCount(count_ - bigStep); });
     onTap("Button_less", [this] { setCount(count_ - 1); });
     onTap("Button_more", [this] { setCount(count_ + 1); });
@@ -106,9 +106,9 @@ void ShopBuyView::buy() {
         proxy().shop->buySend({stype_, good_.index, good_.mId, count_});
 }
 
+PluralItemTipsView::PluralItemTipsView() : BaseView({.layer = view_show_type::TOP, .layout = pickerLayout}) {}
+
 void PluralItemTipsView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView(pickerLayout);
     for (const auto& [name, by] : {std::pair{"Button_less10", -bigStep},
                                    {"Button_less", -1},
                                    {"Button_more", 1},

@@ -9,6 +9,7 @@ namespace gb {
 /// Buys several units of a good of the item shop. The successful reply closes it.
 class ShopBuyView : public BaseView {
 public:
+    ShopBuyView();
     void setData(const GoodsInfo& good, ShopKind shop);
     /// The guild shop's mode: a price in diamonds and one in contribution, either of which may be 0.
     void setGuiildData(const GuildGoods& goods);
@@ -46,6 +47,7 @@ public:
         Callback<int> sure;
     };
 
+    PluralItemTipsView();
     void setData(Offer offer);
 
 private:

@@ -40,11 +40,6 @@ void openSource(const StrategyRow& row) {
 
 }  // namespace
 
-void StrategyPage::init() {
-    showtype = view_show_type::UI;
-    addSelfView("StrategyPage");
-}
-
 void StrategyPage::setData(int parent) {
     const auto rows = conf().strategy->getPageData(page_, parent);
     if (page_ != StrategyConf::Page::topics)
@@ -63,7 +58,6 @@ void StrategyPage::setData(int parent) {
 void StrategyView::init() {
     mgr().ViewMgr->closeView(_viewname::FRUIT_COMPOSE_PAGE);
     mainScene()->hideBars();
-    StrategyPage::init();
     setData(0);
 }
 

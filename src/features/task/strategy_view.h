@@ -12,9 +12,9 @@ public:
     void setData(int parent);
 
 protected:
-    explicit StrategyPage(StrategyConf::Page page) : page_(page) {}
+    explicit StrategyPage(StrategyConf::Page page)
+        : BaseView({.layer = view_show_type::UI, .layout = "StrategyPage"}), page_(page) {}
 
-    void init() override;
     /// Gives a new cell its caption and its taps.
     virtual void bindCell(Node& cell, const StrategyRow& row) = 0;
 

@@ -17,8 +17,6 @@ std::vector<TextRun> priced(std::string before, int64_t diamonds, std::string af
 }  // namespace
 
 void Noenoughtview::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
     onTap("Button_sure", [this] { record_.sure(child<CheckBox>("CheckBox").selected()); });
 }
 
