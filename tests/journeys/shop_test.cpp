@@ -95,6 +95,9 @@ TEST_F(ShopJourney, APaymentRaisesTheVipLevelAndUnlocksItsGoods) {
     for (int quickTap = 0; quickTap < 2; ++quickTap) tap("VipView/Button_higher");
     run(1);
     EXPECT_EQ(pages.offset(), 4 * pages.size().width);
+    for (const size_t page : {3, 4, 5})
+        EXPECT_FALSE(pages.content().children()[page]->child<ListView>("Lines").content().children().empty())
+            << "the pages on the way, and the next, are filled: " << page;
     tap("VipView/Button_close");
 
     tap("ShopView/Tab_3");

@@ -10,9 +10,16 @@ public:
     VipView() : BaseView({.layer = view_show_type::TOP}) {}
 
     void init() override;
+    /// Fills the page of a level.
     void addPage(int level);
     void turnPage(int by);
     void onBtnReflahCallBack();
+
+private:
+    /// Fills a page and its neighbours, unless they are.
+    void fillAround(size_t page);
+
+    std::vector<bool> filled_;
 };
 
 /// Celebrates a new VIP level, until it is tapped.
