@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_view.h"
 #include "features/battle/fight_mgr.h"
 #include "features/navigation/navigation.h"
+#include "frame/scene_mgr.h"
 #include "message/battle.h"
 #include "support/battles.h"
 
@@ -73,15 +74,29 @@ std::span<const Route> tour() {
     static const Route routes[] = {
         {"PackView", {"MainView/Button_bag"}},
         {"mapView", {"MainView/Button_bag", "PackView/Button_atlas"}},
+        {"PackHouse", {"MainView/Button_bag", "PackView/Button_house"}},
+        {"PackHouseSave", {"MainView/Button_bag", "PackView/Button_house", "PackHouse/Button_store"}},
+        {"GetItemView",
+         {"MainView/Button_bag", inRow("PackView/ListView", "活动礼盒", "Button_Using")},
+         "give 221023110"},
+        {"ProMessageView",
+         {"MainView/Button_bag", "PackView/Tab_5", inRow("PackView/ListView", "青涩花蜜", "Cell")}},
+        {"FruitSellView",
+         {"MainView/Button_bag", "PackView/Tab_5", inRow("PackView/ListView", "青涩花蜜", "Button_Using")}},
+        {"Changename",
+         {"MainView/Button_bag", inRow("PackView/ListView", "改名卡", "Button_Using")},
+         "give 221015011 1"},
         {"ShopView", {"MainView/Panel_shangdian"}},
         {"VipView", {"HeadView/Button_recharge", "ShopView/Button_privileges"}},
         // A payment takes the veteran to his next VIP level, which the tips celebrate.
         {"VipTipsView", {"HeadView/Button_recharge", "ShopView/Tier_1000/Button_pay"}, "vip almost"},
         {"SignInView", {"MainView/Button_signin"}},
         {"TaskView", {"MainView/Button_task"}},
+        {"TaskGetView", {"MainView/Button_task", "Chest_1/Button_chest"}},
         {"AchievementView", {"MainView/Button_achievement"}},
         {"LuckyView", {"MainView/Panel_choujiang"}},
         {"ComposeView", {"MainView/Panel_hecheng"}},
+        {"CompseChooseView", {"MainView/Panel_hecheng", "ComposeView/Tab_2", "ComposeView/Cell_middle"}},
         {"RoleView", {profile}},
         {"SettingsView", {profile, "RoleView/Button_settings"}},
         {"TitleView", {profile, "RoleView/Button_title"}},
@@ -93,11 +108,42 @@ std::span<const Route> tour() {
         {"StrategyView_3",
          {profile, "RoleView/Button_strategy", inRow(guideBook, "我要资源", "Button_go"),
           inRow("StrategyView_2/ListView_2", "金币", "Button_go")}},
+        {"NoticesView", {profile, "RoleView/Button_notices"}},
+        // Closing the notices brings the daily pop-up, a few times a day.
+        {"Just_LiuPoView", {profile, "RoleView/Button_notices", "NoticesView/btn_in"}},
+        // A timed egg in the bag shows in the city, and its button leads to the features still to come.
+        {"OpenFuncView", {"MainView/img_em"}, "give 221015065"},
+        // Stamina runs out, which the head bar offers to buy.
+        {"BuyTiliView", {"HeadView/Button_stamina"}, "property 40411 0"},
         {"FormationView", {lineup}},
         {"PetDetailView", {lineup, "FormationView/Panel_sprite"}},
+        {"SpirteLvUpView", {lineup, middleOf("FormationView/Panel_sprite"), "PetDetailView/Button_level"}},
+        // Without experience stones, an automatic choice offers to buy them.
+        {"SpirteLvUpAutobuyView",
+         {lineup, middleOf("FormationView/Panel_sprite"), "PetDetailView/Button_level", "Button_auto",
+          "Button_upgrade"},
+         "take 221061001\ntake 221062001\ntake 221063001\ntake 221064001\ntake 221065001"},
+        {"TuiView",
+         {lineup, middleOf("FormationView/Panel_sprite"), "PetDetailView/Button_level",
+          "SpirteLvUpView/Button_rebirth"}},
+        {"Sprite7sView",
+         {lineup, "FormationView/Head_6", middleOf("FormationView/Panel_sprite"),
+          "PetDetailView/Button_evolve", "Button_ultimate"}},
+        {"GeneAwakenView", {lineup, middleOf("FormationView/Panel_sprite"), "PetDetailView/Button_gene"}},
+        {"BattleListView", {lineup, "FormationView/Button_z"}},
+        {"ChangeFormationView", {lineup, "FormationView/Button_l"}},
+        {"CardFriend", {lineup, "FormationView/Button_r"}},
+        {"CardFriendList", {lineup, "FormationView/Button_r", "CardFriend/Partner_1"}},
+        {"RoleXLMain", {lineup, "FormationView/Panel_clone_0", "FormationView/Button_z"}},
+        {"RoleXLTips",
+         {lineup, "FormationView/Panel_clone_0", "FormationView/Button_z", "RoleXLMain/Node_1"}},
         {"EquipmentMessageView", {lineup, "Equipment_1"}},
+        {"EquitmentListView", {lineup, "Equipment_1", "EquipmentMessageView/Button_change"}},
         {"StrengthenView", {lineup, "Equipment_1", "Button_strengthen"}},
+        {"EquitmentJhListView",
+         {lineup, "Equipment_1", "Button_strengthen", "StrengthenView/Tab_2", "Button_material"}},
         {"FruitPageView", {lineup, "FormationView/Button_2"}},
+        {"FruitComposeView", {lineup, "FormationView/Button_2", "#100010201"}},
         // The veteran wears one rune, on the first slot of his first card; the second is free.
         {"RuneListView", {lineup, runes, "FormationView/Image_1_2"}},
         {"RuneProView", {lineup, runes, "FormationView/Button_y"}},
@@ -118,9 +164,36 @@ std::span<const Route> tour() {
         {"InheritingView", {lineup, "FormationView/Button_2_0_0"}},
         {"CopyView", {campaign}},
         {"ChapterView", {campaign, "CopyView/Chapter_51"}},
+        {"CopyAwardView", {campaign, "CopyView/Chapter_51", "Stage_1/Button_chest"}},
+        // A sweep for each unit of stamina.
+        {"CopyWipeView", {campaign, "CopyView/Chapter_51", "Stage_1/Button_sweep"}, "property 40411 1"},
+        // The experience of a sweep fills the level, which is shown once its list has closed.
+        {"RoleLevelUpView",
+         {campaign, "CopyView/Chapter_51", "Stage_1/Button_sweep", "CopyWipeView/Button_done"},
+         "property 40411 1\nproperty 101 1112700"},
+        // Every stage of the chapter before has three stars, and its chest waits.
+        {"CopyPerfectView",
+         {campaign, "CopyView/Chapter_50", "Stage_1/Button_stage", "FightView/Button_1", "Text_hint"},
+         "property 40411 24\nbattle win",
+         true},
+        // A stage of a chapter won before, fought again.
+        {"FightView", {campaign, "CopyView/Chapter_50", "Stage_1/Button_stage"}, "property 40411 24", true},
+        {"FightWinView",
+         {campaign, "CopyView/Chapter_50", "Stage_1/Button_stage", "FightView/Button_1"},
+         "property 40411 24\nbattle win",
+         true},
+        {"FightOverView",
+         {campaign, "CopyView/Chapter_50", "Stage_1/Button_stage", "FightView/Button_1"},
+         "property 40411 24\nbattle lose",
+         true},
         {"AdventureView", {"MainTopLayerView/Tab_4"}},
         {"FubenView", {hub}},
         {"DayFubenView", {hub, "Tile_7"}},
+        {"DayFubenChooseView", {hub, "Tile_7", "DayFubenView/Button_challenge"}},
+        {"BossMainView", {hub, "Tile_8"}},
+        {"BossGuWuView", {hub, "Tile_8", "BossMainView/Button_inspire"}},
+        {"BossRewardView", {hub, "Tile_8", "BossMainView/Button_rank"}},
+        {"GuizeView", {hub, "Tile_8", "BossMainView/Button_rules"}},
         {"ClimbTowerView", {hub, "Tile_2"}},
         {"InspireView", {hub, "Tile_2", "ClimbTowerView/Button_courage"}},
         {"TowerRankView", {hub, "Tile_2", "ClimbTowerView/Button_ranking"}},
@@ -337,6 +410,10 @@ std::span<const Route> tour() {
         {"FriendInfoView", {"MainView/Button_friend", "FriendView/Head"}, "befriend"},
         {"AthleticsCompareView",
          {"MainView/Button_friend", "FriendView/Head", "FriendInfoView/Button_compare"}},
+        {"FormationOtherView",
+         {"MainView/Button_friend", "FriendView/Head", "FriendInfoView/Button_compare",
+          "AthleticsCompareView/Button_see"},
+         "befriend"},
         {"PrivateEmailView", {"MainView/Button_friend", "FriendView/Head", "FriendInfoView/Button_letter"}},
         {"ChattingView", {"Button_chat"}},
         {"FacialsView", {"Button_chat", "ChattingView/Button_face"}},
@@ -406,7 +483,7 @@ double Veteran::open(const Route& route) {
     }
     dismiss_ = route.dismiss;
     for (const Tap& step : std::span(route.taps).first(route.taps.size() - 1)) {
-        tap(control(step));
+        step.inMiddle ? tapAt(control(step).worldBounds().center()) : tap(control(step));
         run(1);
         renderer().build(stage());
     }
@@ -458,6 +535,7 @@ Node& Veteran::control(const Tap& tap) {
 void Veteran::returnToCity() {
     if (homeLanguage_) globals().g_language = *std::exchange(homeLanguage_, {});
     if (!dismiss_.empty()) tap(std::exchange(dismiss_, {}));
+    if (mgr().SceneMgr->checkCurScene() == _scenename::FIGHT) leaveBattle();
     G_mainView();
     for (const Weak<BaseView>& view : openViews()) {
         if (view && !cityScreens_.contains(view->name())) mgr().ViewMgr->closeView(view->getPathName());
@@ -481,11 +559,17 @@ void Veteran::watchBattle(int seed) {
     mgr().Fight->jumpFight();
     node("Text_hint");
     show();
-    tapAt(besideEveryDialog);
+    leaveBattle();
     // A world-map record returns to the map; the city lies behind it.
     returnToCity();
     node("MainView");
     show();
+}
+
+void Veteran::leaveBattle() {
+    if (!find("Text_hint")) mgr().Fight->jumpFight();
+    node("Text_hint");
+    tapAt(besideEveryDialog);
 }
 
 void Veteran::show() {

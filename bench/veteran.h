@@ -9,7 +9,8 @@
 
 namespace gb::bench {
 
-/// A control to tap, by its path; or by its path within the first row of a list that shows a text.
+/// A control to tap, by its path; or by its path within the first row of a list that shows a text; or the
+/// middle of an area, whichever control answers there.
 struct Tap {
     Tap(const char* path) : path(path) {}
     Tap(std::string_view path) : path(path) {}
@@ -17,12 +18,20 @@ struct Tap {
     std::string_view path;
     std::string_view list = {};
     std::string_view rowText = {};
+    bool inMiddle = false;
 };
 
 inline Tap inRow(std::string_view list, std::string_view rowText, std::string_view path) {
     Tap tap(path);
     tap.list = list;
     tap.rowText = rowText;
+    return tap;
+}
+
+/// A touch on the middle of an area, such as a page of a pager, whose control moves with the page.
+inline Tap middleOf(std::string_view area) {
+    Tap tap(area);
+    tap.inMiddle = true;
     return tap;
 }
 
@@ -72,6 +81,8 @@ private:
     double openLater(const Route& route);
     /// Returns the processor time of a frame and of its drawing, without the stand-in's.
     double timedFrame();
+    /// Skips to the end of the battle under way, if it has not ended, and leaves its result.
+    void leaveBattle();
     Node& control(const Tap& tap);
 
     std::set<std::string> cityScreens_;
