@@ -186,12 +186,24 @@ std::span<const Route> tour() {
          {campaign, "CopyView/Chapter_50", "Stage_1/Button_stage", "FightView/Button_1"},
          "property 40411 24\nbattle lose",
          true},
+        // The veteran stands at the last stage of an elite and of a nightmare chapter, which a first win
+        // ends. A stage is skipped only once it has its stars, so the battle is watched to its end. The map
+        // keeps the difficulty last chosen, so this comes after the other stages.
+        {.screen = "CopyPassView",
+         .taps = {campaign, "CopyView/Tab_3", "CopyView/Chapter_16", "Stage_5/Button_stage", "Text_hint"},
+         .command = "property 40411 24\nbattle win",
+         .opensLater = true,
+         .again = {campaign, "CopyView/Tab_2", "CopyView/Chapter_24", "Stage_5/Button_stage", "Text_hint"}},
         {"AdventureView", {"MainTopLayerView/Tab_4"}},
         {"FubenView", {hub}},
         {"DayFubenView", {hub, "Tile_7"}},
         {"DayFubenChooseView", {hub, "Tile_7", "DayFubenView/Button_challenge"}},
         {"BossMainView", {hub, "Tile_8"}},
         {"BossGuWuView", {hub, "Tile_8", "BossMainView/Button_inspire"}},
+        // The boss is called up out of hours, in a window of its own where the veteran has yet to inspire.
+        {"BossGuReward",
+         {hub, "Tile_8", "BossMainView/Button_inspire", "Offer_special/Button_inspire"},
+         "boss up"},
         {"BossRewardView", {hub, "Tile_8", "BossMainView/Button_rank"}},
         {"GuizeView", {hub, "Tile_8", "BossMainView/Button_rules"}},
         {"ClimbTowerView", {hub, "Tile_2"}},
@@ -482,13 +494,16 @@ double Veteran::open(const Route& route) {
         globals().g_language = *route.language;
     }
     dismiss_ = route.dismiss;
-    for (const Tap& step : std::span(route.taps).first(route.taps.size() - 1)) {
-        step.inMiddle ? tapAt(control(step).worldBounds().center()) : tap(control(step));
+    const bool isAgain = !visited_.insert(route.screen).second && !route.again.empty();
+    const std::vector<Tap>& taps = isAgain ? route.again : route.taps;
+    for (const Tap& step : std::span(taps).first(taps.size() - 1)) {
+        Node& next = awaited(step);
+        step.inMiddle ? tapAt(next.worldBounds().center()) : tap(next, patience);
         run(1);
         renderer().build(stage());
     }
-    if (route.opensLater) return openLater(route);
-    const Vec2 place = reach(control(route.taps.back()));
+    if (route.opensLater) return openLater(route.screen, taps.back());
+    const Vec2 place = reach(control(taps.back()));
     double spent = millisecondsOf([&] {
         stage().press(place);
         stage().release(place);
@@ -498,21 +513,24 @@ double Veteran::open(const Route& route) {
     return spent;
 }
 
-double Veteran::openLater(const Route& route) {
+double Veteran::openLater(std::string_view screen, const Tap& last) {
     constexpr int attempts = 10;
     constexpr int framesToWait = 10 / frameSeconds;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        // A moving control, such as a symbol on a belt, may take a while to come round again.
-        constexpr double patience = 30;
-        tap(control(route.taps.back()), patience);
+        tap(awaited(last), patience);
         for (int waited = 0; waited < framesToWait; ++waited) {
             double spent = timedFrame();
-            if (!find(route.screen)) continue;
+            if (!find(screen)) continue;
             for (int i = 1; i < openingFrames; ++i) spent += timedFrame();
             return spent;
         }
     }
-    throw std::runtime_error(fmt::format("{} has not opened", route.screen));
+    throw std::runtime_error(fmt::format("{} has not opened", screen));
+}
+
+Node& Veteran::awaited(const Tap& tap) {
+    runUntil([&] { return find(tap.list.empty() ? tap.path : tap.list) != nullptr; }, tap.path, patience);
+    return control(tap);
 }
 
 double Veteran::timedFrame() {

@@ -52,6 +52,9 @@ struct Route {
     /// The control that puts the screen away, for one that would show again unless the player has seen it
     /// out: it is tapped on the way back to the city.
     std::string_view dismiss = {};
+    /// For a screen that shows once in each place, such as the end of a chapter: the taps that lead to it in
+    /// another place, for the second visit.
+    std::vector<Tap> again = {};
 };
 
 /// A screen comes after those that lie on the way to it.
@@ -78,17 +81,24 @@ public:
 
 private:
     void TestBody() override {}
-    double openLater(const Route& route);
+    double openLater(std::string_view screen, const Tap& last);
     /// Returns the processor time of a frame and of its drawing, without the stand-in's.
     double timedFrame();
     /// Skips to the end of the battle under way, if it has not ended, and leaves its result.
     void leaveBattle();
     Node& control(const Tap& tap);
+    /// Waits for the control to appear, and returns it.
+    Node& awaited(const Tap& tap);
+
+    /// A battle that cannot be skipped is watched to its end, and a moving control, such as a symbol on a
+    /// belt, may take a while to come round again.
+    static constexpr double patience = 60;
 
     std::set<std::string> cityScreens_;
     /// The language to go back to in the city, while a route has changed it.
     std::optional<LANGUAGE> homeLanguage_;
     std::string_view dismiss_;
+    std::set<std::string_view> visited_;
 };
 
 }  // namespace gb::bench

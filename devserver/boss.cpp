@@ -29,6 +29,8 @@ struct Window {
 /// The role's part in one window.
 struct BossState {
     int64_t windowStart = 0;
+    int64_t windowEnd = 0;
+    int bossGroup = 0;
     int64_t maxHp = 0;
     int64_t damage = 0;
     /// The role's last attack killed the boss at this time; 0 when it did not.
@@ -39,7 +41,14 @@ struct BossState {
     bool autoBattle = false;
 };
 BOOST_DESCRIBE_STRUCT(BossState, (),
-                      (windowStart, maxHp, damage, killedAt, rebornAt, inspired, inspirePercent, autoBattle))
+                      (windowStart, windowEnd, bossGroup, maxHp, damage, killedAt, rebornAt, inspired,
+                       inspirePercent, autoBattle))
+
+/// A window that the console has opened for the role ahead of the timetable, as long as the first of the day.
+struct BossCall {
+    int64_t from = 0;
+};
+BOOST_DESCRIBE_STRUCT(BossCall, (), (from))
 
 const ConfValue& setting(std::string_view name) {
     return conf().Boss->getOtherItem(name);
@@ -57,7 +66,7 @@ Window windowOfToday(int group) {
             group};
 }
 
-Window currentWindow() {
+Window scheduledWindow() {
     for (int group = 1; group <= setting("startTimes").size(); ++group) {
         if (const Window window = windowOfToday(group); wallClock().now() < window.end) return window;
     }
@@ -65,11 +74,19 @@ Window currentWindow() {
     return {first.start + secondsADay, first.end + secondsADay, first.bossGroup};
 }
 
+Window currentWindow(Role& role) {
+    const Window first = windowOfToday(1);
+    const int64_t from = role.state<BossCall>().from;
+    if (from > 0 && wallClock().now() < from + (first.end - first.start))
+        return {from, from + (first.end - first.start), first.bossGroup};
+    return scheduledWindow();
+}
+
 /// The first bot deals the most.
 std::vector<BossRanking> botDamage(const BossState& state) {
-    const Window window = currentWindow();
     const double elapsed = double((state.killedAt ? state.killedAt : wallClock().now()) - state.windowStart);
-    const double progress = std::clamp(elapsed / double(window.end - window.start), 0.0, 1.0);
+    const double length = double(std::max<int64_t>(state.windowEnd - state.windowStart, 1));
+    const double progress = std::clamp(elapsed / length, 0.0, 1.0);
     const double total =
         std::min(botsShare * progress * double(state.maxHp), double(state.maxHp - state.damage));
     const double count = double(bots().size());
@@ -106,10 +123,12 @@ void payOut(Role& role, const BossState& past) {
 /// Settles a window that is over, and starts on the next.
 BossState& stateOf(Role& role) {
     constexpr int64_t hpAPower = 400, mostHp = 2'000'000'000;
-    const int64_t start = currentWindow().start;
-    if (role.state<BossState>().windowStart != start)
-        payOut(role, std::exchange(role.state<BossState>(), {.windowStart = start}));
+    const Window window = currentWindow(role);
+    if (role.state<BossState>().windowStart != window.start)
+        payOut(role, std::exchange(role.state<BossState>(), {.windowStart = window.start}));
     BossState& state = role.state<BossState>();
+    state.windowEnd = window.end;
+    state.bossGroup = window.bossGroup;
     if (state.damage == 0)
         state.maxHp = std::clamp<int64_t>(hpAPower * role.property(property_index::POWER),
                                           setting("min_boss_hp").whole(), mostHp);
@@ -117,7 +136,7 @@ BossState& stateOf(Role& role) {
 }
 
 bool bossStands(const BossState& state) {
-    return currentWindow().isOpen() && hitPoints(state) > 0;
+    return wallClock().now() >= state.windowStart && hitPoints(state) > 0;
 }
 
 int secondsToRevive(const BossState& state) {
@@ -131,8 +150,8 @@ int rewardFor(int64_t hurt, std::string_view least, std::string_view most) {
 
 /// It cannot be beaten in one battle.
 Army bossArmy(const Role& role, const BossState& state) {
-    Army army = monsters(setting("bossIds").at(currentWindow().bossGroup).wholes(),
-                         role.property(property_index::POWER));
+    Army army =
+        monsters(setting("bossIds").at(state.bossGroup).wholes(), role.property(property_index::POWER));
     for (Fighter& boss : army) boss.maxHp = int(state.maxHp / std::ssize(army));
     return army;
 }
@@ -176,7 +195,7 @@ std::vector<BossAttack> recentAttacks(const BossState& state) {
 BossStateReply sendState(Role& role, const BossStateRequest&) {
     const BossState& state = stateOf(role);
     if (state.autoBattle && bossStands(state) && secondsToRevive(state) == 0) role.push(attack(role, {}));
-    const Window window = currentWindow();
+    const Window window = currentWindow(role);
     if (!window.isOpen())
         return {.curHpPercent = fullBossHp,
                 .remainTime = int32_t(window.start - wallClock().now()),
@@ -230,7 +249,7 @@ BossRankReply sendRanking(Role& role, const BossRankRequest&) {
 void showCityIcon(Role& role) {
     if (role.level() < setting("limit_role_level").whole()) return;
     stateOf(role);
-    role.setProperty(property_index::REAND_BOSS, currentWindow().isOpen());
+    role.setProperty(property_index::REAND_BOSS, currentWindow(role).isOpen());
 }
 
 }  // namespace
@@ -242,6 +261,10 @@ void installBoss(Rules& rules) {
     rules.on(inspire);
     rules.on(sendRanking);
     rules.onChange.add(showCityIcon);
+    rules.command("boss up", [](const Command& line) {
+        line.role().state<BossCall>().from = wallClock().now();
+        stateOf(line.role());
+    });
 }
 
 }  // namespace gb::dev

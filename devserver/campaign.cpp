@@ -17,8 +17,8 @@ namespace {
 using namespace campaign;
 
 constexpr int doubleGoldCard = 221015021, doubleExpCard = 221015022, doubleDropCard = 221015023;
-/// The veteran's furthest stages.
-constexpr int veteranStages[] = {205104, 302403, 701603};
+/// The veteran's furthest stages: in the elite and nightmare chapters, the last of the chapter.
+constexpr int veteranStages[] = {205104, 302405, 701605};
 
 /// The columns of a stage that only the server reads.
 struct StageSecrets {

@@ -231,6 +231,25 @@ TEST_F(Modes, TheWorldBossComesOutOnTimeAndIsInspiredAndAttackedAutomatically) {
     EXPECT_GE(cache().Fortune->getHz(), badges + 4000);
 }
 
+TEST_F(Modes, TheConsoleCallsTheWorldBossUpOutOfHoursAndEachCallIsAWindowOfItsOwn) {
+    loginAs("veteran");
+    enterFromHub("Tile_8");
+    tap("Button_inspire");
+    tap("Offer_special/Button_inspire");
+    EXPECT_FALSE(isOpen(_viewname::BOSS_GUWU_REWARD)) << "there is no boss at noon";
+
+    const int64_t diamonds = cache().Fortune->getZs();
+    for (int call = 0; call < 2; ++call) {
+        command("boss up");
+        tap("Button_inspire");
+        tap("Offer_special/Button_inspire");
+        view(_viewname::BOSS_GUWU_REWARD);
+        tap("Button_sure");
+        EXPECT_EQ(text("Text_inspire"), "5%") << "each call starts with no inspiration";
+    }
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds - 600);
+}
+
 TEST_F(Modes, ALateAnswerToThePollDoesNotReopenTheWorldBoss) {
     loginAs("veteran");
     enterFromHub("Tile_8");
