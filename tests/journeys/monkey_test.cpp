@@ -78,8 +78,9 @@ private:
     ///
     /// Each seed finds the contests on another day of their calendar, and other purchases made, so that a
     /// few runs together see the replays, the groups, the bets, the champions' worship, the tournament's
-    /// stages, what a purchase opens and a ladder series one win from a new tier. On some days the first
-    /// activities of a hub are over, which brings its last ones into sight.
+    /// stages, the tower's climbs near an award, the top or the day's last reset, what a purchase opens and a
+    /// ladder series one win from a new tier. On some days the first activities of a hub are over, which
+    /// brings its last ones into sight.
     void setTheScene() {
         for (const std::string_view line :
              {"befriend 3", "redbag", "redbag guild", "expedition 1", "hatch 1", "mail 101 3"})
@@ -89,12 +90,13 @@ private:
             std::vector<int> over;
         };
         const Day days[] = {
-            {{"ladder 1 50 1", "contest 3"}},
-            {{"kings 4", "second 7 5", "ladder 10 50", "pay 6", "contest 10"}},
+            {{"ladder 1 50 1", "contest 3", "floor 6 15"}},
+            {{"kings 4", "second 7 5", "ladder 10 50", "pay 6", "contest 10", "floor 101 0"}},
             // The activity tab opens on the gold purchase, so that one stays.
-            {{"kings 1", "second 2 2", "pay 30", "contest 6"},
+            {{"kings 1", "second 2 2", "pay 30", "contest 6", "floor 100"},
              {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010}},
-            {{"kings finalist", "second finalist", "ladder 3 10", "contest 4"},
+            {{"kings finalist", "second finalist", "ladder 3 10", "contest 4", "floor 101 0",
+              "tower-resets 99"},
              {1032, 1042, 1044, 1049, 3001, 3002, 3004, 3005, 3006, 3007, 3008, 3011, 3013}},
             {{"kings fighting", "second 3 2", "hatch 2", "pay 6", "contest 8"},
              {1011, 1012, 1013, 1014, 1015, 1018, 1019}},
