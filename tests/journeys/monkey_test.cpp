@@ -285,10 +285,14 @@ private:
         openSince_ = std::move(open);
         const bool weary = std::ranges::any_of(
             openSince_, [&](const auto& entry) { return int(moves_.size()) - entry.second > patience; });
-        if (!weary) return false;
+        if (!weary) {
+            deadEnds_.clear();
+            lastWayOut_.clear();
+            return false;
+        }
         if (Node* way = wayOut(controls); way && below(3) != 0) {
             note("leaving by " + way->path());
-            tapAt(way->worldBounds().center());
+            takeWayOut(*way);
         } else {
             note("leaving by the back key");
             back();
@@ -296,16 +300,30 @@ private:
         return true;
     }
 
-    /// The control that closes, cancels or goes back, by order of preference.
-    static Node* wayOut(const std::vector<Node*>& controls) {
-        constexpr std::string_view ways[] = {"Button_close", "Button_cancel", "CloseButton",
-                                             "Button_back",  "Button_sure",   "Button_ok",
-                                             "btn_in",       "Button_1",      "Tab_1"};
+    /// The control that closes, cancels or goes back, or the city's tab, by order of preference. A way that
+    /// left the same screens open when it was last taken is passed over, as a player does the confirmation
+    /// of a page that is itself part of a hub.
+    Node* wayOut(const std::vector<Node*>& controls) {
+        constexpr std::string_view ways[] = {
+            "Button_close", "Button_cancel", "CloseButton",
+            "Button_back",  "Button_sure",   "Button_ok",
+            "btn_in",       "Button_1",      "MainTopLayerView/Panel_Main_down/Tab_1"};
+        if (!lastWayOut_.empty() && openScreens() == screensBeforeWayOut_) deadEnds_.insert(lastWayOut_);
+        lastWayOut_.clear();
         for (const std::string_view wanted : ways) {
-            const auto found = std::ranges::find(controls, wanted, &Node::name);
+            const auto found = std::ranges::find_if(controls, [&](const Node* control) {
+                const std::string path = control->path();
+                return path.ends_with(fmt::format("/{}", wanted)) && !deadEnds_.contains(path);
+            });
             if (found != controls.end()) return *found;
         }
         return nullptr;
+    }
+
+    void takeWayOut(Node& way) {
+        screensBeforeWayOut_ = openScreens();
+        lastWayOut_ = way.path();
+        tapAt(way.worldBounds().center());
     }
 
     /// The world map's bases, points and bosses are drawn on its ground, not made of controls; a player taps
@@ -399,6 +417,8 @@ private:
     /// Whatever the moves left open, a player who closes, cancels, goes back, taps the city's tab or logs in
     /// again gets home. Each way is tried in this order of preference.
     void expectWayHome(const std::string& name) {
+        deadEnds_.clear();
+        lastWayOut_.clear();
         for (int attempt = 0; attempt < 60 && !atHome(); ++attempt) {
             if (isOpen(_viewname::LOGIN)) {
                 note("home by logging in again");
@@ -408,7 +428,7 @@ private:
             Node* way = wayOut(controlsInReach());
             if (way && attempt % 3 != 2) {
                 note("home by " + way->path());
-                tapAt(way->worldBounds().center());
+                takeWayOut(*way);
             } else if (attempt % 3 == 2 || attempt % 2 == 0) {
                 // Without a way in sight a tap and the back key take turns, so that a back key that opens a
                 // question and a way that closes it never keep the tap from its turn. The tap goes about the
@@ -546,6 +566,10 @@ private:
     /// The activity that was last made to end.
     std::optional<int> closing_;
     int errandsRun_ = 0;
+    /// The ways out that were taken to no effect since play was last at ease, by their paths.
+    std::set<std::string> deadEnds_;
+    /// The way out taken last, and the screens that were open before it.
+    std::string lastWayOut_, screensBeforeWayOut_;
 };
 
 TEST_F(Monkey, BreaksNothingAsAVeteran) {
