@@ -420,6 +420,7 @@ void occupy(Role& role, WorldRole& state, int gridId, int64_t time) {
         const FightReport report =
             fight(role, monsters(std::array{0, bossFigure, 0, bossFigure, 0, bossFigure},
                                  int64_t(target.level) * 500'000));
+        nameLastRecord(role, role.info().roleName, name);
         const int hurt = std::min(target.hp, std::max(1, role.property(property_index::POWER) / 4));
         target.hp -= hurt;
         target.damage[role.profile().id] += hurt;
@@ -446,6 +447,7 @@ void occupy(Role& role, WorldRole& state, int gridId, int64_t time) {
     if (point.occupier && point.occupier != role.profile().id) {
         Role* holder = findBot(point.occupier);
         const FightReport report = holder ? fight(role, armyOf(*holder)) : fight(role, {});
+        nameLastRecord(role, role.info().roleName, nameOf(point.occupier));
         const std::string fightId = decimal(lastRecordId(role));
         if (!report.win) {
             logSelf(state, eventText({"60101", fightId, decimal(point.occupier), clockOf(time),
@@ -955,16 +957,18 @@ void robFirstTask(const Command& line) {
     pay(role, state, role.today<WorldToday>(), task, now(), 60105);
     state.tasks.erase(state.tasks.begin());
     worldMap().points[task.gridId].occupier = bot.profile().id;
-    const FightReport report = fight(role, armyOf(bot));
-    (void)report;
+    // The robber attacks and wins; the role keeps the fight, and the robber's name for revenge.
+    forceRecord(role, exhibition(bot, role, true, uint64_t(now())));
+    fight(role, {});
+    nameLastRecord(role, bot.info().roleName, role.info().roleName);
     const PointState& point = worldMap().points[task.gridId];
-    const std::string text =
-        eventText({"60102", decimal(lastRecordId(role)), decimal(bot.profile().id), plain(bot.profile().name),
-                   clockOf(now()), cellText(task.gridId), pointField(point)});
-    logSelf(state, text);
-    logAll(worldMap(),
-           eventText({"60201", decimal(lastRecordId(role)), "0", plain(bot.profile().name), clockOf(now()),
-                      plain(role.profile().name), cellText(task.gridId), pointField(point)}));
+    const auto robbery = [&](const std::string& robberId) {
+        return eventText({"60201", decimal(lastRecordId(role)), robberId, plain(bot.profile().name),
+                          clockOf(now()), plain(role.profile().name), cellText(task.gridId),
+                          pointField(point)});
+    };
+    logSelf(state, robbery(decimal(bot.profile().id)));
+    logAll(worldMap(), robbery("0"));
 }
 
 }  // namespace

@@ -61,9 +61,11 @@ int interval() {
 }
 
 /// Rival `number`, from 0, the strongest first: each fights with a bot's lineup, at a strength of his own.
+/// The lineups weaken with the rivals, so that the strongest of all, who meet in the king's war, field the
+/// strongest bots' teams.
 Rival rival(int number) {
     const std::span<Role> lineups = bots();
-    Role& lineup = lineups[size_t(number) % lineups.size()];
+    Role& lineup = lineups[size_t(number) * lineups.size() / rivalCount];
     const int tier = std::max(1, 30 - number);
     const int sex = number % 2 == 0 ? 1 : 2;
     Rival other;

@@ -106,6 +106,9 @@ KingsMatchVideosReply games(Role& role, const KingsMatchVideosRequest& request) 
     for (const BracketGame& game : gamesLostBy(warOf(role), request.index)) {
         forceRecord(role, playGame(game, finalistsOf(role)));
         fight(role, {});
+        const CrossPlayer winner = kingsWarFinalist(role, game.winner);
+        const CrossPlayer loser = kingsWarFinalist(role, game.loser);
+        nameLastRecord(role, winner.prefix + "." + winner.name, loser.prefix + "." + loser.name);
         reply.frList.push_back({lastRecordId(role), game.mark()});
     }
     return reply;

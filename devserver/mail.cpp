@@ -201,11 +201,13 @@ void welcome(Role& role) {
          .titleStr = "竞技场战报",
          .contentStr = "有人向你发起了挑战，你的排名下降了，快去夺回来！"},
         4 * hour);
+    const std::span<Role> others = bots();
+    // The report names its raider, whose islands its button opens.
     add({.mtype = mail_kind::islandReport,
          .titleStr = "海岛战报",
-         .contentStr = "你的海岛遭到了掠夺，去看看损失了什么吧。"},
+         .contentStr = "你的海岛遭到了掠夺，去看看损失了什么吧。",
+         .sendRoleId = others.empty() ? Id64{} : others.front().profile().id},
         8 * hour);
-    const std::span<Role> others = bots();
     if (others.size() >= 3) {
         add({.mtype = mail_kind::friendRequest,
              .titleStr = "好友申请",

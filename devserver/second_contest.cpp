@@ -259,9 +259,8 @@ SecondMatchVideosReply matchVideos(Role& role, const SecondMatchVideosRequest& r
 /// A video of the list or of a knockout match, played again from its id, or a battle that the role keeps.
 CrossFinalVideoReply replay(Role& role, const CrossFinalVideoRequest& request) {
     if (const FightReport* kept = pastRecord(role, request.frId)) {
-        return {.fightReport = *kept,
-                .atkRoleName = role.info().roleName,
-                .defRoleName = bots().front().info().roleName};
+        auto [attacker, defender] = recordSides(role, request.frId);
+        return {.fightReport = *kept, .atkRoleName = std::move(attacker), .defRoleName = std::move(defender)};
     }
     const SecondContestState& state = contestOf(role);
     const int code = int(request.frId.low);

@@ -4,6 +4,7 @@
 #include "conf/card.h"
 #include "conf/item.h"
 #include "conf/registry.h"
+#include "devserver/bots.h"
 #include "devserver/rules.h"
 
 namespace gb::dev {
@@ -16,8 +17,10 @@ struct BattleState {
     int outcome = 0;
     std::vector<FightReport> forced;
     std::map<int, FightReport> records;
+    /// The two sides of a kept record, where they are other than the role and the strongest bot.
+    std::map<int, std::vector<std::string>> sides;
 };
-BOOST_DESCRIBE_STRUCT(BattleState, (), (outcome, forced, records))
+BOOST_DESCRIBE_STRUCT(BattleState, (), (outcome, forced, records, sides))
 
 int capped(double points) {
     return int(std::clamp(points, 1.0, 2e9));
@@ -88,8 +91,26 @@ FightReport fight(Role& role, const Army& enemies, const BattleRules& rules) {
                                               : std::exchange(state.forced, {}).front();
     const int id = int(lastRecordId(role).low) + 1;
     state.records[id] = report;
-    if (state.records.size() > recordsKept) state.records.erase(state.records.begin());
+    state.sides.erase(id);
+    if (state.records.size() > recordsKept) {
+        state.sides.erase(state.records.begin()->first);
+        state.records.erase(state.records.begin());
+    }
     return report;
+}
+
+void nameLastRecord(Role& role, std::string attacker, std::string defender) {
+    BattleState& state = role.state<BattleState>();
+    if (state.records.empty()) return;
+    state.sides[state.records.rbegin()->first] = {std::move(attacker), std::move(defender)};
+}
+
+std::pair<std::string, std::string> recordSides(Role& role, Id64 id) {
+    const auto& sides = role.state<BattleState>().sides;
+    const auto named = sides.find(int(id.low));
+    if (id.high == 0 && named != sides.end() && named->second.size() == 2)
+        return {named->second[0], named->second[1]};
+    return {role.info().roleName, bots().front().info().roleName};
 }
 
 FightReport exhibition(Role& attacker, Role& defender, bool attackerWins, uint64_t seed) {

@@ -26,5 +26,9 @@ FightReport exhibition(Role& attacker, Role& defender, bool attackerWins, uint64
 /// One of the role's latest battles, whose ids count from 1. Null when it is not kept.
 const FightReport* pastRecord(Role& role, Id64 id);
 Id64 lastRecordId(Role& role);
+/// Names the two sides of the latest record, for its replays.
+void nameLastRecord(Role& role, std::string attacker, std::string defender);
+/// The two sides of a kept record: as named, or else the role and the strongest bot.
+std::pair<std::string, std::string> recordSides(Role& role, Id64 id);
 
 }  // namespace gb::dev

@@ -1,7 +1,6 @@
 // Battles against other players, and videos of past ones.
 
 #include "devserver/battle/battle.h"
-#include "devserver/bots.h"
 #include "devserver/rules.h"
 #include "message/battle.h"
 
@@ -12,9 +11,8 @@ template <class Video, class Request>
 Video watch(Role& role, const Request& request) {
     const FightReport* record = pastRecord(role, request.frId);
     require(record != nullptr, status::illegal);
-    return {.fightReport = *record,
-            .atkRoleName = role.info().roleName,
-            .defRoleName = bots().front().info().roleName};
+    auto [attacker, defender] = recordSides(role, request.frId);
+    return {.fightReport = *record, .atkRoleName = std::move(attacker), .defRoleName = std::move(defender)};
 }
 
 }  // namespace

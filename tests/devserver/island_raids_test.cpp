@@ -76,6 +76,19 @@ TEST_F(IslandRaids, AWonRaidPaysMarksTheIslandAndMailsTheOwnerWhoseRevengeFindsT
     EXPECT_EQ(islandsOf(own, "", IslandsAsk::view).wkList[0].bqc, 1);
 }
 
+TEST_F(IslandRaids, TheVeteransOwnReportMailAlsoNamesItsRaider) {
+    BareClient veteran(*server);
+    veteran.enter("veteran");
+    const auto mails =
+        veteran.ask<MailPageReply>(MailPageRequest{.pateCount = 20, .stype = 2, .pageIndex = 1});
+    const auto report =
+        std::ranges::find(mails.mailInfos, int32_t(mail_kind::islandReport), &MailRecord::mtype);
+    ASSERT_NE(report, mails.mailInfos.end());
+    const auto raider = veteran.ask<IslandsReply>(IslandsRequest{report->mailId, "", IslandsAsk::byMail});
+    EXPECT_EQ(raider.status, status::ok);
+    EXPECT_EQ(raider.roleId, guarded);
+}
+
 TEST_F(IslandRaids, WhatARaiderCarriesOffComesOutOfTheOwnersCollections) {
     int cardIndex = 0;
     server->edit("ann", [&](Role& role) { cardIndex = role.create(card).index; });

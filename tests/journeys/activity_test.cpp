@@ -143,6 +143,13 @@ TEST_F(Activities, TheLimitedHubCountsDownTheMonthCardOfferAndShowsTheNotices) {
     for (int notice = 1001; notice <= 1004; ++notice) EXPECT_TRUE(find(fmt::format("Notice_{}", notice)));
     EXPECT_EQ(text("RichRankEntryView/Text_title"), tr("ACT2_LIMIT_DESC4"));
 
+    // No tab owns the hub: the city's tab leads out of it.
+    tap("MainTopLayerView/Tab_1");
+    EXPECT_FALSE(isOpen(_viewname::RANKENTY));
+    EXPECT_TRUE(isOpen(_viewname::MAIN));
+    tap("MainView/haoLiBtn");
+    view(_viewname::RANKENTY);
+
     tap("RichRankEntryView/Entry_3008");
     view(_viewname::ACT2MONTHCARD);
     tap("Act2MonthCardView/Button_2");

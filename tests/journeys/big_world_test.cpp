@@ -4,6 +4,7 @@
 #include "conf/activity/active.h"
 #include "conf/big_world/big_world.h"
 #include "conf/shop/recharge.h"
+#include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/battle/fight_win_view.h"
@@ -310,6 +311,9 @@ TEST_F(BigWorld, ARobberyIsSpiedOnAttackedReplayedAndAvenged) {
         return *rows.front();
     };
     EXPECT_TRUE(robbery().child("Button_revenge").visible());
+    EXPECT_NE(robbery().child<Label>("Text_line").text().find("抢占了" + cache().Player->getName()),
+              std::string::npos)
+        << "the robber took the point: " << robbery().child<Label>("Text_line").text();
     look("big-world-log-enemies");
     tap(robbery().child("Button_replay"));
     runUntil([&] { return isOpen(_viewname::FIGHT_WIN); }, "the result", 120);

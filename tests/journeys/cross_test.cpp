@@ -210,6 +210,10 @@ TEST_F(KingsWar, AFoughtMatchsGamesReplayAndLeadBackToThem) {
     EXPECT_EQ(text("CrossVideoView/Text_winner"), "S2.白虎");
     EXPECT_EQ(node<ListView>("CrossVideoView/List").content().children().size(), 3u);
     tap("CrossVideoView/List/Game/Button_replay");
+    runUntil([&] { return find("FightView/Text_12"); }, "the replay");
+    const std::string title = text("FightView/Text_12");
+    EXPECT_TRUE(title.starts_with("S2.白虎 VS S")) << title << ": the finalists fight, not the player";
+    EXPECT_EQ(title.find(cache().Player->getName()), std::string::npos) << title;
     runUntil([&] { return find("Text_hint"); }, "the result", 90);
     run(3);
     tapAt({20, 60});

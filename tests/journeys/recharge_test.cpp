@@ -180,12 +180,16 @@ TEST_F(RechargeRewards, TheFirstRechargeLeadsToTheShopAndPaysItsTiers) {
     EXPECT_EQ(text("ActiveFirstView/Button_1"), tr("MAILVIEW_GET"));
     const int64_t gold = cache().Fortune->getJb();
     tap("ActiveFirstView/Button_1");
-    closeRewards();
     EXPECT_EQ(cache().Fortune->getJb(), gold + 200000);
     EXPECT_EQ(text("ActiveFirstView/Button_1"), tr("MAILVIEW_GET_OVER"));
     EXPECT_EQ(property(FIRST), 2);
+    // The gift's OK goes on to the tiers.
+    closeRewards();
+    view(_viewname::FIRST_CHARGE);
+    EXPECT_FALSE(isOpen(_viewname::PACKGETITEM));
+    tap("FristRechargeUi/Button_8_4_1");
+    EXPECT_FALSE(isOpen(_viewname::FIRST_CHARGE));
 
-    tap("MainTopLayerView/Tab_1");
     ASSERT_EQ(property(FIRST_RED), 2) << "30 yuan reach two tiers";
     tap("MainView/img_cf");
     view(_viewname::FIRST_CHARGE);

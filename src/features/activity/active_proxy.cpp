@@ -144,6 +144,8 @@ void ActiveProxy::openMainHub(const ActivitySwitchReply& reply) {
 }
 
 void ActiveProxy::openLimitedHub(const ActivitySwitchReply& reply) {
+    // No tab owns the hub, so none stays lit over it: the city's tab leads back out of it.
+    G_setMaintopinit();
     auto* hub = openPage<RichRankEntryView>(limitedHubPage);
     if (!hub) return;
     if (jumpId_) {

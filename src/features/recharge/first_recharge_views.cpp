@@ -92,7 +92,10 @@ void ActiveFirstView::use() {
 void ActiveFirstView::showgetView() {
     const std::vector<Reward> rewards = firstReward();
     if (rewards.empty() || mgr().ViewMgr->get(_viewname::PACKGETITEM)) return;
-    showRewards(rewards, true).setButtonVisible(false);
+    // Its OK goes on to the tiers that further recharges open.
+    GetItemView& popUp = showRewards(rewards, true);
+    popUp.setFirstCharge(true);
+    popUp.setButtonVisible(false);
 }
 
 void FristRechargeUi::init() {
