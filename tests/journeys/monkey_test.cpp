@@ -300,14 +300,15 @@ private:
         return true;
     }
 
-    /// The control that closes, cancels or goes back, or the city's tab, by order of preference. A way that
-    /// left the same screens open when it was last taken is passed over, as a player does the confirmation
-    /// of a page that is itself part of a hub.
+    /// The control that closes, cancels or goes back, the city's tab or else a screen's first tab, by order
+    /// of preference. A way that left the same screens open when it was last taken is passed over, as a
+    /// player does the confirmation of a page that is itself part of a hub.
     Node* wayOut(const std::vector<Node*>& controls) {
         constexpr std::string_view ways[] = {
             "Button_close", "Button_cancel", "CloseButton",
             "Button_back",  "Button_sure",   "Button_ok",
-            "btn_in",       "Button_1",      "MainTopLayerView/Panel_Main_down/Tab_1"};
+            "btn_in",       "Button_1",      "MainTopLayerView/Panel_Main_down/Tab_1",
+            "Tab_1"};
         if (!lastWayOut_.empty() && openScreens() == screensBeforeWayOut_) deadEnds_.insert(lastWayOut_);
         lastWayOut_.clear();
         for (const std::string_view wanted : ways) {
