@@ -1,5 +1,6 @@
 #include "conf/big_world/big_world.h"
 
+#include <filesystem>
 #include <map>
 
 #include "support/model_test.h"
@@ -80,6 +81,37 @@ TEST_F(WorldTables, TheShippedMapHasEveryKindAndItsBossesStandRinged) {
                 }
             }
         }
+    }
+}
+
+TEST_F(WorldTables, TheMapReadAheadServesTheAccessorUnlessItsFileHasChangedOrIsDamaged) {
+    const std::string replaced = writable_.path() + tablePath("bigworldmap");
+    const std::string small = R"({"width": 3, "height": 2, "layers": [{"data": [1, 2, 3, 4, 5, 6]}]})";
+    struct Case {
+        const char* what;
+        std::optional<std::string> before;
+        std::optional<std::string> after;
+        std::pair<int, int> size;
+        bool logged;
+    };
+    for (const Case& test : {
+             Case{"the shipped map", {}, {}, {200, 200}, false},
+             Case{"a map replaced while it is read", {}, small, {3, 2}, false},
+             Case{"a damaged map", "{\"width\": ", {}, {0, 0}, true},
+         }) {
+        SCOPED_TRACE(test.what);
+        ConfRegistry confs;
+        const Current<ConfRegistry> current(confs);
+        std::filesystem::remove(replaced);
+        if (test.before) {
+            ASSERT_TRUE(writeFile(replaced, *test.before));
+        }
+        bigworldmapConf::readMapAhead();
+        if (test.after) {
+            ASSERT_TRUE(writeFile(replaced, *test.after));
+        }
+        EXPECT_EQ(conf().BigWorld->getWidthandHeight(), test.size);
+        EXPECT_EQ(log_.takeErrors().size(), test.logged ? 1u : 0u);
     }
 }
 

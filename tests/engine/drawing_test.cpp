@@ -4,6 +4,8 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
+#include <set>
+
 #include "engine/audio/audio.h"
 #include "engine/host/engine.h"
 #include "engine/io/files.h"
@@ -214,6 +216,21 @@ TEST_F(DrawingTest, APageLongOutOfSightTakesTheNextPicturesBeforeAnotherIsMade) 
     EXPECT_EQ(onNextPage(onThird).region.texture->handle, handle);
     EXPECT_FALSE(first.valid());
     EXPECT_TRUE(onSecond.valid());
+}
+
+TEST_F(DrawingTest, ThePagesThatAScreenChangeLetsGoServeTheNextPages) {
+    DrawList list = renderer().build(stage());
+    const auto fillThreePages = [&] {
+        std::set<SDL_Texture*> pages;
+        for (int i = 0; i < 100 && pages.size() < 3; ++i)
+            pages.insert(list.atlas().upload(Pixels(500, 500)).region.texture->handle);
+        return pages;
+    };
+    const std::set<SDL_Texture*> before = fillThreePages();
+    ASSERT_EQ(before.size(), 3u);
+    renderer().freeUnused();
+    for (int i = 0; i < 70; ++i) list = renderer().build(stage());
+    EXPECT_EQ(fillThreePages(), before) << "no page cleared anew";
 }
 
 TEST_F(DrawingTest, WhatOverlapsNothingDrawnSinceJoinsTheEarliestBatchOfItsPage) {

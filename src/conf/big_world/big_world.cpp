@@ -1,12 +1,57 @@
 #include "conf/big_world/big_world.h"
 
 #include <algorithm>
+#include <future>
+
+#include "engine/base/log.h"
+#include "engine/io/files.h"
 
 namespace gb {
+namespace {
+
+constexpr std::string_view mapTable = "bigworldmap";
+
+struct MapReading {
+    /// That of the file read.
+    std::string stamp;
+    std::future<std::pair<TileMap, std::string>> mapAndFault;
+};
+
+MapReading& mapAhead() {
+    static MapReading reading;
+    return reading;
+}
+
+TileMap loadMap() {
+    MapReading& ahead = mapAhead();
+    if (!ahead.mapAndFault.valid()) return loadDocument<TileMap>(mapTable);
+    auto [map, fault] = ahead.mapAndFault.get();
+    if (ahead.stamp != files().stamp(tablePath(mapTable))) return loadDocument<TileMap>(mapTable);
+    if (fault.empty()) return std::move(map);
+    log::error("{}: {}", tablePath(mapTable), fault);
+    return {};
+}
+
+}  // namespace
+
+void bigworldmapConf::readMapAhead() {
+    MapReading& ahead = mapAhead();
+    const auto path = files().fullPath(tablePath(mapTable));
+    // A missing map is logged by the game's own thread, once the world opens.
+    if (ahead.mapAndFault.valid() || !path) return;
+    ahead.stamp = files().stamp(tablePath(mapTable));
+    ahead.mapAndFault = std::async(std::launch::async, [path = *path] {
+        std::pair<TileMap, std::string> mapAndFault;
+        auto& [map, fault] = mapAndFault;
+        const auto text = readFile(path);
+        fault = text ? json::readValue(*text, reflect::typeOf<TileMap>, &map) : "missing";
+        return mapAndFault;
+    });
+}
 
 bigworldmapConf::bigworldmapConf()
     : BaseConf("bigworldmapConf"),
-      map_(loadDocument<TileMap>("bigworldmap")),
+      map_(loadMap()),
       geometry_(map_.width, map_.height, map_.tilewidth, map_.tileheight),
       kinds_("grid_conf"),
       resources_("grid_res_conf"),

@@ -176,6 +176,11 @@ public:
 
     bigworldmapConf();
 
+    /// Starts reading the map's tiles, the largest of the tables, on another thread while the request that
+    /// enters the world is under way. The accessor made next takes them, or reads the file itself once it
+    /// has changed meanwhile.
+    static void readMapAhead();
+
     std::pair<int, int> getWidthandHeight() const { return {map_.width, map_.height}; }
     int getTilewidth() const { return map_.tilewidth; }
     int gettileheight() const { return map_.tileheight; }

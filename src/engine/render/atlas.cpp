@@ -14,6 +14,9 @@ namespace {
 constexpr int whiteBlock = 4;
 /// Beyond this many, most of what the pages hold belongs to screens long closed.
 constexpr size_t pagesKept = 2;
+/// Pages in use and emptied ones kept ready for the next: a screen that opens while the pages kept are both
+/// in sight, and the screen change that lets them all go, take one without clearing a new texture.
+constexpr size_t pagesReady = pagesKept + 1;
 /// Once there are that many, a page that no frame has drawn for this many, about a second, is written over
 /// before another is made: a screen closed a moment ago is likely to be opened again.
 constexpr int64_t pageRest = 60;
@@ -142,7 +145,14 @@ void Atlas::keepSpare(std::shared_ptr<Texture>& texture) {
 }
 
 void Atlas::dropSpares(int64_t pixels) {
+    // Emptied pages wait for the pages to come, outside the room of the large pictures.
+    size_t pages = pages_.size();
     for (auto& spare : spares_ | std::views::reverse) {
+        const bool page = spare->width == pageSize_ && spare->height == pageSize_;
+        if (page && pages < pagesReady) {
+            ++pages;
+            continue;
+        }
         pixels -= pixelsOf(*spare);
         if (pixels < 0) spare.reset();
     }

@@ -18,6 +18,13 @@ constexpr int measuringSize = 500;
 constexpr int largestPixelSize = 1023;
 constexpr int simplifiedChineseFace = 2;
 
+/// White, its colours multiplied by each pixel's `coverage`.
+Pixels whiteWith(const std::vector<uint8_t>& coverage, Size size) {
+    Pixels pixels = Pixels::unwritten(int(size.width), int(size.height));
+    std::ranges::transform(coverage, pixels.data.begin(), [](uint8_t c) { return Color{c, c, c, c}; });
+    return pixels;
+}
+
 /// Cuts away the empty margins and moves `box` to match. A margin of one pixel stays, for smooth edges.
 Pixels trimmed(const Pixels& pixels, Rect& box) {
     int left = pixels.width, right = -1, top = pixels.height, bottom = -1;
@@ -65,12 +72,7 @@ Pixels grownBy(const Pixels& plain, int radius) {
             }
         }
     }
-    Pixels grown = Pixels::unwritten(width, height);
-    for (size_t i = 0; i < coverage.size(); ++i) {
-        const uint8_t c = coverage[i];
-        grown.data[i] = {c, c, c, c};
-    }
-    return grown;
+    return whiteWith(coverage, Size(width, height));
 }
 
 }  // namespace
@@ -192,6 +194,10 @@ const Glyph* Fonts::glyph(Atlas& atlas, Font font, char32_t character, int pixel
     Glyph& glyph = entry->second;
     if (glyph.upload.valid()) return &glyph;
     if (!isNew && glyph.box.empty()) return nullptr;
+    if (!glyph.coverage.empty()) {
+        glyph.upload = atlas.upload(whiteWith(glyph.coverage, glyph.box.size));
+        return &glyph;
+    }
 
     // The plain character is drawn over its outline anyway.
     const Glyph* plain = outline > 0 ? this->glyph(atlas, font, character, pixelSize, 0) : nullptr;
@@ -200,6 +206,8 @@ const Glyph* Fonts::glyph(Atlas& atlas, Font font, char32_t character, int pixel
         plain ? face(font).renderOutline(character, pixelSize, outline, plain->box.center(), glyph.box)
               : face(font).render(character, pixelSize, glyph.box);
     if (pixels.data.empty()) return nullptr;
+    glyph.coverage.resize(pixels.data.size());
+    std::ranges::transform(pixels.data, glyph.coverage.begin(), &Color::a);
     glyph.upload = atlas.upload(pixels);
     return &glyph;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/atlas.h"
 
@@ -14,6 +15,9 @@ struct Glyph {
     Upload upload;
     /// In pixels, from the pen on the baseline.
     Rect box;
+    /// A byte a pixel of the box, for an upload again once the atlas has let the page go: far cheaper than
+    /// drawing the character anew.
+    std::vector<uint8_t> coverage;
 };
 
 /// The game's two fonts: their measures, and their glyphs in the atlas. A font that cannot be read is

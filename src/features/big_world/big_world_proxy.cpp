@@ -47,6 +47,12 @@ BigWorldProxy::BigWorldProxy() {
     add(&BigWorldProxy::onQuota);
 }
 
+void BigWorldProxy::send_128001() {
+    // The map's accessor is made on the first entry.
+    if (!std::exchange(enteredBefore_, true)) bigworldmapConf::readMapAhead();
+    sendAndWait(EnterWorldRequest{});
+}
+
 void BigWorldProxy::send_128004(const MarchRequest& fields) {
     opType_ = fields.opType;
     sendAndWait(fields);

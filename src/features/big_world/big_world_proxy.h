@@ -11,7 +11,7 @@ public:
     BigWorldProxy();
 
     /// Enters the map.
-    void send_128001() { sendAndWait(EnterWorldRequest{}); }
+    void send_128001();
     /// The window whose lower left cell is given. Nothing waits for it.
     void send_128002(const WorldWindowRequest& fields) { send(fields); }
     void send_128003(const MoveBaseRequest& fields) { sendAndWait(fields); }
@@ -57,6 +57,7 @@ private:
 
     /// The kind of the last march request.
     int opType_ = marchOut;
+    bool enteredBefore_ = false;
     AbandonTaskRequest abandoned_;
     WorldPollRequest polled_;
 };
