@@ -504,6 +504,8 @@ double Veteran::open(const Route& route) {
     }
     if (route.opensLater) return openLater(route.screen, taps.back());
     const Vec2 place = reach(control(taps.back()));
+    // The player sees what the list has scrolled into sight before he taps it.
+    renderer().build(stage());
     double spent = millisecondsOf([&] {
         stage().press(place);
         stage().release(place);
