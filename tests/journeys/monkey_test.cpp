@@ -428,8 +428,9 @@ private:
             }
             Node* way = wayOut(controlsInReach());
             if (way && attempt % 3 != 2) {
+                // A way home may be refused for a moment, while a page changes, so it is never passed over.
                 note("home by " + way->path());
-                takeWayOut(*way);
+                tapAt(way->worldBounds().center());
             } else if (attempt % 3 == 2 || attempt % 2 == 0) {
                 // Without a way in sight a tap and the back key take turns, so that a back key that opens a
                 // question and a way that closes it never keep the tap from its turn. The tap goes about the
