@@ -116,12 +116,13 @@ int contenderAt(Seat seat) {
 }
 
 /// Contender `number`: a ladder rival's lineup, from a server of his own, the stronger the better his rank.
-/// The strongest rivals lead the groups; the lower half of a group takes rivals four further on, so that no
-/// group has the same rival twice.
+/// The strongest rivals after the king's war's champion lead the groups, so that the two contests crown
+/// different players; the lower half of a group takes rivals four further on, so that no group has the same
+/// rival twice.
 CrossPlayer contender(int number) {
     const int group = number / groupSize;
     const int rank = number % groupSize;
-    const int shift = rank < groupSize / 2 ? 0 : 4;
+    const int shift = rank < groupSize / 2 ? 1 : 5;
     CrossPlayer player = crossRival((rank * groups + group + shift) % ladderRivals);
     player.prefix = serverPrefix(2 + number);
     // The head code leads with the sex: men and women take turns down the groups.

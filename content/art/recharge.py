@@ -2,7 +2,7 @@
 
 from art.icons import draw_motif
 from art.svg import Drawing, ellipse, mix, rect, sparkle, star
-from art.words import draw_words, word_art
+from art.words import word_art
 from baker import picture
 
 # The backdrop of each first-recharge tier: its sky, its glow and the motif that stands in it.
@@ -41,7 +41,6 @@ def hundred_backdrop():
     drawing.glow(280, 150, 170, "#ffe889", 0.5, ry=120)
     with drawing.at(280, 150, 2.4):
         draw_motif(drawing, "ingot", "gold")
-    draw_words(drawing, "100", 280, 262, 44)
     return drawing
 
 

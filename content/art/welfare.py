@@ -44,7 +44,7 @@ def done_mark():
 
 def double_tab(number, motif, words, colors):
     drawing = Drawing(196, 72, origin=(98, 36))
-    drawing.shape(rect(-94, -32, 188, 64, 22), ("#ff7a7a", "#b01e3c"), ink=3)
+    drawing.shape(rect(-94, -32, 188, 64, 22), ("#86d8ff", "#2c78e4"), ink=3)
     drawing.shine(rect(-84, -28, 168, 20, 10), 0.3)
     with drawing.at(-62, 0, 0.42):
         draw_motif(drawing, motif, colors)

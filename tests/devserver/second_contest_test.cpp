@@ -90,5 +90,15 @@ TEST_F(SecondContestRules, TheListsComeInPagesOfTheirGroupsAndEachVideoPlays) {
         << "place 8 is still in";
 }
 
+TEST_F(SecondContestRules, ItsChampionIsNotTheKingsWarsChampion) {
+    command("second 7 5");
+    command("kings 4");
+    const std::string champion = ann->ask<SecondWorshipInfoReply>(SecondWorshipInfoRequest{}).tzzzName;
+    const std::string king = ann->ask<KingsWorshipInfoReply>(KingsWorshipInfoRequest{}).zqwzName;
+    ASSERT_FALSE(champion.empty());
+    ASSERT_FALSE(king.empty());
+    EXPECT_NE(champion.substr(champion.find('.')), king.substr(king.find('.')));
+}
+
 }  // namespace
 }  // namespace gb::dev

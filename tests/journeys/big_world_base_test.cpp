@@ -297,6 +297,7 @@ TEST_F(WorldBase, TheSledShortensTheMarchAndAReorderedSquadMarchesInItsNewOrder)
     ASSERT_NE(first, fifth);
     tap("DWorldToWarView/Button_team");
     view(_viewname::CHANGE_FORMATION);
+    look("big-world-march-lineup");
     drag(node("Place_1").worldBounds().center(), node("Place_5").worldBounds().center());
     run(1);
     tap("ChangeFormationView/Button_close");

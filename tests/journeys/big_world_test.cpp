@@ -57,7 +57,12 @@ TEST_F(BigWorld, TheMapOpensOnTheOwnBaseAndIsDraggedAndAimedAt) {
     EXPECT_EQ(map.centreCell(), home);
 
     tap("DWorldMainView/Button_chat");
-    view(_viewname::CHATTING).onCloseSelfView();
+    ChattingView& chat = view(_viewname::CHATTING);
+    run(0.2);
+    look("big-world-chat");
+    EXPECT_FLOAT_EQ(chat.child("Page").worldBounds().bottom(), 0)
+        << "with no tab bar, the chat reaches the foot";
+    chat.onCloseSelfView();
     node("DWorldMainView/Button_back");
     tap("DWorldMainView/Button_back");
     node("MainView");

@@ -229,7 +229,7 @@ TEST_F(Expedition, AFriendsBurningIslandIsRescuedInTheSymbolGame) {
     runUntil([&] { return cache().Dig->isRunKuang(); }, "the own islands, one out");
     tap("DigMainFrame/Button_friend");
     auto& friends = view(_viewname::DIG_FRIEND);
-    look("friends");
+    look("island-friends");
     ASSERT_EQ(friends.friends().size(), 2u);
     EXPECT_EQ(friends.friends().front().roleName, botNames[burningBot]) << "the one that needs help first";
     EXPECT_TRUE(find("DigFriend/Row_1/Image_9"));

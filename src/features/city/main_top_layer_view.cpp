@@ -84,7 +84,10 @@ void MainTopLayerView::init() {
     tabs_.setBtnCallBack([this](int tab, bool byCode) { return ListButtonCallBack(tab, byCode); });
     placeChatButton();
     createMarquee();
-    everyFrame([this](float) { child("Marquee").setVisible(marqueeWanted_ && !pageCovered()); });
+    everyFrame([this](float) {
+        fitPagesToBar();
+        child("Marquee").setVisible(marqueeWanted_ && !pageCovered());
+    });
     setPageButtonIndex(cityTab);
     setRedPoint();
     cache().Player->topRedPointsChanged.connect(this, [this] { setRedPoint(); });
@@ -152,12 +155,26 @@ void MainTopLayerView::showMarquee(bool shown) {
     child("Marquee").setVisible(shown && !pageCovered());
 }
 
+const MainTopLayerView::ViewParts& MainTopLayerView::partsOf(BaseView& view) {
+    std::erase_if(viewParts_, [](const ViewParts& parts) { return !parts.view; });
+    const auto known =
+        std::ranges::find(viewParts_, &view, [](const ViewParts& parts) { return parts.view.get(); });
+    if (known != viewParts_.end()) return *known;
+    return viewParts_.emplace_back(view, view.find("Room_tabs"), view.find("Page") != nullptr);
+}
+
 bool MainTopLayerView::pageCovered() {
     const std::vector<BaseView*> views = mgr().ViewMgr->views();
-    return std::ranges::any_of(views, [](const BaseView* view) {
-        return view->showtype == view_show_type::UI && view->getPathName() != _viewname::MAIN.path &&
-               view->onStage() && view->shown();
+    return std::ranges::any_of(views, [this](BaseView* view) {
+        return (view->showtype == view_show_type::UI || partsOf(*view).page) &&
+               view->getPathName() != _viewname::MAIN.path && view->onStage() && view->shown();
     });
+}
+
+void MainTopLayerView::fitPagesToBar() {
+    for (BaseView* view : mgr().ViewMgr->views()) {
+        if (Node* room = partsOf(*view).tabsRoom.get()) room->setVisible(visible());
+    }
 }
 
 void MainTopLayerView::createMarquee() {

@@ -39,14 +39,25 @@ private:
     void setBadge(int tab, int number) const;
     void placeChatButton();
     void chatCallback(const Touch& touch);
+    /// What the bar looks at in a view each frame: the room that it leaves for the bar at its foot, and
+    /// whether it is a page that covers the screen.
+    struct ViewParts {
+        Weak<BaseView> view;
+        Weak<Node> tabsRoom;
+        bool page = false;
+    };
+    const ViewParts& partsOf(BaseView& view);
     /// Whether a full-screen view other than the city lies over the strip where the marquee runs.
-    static bool pageCovered();
+    bool pageCovered();
+    /// Pages leave room for the bar while it is shown, and reach the foot of the screen while it is not.
+    void fitPagesToBar();
 
     PageButton tabs_;
     Weak<Node> btnChat_;
     /// The chat button can be dragged once this has run out.
     Timer longMove_;
     bool marqueeWanted_ = true;
+    std::vector<ViewParts> viewParts_;
 };
 
 namespace _viewname {

@@ -1,5 +1,7 @@
 #include "features/cross/cross_machine_view.h"
 
+#include <algorithm>
+
 #include "cache/cross.h"
 #include "cache/fortune.h"
 #include "cache/player.h"
@@ -42,9 +44,17 @@ struct RingPlace {
     Vec2 offset;
     float scale;
 };
-/// By ring position, from the front round to the left.
+/// By ring position, from the front round to the left, on a ring of the least height.
 constexpr RingPlace ringPlaces[figures] = {
     {{0, 0}, 1}, {{150, 20}, 0.8f}, {{75, 80}, 0.6f}, {{-75, 80}, 0.6f}, {{-150, 20}, 0.8f}};
+constexpr float ringLeastHeight = 150;
+/// How much larger the ring may stand where a tall screen gives it room.
+constexpr float ringLargest = 1.4f;
+
+/// The ring's size for the room that the screen leaves it.
+float ringZoom(const Node& ring) {
+    return std::clamp(ring.size().height / ringLeastHeight, 1.f, ringLargest);
+}
 
 int nextPosition(int position, int direction) {
     const int next = position + direction;
@@ -229,14 +239,16 @@ void CrossXinView::placeRing(int level) {
     Node& ring = child("Ring");
     ring.settle();
     const Vec2 centre{ring.size().width / 2, ring.size().height / 2};
+    const float zoom = ringZoom(ring);
+    child("Machine").setScale(zoom);
     for (int figure = 1; figure <= figures; ++figure) {
         // The level's figure stands in front, the next ones round the ring after it.
         const int position = ((figure - std::clamp(level, 1, figures)) % figures + figures) % figures + 1;
         positions_[figure - 1] = position;
         Node& node = child(fmt::format("Figure_{}", figure));
         node.stopAllActions();
-        node.setPosition(centre + ringPlaces[position - 1].offset);
-        node.setScale(ringPlaces[position - 1].scale);
+        node.setPosition(centre + ringPlaces[position - 1].offset * zoom);
+        node.setScale(ringPlaces[position - 1].scale * zoom);
     }
 }
 
@@ -249,15 +261,16 @@ void CrossXinView::turnRing(int level) {
     const int steps = direction < 0 ? target - 1 : (figures + 1 - target) % figures;
     Node& ring = child("Ring");
     const Vec2 centre{ring.size().width / 2, ring.size().height / 2};
+    const float zoom = ringZoom(ring);
     for (int step = 0; step < steps; ++step) {
-        after(ringStep * step, [this, direction, centre] {
+        after(ringStep * step, [this, direction, centre, zoom] {
             for (int figure = 1; figure <= figures; ++figure) {
                 int& position = positions_[figure - 1];
                 position = nextPosition(position, direction);
                 const RingPlace& place = ringPlaces[position - 1];
                 child(fmt::format("Figure_{}", figure))
-                    .run(act::sequence(
-                        {act::moveTo(ringMove, centre + place.offset), act::scaleTo(0, place.scale)}));
+                    .run(act::sequence({act::moveTo(ringMove, centre + place.offset * zoom),
+                                        act::scaleTo(0, place.scale * zoom)}));
             }
         });
     }

@@ -1,5 +1,7 @@
 #include "features/island/dig_friend.h"
 
+#include <algorithm>
+
 #include "cache/dig.h"
 #include "cache/player.h"
 #include "conf/head_code.h"
@@ -7,6 +9,8 @@
 #include "conf/shop/recharge.h"
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/scroll_view.h"
 #include "features/city/main_scene.h"
 #include "features/common/player_head.h"
 #include "features/common/screen.h"
@@ -19,6 +23,8 @@ namespace {
 constexpr int hour = 3600;
 constexpr int goldItem = 221051001, diamondItem = 221051002;
 constexpr int guarding = 2;
+/// The share of the screen that the rows may take before they scroll.
+constexpr float listShare = 0.68f;
 
 /// What every row shows: the head, the level, the name and when the player was last seen.
 template <class Entry>
@@ -86,7 +92,10 @@ void DigFriend::show(Mode mode) {
                    : mode == Mode::guards ? "font.FRIEND"
                                           : "font.DIG_FRIEND_TITLE");
     const size_t count = mode == Mode::enemies ? enemies_.size() : friends_.size();
-    child<TableView>("Panel_8/List").show(count, {this, [this](Node& row, size_t i) { fillRow(row, i); }});
+    TableView& list = child<TableView>("Panel_8/List");
+    list.show(count, {this, [this](Node& row, size_t i) { fillRow(row, i); }});
+    // The dialog is as tall as its rows, up to the share of the screen that it may take.
+    list.setHeight(std::clamp(list.offsetOf(count), list.offsetOf(1), screenSize().height * listShare));
 }
 
 void DigFriend::fillRow(Node& row, size_t index) {

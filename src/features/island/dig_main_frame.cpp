@@ -124,6 +124,7 @@ Node* DigMainFrame::info(int daoId) const {
 void DigMainFrame::setData(IslandsRecord& record, std::optional<IslandsAsk> type) {
     ownRecord_ = &record == &cache().Dig->getMainData();
     hasRecord_ = true;
+    child("Header").setOpacity(255);
     own_ = isOwnRole(record.roleId);
     auto& owner = label("Text_owner");
     owner.setTextColor(own_ ? COLOR_TEXT[3] : ownerColor);
