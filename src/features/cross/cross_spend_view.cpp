@@ -7,7 +7,9 @@
 #include "conf/cross/cross.h"
 #include "conf/item.h"
 #include "conf/task/shop.h"
+#include "engine/scene/stage.h"
 #include "engine/text/label.h"
+#include "engine/ui/scroll_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
@@ -15,6 +17,12 @@
 #include "features/shop/shop_proxy.h"
 
 namespace gb {
+namespace {
+
+/// The share of the screen that the goods may take before they scroll.
+constexpr float goodsShare = 0.7f;
+
+}  // namespace
 
 void showCrossGains(const std::vector<RewardEntry>& gains) {
     if (mgr().ViewMgr->get(_viewname::PACKGETITEM)) return;
@@ -63,6 +71,10 @@ void CrossSHshop::setData() {
         line.child("Button_buy").onTap(bind([id = row->id] { proxy().shop->send_105005(id); }));
         items_[row->id] = row->mid;
     }
+    // The dialog is as tall as its goods, up to the share of the screen that it may take.
+    list.settle();
+    const float goods = list.content().measure({.width = list.size().width}).height;
+    list.setHeight(std::min(goods, screenSize().height * goodsShare));
     updateSh();
 }
 
