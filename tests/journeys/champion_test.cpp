@@ -37,6 +37,15 @@ protected:
     }
 };
 
+TEST_F(Champion, TheCitysTabLeadsBackOutOfThePage) {
+    loginAs("veteran");
+    enterFromCity();
+    EXPECT_FALSE(node<Button>("MainTopLayerView/Tab_1").highlighted()) << "no tab owns the page";
+    tap("MainTopLayerView/Tab_1");
+    EXPECT_FALSE(isOpen(_viewname::CONTEST_WIN_MIAN));
+    EXPECT_TRUE(isOpen(_viewname::MAIN));
+}
+
 TEST_F(Champion, ALikePaysTheShownGoldOnceAndTheListComparesWithAPastChampion) {
     loginAs("veteran");
     EXPECT_EQ(cache().Player->getWangNumber(), 1);

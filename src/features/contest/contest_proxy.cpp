@@ -123,6 +123,8 @@ void ContestProxy::onChampion(const ChampionReply& reply) {
         return;
     }
     G_mainView();
+    // No tab owns the champion's page, so the city's tab stays free to lead back out of it.
+    G_setMaintopinit();
     mgr().Sound->playViewXunshoushizhiwang();
     MainScene* scene = mainScene();
     if (auto* page = scene ? scene->changeView(0, _viewname::CONTEST_WIN_MIAN) : nullptr) page->setData();
