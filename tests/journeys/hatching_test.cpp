@@ -13,7 +13,6 @@
 namespace gb {
 namespace {
 
-constexpr int gold = 221051001;
 constexpr int middleOrder = 221015028;
 
 class Hatching : public Journey {
