@@ -187,8 +187,9 @@ std::span<const Route> tour() {
          "property 40411 24\nbattle lose",
          true},
         // The veteran stands at the last stage of an elite and of a nightmare chapter, which a first win
-        // ends. A stage is skipped only once it has its stars, so the battle is watched to its end. The map
-        // keeps the difficulty last chosen, so this comes after the other stages.
+        // ends; a stage before it lacks a star, so no star chest comes first. A stage is skipped only once it
+        // has its stars, so the battle is watched to its end. The map keeps the difficulty last chosen, so
+        // this comes after the other stages.
         {.screen = "CopyPassView",
          .taps = {campaign, "CopyView/Tab_3", "CopyView/Chapter_16", "Stage_5/Button_stage", "Text_hint"},
          .command = "property 40411 24\nbattle win",

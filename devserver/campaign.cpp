@@ -1,5 +1,7 @@
 #include "devserver/campaign.h"
 
+#include <utility>
+
 #include "conf/campaign/copy.h"
 #include "conf/campaign/stage_id.h"
 #include "conf/registry.h"
@@ -19,6 +21,9 @@ using namespace campaign;
 constexpr int doubleGoldCard = 221015021, doubleExpCard = 221015022, doubleDropCard = 221015023;
 /// The veteran's furthest stages: in the elite and nightmare chapters, the last of the chapter.
 constexpr int veteranStages[] = {205104, 302405, 701605};
+/// Stages that the veteran rushed through on his way, with the stars he took; so the last stage of his elite
+/// and nightmare chapters ends the chapter without filling its star chest.
+constexpr std::pair<int, int> veteranFlaws[] = {{302404, 2}, {701604, 2}};
 
 /// The columns of a stage that only the server reads.
 struct StageSecrets {
@@ -195,6 +200,7 @@ void installCampaign(Rules& rules) {
     });
     rules.onVeteran.add([](Role& role) {
         for (const int id : veteranStages) advanceTo(role, id);
+        for (const auto& [id, stars] : veteranFlaws) role.state<CampaignProgress>().flawed[id] = stars;
     });
     rules.command("stage FURTHEST_STAGE_ID",
                   [](const Command& line) { advanceTo(line.role(), line.number(1)); });
