@@ -304,11 +304,23 @@ private:
     /// of preference. A way that left the same screens open when it was last taken is passed over, as a
     /// player does the confirmation of a page that is itself part of a hub.
     Node* wayOut(const std::vector<Node*>& controls) {
-        constexpr std::string_view ways[] = {
-            "Button_close", "Button_cancel", "CloseButton",
-            "Button_back",  "Button_sure",   "Button_ok",
-            "btn_in",       "Button_1",      "MainTopLayerView/Panel_Main_down/Tab_1",
-            "Tab_1"};
+        // Some close buttons bear other names: those of the islands' friends and island, of the ticket
+        // lottery's pages, and the one button of the timed egg's notice.
+        constexpr std::string_view ways[] = {"Button_close",
+                                             "Button_cancel",
+                                             "CloseButton",
+                                             "Image_24/Button_4",
+                                             "Panel_3/Button_10",
+                                             "Button_close_6",
+                                             "Button_6_2",
+                                             "Button_1_3",
+                                             "Button_back",
+                                             "Button_sure",
+                                             "Button_ok",
+                                             "btn_in",
+                                             "Button_1",
+                                             "MainTopLayerView/Panel_Main_down/Tab_1",
+                                             "Tab_1"};
         if (!lastWayOut_.empty() && openScreens() == screensBeforeWayOut_) deadEnds_.insert(lastWayOut_);
         lastWayOut_.clear();
         for (const std::string_view wanted : ways) {
