@@ -19,6 +19,7 @@
 #include "features/navigation/navigation.h"
 #include "features/player/level_up_view.h"
 #include "frame/loading.h"
+#include "net/net_mgr.h"
 #include "support/battles.h"
 #include "support/journey.h"
 
@@ -423,6 +424,28 @@ TEST_F(Battle, ARetryThatComesToNothingLeavesTheBattle) {
         if (fault.ends_with("21030001")) tap("TestTipsView/Button_cancel");
         command("resume");
     }
+}
+
+TEST_F(Battle, ALineLostInBattleIsToldInTheCityAndReconnectsThere) {
+    loginAs("veteran");
+    play(StageFightReply{.fightReport = duel(3), .sId = firstStage, .moneyJb = 50, .exp = 2});
+    command("drop");
+    run(1);
+    ASSERT_FALSE(mgr().NetMgr->isConnect());
+    EXPECT_FALSE(shows(tr("NET_MGR_DESC1"))) << "the battle plays on untold";
+    // The quit question, over the battle and then over its result, closes again without a word of the line.
+    back();
+    tap("TestTipsView/Button_cancel");
+    awaitResult();
+    back();
+    tap("TestTipsView/Button_cancel");
+    EXPECT_FALSE(shows(tr("NET_MGR_DESC1")));
+    leaveResult();
+    runUntil([&] { return shows(tr("NET_MGR_DESC1")); }, "the network dialog");
+    tapText(tr("NET_MGR_DESC2"));
+    runUntil([&] { return mgr().NetMgr->isConnect() && !shows(tr("NET_MGR_DESC1")); }, "the line");
+    settle();
+    EXPECT_TRUE(inScene(_scenename::MAIN));
 }
 
 TEST_F(Battle, AVideoNamesBothSidesAndEndsOnTheVictoryScreenEvenWhenLost) {

@@ -14,6 +14,7 @@
 #include "engine/scene/search.h"
 #include "engine/ui/scroll_view.h"
 #include "features/big_world/world_map_view.h"
+#include "features/guide/spotlight.h"
 #include "features/login/login_view.h"
 #include "frame/base_view.h"
 #include "frame/scene_mgr.h"
@@ -21,6 +22,7 @@
 #include "message/activity.h"
 #include "message/protocol.h"
 #include "net/net_mgr.h"
+#include "support/battles.h"
 #include "support/journey.h"
 #include "support/reach.h"
 
@@ -33,8 +35,8 @@ int fromEnvironment(const char* name, int usual) {
 }
 
 /// Plays at random. GLYPHBEAST_MOVES and GLYPHBEAST_SEED make a longer or another run; a run repeats move for
-/// move, and GLYPHBEAST_TRACE=FILE writes each move there with the screens open after it, to compare two
-/// runs.
+/// move, and GLYPHBEAST_TRACE=FILE writes each move there, and each step of an errand or of the way home,
+/// with the screens open after it, to compare two runs.
 class Monkey : public Journey {
 protected:
     enum class Line { sound, troubled };
@@ -71,7 +73,6 @@ protected:
         if (line == Line::sound) expectWayHome(name);
     }
 
-private:
     /// What the other players and the calendar leave for the veteran, so that play finds the screens that
     /// show it: friends and their islands, red packets in both channels, a card out on an island, an egg that
     /// has hatched and mails with rewards.
@@ -174,6 +175,7 @@ private:
     }
 
     void makeMove() {
+        judgeWayOut();
         const std::vector<Node*> controls = controlsInReach();
         const int roll = below(100);
         if (stage().focus() && roll < 70) {
@@ -293,6 +295,9 @@ private:
         if (Node* way = wayOut(controls); way && below(3) != 0) {
             note("leaving by " + way->path());
             takeWayOut(*way);
+        } else if (const std::optional<Vec2> lit = litPlace(); lit && !way) {
+            note("leaving by the lit control");
+            tapAt(*lit);
         } else {
             note("leaving by the back key");
             back();
@@ -300,9 +305,9 @@ private:
         return true;
     }
 
-    /// The control that closes, cancels or goes back, the city's tab or else a screen's first tab, by order
-    /// of preference. A way that left the same screens open when it was last taken is passed over, as a
-    /// player does the confirmation of a page that is itself part of a hub.
+    /// The control that closes, cancels, goes back or taps a result away, the city's tab or else a screen's
+    /// first tab, by order of preference. A way that left the same screens open when it was last taken is
+    /// passed over, as a player does the confirmation of a page that is itself part of a hub.
     Node* wayOut(const std::vector<Node*>& controls) {
         // Some close buttons bear other names: those of the islands' friends and island, of the ticket
         // lottery's pages, and the one button of the timed egg's notice.
@@ -315,14 +320,13 @@ private:
                                              "Button_6_2",
                                              "Button_1_3",
                                              "Button_back",
+                                             "Panel_touch",
                                              "Button_sure",
                                              "Button_ok",
                                              "btn_in",
                                              "Button_1",
                                              "MainTopLayerView/Panel_Main_down/Tab_1",
                                              "Tab_1"};
-        if (!lastWayOut_.empty() && openScreens() == screensBeforeWayOut_) deadEnds_.insert(lastWayOut_);
-        lastWayOut_.clear();
         for (const std::string_view wanted : ways) {
             const auto found = std::ranges::find_if(controls, [&](const Node* control) {
                 const std::string path = control->path();
@@ -331,6 +335,23 @@ private:
             if (found != controls.end()) return *found;
         }
         return nullptr;
+    }
+
+    /// Whether the way out taken in the last move closed anything, judged before the next move can open again
+    /// what it closed: the back key brings the quit question back, which its cancel button had closed.
+    void judgeWayOut() {
+        if (!lastWayOut_.empty() && openScreens() == screensBeforeWayOut_) deadEnds_.insert(lastWayOut_);
+        lastWayOut_.clear();
+    }
+
+    /// Where a hint that takes every touch but one lets them through: the one place a player can tap, to
+    /// which its finger points.
+    static std::optional<Vec2> litPlace() {
+        for (Node* node : shownNodes(*stage().scene())) {
+            if (const auto* hint = dynamic_cast<Spotlight*>(node); hint && hint->window())
+                return hint->window()->center();
+        }
+        return std::nullopt;
     }
 
     void takeWayOut(Node& way) {
@@ -396,14 +417,25 @@ private:
         }
     }
 
+    /// A battle tells of a lost line only once it is over and left, so a player in one plays it out, cancels
+    /// a question over its result and taps the result away; elsewhere they answer the network dialog.
     void expectPlayGoesOn() {
+        constexpr double longestBattle = 400;
+        constexpr int framesBetweenTaps = 30;
+        int frames = 0;
+        deadEnds_.clear();
         runUntil(
             [&] {
                 server->command(account, "resume");
-                if (shows(tr("NET_MGR_DESC1"))) tapText(tr("NET_MGR_DESC2"));
+                const bool inBattle = mgr().SceneMgr->checkCurScene() == _scenename::FIGHT;
+                if (shows(tr("NET_MGR_DESC1"))) {
+                    tapText(tr("NET_MGR_DESC2"));
+                } else if (inBattle && !mgr().NetMgr->isConnect() && ++frames % framesBetweenTaps == 0) {
+                    if (Node* way = wayOut(controlsInReach())) tapAt(way->worldBounds().center());
+                }
                 return mgr().NetMgr->isConnect() && !mgr().NetMgr->isWaiting();
             },
-            "the connection to be back" + trail(), 60);
+            "the connection to be back" + trail(), longestBattle);
         run(1);
         exchangeMessages();
     }
@@ -443,6 +475,9 @@ private:
                 // A way home may be refused for a moment, while a page changes, so it is never passed over.
                 note("home by " + way->path());
                 tapAt(way->worldBounds().center());
+            } else if (const std::optional<Vec2> lit = litPlace()) {
+                note("home by the lit control");
+                tapAt(*lit);
             } else if (attempt % 3 == 2 || attempt % 2 == 0) {
                 // Without a way in sight a tap and the back key take turns, so that a back key that opens a
                 // question and a way that closes it never keep the tap from its turn. The tap goes about the
@@ -460,6 +495,7 @@ private:
             }
             run(1);
             exchangeMessages();
+            if (trace_) *trace_ << moves_.back() << " -> " << openScreens() << std::endl;
         }
         if (atHome()) return;
         ADD_FAILURE() << "no way back to the city from " << openScreens() << trail();
@@ -585,6 +621,26 @@ private:
     /// The way out taken last, and the screens that were open before it.
     std::string lastWayOut_, screensBeforeWayOut_;
 };
+
+/// Corners that once held random play up: a first adventure, whose hint lets only the boss be tapped, and a
+/// battle played out on a lost line, with the quit question over it.
+TEST_F(Monkey, FindsItsWayOutOfCornersThatOnceHeldItUp) {
+    loginAs("hunter");
+    command("level 12");
+    loginAs("hunter");
+    tap("MainTopLayerView/Tab_4");
+    node("Spotlight");
+    expectWayHome("hunter");
+
+    edit([](dev::Role& role) {
+        role.push(StageFightReply{.fightReport = seededBattle(1, 1), .sId = 200101});
+    });
+    runUntil([] { return mgr().SceneMgr->checkCurScene() == _scenename::FIGHT; }, "the battle");
+    command("drop");
+    back();
+    expectPlayGoesOn();
+    EXPECT_EQ(mgr().SceneMgr->checkCurScene(), _scenename::MAIN);
+}
 
 TEST_F(Monkey, BreaksNothingAsAVeteran) {
     playAs("veteran");
