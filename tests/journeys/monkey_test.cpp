@@ -110,15 +110,17 @@ protected:
     /// Now and then the veteran sets out for a corner of the game that taps at random seldom find, and plays
     /// on from there: the contests' halls, the ladder, the guessing game, the eggs, the tower, the
     /// islands and the tournament. An errand goes only as far as the door of its screens; what is tapped
-    /// behind it is left to chance. One whose way is barred, by a notice or a refusal, is given up where it
-    /// stands.
+    /// behind it is left to chance. Two go a little further, to what lies too deep for chance: the guessing
+    /// game's ranks, and the words of a finalist of the king's war on their own match, which is the first.
+    /// One whose way is barred, by a notice or a refusal, is given up where it stands.
     void runAnErrand() {
         using namespace hub_mode;
         const auto tile = [](int mode) { return fmt::format("FubenView/Tile_{}", mode); };
         const std::vector<std::vector<std::string>> errands = {
             {"MainTopLayerView/Tab_5", tile(crossContest)},
-            {"MainTopLayerView/Tab_5", tile(crossLadder), "CrossMainView/Button_king"},
-            {"MainView/haoLiBtn", "RichRankEntryView/Entry_3023"},
+            {"MainTopLayerView/Tab_5", tile(crossLadder), "CrossMainView/Button_king",
+             "CrossWinwarView/Match16_1", "CrossCompareView/Left/Button_words"},
+            {"MainView/haoLiBtn", "RichRankEntryView/Entry_3023", "CashAwardView/Panel_17/Button_20"},
             {"MainTopLayerView/Tab_6", "ActiveView/Entry_1020"},
             {"MainTopLayerView/Tab_5", tile(crossLadder)},
             {"MainTopLayerView/Tab_5", tile(tower)},
