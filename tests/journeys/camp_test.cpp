@@ -143,6 +143,7 @@ TEST_F(Camp, AutoMatchWantsVipThreeOrLevelSixtyAndStopsWhenCleared) {
     // A lost duel waits out the revive, and then the search starts again by itself.
     EXPECT_TRUE(node<Sprite>("CampMain/Counter/Image_counter").shows("image.CAMP13"));
     EXPECT_FALSE(node<Button>("CampMain/Button_fight").bright());
+    look("camp-revive");
     run(18);
     EXPECT_TRUE(node<Sprite>("CampMain/Counter/Image_counter").shows("image.CAMP13"));
     runUntil([&] { return node<Sprite>("CampMain/Counter/Image_counter").shows("image.CAMP5"); },
@@ -171,6 +172,47 @@ TEST_F(Camp, TheOwnRecordsAreAskedForAtEachVisitAndAByeIsTold) {
     tap("CampMain/Button_close");
     EXPECT_FALSE(isOpen(_viewname::CAMP_MIAN));
     EXPECT_EQ(cache().Camp->getPage(), 1);
+}
+
+TEST_F(Camp, FeedLinesOfTwoRowsKeepClearOfEachOther) {
+    loginAs("veteran");
+    joinAndEnter();
+    const std::string duel = "50101#连杀#星野凌霄的远房表亲#1#幽影阵营十六号#2#1#5000#100";
+    edit([&](dev::Role& role) { role.push(CampBroadcast{.spcInfo = {duel, duel, duel}}); });
+    Node* layer = nullptr;
+    runUntil(
+        [&] {
+            const auto& laid = node("CampMain/Panel_crawl").children();
+            const auto crawl =
+                std::ranges::find_if(laid, [](Node* child) { return child->name() != "Text_none"; });
+            layer = crawl == laid.end() ? nullptr : *crawl;
+            return layer != nullptr;
+        },
+        "the crawl", 8);
+    const auto expectApart = [](const std::vector<Node*>& lines) {
+        ASSERT_EQ(lines.size(), 3u);
+        for (size_t below = 1; below < lines.size(); ++below) {
+            const Rect upper = lines[below - 1]->child("Text_line").worldBounds();
+            const Rect lower = lines[below]->child("Text_line").worldBounds();
+            EXPECT_GT(upper.size.height, 40) << "the line wraps onto a second row";
+            EXPECT_GE(upper.bottom(), lower.top()) << "line " << below << " runs into the next";
+        }
+    };
+    expectApart(layer->children());
+
+    tap("CampMain/Button_self");
+    edit([&](dev::Role& role) { role.push(CampRecordsReply{.events = {duel, duel, duel}}); });
+    settle();
+    std::vector<Node*> rows;
+    const std::function<void(Node&)> gather = [&](Node& under) {
+        for (Node* child : under.children()) {
+            const auto& inside = child->children();
+            const bool isRow = std::ranges::any_of(inside, [](Node* n) { return n->name() == "Text_line"; });
+            isRow ? rows.push_back(child) : gather(*child);
+        }
+    };
+    gather(node("CampMain/List_records"));
+    expectApart(rows);
 }
 
 TEST_F(Camp, TheEntryAndTheMainScreenOpenTogetherCountTheClockOnce) {
