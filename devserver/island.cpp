@@ -36,6 +36,7 @@ int stepsDue(const IslandState& island) {
 }
 
 int stepYield(const IslandState& island) {
+    if (island.mId == 0) return 0;
     const std::optional<ItemArgs> crystal = conf().Item->getArg1(island.mId);
     const int64_t whole = crystal ? crystal->arg1 : 0;
     return int(whole * (10000 + island.cardAdd + island.helpAdd) / 10000 / steps);

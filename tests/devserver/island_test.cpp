@@ -25,6 +25,12 @@ protected:
     Id64 own;
 };
 
+TEST_F(IslandRules, IdleIslandsAreToldWithoutLookingUpACrystalTheyDoNotHold) {
+    ASSERT_EQ(ann->ask<IslandsReply>(IslandsRequest{own, "", IslandsAsk::view}).status, status::ok);
+    EXPECT_EQ(island().awardJb, 0);
+    EXPECT_FALSE(logs.logged("没有这个配置")) << "an idle island has no crystal to look up";
+}
+
 TEST_F(IslandRules, AnExpeditionPaysInThreeStepsAndCollectingTheLastFreesTheIsland) {
     const IslandsReply map = ann->ask<IslandsReply>(IslandsRequest{own, "", IslandsAsk::view});
     ASSERT_EQ(map.status, status::ok);
