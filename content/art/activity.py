@@ -48,8 +48,9 @@ ENTRIES = {
     "xiaofei": ("diamonds", "purple"),
 }
 # "zhaocai" is the task screens' own icon.
+# The login gift's key also stands large on its own page of a tall screen.
 for name, (motif, colors) in ENTRIES.items():
-    icon(f"res/itemicon/{name}.png", motif, colors)
+    icon(f"res/itemicon/{name}.png", motif, colors, density=4 if name == "denglu" else 2)
 
 
 def plate(lit):

@@ -25,7 +25,8 @@ def marker(name, colors):
 
 
 for src, motif in TASKS.items():
-    item_icon(src, motif)
+    # The fortune's coins also stand large on the gold purchase page of a tall screen.
+    item_icon(src, motif, density=4 if src == "zhaocai" else 2)
 for number, chest_colors in enumerate(CHESTS, 1):
     icon(f"icon.task.chest.{number}", "chest", chest_colors)
     icon(f"icon.OPENXIANGZI.{number}", "chest_open", chest_colors)

@@ -53,6 +53,21 @@ TEST_F(Journey, TrainingUnlocksNodesAndAResetPaysBack) {
     EXPECT_EQ(text("Node_3/Text_level"), "0/100");
     EXPECT_TRUE(find("Node_4/Image_lock"));
     look("training-tree");
+    // The tree takes the screen's height, and each line still runs from one node's middle to the other's.
+    const std::pair<int, int> joints[] = {{1, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 6}};
+    for (size_t line = 0; line < std::size(joints); ++line) {
+        const Node& picture = node(fmt::format("RoleXLMain/Line_{}", line + 1));
+        const Size size = picture.size();
+        const Vec2 from = picture.toWorld({0, size.height / 2});
+        const Vec2 to = picture.toWorld({size.width, size.height / 2});
+        const auto middle = [this](int slot) {
+            return node(fmt::format("RoleXLMain/Node_{}", slot)).worldBounds().center();
+        };
+        const auto [start, end] = joints[line];
+        const float apart = std::min((from - middle(start)).length() + (to - middle(end)).length(),
+                                     (to - middle(start)).length() + (from - middle(end)).length());
+        EXPECT_LT(apart, 4) << "line " << line + 1;
+    }
     EXPECT_EQ(bonusOfFirstCard(), 500);
     tap("RoleXLMain/Tab_2");
     EXPECT_EQ(text("Node_1/Text_level"), "0/30");

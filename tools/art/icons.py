@@ -38,11 +38,11 @@ def icon_drawing(motif, colors=None, size=80, *, pips=0, glyph=None, fragment=Fa
     return drawing
 
 
-def icon(name, motif, colors=None, size=80, *, path=None, **marks):
+def icon(name, motif, colors=None, size=80, *, path=None, density=2, **marks):
     """Marks: `pips` (small stars), `glyph` (a character in a corner), `fragment` and `shining`."""
-    picture(name, icon_drawing(motif, colors, size, **marks), path=path)
+    picture(name, icon_drawing(motif, colors, size, **marks), path=path, density=density)
 
 
-def item_icon(src, motif, colors=None, **marks):
+def item_icon(src, motif, colors=None, *, density=2, **marks):
     """The icon of the items whose row has this `src`."""
-    icon(f"res/itemicon/{src}.png", motif, colors, **marks)
+    icon(f"res/itemicon/{src}.png", motif, colors, density=density, **marks)

@@ -40,6 +40,8 @@ struct Placement {
     Pins y;
     /// In a row or column: its share of the room that is left over.
     float grow = 0;
+    /// In a row or column, with `grow`: the length it has before it takes its share, even where none is left.
+    float basis = 0;
     /// In a row or column: overrides the alignment across the flow.
     std::optional<Align> align;
     /// In a row or column: placed by its pins instead of with the flow.

@@ -40,6 +40,7 @@ void configurePlacement(Node& node, const Attributes& attributes) {
     placement->y = {readLength(attributes, "bottom", "inset", 0), readLength(attributes, "top", "inset", 0),
                     readLength(attributes, "y", "pos", 1), std::nullopt, offset.y};
     placement->grow = attributes.number("grow").value_or(0);
+    placement->basis = attributes.number("basis").value_or(0);
     placement->align = readAlign(attributes, "self");
     placement->zoom = attributes.number("zoom");
     placement->floats = attributes.flag("floats").value_or(placement->x.pinned() || placement->y.pinned() ||

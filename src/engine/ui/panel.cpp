@@ -97,11 +97,16 @@ private:
         float growth = 0;
         for (size_t i = 0; i < nodes.size(); ++i) {
             growth += growthOf(*nodes[i]);
-            if (growthOf(*nodes[i]) == 0) spare -= (sizes[i] = measure(*nodes[i], std::nullopt)).width;
+            if (growthOf(*nodes[i]) == 0)
+                spare -= (sizes[i] = measure(*nodes[i], std::nullopt)).width;
+            else
+                spare -= placementOf(*nodes[i]).basis;
         }
         for (size_t i = 0; i < nodes.size(); ++i) {
             const float share = growthOf(*nodes[i]);
-            if (share > 0) sizes[i] = measure(*nodes[i], std::max(spare, 0.f) * share / growth);
+            if (share > 0)
+                sizes[i] =
+                    measure(*nodes[i], placementOf(*nodes[i]).basis + std::max(spare, 0.f) * share / growth);
         }
         return sizes;
     }

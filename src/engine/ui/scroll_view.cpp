@@ -143,6 +143,12 @@ bool ScrollView::wheeled(float notches) {
     return true;
 }
 
+void ListView::fitRows(float least, float most) {
+    settle();
+    const float rows = content().measure({.width = size().width}).height;
+    setHeight(std::clamp(rows, least, std::max(least, most)));
+}
+
 Node& ListView::appendRow() {
     return content().adopt(makeRow_());
 }

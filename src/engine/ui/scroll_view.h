@@ -88,6 +88,9 @@ public:
     void setRowMaker(RowMaker maker) { makeRow_ = std::move(maker); }
     Node& appendRow();
     void clear() { content().removeAllChildren(); }
+    /// Makes a vertical list as tall as its rows, but no less than `least` and no more than `most`, past
+    /// which it scrolls.
+    void fitRows(float least, float most);
 
 protected:
     Node* copy() const override { return new ListView(*this); }

@@ -3,8 +3,10 @@
 #include "cache/player.h"
 #include "conf/cross/cross.h"
 #include "conf/head_code.h"
+#include "engine/scene/stage.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/scroll_view.h"
 #include "features/common/player_head.h"
 #include "features/common/screen.h"
 #include "features/cross/cross_main_view.h"
@@ -18,6 +20,9 @@ constexpr int medals = 3;
 constexpr int listed = 20;
 constexpr float headScale = 0.8f;
 constexpr int topVip = 17;
+/// The record list is as tall as its fights, between room for two and this share of the screen.
+constexpr float logListLeast = 176;
+constexpr float logListShare = 0.4f;
 
 std::string tierName(int tier) {
     const CrossTierRow* row = conf().Cross->getDwItem(tier);
@@ -78,6 +83,7 @@ void CrossRankView::setData(const LadderRecordReply& reply) {
     ListView& list = child<ListView>("List");
     list.clear();
     for (const LadderFightLog& entry : entries) showLog(list.appendRow(), entry);
+    list.fitRows(logListLeast, screenSize().height * logListShare);
 }
 
 void CrossRankView::comPareCalllBack(const CompareReply& reply) {

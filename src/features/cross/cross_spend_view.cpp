@@ -72,9 +72,7 @@ void CrossSHshop::setData() {
         items_[row->id] = row->mid;
     }
     // The dialog is as tall as its goods, up to the share of the screen that it may take.
-    list.settle();
-    const float goods = list.content().measure({.width = list.size().width}).height;
-    list.setHeight(std::min(goods, screenSize().height * goodsShare));
+    list.fitRows(0, screenSize().height * goodsShare);
     updateSh();
 }
 

@@ -207,9 +207,7 @@ void CashRankView::init() {
         }
         rows_.emplace_back(period->hour(), row);
     }
-    list.settle();
-    const float rows = list.content().measure({.width = list.size().width}).height;
-    list.setHeight(std::clamp(rows, rankListLeast, screenSize().height * rankListShare));
+    list.fitRows(rankListLeast, screenSize().height * rankListShare);
 }
 
 void CashRankView::onCloseSelfView() {

@@ -7,6 +7,7 @@
 #include "cache/preferences.h"
 #include "conf/guild/guild.h"
 #include "engine/base/clock.h"
+#include "engine/ui/scroll_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
@@ -26,6 +27,9 @@ enum CupClip { fallClip = 0, fallingClip = 1, idleClip = 3, restingClip = 4, glo
 constexpr int grandFrameEffect = 404847;
 constexpr int openingEffect = 404804;
 constexpr float recordFrameScale = 1.1f;
+/// The record is as tall as its rounds, between room for its empty note and this many points.
+constexpr float recordListLeast = 150;
+constexpr float recordListMost = 560;
 constexpr Color paidColor = COLOR[6], freeColor = COLOR[2];
 constexpr Vec2 fallOffset{-3, 21};
 constexpr std::array<Vec2, slots> gatherOffsets{
@@ -339,6 +343,7 @@ void GuildTecRecord::setData(const GuildTechRecordReply& reply) {
             }
         }
     }
+    list.fitRows(recordListLeast, recordListMost);
 }
 
 }  // namespace gb

@@ -1,5 +1,8 @@
 #include "features/leader/role_xl_main.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "cache/fortune.h"
 #include "cache/player.h"
 #include "cache/role_xl.h"
@@ -18,7 +21,8 @@ namespace {
 constexpr int rulesId = 28;
 constexpr int nodeGlow = 404867;
 enum NodeGlowClip { atTop, untrained };
-/// The slot into which each line leads.
+/// The slot from which each line leads, and the slot into which it leads.
+constexpr std::array lineStarts{1, 1, 2, 3, 4, 5};
 constexpr std::array lineEnds{2, 3, 4, 5, 6, 6};
 
 DialogRecord::Text resetQuestion(int resetsMade) {
@@ -69,6 +73,7 @@ void RoleXLMain::setData() {
     label("Text_tree").setText(trAt("RES_PPP_37", type));
     child("Tree").setVisible(true);
     clear();
+    joinNodes();
     refresh();
 }
 
@@ -104,6 +109,17 @@ void RoleXLMain::drawSlot(int slot) {
         setLoopingEffect(cell, true, nodeGlow, level == 0 ? untrained : atTop);
     for (int line = 1; line <= std::ssize(lineEnds); ++line) {
         if (lineEnds[line - 1] == slot) showLine(line, true);
+    }
+}
+
+void RoleXLMain::joinNodes() {
+    // The tree is as tall as the screen allows, so each line turns and stretches to meet its two nodes.
+    settle();
+    for (size_t line = 0; line < lineEnds.size(); ++line) {
+        const Vec2 along = frame(lineEnds[line]).position() - frame(lineStarts[line]).position();
+        Sprite& picture = sprite(fmt::format("Line_{}", line + 1));
+        picture.setRotation(-std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>);
+        if (picture.size().width > 0) picture.setScale(along.length() / picture.size().width, 1);
     }
 }
 

@@ -22,6 +22,7 @@ private:
     void init() override;
     Node& frame(int slot) const;
     void drawSlot(int slot);
+    void joinNodes();
     void showLine(int line, bool lit) const;
     void resetTapped();
 

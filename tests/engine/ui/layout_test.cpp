@@ -37,6 +37,12 @@ TEST_F(LayoutTest, PinsAndFlowsGiveTheExpectedFrames) {
         {R"(<Column inset="0" align="stretch"><Panel height="100"/><Panel grow="1">
             <Panel name="A" size="50" zoom="4"/></Panel></Column>)",
          "150 0 100 100"},
+        // A growing node keeps its basis where no room is left, and adds its share where some is.
+        {R"(<Column inset="0" align="stretch"><Panel height="150"/><Panel name="A" grow="1" basis="80"/></Column>)",
+         "0 -30 400 80"},
+        {R"(<Column inset="0" align="stretch"><Panel height="40"/><Panel name="A" grow="1" basis="80"/>
+            <Panel grow="1"/></Column>)",
+         "0 40 400 120"},
     };
     for (const auto& [body, expected] : cases) {
         show(fmt::format(R"(<Panel size="400 200" left="0" bottom="0">{}</Panel>)", body));
