@@ -120,9 +120,9 @@ void VehiclePanels::show(int planeId, int sledId, int lineInUse, bool own) {
 
     const int speed = (plane ? plane->prcent : 0) + (active && sled ? sled->prcent : 0);
     root_.child<Label>("Speed/Text_speed").setText(percent(speed));
-    const std::optional<int> bonus = active && sled ? sled->collect_percent : std::nullopt;
-    root_.child("Speed/Text_bonus_label").setVisible(bonus.has_value());
-    root_.child("Speed/Text_bonus").setVisible(bonus.has_value());
+    const int* bonus = active && sled && sled->collect_percent ? &*sled->collect_percent : nullptr;
+    root_.child("Speed/Text_bonus_label").setVisible(bonus != nullptr);
+    root_.child("Speed/Text_bonus").setVisible(bonus != nullptr);
     if (bonus) root_.child<Label>("Speed/Text_bonus").setText(percent(*bonus));
 }
 
