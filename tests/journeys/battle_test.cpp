@@ -37,15 +37,6 @@ constexpr double longestBattle = 400;
 enum Skill { claw = 403161, volley = 403162, flurry = 403966, mend = 403365 };
 enum Buff { stun = 501001, fortify, poison, burn, inspire, daunt, mending, cleanse };
 
-/// One blow settles it.
-FightReport duel(int start) {
-    const int loser = start > 0 ? 22 : 12;
-    return {.targetArmy = {{22, whale, 900}},
-            .selfArmy = {{12, fireBeast, 900}},
-            .bouts = {{.atk = 34 - loser, .bout = 1, .skillId = claw, .targets = {{loser, {{damage, 900}}}}}},
-            .start = start};
-}
-
 class Battle : public Journey {
 protected:
     FightScene& scene() { return *mgr().SceneMgr->getAs(_scenename::FIGHT); }

@@ -634,9 +634,7 @@ TEST_F(Monkey, FindsItsWayOutOfCornersThatOnceHeldItUp) {
     node("Spotlight");
     expectWayHome("hunter");
 
-    edit([](dev::Role& role) {
-        role.push(StageFightReply{.fightReport = seededBattle(1, 1), .sId = 200101});
-    });
+    edit([](dev::Role& role) { role.push(StageFightReply{.fightReport = duel(1), .sId = 200101}); });
     runUntil([] { return mgr().SceneMgr->checkCurScene() == _scenename::FIGHT; }, "the battle");
     command("drop");
     back();

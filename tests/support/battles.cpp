@@ -26,4 +26,16 @@ FightReport seededBattle(uint64_t seed, int size) {
     return dev::simulate(own, army(), random, {.enemyFirst = random.chance(0.5)});
 }
 
+FightReport duel(int start) {
+    constexpr int fireBeast = 631500304, whale = 631500104, claw = 403161;
+    const int loser = start > 0 ? 22 : 12;
+    return {.targetArmy = {{22, whale, 900}},
+            .selfArmy = {{12, fireBeast, 900}},
+            .bouts = {{.atk = 34 - loser,
+                       .bout = 1,
+                       .skillId = claw,
+                       .targets = {{loser, {{hurt_code::damage, 900}}}}}},
+            .start = start};
+}
+
 }  // namespace gb
