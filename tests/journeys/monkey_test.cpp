@@ -136,6 +136,7 @@ protected:
             if (control) {
                 tapAt(control->worldBounds().center());
                 run(0.4);
+                noteScreens();
             }
             if (trace_) *trace_ << "errand " << moves_.back() << " -> " << openScreens() << std::endl;
             if (!control) return;
@@ -513,7 +514,7 @@ protected:
     }
 
     /// With GLYPHBEAST_REACHED set, the screens that play opened are written there, each with the number of
-    /// moves that it was open for.
+    /// moves and errand steps that it was open for.
     void noteScreens() {
         for (BaseView* view : mgr().ViewMgr->views()) {
             if (view->onStage() && view->visible()) ++reached_[view->getClassName()];
