@@ -278,6 +278,94 @@ TEST_F(DrawingTest, WhatOverlapsNothingDrawnSinceJoinsTheEarliestBatchOfItsPage)
     EXPECT_EQ(textures(), (std::vector{first, second, first, second, first}));
 }
 
+/// Counts the frames that draw it.
+class Counted : public Node {
+public:
+    mutable int draws = 0;
+
+private:
+    void draw(DrawList&, const DrawState&) const override { ++draws; }
+};
+
+TEST_F(DrawingTest, AnOpaquePageOverTheWholeScreenHidesWhatLiesUnderItAndNothingElse) {
+    struct Case {
+        const char* what;
+        std::function<void(Panel& page)> change;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"an opaque page", [](Panel&) {}, true},
+        {"one that fades", [](Panel& page) { page.setOpacity(254); }, false},
+        {"one that grows into place", [](Panel& page) { page.setScale(0.98f); }, false},
+        {"one that slides in",
+         [](Panel& page) {
+             page.setPosition({0, -2});
+         },
+         false},
+        {"one that turns", [](Panel& page) { page.setRotation(1); }, false},
+        {"one that leaves a gap", [](Panel& page) { page.setHeight(screenSize().height - 108); }, false},
+        {"a see-through one",
+         [](Panel& page) {
+             page.setFill(colors::white, {0, 0, 0, 200});
+         },
+         false},
+        {"one within a narrower clip",
+         [](Panel& page) {
+             page.parent()->setClips(true);
+             page.parent()->setSize({320, screenSize().height});
+         },
+         false},
+        {"a hidden one", [](Panel& page) { page.setVisible(false); }, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        stage().replaceScene(makeNode());
+        frame();
+        Counted& under = place<Counted>({0, 0});
+        Node& holder = place<Node>({0, 0});
+        holder.setSize(screenSize());
+        Panel& page = holder.add<Panel>();
+        page.setAnchor({0, 0});
+        page.setSize(screenSize());
+        page.setFill({20, 20, 60}, {5, 5, 20});
+        Counted& behind = page.add<Counted>();
+        behind.setZOrder(-1);
+        Counted& onPage = page.add<Counted>();
+        Counted& over = place<Counted>({0, 0});
+        test.change(page);
+
+        // The first frame finds the page; the next draws nothing under it.
+        capture();
+        capture();
+        const int shown = page.visible() ? 1 : 0;
+        EXPECT_EQ(under.draws, test.hides ? 1 : 2) << "under the page";
+        EXPECT_EQ(behind.draws, shown * (test.hides ? 1 : 2)) << "behind the page, within it";
+        EXPECT_EQ(onPage.draws, shown * 2) << "on the page";
+        EXPECT_EQ(over.draws, 2) << "over it";
+    }
+}
+
+TEST_F(DrawingTest, APageThatHidesTheScreenShowsAloneAndWhatItHidNeedsNoFrameToComeBack) {
+    writePicture("red.png", {200, 0, 0});
+    Sprite& under = place<Sprite>({0, 0}, "red.png");
+    under.setSize(screenSize());
+    Panel& page = place<Panel>({0, 0});
+    page.setSize(screenSize());
+    page.setFill({0, 0, 200});
+    Panel& card = page.add<Panel>();
+    card.setAnchor({0, 0});
+    card.setPosition({100, 100});
+    card.setSize({100, 100});
+    card.setFill({0, 200, 0});
+    for (int frames = 0; frames < 3; ++frames) {
+        expectColor({50, 50}, {0, 0, 200});
+        expectColor({150, 150}, {0, 200, 0});
+    }
+    EXPECT_EQ(renderer().build(stage()).vertices().size(), 8u) << "the page and its card";
+    page.removeFromParent();
+    expectColor({50, 50}, {200, 0, 0});
+}
+
 TEST_F(DrawingTest, EachBrokenFileGivesOneLineAndNoCrash) {
     for (const char* name : {"bad.png", "res/fonts/title.ttf", "preferences.json"})
         writeFile(writable.path() + name, "rubbish");
@@ -334,6 +422,20 @@ TEST_F(DrawingTest, AnOutlineGrowsItsCharacterEvenlyOnAllSides) {
             EXPECT_NEAR(grown.box.size.height, plain.box.size.height + 2.f * float(outline), 1) << outline;
             EXPECT_NEAR(grown.box.center().x, plain.box.center().x, 0.5f);
             EXPECT_NEAR(grown.box.center().y, plain.box.center().y, 0.5f);
+            // The pen covers the character wherever it is drawn, as far as the pen reaches.
+            const int plainWidth = int(plain.box.size.width);
+            const int grownWidth = int(grown.box.size.width);
+            int uncovered = 0;
+            for (size_t i = 0; i < plain.coverage.size(); ++i) {
+                const int x = int(i) % plainWidth + outline;
+                const int y = int(i) / plainWidth + outline;
+                if (plain.coverage[i] == 0) continue;
+                for (const auto& [dx, dy] :
+                     {std::pair{0, 0}, {-outline, 0}, {outline, 0}, {0, -outline}, {0, outline}})
+                    uncovered +=
+                        grown.coverage.at(size_t((y + dy) * grownWidth + x + dx)) < plain.coverage[i] / 2;
+            }
+            EXPECT_EQ(uncovered, 0) << outline;
         }
     }
 }

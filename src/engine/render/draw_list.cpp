@@ -100,6 +100,13 @@ bool DrawList::canSee(const Transform& transform, const Rect& local) const {
     return !clips_.back().intersection(transform.bounds(local)).empty();
 }
 
+bool DrawList::wouldHideAll(const Transform& transform, const Rect& local) const {
+    const Rect screen{{}, screen_};
+    if (transform.b != 0 || transform.c != 0 || clips_.back().intersection(screen) != screen) return false;
+    const Rect area = transform.bounds(local);
+    return area.contains(screen.origin) && area.contains({screen.right(), screen.top()});
+}
+
 Vec2 DrawList::snap(Vec2 world) const {
     return {std::floor(world.x * scale_ + 0.5f) / scale_,
             screen_.height - std::floor((screen_.height - world.y) * scale_ + 0.5f) / scale_};
@@ -152,7 +159,8 @@ void DrawList::clipAndAdd(Texture& texture, std::span<const Vertex> corners) {
     if (allOutside) return;
     if (!anyOutside) return addFan(texture, corners);
 
-    auto& [kept, spare, unused] = scratch_;
+    auto& kept = scratch_[0];
+    auto& spare = scratch_[1];
     kept.assign(corners.begin(), corners.end());
     cut(kept, spare, [&](Vec2 p) { return p.x - clip.left(); });
     cut(spare, kept, [&](Vec2 p) { return clip.right() - p.x; });
@@ -181,25 +189,28 @@ DrawList::Open& DrawList::batchFor(Texture& texture, const Box& box) {
 }
 
 void DrawList::addFan(Texture& texture, std::span<const Vertex> corners) {
-    const auto toPixel = [this](Vec2 design) {
-        return Vec2{design.x * scale_, (screen_.height - design.y) * scale_};
-    };
+    // The corners may lie in any of the others.
+    auto& pixels = scratch_[3];
+    pixels.resize(corners.size());
     Box box{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
             std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-    for (const Vertex& corner : corners) {
-        const Vec2 pixel = toPixel(corner.position);
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 pixel{corners[i].position.x * scale_, (screen_.height - corners[i].position.y) * scale_};
+        pixels[i] = {pixel, corners[i].color, corners[i].uv};
         box = {std::min(box.left, pixel.x), std::min(box.top, pixel.y), std::max(box.right, pixel.x),
                std::max(box.bottom, pixel.y)};
     }
     Open& batch = batchFor(texture, box);
     batch.cover(box);
     const int first = int(batch.vertices.size());
-    for (const Vertex& corner : corners)
-        batch.vertices.push_back({toPixel(corner.position), corner.color, corner.uv});
+    batch.vertices.insert(batch.vertices.end(), pixels.begin(), pixels.end());
+    const size_t index = batch.indices.size();
+    batch.indices.resize(index + 3 * (corners.size() - 2));
+    int* out = &batch.indices[index];
     for (int i = 2; i < int(corners.size()); ++i) {
-        batch.indices.push_back(first);
-        batch.indices.push_back(first + i - 1);
-        batch.indices.push_back(first + i);
+        *out++ = first;
+        *out++ = first + i - 1;
+        *out++ = first + i;
     }
 }
 

@@ -53,6 +53,11 @@ public:
     bool pushClip(const Rect& world);
     void popClip() { clips_.pop_back(); }
     bool canSee(const Transform& transform, const Rect& local) const;
+    /// Whether the rectangle, painted opaque, would hide all the screen: upright, over it all, and cut by
+    /// no clip.
+    bool wouldHideAll(const Transform& transform, const Rect& local) const;
+    /// Forgets what has been drawn so far, which something opaque over the whole screen hides.
+    void dropDrawn() { openCount_ = 0; }
     /// The nearest point that lies on a corner of a pixel.
     Vec2 snap(Vec2 world) const;
 
@@ -103,7 +108,8 @@ private:
     /// Kept from frame to frame with their room; the first `openCount_` are this frame's.
     std::vector<Open> open_;
     size_t openCount_ = 0;
-    std::vector<Vertex> scratch_[3];
+    /// Corners while they are clipped, a polygon's, and a fan's in pixels.
+    std::vector<Vertex> scratch_[4];
 };
 
 }  // namespace gb

@@ -74,7 +74,7 @@ private:
 };
 
 /// Pictures smaller than this, in square design units, are read faster than they are handed over.
-constexpr float smallestReadAhead = 128 * 128;
+constexpr float smallestReadAhead = 40 * 40;
 
 struct ManifestEntry {
     std::array<float, 2> size{};

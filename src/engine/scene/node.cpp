@@ -3,6 +3,7 @@
 #include <boost/core/demangle.hpp>
 
 #include <numbers>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/render/draw_list.h"
@@ -243,16 +244,38 @@ Transform Node::toWorldTransform() const {
     return parent_ ? parent_->toWorldTransform() * toParentTransform() : toParentTransform();
 }
 
-void Node::render(DrawList& list, const DrawState& parentState) const {
+void Node::render(DrawList& list, const DrawState& parentState, Cover& cover) const {
     if (!visible_ || color_.a == 0) return;
+    if (cover.skipUntil && !cover.skipUntil->isWithin(*this)) return;
     const DrawState state{parentState.transform * toParentTransform(), parentState.color * color_,
                           parentState.grey || grey_};
     if (clips_ && !list.pushClip(state.transform.bounds({{}, size_}))) return;
     auto node = children_.begin();
-    for (; node != children_.end() && (*node)->zOrder_ < 0; ++node) (*node)->render(list, state);
-    draw(list, state);
-    for (; node != children_.end(); ++node) (*node)->render(list, state);
+    for (; node != children_.end() && (*node)->zOrder_ < 0; ++node) (*node)->render(list, state, cover);
+    if (cover.skipUntil == this) cover.skipUntil = nullptr;
+    if (!cover.skipUntil) {
+        if (state.color.a == 255 && opaque() && list.wouldHideAll(state.transform, {{}, size_})) {
+            list.dropDrawn();
+            cover.found = this;
+        }
+        draw(list, state);
+    }
+    for (; node != children_.end(); ++node) (*node)->render(list, state, cover);
     if (clips_) list.popClip();
+}
+
+bool Node::hidesAll(const DrawList& list) const {
+    if (!onStage_ || !opaque()) return false;
+    std::vector<const Node*> line;
+    for (const Node* node = this; node; node = node->parent_) line.push_back(node);
+    Transform transform;
+    for (const Node* node : line | std::views::reverse) {
+        if (!node->visible_ || node->color_.a != 255) return false;
+        transform = transform * node->toParentTransform();
+        // A clip over less than the screen cuts the node.
+        if (node->clips_ && node != this && !list.wouldHideAll(transform, {{}, node->size_})) return false;
+    }
+    return list.wouldHideAll(transform, {{}, size_});
 }
 
 Node::Activity& Node::activity() {

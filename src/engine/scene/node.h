@@ -17,6 +17,14 @@ class Node;
 struct DrawState;
 struct Placement;
 
+/// While a frame is drawn: the nodes that paint the whole screen opaque, and so hide all drawn before them.
+struct Cover {
+    /// The last frame's, while it still hides all: nothing is drawn until it is reached.
+    const Node* skipUntil = nullptr;
+    /// This frame's topmost.
+    const Node* found = nullptr;
+};
+
 /// Ends a node's life at once and destroys it when the frame is over.
 struct RetireNode {
     void operator()(Node* node) const;
@@ -195,6 +203,8 @@ protected:
     virtual void onEnter() {}
     virtual void onExit() {}
     virtual void draw(DrawList&, const DrawState&) const {}
+    /// True when `draw` paints every point of the node's rectangle at full opacity.
+    virtual bool opaque() const { return false; }
 
     /// Asked of every shown node, topmost first, until one swallows the touch.
     virtual Claim claim(const Touch& touch);
@@ -235,7 +245,9 @@ private:
     Activity& activity();
     void collectActive(std::vector<Node*>& nodes);
     void advance(double seconds);
-    void render(DrawList& list, const DrawState& parentState) const;
+    void render(DrawList& list, const DrawState& parentState, Cover& cover) const;
+    /// Whether the node, as it stands now, paints the whole screen opaque.
+    bool hidesAll(const DrawList& list) const;
 
     bool placedByParent() const;
     void resize(Size size);

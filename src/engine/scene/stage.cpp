@@ -129,7 +129,11 @@ void Stage::advance(double seconds) {
 void Stage::draw(DrawList& list) {
     if (!scene_) return;
     scene_->settle();
-    scene_->render(list, {});
+    // What lies wholly under an opaque page is not drawn; a page that slides, fades or leaves a gap hides
+    // nothing.
+    Cover cover{.skipUntil = cover_ && cover_->hidesAll(list) ? cover_.get() : nullptr};
+    scene_->render(list, {}, cover);
+    cover_ = cover.found;
 }
 
 void Stage::press(Vec2 position) {

@@ -85,6 +85,8 @@ private:
     TouchDispatcher touches_;
     Weak<TextInput> focus_;
     std::vector<Node*> activeNodes_;
+    /// What hid the whole screen in the last frame.
+    Weak<const Node> cover_;
 };
 
 Stage& stage();

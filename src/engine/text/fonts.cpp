@@ -47,32 +47,54 @@ Pixels trimmed(const Pixels& pixels, Rect& box) {
     return result;
 }
 
+/// Rows are padded to a whole number of these steps, which the compiler turns into wide ones.
+constexpr int step = 16;
+
+/// Raises each of `count` pixels of `to` to `from` times `weight` (out of 256), if that is more.
+void raiseTo(uint8_t* __restrict to, const uint8_t* __restrict from, int count, int weight) {
+    for (int x = 0; x < count; x += step) {
+        for (int i = 0; i < step; ++i) to[x + i] = std::max(to[x + i], uint8_t(from[x + i] * weight >> 8));
+    }
+}
+
 /// The character drawn over with a round pen `radius` pixels wide: each pixel takes the most coverage within
 /// that distance, the pen's edge smoothed over its last pixel. Far cheaper than stroking the outline itself.
-Pixels grownBy(const Pixels& plain, int radius) {
-    std::vector<uint8_t> alpha(plain.data.size());
-    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = plain.data[i].a;
-    const int width = plain.width + 2 * radius;
-    const int height = plain.height + 2 * radius;
-    std::vector<uint8_t> coverage(size_t(width) * height);
+Pixels grownBy(const std::vector<uint8_t>& plain, Size plainSize, int radius) {
+    const int plainWidth = int(plainSize.width);
+    const int plainHeight = int(plainSize.height);
+    const int span = (plainWidth + step - 1) / step * step;
+    std::vector<uint8_t> padded(size_t(span) * plainHeight);
+    for (int y = 0; y < plainHeight; ++y)
+        std::copy_n(&plain[size_t(y) * plainWidth], plainWidth, &padded[size_t(y) * span]);
+    const int width = plainWidth + 2 * radius;
+    const int height = plainHeight + 2 * radius;
+    // Room for the padding of the widest shift.
+    const int stride = span + 2 * radius;
+    std::vector<uint8_t> coverage(size_t(stride) * height);
     for (int dy = -radius; dy <= radius; ++dy) {
         for (int dx = -radius; dx <= radius; ++dx) {
             const float reach = float(radius) + 0.5f - std::hypot(float(dx), float(dy));
             const int weight = int(std::clamp(reach, 0.f, 1.f) * 256);
             if (weight == 0) continue;
-            for (int y = 0; y < plain.height; ++y) {
-                const uint8_t* from = &alpha[size_t(y) * plain.width];
-                uint8_t* to = &coverage[size_t(y + radius + dy) * width + radius + dx];
-                if (weight == 256) {
-                    for (int x = 0; x < plain.width; ++x) to[x] = std::max(to[x], from[x]);
-                } else {
-                    for (int x = 0; x < plain.width; ++x)
-                        to[x] = std::max(to[x], uint8_t(from[x] * weight >> 8));
-                }
+            for (int y = 0; y < plainHeight; ++y) {
+                raiseTo(&coverage[size_t(y + radius + dy) * stride + radius + dx], &padded[size_t(y) * span],
+                        span, weight);
             }
         }
     }
-    return whiteWith(coverage, Size(width, height));
+    Pixels pixels = Pixels::unwritten(width, height);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = &coverage[size_t(y) * stride];
+        std::transform(row, row + width, &pixels.at(0, y), [](uint8_t c) { return Color{c, c, c, c}; });
+    }
+    return pixels;
+}
+
+/// An outline grows evenly on all sides, so it shares the middle of its plain character.
+Pixels outlineOf(const Glyph& plain, int outline, Rect& box) {
+    Pixels pixels = trimmed(grownBy(plain.coverage, plain.box.size, outline), box);
+    box.origin = plain.box.center() - box.size.center();
+    return pixels;
 }
 
 }  // namespace
@@ -114,14 +136,6 @@ public:
         const Pixels plain = rasterise(character);
         box.origin = {std::min(minX, 0), std::max(TTF_FontAscent(font_), maxY) - plain.height};
         return trimmed(plain, box);
-    }
-
-    /// An outline grows evenly on all sides, so it shares the `middle` of its plain character.
-    Pixels renderOutline(char32_t character, int size, int outline, Vec2 middle, Rect& box) {
-        select(size);
-        Pixels pixels = trimmed(grownBy(rasterise(character), outline), box);
-        box.origin = middle - box.size.center();
-        return pixels;
     }
 
 private:
@@ -203,8 +217,7 @@ const Glyph* Fonts::glyph(Atlas& atlas, Font font, char32_t character, int pixel
     const Glyph* plain = outline > 0 ? this->glyph(atlas, font, character, pixelSize, 0) : nullptr;
     if (outline > 0 && !plain) return nullptr;
     const Pixels pixels =
-        plain ? face(font).renderOutline(character, pixelSize, outline, plain->box.center(), glyph.box)
-              : face(font).render(character, pixelSize, glyph.box);
+        plain ? outlineOf(*plain, outline, glyph.box) : face(font).render(character, pixelSize, glyph.box);
     if (pixels.data.empty()) return nullptr;
     glyph.coverage.resize(pixels.data.size());
     std::ranges::transform(pixels.data, glyph.coverage.begin(), &Color::a);

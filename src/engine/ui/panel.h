@@ -41,6 +41,7 @@ public:
 protected:
     Node* copy() const override { return new Panel(*this); }
     void draw(DrawList& list, const DrawState& state) const override;
+    bool opaque() const override { return fillTop_.a == 255 && fillBottom_.a == 255; }
     Size measureContent(Constraint constraint) const override;
     void arrange() override;
     bool flows() const override { return flow_.direction != Flow::Direction::none; }

@@ -288,10 +288,40 @@ void PageView::arrange() {
     ListView::arrange();
 }
 
+void PageView::show(size_t count, Callback<Node&, size_t> fill) {
+    clear();
+    filled_.clear();
+    fill_ = std::move(fill);
+    for (size_t page = 0; page < count; ++page) appendRow();
+    page_ = std::min(page_, std::max<size_t>(count, 1) - 1);
+    fillNear();
+}
+
+void PageView::fillNear() {
+    if (!fill_) return;
+    fillBetween(page_ == 0 ? 0 : page_ - 1, page_ + 1);
+    const float width = size().width;
+    if (width <= 0) return;
+    // The pages in sight, and one on each side.
+    const float at = std::max(offset() / width, 0.f);
+    fillBetween(size_t(std::max(std::floor(at) - 1, 0.f)), size_t(std::ceil(at)) + 1);
+}
+
+void PageView::fillBetween(size_t first, size_t last) {
+    const auto& pages = content().children();
+    filled_.resize(pages.size());
+    for (size_t page = first; page <= last && page < pages.size(); ++page) {
+        if (filled_[page].get() == pages[page]) continue;
+        filled_[page] = pages[page];
+        fill_(*pages[page], page);
+    }
+}
+
 void PageView::jumpToPage(size_t page) {
     if (page >= pageCount()) return;
     settle();
     page_ = page;
+    fillNear();
     setOffset(float(page) * size().width);
 }
 
@@ -299,6 +329,7 @@ void PageView::scrollToPage(size_t page, double seconds) {
     if (page >= pageCount()) return;
     settle();
     page_ = page;
+    fillNear();
     glideTo(float(page) * size().width, seconds, {this, [this] { turned_(page_); }});
 }
 

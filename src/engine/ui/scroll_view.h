@@ -154,6 +154,10 @@ public:
 
     size_t page() const { return page_; }
     size_t pageCount() const { return content().children().size(); }
+    /// Makes `count` pages from the template in place of those there are. `fill` fills each the first time
+    /// that it comes within a page of the view, so a page is whole before any of it shows, and pages that
+    /// are never near are never filled.
+    void show(size_t count, Callback<Node&, size_t> fill);
     /// Does not call back.
     void jumpToPage(size_t page);
     void scrollToPage(size_t page, double seconds = pageTurnSeconds);
@@ -166,10 +170,18 @@ protected:
     void arrange() override;
     void released(float speed) override;
     bool wheeled(float) override { return false; }
+    void scrolled() override { fillNear(); }
 
 private:
+    /// Fills the pages in sight, the page that a turn leads to, and one more on each side.
+    void fillNear();
+    void fillBetween(size_t first, size_t last);
+
     size_t page_ = 0;
     Callback<size_t> turned_;
+    Callback<Node&, size_t> fill_;
+    /// The pages that `fill_` has filled, by their place.
+    std::vector<Weak<Node>> filled_;
 };
 
 }  // namespace gb

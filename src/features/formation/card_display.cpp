@@ -64,11 +64,9 @@ void showFigure(Node& stand, const ItemRecord& card, float scale) {
     figure.setScale(scale);
 }
 
-Node& addCardPage(PageView& pages, const ItemRecord& card) {
-    Node& page = pages.appendRow();
+void showCardPage(Node& page, const ItemRecord& card) {
     showFigure(page.child("Stand"), card,
                res::card::formationScale(qualityOf(card.mId), cardStage(card) + 1));
-    return page;
 }
 
 void showCardSummary(Node& screen, const ItemRecord& card, const std::set<int>& litKinds) {

@@ -20,8 +20,8 @@ void showRestraintType(Node& holder, const ItemRecord& card);
 void showCardFace(Node& face, const ItemRecord* card);
 /// Puts the card's figure, alone, with its feet on `stand`.
 void showFigure(Node& stand, const ItemRecord& card, float scale);
-/// Adds a page with the card's figure to a page view of the template CardPage.
-Node& addCardPage(PageView& pages, const ItemRecord& card);
+/// Puts the card's figure on a page of the template CardPage.
+void showCardPage(Node& page, const ItemRecord& card);
 
 /// Fills the <CardTitle> and the <CardFigures> of a screen. A bond with one of `litKinds` is lit.
 void showCardSummary(Node& screen, const ItemRecord& card, const std::set<int>& litKinds);

@@ -46,7 +46,8 @@ void FormationOtherView::setData(OtherLineup lineup, std::optional<int> cross) {
     battleCards_ = lineup_.tarCards;
     std::erase_if(battleCards_, [](const ItemPtr& card) { return !isFielded(*card); });
     battleCards_.resize(std::min<size_t>(battleCards_.size(), seatCount));
-    child<PageView>("PageView").clear();
+    const auto fillPage = [this](Node& page, size_t index) { showCardPage(page, *battleCards_[index]); };
+    child<PageView>("PageView").show(battleCards_.size(), {this, fillPage});
     for (int position = 1; position <= seatCount; ++position) {
         const BattleHead head(*this, position);
         const ItemPtr* card = entryAt(battleCards_, position);
@@ -54,7 +55,6 @@ void FormationOtherView::setData(OtherLineup lineup, std::optional<int> cross) {
         if (!card) continue;
         head.setData(*card);
         head.setCallBack(bind([this, index = (*card)->index] { setChoose(index); }));
-        addCardPage(child<PageView>("PageView"), **card);
     }
 }
 

@@ -85,9 +85,11 @@ void FormationView::setData(int seat) {
     equipment_ = wornEquipment();
     runes_ = cache().Rune->getUseinfoVec();
 
-    PageView& pages = child<PageView>("PageView");
-    pages.clear();
-    for (const ItemPtr& card : BattleData_) addCardPage(pages, *card).onTap(bind([this] { openDetails(); }));
+    const auto fillPage = [this](Node& page, size_t index) {
+        showCardPage(page, *BattleData_[index]);
+        page.onTap(bind([this] { openDetails(); }));
+    };
+    child<PageView>("PageView").show(BattleData_.size(), {this, fillPage});
     for (int head = 1; head <= seatCount; ++head) {
         const ItemPtr* card = entryAt(BattleData_, pageOf(head));
         BattleHead(*this, head).setData(card ? *card : nullptr);

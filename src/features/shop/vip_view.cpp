@@ -42,27 +42,15 @@ void fillVipHeader(Node& header) {
 void VipView::init() {
     fillVipHeader(child("VipHeader"));
     auto& pages = child<PageView>("Pages");
-    // A page is filled when it comes next to the one in sight, and so is whole before it slides in.
-    for (int level = 1; level <= conf().Recharge->getVipcount(); ++level) pages.appendRow();
-    filled_.assign(pages.pageCount(), false);
-    pages.onPageTurn({this, [this](size_t page) { fillAround(page); }});
-    const size_t shown = size_t(std::max(playerProgress().level - 1, 0));
-    fillAround(shown);
-    pages.jumpToPage(shown);
+    pages.show(size_t(conf().Recharge->getVipcount()),
+               {this, [this](Node& page, size_t index) { addPage(page, int(index) + 1); }});
+    pages.jumpToPage(size_t(std::max(playerProgress().level - 1, 0)));
     onTap("Button_lower", [this] { turnPage(-1); });
     onTap("Button_higher", [this] { turnPage(1); });
     onTap("Button_recharge", [this] { onBtnReflahCallBack(); });
 }
 
-void VipView::fillAround(size_t page) {
-    for (size_t near = page == 0 ? 0 : page - 1; near <= page + 1 && near < filled_.size(); ++near) {
-        if (!filled_[near]) addPage(int(near) + 1);
-        filled_[near] = true;
-    }
-}
-
-void VipView::addPage(int level) {
-    Node& page = *child<PageView>("Pages").content().children().at(level - 1);
+void VipView::addPage(Node& page, int level) {
     page.child<Sprite>("Image_badge").setImage(assetAt("icon.VIP", level));
     page.child<Label>("Text_level").setText(tr("VIP_DEC_01", level));
     Node& lines = page.child<ListView>("Lines").content();
@@ -84,7 +72,6 @@ void VipView::turnPage(int by) {
     auto& pages = child<PageView>("Pages");
     constexpr double slideSeconds = 0.5;
     if (by < 0 && pages.page() == 0) return;
-    fillAround(pages.page() + by);
     pages.scrollToPage(pages.page() + by, slideSeconds);
 }
 

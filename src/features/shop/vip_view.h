@@ -11,15 +11,9 @@ public:
 
     void init() override;
     /// Fills the page of a level.
-    void addPage(int level);
+    void addPage(Node& page, int level);
     void turnPage(int by);
     void onBtnReflahCallBack();
-
-private:
-    /// Fills a page and its neighbours, unless they are.
-    void fillAround(size_t page);
-
-    std::vector<bool> filled_;
 };
 
 /// Celebrates a new VIP level, until it is tapped.

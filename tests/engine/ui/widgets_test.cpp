@@ -158,5 +158,47 @@ TEST_F(WidgetTest, AFlickThatCatchesATurnDoesNotTurnBack) {
     EXPECT_EQ(pages.page(), 1u);
 }
 
+TEST_F(WidgetTest, PagesAreFilledWhenTheyComeNearAndWholeBeforeAnyOfThemShows) {
+    show(R"(<Pages name="P" size="400" row="Page"/><Template name="Page"><Panel/></Template>)");
+    auto& pages = node<PageView>("P");
+    std::vector<size_t> filled;
+    const Callback<Node&, size_t> fill{&owner, [&](Node& page, size_t i) {
+                                           page.setTag(int(i));
+                                           filled.push_back(i);
+                                       }};
+    const auto inSightAreFilled = [&] {
+        for (Node* page : pages.content().children()) {
+            if (!pages.worldBounds().intersection(page->worldBounds()).empty() && page->tag() < 0)
+                return false;
+        }
+        return true;
+    };
+    pages.show(8, fill);
+    frame();
+    EXPECT_EQ(filled, (std::vector<size_t>{0, 1}));
+
+    // A jump across the pages fills those on the way as they come near.
+    pages.scrollToPage(5);
+    for (int i = 0; i < 20; ++i) {
+        frame();
+        ASSERT_TRUE(inSightAreFilled()) << "frame " << i;
+    }
+    std::ranges::sort(filled);
+    EXPECT_EQ(filled, (std::vector<size_t>{0, 1, 2, 3, 4, 5, 6}));
+
+    // The finger brings the next page, filled already, and the turn fills the one after it.
+    drag(middleOf("P"), middleOf("P") + Vec2{-150, 0});
+    run(1);
+    EXPECT_EQ(pages.page(), 6u);
+    EXPECT_EQ(filled.back(), 7u);
+
+    // New pages start empty again.
+    filled.clear();
+    pages.show(3, fill);
+    frame();
+    EXPECT_TRUE(inSightAreFilled());
+    EXPECT_LE(filled.size(), 3u);
+}
+
 }  // namespace
 }  // namespace gb
