@@ -462,6 +462,11 @@ std::span<const Route> tour() {
         // A player without a guild finds the list instead of the hall.
         {"GuildSearchView", {guild}, "guild leave"},
         {"GuildCreateView", {guild, "GuildSearchView/Button_create"}, "guild leave"},
+        // A shop that holds several of a good asks how many.
+        {"PluralItemTipsView",
+         {limited, "RichRankEntryView/Entry_1044", "ActiveMonopolyView/Button_shop",
+          "MysteriousShopView/Good_1001/Button_buy_20"},
+         "board 1 3 1 3"},
         // On a role's second day, closing the notices offers the first recharge once.
         {.screen = "ActiveFirstTop",
          .taps = {profile, "RoleView/Button_notices", "NoticesView/btn_in"},

@@ -49,11 +49,13 @@ struct MonopolyBoard {
     int wonRolls = 0;
     int luckyDice = 0;
     bool shop = false;
+    /// How many of each good every shop holds from now on; 0 leaves it to the table.
+    int stock = 0;
     std::map<int, int> bought;
     std::vector<int> claimedLaps;
 };
 BOOST_DESCRIBE_STRUCT(MonopolyBoard, (),
-                      (cell, point, laps, score, wonRolls, luckyDice, shop, bought, claimedLaps))
+                      (cell, point, laps, score, wonRolls, luckyDice, shop, stock, bought, claimedLaps))
 
 struct MonopolyDay {
     int freeUsed = 0;
@@ -249,7 +251,8 @@ IntMap goodsLeft(Role& role) {
     if (!board.shop) return left;
     for (const ParadeShopRow& good : conf().Monopoly->getParadeShop()) {
         const auto bought = board.bought.find(good.id);
-        left[good.id] = std::max(good.count - (bought == board.bought.end() ? 0 : bought->second), 0);
+        const int stocked = board.stock > 0 ? board.stock : good.count;
+        left[good.id] = std::max(stocked - (bought == board.bought.end() ? 0 : bought->second), 0);
     }
     return left;
 }
@@ -309,13 +312,15 @@ void setLaps(const Command& line) {
     line.role().state<MonopolyBoard>().laps = std::max(line.number(1), 0);
 }
 
-/// board CELL [LUCKY_DICE] [SHOP]: where the piece stands, the lucky dice held, and 1 to open the shop.
+/// board CELL [LUCKY_DICE] [SHOP] [STOCK]: where the piece stands, the lucky dice held, 1 to open the shop,
+/// and how many of each good that and every later shop holds.
 void setBoard(const Command& line) {
     MonopolyBoard& board = line.role().state<MonopolyBoard>();
     board.cell = std::clamp(line.number(1), 1, cells);
     if (line.has(2)) board.luckyDice = std::max(line.number(2), 0);
     if (line.has(3)) {
         board.shop = line.number(3) == 1;
+        board.stock = line.has(4) ? std::max(line.number(4), 0) : 0;
         board.bought.clear();
     }
 }
@@ -337,7 +342,7 @@ void installMonopoly(Rules& rules) {
     rules.onVeteran.add(stockVeteran);
     rules.onChange.add(countBadges);
     rules.command("laps COUNT", setLaps);
-    rules.command("board CELL [LUCKY_DICE] [SHOP]", setBoard);
+    rules.command("board CELL [LUCKY_DICE] [SHOP] [STOCK]", setBoard);
 }
 
 }  // namespace gb::dev

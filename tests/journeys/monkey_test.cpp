@@ -75,7 +75,7 @@ protected:
 
     /// What the other players and the calendar leave for the veteran, so that play finds the screens that
     /// show it: friends and their islands, red packets in both channels, a card out on an island, an egg that
-    /// has hatched and mails with rewards.
+    /// has hatched, mails with rewards and the dice board's shop open with several of each good.
     ///
     /// Each seed finds the contests on another day of their calendar, and other purchases made, so that a
     /// few runs together see the replays, the groups, the bets, the champions' worship, the tournament's
@@ -83,8 +83,8 @@ protected:
     /// ladder series one win from a new tier. On some days the first activities of a hub are over, which
     /// brings its last ones into sight.
     void setTheScene() {
-        for (const std::string_view line :
-             {"befriend 3", "redbag", "redbag guild", "expedition 1", "hatch 1", "mail 101 3"})
+        for (const std::string_view line : {"befriend 3", "redbag", "redbag guild", "expedition 1", "hatch 1",
+                                            "mail 101 3", "board 1 3 1 3"})
             command(line);
         struct Day {
             std::vector<std::string_view> lines;

@@ -208,6 +208,30 @@ TEST_F(Monopoly, TheShopCellOpensTheShopWhoseGoodsSellOut) {
     tap("MonopolyRankView/Button_close");
 }
 
+TEST_F(Monopoly, AShopStockedWithSeveralSellsThemThroughTheAmountPicker) {
+    loginAs("veteran");
+    command("board 1 3 0 3");
+    openBoard();
+    command("lottery dice 3");
+    tap("ActiveMonopolyView/Button_get_1");
+    waitForArrival();
+    view(_viewname::MYSTERIUOUSSHOP);
+    EXPECT_EQ(text("MysteriousShopView/Good_1001/Text_numdec_35"), tr("CARD_103") + "3" + tr("CARD_102"));
+    const int64_t diamonds = cache().Fortune->getZs();
+    tap("MysteriousShopView/Good_1001/Button_buy_20");
+    view(_viewname::PLURAL_BUY_TIPSVIEW);
+    tap("PluralItemTipsView/Button_more");
+    EXPECT_EQ(text("PluralItemTipsView/Text_count"), "2");
+    tap("PluralItemTipsView/Button_buy");
+    settle();
+    EXPECT_FALSE(isOpen(_viewname::PLURAL_BUY_TIPSVIEW));
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds - 2 * 210);
+    EXPECT_EQ(text("MysteriousShopView/Good_1001/Text_numdec_35"), tr("CARD_103") + "1" + tr("CARD_102"));
+    tap("MysteriousShopView/Good_1001/Button_buy_20");
+    EXPECT_FALSE(isOpen(_viewname::PLURAL_BUY_TIPSVIEW)) << "the last one is bought at once";
+    EXPECT_TRUE(node("MysteriousShopView/Good_1001/Image_1").visible()) << "sold out";
+}
+
 TEST_F(Monopoly, TheShopOffersSeveralOfAGoodAndSaysWhenNothingIsLeft) {
     loginAs("veteran");
     command("board 1 3 1");
