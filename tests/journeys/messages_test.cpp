@@ -146,7 +146,7 @@ TEST_F(Messages, TheLetterChecksCountFacesAsFourCharacters) {
         std::string text;
         std::string toast;
     } refused[] = {{"", tr("CHAT_TIPS10")},
-                   {std::string(47 * 3, 'x').substr(0, 47) + "[99]", tr("CHAT_TIPS18", 50)},
+                   {fmt::format("{:x<47}[99]", ""), tr("CHAT_TIPS18", 50)},
                    {"[01][02][03][04]", tr("CHAT_TIPS14", 3)}};
     for (const auto& [text, toast] : refused) {
         SCOPED_TRACE(text);
