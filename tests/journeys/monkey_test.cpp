@@ -17,6 +17,7 @@
 #include "features/guide/spotlight.h"
 #include "features/login/login_view.h"
 #include "frame/base_view.h"
+#include "frame/dialogs/tips_view.h"
 #include "frame/scene_mgr.h"
 #include "frame/view_mgr.h"
 #include "message/activity.h"
@@ -421,7 +422,8 @@ protected:
     }
 
     /// A battle tells of a lost line only once it is over and left, so a player in one plays it out, cancels
-    /// a question over its result and taps the result away; elsewhere they answer the network dialog.
+    /// a question over its result and taps the result away; elsewhere they answer the network dialog, once
+    /// they have cancelled a quit question over it.
     void expectPlayGoesOn() {
         constexpr double longestBattle = 400;
         constexpr int framesBetweenTaps = 30;
@@ -431,10 +433,15 @@ protected:
             [&] {
                 server->command(account, "resume");
                 const bool inBattle = mgr().SceneMgr->checkCurScene() == _scenename::FIGHT;
-                if (shows(tr("NET_MGR_DESC1"))) {
-                    tapText(tr("NET_MGR_DESC2"));
-                } else if (inBattle && !mgr().NetMgr->isConnect() && ++frames % framesBetweenTaps == 0) {
-                    if (Node* way = wayOut(controlsInReach())) tapAt(way->worldBounds().center());
+                const bool told = shows(tr("NET_MGR_DESC1"));
+                if ((told || (inBattle && !mgr().NetMgr->isConnect())) && frames++ % framesBetweenTaps == 0) {
+                    const std::vector<Node*> controls = controlsInReach();
+                    const auto reconnect = std::ranges::find_if(controls, [](const Node* control) {
+                        return control->path().ends_with("NetRestTipsView/Panel/Button_sure");
+                    });
+                    // The quit question that the back key opens stands over the dialog until it is cancelled.
+                    Node* way = told && reconnect != controls.end() ? *reconnect : wayOut(controls);
+                    if (way) tapAt(way->worldBounds().center());
                 }
                 return mgr().NetMgr->isConnect() && !mgr().NetMgr->isWaiting();
             },
@@ -625,8 +632,8 @@ protected:
     std::string lastWayOut_, screensBeforeWayOut_;
 };
 
-/// Corners that once held random play up: a first adventure, whose hint lets only the boss be tapped, and a
-/// battle played out on a lost line, with the quit question over it.
+/// Corners that once held random play up: a first adventure, whose hint lets only the boss be tapped, a
+/// battle played out on a lost line, with the quit question over it, and the city's network dialog under it.
 TEST_F(Monkey, FindsItsWayOutOfCornersThatOnceHeldItUp) {
     loginAs("hunter");
     command("level 12");
@@ -641,6 +648,13 @@ TEST_F(Monkey, FindsItsWayOutOfCornersThatOnceHeldItUp) {
     back();
     expectPlayGoesOn();
     EXPECT_EQ(mgr().SceneMgr->checkCurScene(), _scenename::MAIN);
+
+    command("drop");
+    runUntil([&] { return shows(tr("NET_MGR_DESC1")); }, "the network dialog");
+    back();
+    ASSERT_TRUE(isOpen(_viewname::TIPS));
+    expectPlayGoesOn();
+    EXPECT_FALSE(isOpen(_viewname::TIPS));
 }
 
 TEST_F(Monkey, BreaksNothingAsAVeteran) {
