@@ -314,7 +314,8 @@ protected:
     /// passed over, as a player does the confirmation of a page that is itself part of a hub.
     Node* wayOut(const std::vector<Node*>& controls) {
         // Some close buttons bear other names: those of the islands' friends and island, of the ticket
-        // lottery's pages, and the one button of the timed egg's notice.
+        // lottery's pages, and the one button of the timed egg's notice; a result or a card's evolution is
+        // tapped away.
         constexpr std::string_view ways[] = {"Button_close",
                                              "Button_cancel",
                                              "CloseButton",
@@ -325,6 +326,7 @@ protected:
                                              "Button_1_3",
                                              "Button_back",
                                              "Panel_touch",
+                                             "EvolutionShow/Stage",
                                              "Button_sure",
                                              "Button_ok",
                                              "btn_in",
