@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "features/bag/get_item_view.h"
@@ -73,19 +71,19 @@ TEST_F(DoubleEleven, TheSignInWalksOntoThePrizeWonAndTheWheelBlocksTouchesWhileI
 
     tap("Active_11MianView/Tab_3");
     look("double-eleven-wheel");
-    EXPECT_EQ(text("active_chou/Text_1_1"), fmt::format("x{}", held));
+    EXPECT_EQ(text("active_chou/Text_1_1"), fmt::format("/{}", held));
     tap("active_chou/Button_2_0");
     run(1);
     EXPECT_FALSE(reaches("Active_11MianView/Button_close")) << "the spin's layer covers the page";
     const Node& wheel = node("active_chou/Image_69");
     EXPECT_NE(wheel.rotation(), 0);
-    for (const Node* prize : wheel.children())
-        EXPECT_NEAR(std::remainder(wheel.rotation() + prize->rotation(), 360.0f), 0, 0.01)
-            << prize->name() << " reads upright while the wheel turns";
+    for (int slot = 1; slot <= 6; ++slot)
+        EXPECT_EQ(node(fmt::format("active_chou/Button_1_{}", slot)).rotation(), 60.0f * float(slot - 1))
+            << "each prize turns with its wedge, facing outwards";
     run(5);
     closeRewards();
     EXPECT_TRUE(reaches("Active_11MianView/Button_close"));
-    EXPECT_EQ(text("active_chou/Text_1_1"), fmt::format("x{}", held - 1));
+    EXPECT_EQ(text("active_chou/Text_1_1"), fmt::format("/{}", held - 1));
     EXPECT_EQ(role().count(drawItems[3]), held - 1);
 
     command(fmt::format("take {} {}", drawItems[2], held - 1));

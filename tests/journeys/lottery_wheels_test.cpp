@@ -44,6 +44,13 @@ protected:
         return std::ranges::find(reachable, &node(path)) != reachable.end();
     }
     static float turn(const Node& node) { return std::fmod(node.rotation(), 360.0f); }
+    /// Slot i stands 60 × (i − 1) degrees on from slot 1 on the wheel, its caption towards the rim.
+    void expectPrizesFaceOutwards(std::string_view when) {
+        for (int slot = 1; slot <= 6; ++slot)
+            EXPECT_EQ(node(fmt::format("Act2LuckyView/Button_1_{}", slot)).rotation(),
+                      60.0f * float(slot - 1))
+                << "slot " << slot << " " << when;
+    }
     /// The digit that a reel rests on: the cell nearest the middle of its window.
     std::string reelDigit(int reel) {
         Node& window = node(fmt::format("ActiveNewRed/Panel_5_{}", reel));
@@ -64,19 +71,23 @@ TEST_F(LotteryWheels, TheWheelDrawsOnceAndTenTimesAndStopsTheWonSlotUnderThePoin
     view(_viewname::ACT2LUCKY);
     look("lottery-wheel");
     EXPECT_FALSE(find("Act2LuckyView/Panel_11_0")) << "the sign-in's panel stays hidden";
-    EXPECT_EQ(text("Act2LuckyView/Text_1_1"), fmt::format("x{}", held));
+    EXPECT_EQ(text("Act2LuckyView/Text_1_1"), fmt::format("/{}", held));
     EXPECT_NE(text("RichRankEntryView/Text_time"), "") << "the hub's title counts down";
+
+    expectPrizesFaceOutwards("before the first spin");
 
     command("lottery wheel 3");
     tap("Act2LuckyView/Button_2_0");
     run(1);
     EXPECT_FALSE(reaches("RichRankEntryView/Entry_3006")) << "the spin's layer covers the hub";
+    expectPrizesFaceOutwards("while the wheel turns");
     run(5);
     EXPECT_NEAR(turn(node("Act2LuckyView/Image_69_133")), 240, 0.5) << "slot 3 sits 120 degrees on";
+    expectPrizesFaceOutwards("after the spin");
     EXPECT_NE(prizes().find(conf().Item->getName(221023006)), std::string::npos);
     closeRewards();
     EXPECT_EQ(role().count(tools[3]), held - 1);
-    EXPECT_EQ(text("Act2LuckyView/Text_1_4"), fmt::format("x{}", held - 1));
+    EXPECT_EQ(text("Act2LuckyView/Text_1_4"), fmt::format("/{}", held - 1));
 
     tap("Act2LuckyView/CheckBox_2");
     view(_viewname::NOENOUGHTVIEW);

@@ -66,14 +66,6 @@ void spinWheel(Node& panel, Node& wheel, int slot, const Callback<>& done) {
     wheel.stopAllActions();
     wheel.setRotation(0);
     const auto phases = spinPhases(slot);
-    // The prizes turn back as fast as the wheel turns, so that their captions never stand on their heads.
-    for (Node* prize : wheel.children()) {
-        prize->stopAllActions();
-        prize->setRotation(0);
-        prize->run(act::sequence({act::rotateBy(phases[0].seconds, -phases[0].degrees),
-                                  act::rotateBy(phases[1].seconds, -phases[1].degrees),
-                                  act::rotateBy(phases[2].seconds, -phases[2].degrees)}));
-    }
     Weak<ShieldTie> weakTie = tie;
     wheel.run(act::sequence({act::rotateBy(phases[0].seconds, phases[0].degrees),
                              act::rotateBy(phases[1].seconds, phases[1].degrees),
@@ -102,7 +94,7 @@ bool countWheelTools(Node& panel, const std::vector<int>& tools) {
     bool all = !tools.empty();
     for (size_t k = 0; k < tools.size(); ++k) {
         const int64_t held = cache().Pack->getItemAmountByMid(pack_type::PRO, tools[k]);
-        panel.child<Label>(fmt::format("Text_1_{}", k + 1)).setText(fmt::format("x{}", held));
+        panel.child<Label>(fmt::format("Text_1_{}", k + 1)).setText(fmt::format("/{}", held));
         all = all && held > 0;
     }
     auto& box = panel.child<CheckBox>("CheckBox_2");

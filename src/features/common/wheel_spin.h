@@ -13,7 +13,8 @@ class Node;
 
 // The prize wheel's spin, shared by the double-eleven wheel and the limited lucky wheel: six slots, slot 1
 // at the top and slot i 60 × (i − 1) degrees clockwise from it, five full turns and one more, slowing in
-// three steps. The prizes, the wheel's children, stay upright on the screen while it turns.
+// three steps. The prizes are the wheel's children, each turned with its wedge to face outwards, and turn
+// with it.
 
 inline constexpr int wheelSlots = 6;
 
@@ -34,7 +35,7 @@ void spinWheel(Node& panel, Node& wheel, int slot, const Callback<>& done);
 /// prize is hidden.
 void fillWheelSlots(Node& panel, const std::vector<Reward>& prizes);
 
-/// Writes how many are held, "x23", into `Text_1_1` onwards, one label a draw item in that order, and lets
+/// Writes how many are held, "/23", into `Text_1_1` onwards, one label a draw item in that order, and lets
 /// the ten-draw box `CheckBox_2` be ticked only while every item is held. False when any is missing.
 bool countWheelTools(Node& panel, const std::vector<int>& tools);
 
