@@ -129,6 +129,10 @@ TEST_F(Ranking, TheLevelRankingIsPraisedUntilNoPraiseIsLeftAndItsAwardsListThePl
     openEntry(1030);
     view(_viewname::ACTIVE_LEVEL);
     EXPECT_EQ(text("RankLevel/p1_txt_1"), tr("ACTIVE_TEXT72"));
+    EXPECT_EQ(node("RankLevel/p1_txt_1").parent(), node("RankLevel/p1_lv_1").parent())
+        << "what the ranking counts is the caption of the value, not of the place";
+    EXPECT_EQ(text("RankLevel/p1_rank_1"), "1");
+    look("ranking-power");
     EXPECT_TRUE(text("RankLevel/p1_lv_1").ends_with(tr("SIGNIN_TEXT5")))
         << "power reads in tens of thousands";
     EXPECT_EQ(text("RankLevel/Text_6_1"), "5") << "each ranking counts its own praises";
