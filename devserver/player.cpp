@@ -6,6 +6,7 @@
 #include "conf/item.h"
 #include "conf/props.h"
 #include "conf/registry.h"
+#include "conf/role.h"
 #include "conf/shop/recharge.h"
 #include "devserver/rules.h"
 #include "message/player.h"
@@ -116,6 +117,14 @@ void startItem(Role&, ItemRecord& item) {
     }
 }
 
+/// A level reached fills the counters and adds its own stamina and adventure tickets on top, so that a
+/// player who was full still gains by it.
+void rewardLevel(Role& role) {
+    fillCounters(role);
+    role.addProperty(TILI, conf().Role->getManual(role.level()).value_or(0));
+    role.addProperty(ADVENT_COUNT, conf().Role->getExplore(role.level()).value_or(0));
+}
+
 }  // namespace
 
 int vipLimit(const Role& role, int id) {
@@ -147,7 +156,7 @@ void installPlayer(Rules& rules) {
     rules.onChange.add(applyVipLimits);
     rules.onChange.add(updateHeadCode);
     rules.onEvent.add([](Role& role, Event event, int) {
-        if (event == Event::gainLevel) fillCounters(role);
+        if (event == Event::gainLevel) rewardLevel(role);
     });
 }
 

@@ -96,6 +96,27 @@ TEST_F(PlayerJourney, ALevelUpShowsTheStaminaBeforeAndAfterAndThenItsAchievement
     EXPECT_EQ(text("imgtaskinfo/Text_des"), "等级达到10级");
 }
 
+TEST_F(PlayerJourney, ALevelUpAddsStaminaAndTicketsEvenToAFullPlayer) {
+    loginAs("新人");
+    const int stamina = role().property(TILI), tickets = role().property(ADVENT_COUNT);
+    ASSERT_EQ(stamina, role().property(MAX_TILI)) << "a new player starts full";
+    int moreStamina = 0, moreTickets = 0;
+    for (int level = 2; level <= 12; ++level) {
+        moreStamina += conf().Role->getManual(level).value();
+        moreTickets += conf().Role->getExplore(level).value();
+    }
+    edit([](dev::Role& role) {
+        while (role.level() < 12) role.addExp(100);
+    });
+    view(LEVEL_UP);
+    EXPECT_EQ(text("Row_stamina/Text_before"), std::to_string(stamina));
+    EXPECT_EQ(text("Row_stamina/Text_after"), std::to_string(stamina + moreStamina));
+    EXPECT_EQ(text("Row_adventure/Text_before"), std::to_string(tickets));
+    EXPECT_EQ(text("Row_adventure/Text_after"), std::to_string(tickets + moreTickets));
+    run(3);
+    look("level-up-full");
+}
+
 TEST_F(PlayerJourney, ALevelWonInBattleWaitsForTheResultAndLeadsBackToTheChapter) {
     loginAs("新人");
     command("stage 200102");
