@@ -63,6 +63,8 @@ protected:
         } else if (finger && finger->window()) {
             if (std::exchange(pictured_, guide().guideId()) != guide().guideId())
                 saveShot(fmt::format("guide-{}", pictured_));
+            noteNamedEntry();
+            findNamedEntry(finger->window()->center());
             tapAt(finger->window()->center());
         } else if (find("Text_hint") || find("FightScene/Text_continue")) {
             tapAt({20, 60});
@@ -85,10 +87,41 @@ protected:
     static GuideMgr& guide() { return *mgr().Guide; }
     int reported() { return role().profile().guideId; }
 
+    /// An entry that a step's lines name in 「」 must be under the finger before the next line names one.
+    void noteNamedEntry() {
+        const GuideRow* row = conf().guide->getGuideById(guide().guideId());
+        if (!row || std::exchange(noted_, row->id) == row->id) return;
+        for (const int id : row->dialogues) {
+            const DialogueRow* line = conf().guide->getDialogueById(id);
+            for (const DialogueSegment& segment : line ? line->dec : std::vector<DialogueSegment>{}) {
+                const size_t open = segment.text.find("「"), close = segment.text.find("」");
+                if (open == std::string::npos || close == std::string::npos) continue;
+                EXPECT_EQ(named_, "") << "line " << id << " names another entry before the finger found it";
+                named_ = segment.text.substr(open + std::string_view("「").size(),
+                                             close - open - std::string_view("「").size());
+            }
+        }
+    }
+    void findNamedEntry(Vec2 finger) {
+        const GuideRow* row = conf().guide->getGuideById(guide().guideId());
+        for (const std::string& path : row ? row->controls : std::vector<std::string>{}) {
+            const Node* control = find(path);
+            if (!named_.empty() && control && control->worldBounds().contains(finger) &&
+                text(path).find(named_) != std::string::npos) {
+                named_.clear();
+                ++namedFound_;
+            }
+        }
+    }
+
     int plotsEnded = 0;
+    /// Named by a line, and not yet under the finger.
+    std::string named_;
+    int namedFound_ = 0;
 
 private:
     int pictured_ = 0;
+    int noted_ = 0;
 };
 
 TEST_F(Guide, AfterItsPagesAStepLetsOnlyItsTargetBeTapped) {
@@ -114,6 +147,8 @@ TEST_F(Guide, ANewPlayerReachesItsEndByTappingWhereItPoints) {
     EXPECT_EQ(guide().guideId(), GuideMgr::firstStep);
     followTo(GuideMgr::finished);
     EXPECT_EQ(reported(), GuideMgr::finished);
+    EXPECT_EQ(named_, "") << "the finger came to every entry that a line named";
+    EXPECT_GT(namedFound_, 0);
     EXPECT_EQ(cache().Pack->getEquipCards().size(), 2u);
     EXPECT_EQ(cache().Equipment->getEquitpmentDataInfo().size(), 2u);
 }
