@@ -49,6 +49,12 @@ TEST_F(GuildJourney, APlayerWithoutAGuildFoundsOneForDiamonds) {
     EXPECT_FALSE(isOpen(_viewname::GUILD_VIEW));
     EXPECT_EQ(takeToast(), "");
     look("guild-list");
+    type("GuildSearchView/Edit_name", "无人之境");
+    tap("GuildSearchView/Button_search");
+    EXPECT_EQ(takeToast(), tr("GUILD_DEC22"));
+    EXPECT_EQ(text("GuildSearchView/List/Empty"), tr("GUILD_LIST_EMPTY"))
+        << "the empty list says so in words of its own, not in the toast's again";
+    look("guild-search-none");
 
     tap("GuildSearchView/Button_create");
     look("guild-create");
