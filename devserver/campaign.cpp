@@ -1,5 +1,6 @@
 #include "devserver/campaign.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "conf/campaign/copy.h"
@@ -119,7 +120,13 @@ StageSweepReply reap(Role& role, const StageRow& stage, std::vector<Reward> loot
 
     const int dropFactor = takeDoubling(role, doubleDropCard);
     for (const WeightedReward& drop : secretsOfStage(stage.id).awards) {
-        if (rng().between(1, 100) <= drop.weight) loot.push_back({drop.id, drop.amount * dropFactor});
+        if (rng().between(1, 100) > drop.weight) continue;
+        // A drop of what the first win gives already joins its line: one item, one line of the result.
+        const auto same = std::ranges::find(loot, drop.id, &Reward::id);
+        if (same != loot.end())
+            same->amount += drop.amount * dropFactor;
+        else
+            loot.push_back({drop.id, drop.amount * dropFactor});
     }
     StageSweepReply gains{.sId = stage.id,
                           .maxCount = triesLeft(role, stage),

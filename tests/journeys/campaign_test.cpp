@@ -2,6 +2,7 @@
 #include "cache/fight.h"
 #include "cache/player.h"
 #include "conf/campaign/copy.h"
+#include "conf/item.h"
 #include "devserver/battle/battle.h"
 #include "engine/ui/scroll_view.h"
 #include "features/bag/pack_view.h"
@@ -43,15 +44,25 @@ protected:
         view(_viewname::COPY_CHAPTER);
     }
 
-    /// Skips the replay that is about to start, and taps on until the chapter is back.
-    void finishBattle() {
+    /// Skips the replay that is about to start, up to its result.
+    void skipToResult() {
         runUntil([] { return mgr().SceneMgr->checkCurScene() == _scenename::FIGHT; }, "the battle");
         run(3);
         mgr().Fight->jumpFight();
         node("Text_hint");
+    }
+
+    /// Taps on from the result until the chapter is back.
+    void leaveResult() {
         tapAt({20, 60});
         if (isOpen(_viewname::LEVEL_UP)) view(_viewname::LEVEL_UP).onCloseSelfView();
         node("ChapterView");
+    }
+
+    /// Skips the replay that is about to start, and taps on until the chapter is back.
+    void finishBattle() {
+        skipToResult();
+        leaveResult();
     }
 
     void listenToPlot() {
@@ -133,7 +144,14 @@ TEST_F(Campaign, AWinShowsItsStarsAndFliesTheNextStageIn) {
 
     tap("Stage_1/Button_stage");
     listenToPlot();
-    finishBattle();
+    skipToResult();
+    const std::string stones = conf().Item->getName(221061001);
+    const std::string won = text("FightWinView/Items");
+    EXPECT_NE(won.find(stones), std::string::npos);
+    EXPECT_EQ(won.find(stones), won.rfind(stones))
+        << "the first win's stones and those dropped make one line";
+    look("campaign-first-win-result");
+    leaveResult();
     EXPECT_EQ(mgr().ViewMgr->get(_viewname::COPY_CHAPTER), chapter);
     EXPECT_TRUE(node("Stage_2").hasActions());
     run(1.5);
