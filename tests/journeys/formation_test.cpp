@@ -218,6 +218,12 @@ TEST_F(Lineup, EachCardKeepsItsOwnGeneMark) {
 TEST_F(Lineup, PagesRunesAndTheLeaderOfAVeteran) {
     loginAs("veteran");
     open();
+    constexpr float margin = 8;
+    for (int part = 1; part <= 6; ++part) {
+        const Rect plate = node(fmt::format("Equipment_{}/Text_name", part)).parent()->worldBounds();
+        EXPECT_GE(plate.left(), margin) << "the plate of part " << part << " keeps clear of the edge";
+        EXPECT_LE(plate.right(), screenSize().width - margin) << "the plate of part " << part;
+    }
     const Vec2 figure = node("Panel_sprite").worldBounds().center();
     drag(figure + Vec2{150, 0}, figure - Vec2{150, 0});
     run(0.5);
