@@ -2,6 +2,7 @@
 #include "devserver/bots.h"
 #include "devserver/rules.h"
 #include "devserver/social.h"
+#include "devserver/wall_time.h"
 #include "devserver/world.h"
 #include "engine/base/utf8.h"
 #include "message/friend.h"
@@ -13,6 +14,8 @@ constexpr size_t mostFriends = 20;
 constexpr int claimsADay = 30;
 constexpr int staminaAGift = 1;
 constexpr size_t recommendations = 5;
+/// A bot takes this long to answer a friend request.
+constexpr int64_t botAnswerSeconds = 30;
 
 struct Friends {
     std::vector<Id64> ids;
@@ -20,6 +23,18 @@ struct Friends {
     std::vector<Id64> asked;
 };
 BOOST_DESCRIBE_STRUCT(Friends, (), (ids, asked))
+
+struct BotAsk {
+    Id64 bot;
+    int64_t at = 0;
+};
+BOOST_DESCRIBE_STRUCT(BotAsk, (), (bot, at))
+
+/// Requests to bots, which answer them a little later.
+struct BotAsks {
+    std::vector<BotAsk> waiting;
+};
+BOOST_DESCRIBE_STRUCT(BotAsks, (), (waiting))
 
 struct StaminaGift {
     Id64 from;
@@ -64,11 +79,25 @@ void botsGive(Role& role) {
     }
 }
 
+/// A bot accepts a request once it has had time to answer, unless one of the two lists has filled
+/// meanwhile.
+void botsAnswer(Role& role) {
+    Friends& mine = role.state<Friends>();
+    std::erase_if(role.state<BotAsks>().waiting, [&](const BotAsk& ask) {
+        if (now() - ask.at < botAnswerSeconds) return false;
+        Role* bot = findPlayer(ask.bot);
+        if (bot && !contains(mine.ids, ask.bot) && mine.ids.size() < mostFriends) befriend(role, *bot);
+        std::erase(mine.asked, ask.bot);
+        return true;
+    });
+}
+
 int unclaimed(Role& role) {
     return static_cast<int>(std::ranges::count(role.today<FriendDay>().gifts, false, &StaminaGift::claimed));
 }
 
 FriendListReply friendList(Role& role, const FriendListRequest&) {
+    botsAnswer(role);
     botsGive(role);
     FriendListReply reply{.tlCount = unclaimed(role)};
     const FriendDay& today = role.today<FriendDay>();
@@ -84,6 +113,7 @@ bool matches(const Role& player, std::string_view name) {
 }
 
 FindPlayersReply findPlayers(Role& role, const FindPlayersRequest& request) {
+    botsAnswer(role);
     FindPlayersReply reply;
     const auto consider = [&](const Role& player) {
         if (&player == &role || areFriends(role, player.profile().id) || !matches(player, request.roleName))
@@ -97,6 +127,7 @@ FindPlayersReply findPlayers(Role& role, const FindPlayersRequest& request) {
 }
 
 GiftListReply giftList(Role& role, const GiftListRequest&) {
+    botsAnswer(role);
     botsGive(role);
     const FriendDay& today = role.today<FriendDay>();
     GiftListReply reply{.canLingTl = claimsADay - today.claims};
@@ -121,18 +152,19 @@ GiveStaminaReply give(Role& role, const GiveStaminaRequest& request) {
 }
 
 InviteFriendReply invite(Role& role, const InviteFriendRequest& request) {
+    botsAnswer(role);
     Role& other = required(findPlayer(request.roleId));
     require(&other != &role);
     Friends& mine = role.state<Friends>();
     require(!contains(mine.ids, request.roleId), friend_status::alreadyFriends);
     require(mine.ids.size() < mostFriends, friend_status::friendListFull);
     require(!contains(mine.asked, request.roleId), friend_status::alreadyAsked);
+    mine.asked.push_back(request.roleId);
     if (isBotName(other.profile().name)) {
-        befriend(role, other);
+        role.state<BotAsks>().waiting.push_back({request.roleId, now()});
         return {};
     }
     require(other.state<Friends>().ids.size() < mostFriends, friend_status::theirListFull);
-    mine.asked.push_back(request.roleId);
     deliverMail(other, {.mtype = mail_kind::friendRequest,
                         .titleStr = "好友申请",
                         .contentStr = fmt::format("{}想和你成为好友。", role.profile().name),
@@ -170,6 +202,7 @@ DeleteFriendReply unfriend(Role& role, const DeleteFriendRequest& request) {
 
 void countGifts(Role& role) {
     if (isBotName(role.profile().name)) return;
+    botsAnswer(role);
     botsGive(role);
     role.setProperty(property_index::REAND_HAOYOUTL, unclaimed(role));
 }

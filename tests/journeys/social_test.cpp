@@ -148,7 +148,9 @@ TEST_F(Social, APortraitInChatOpensTheCardWhichBefriendsAndChatsPrivately) {
     look("player-card");
     tap("FriendInfoView/Button_friend");
     EXPECT_EQ(takeToast(), tr("FRIEND_TIPS6"));
-    EXPECT_EQ(text("FriendInfoView/Button_friend"), tr("HSUI_DESC19"));
+    EXPECT_EQ(text("FriendInfoView/Button_friend"), tr("HSUI_DESC19")) << "asked, not yet a friend";
+    tap("FriendInfoView/Button_friend");
+    EXPECT_EQ(takeToast(), tr("FRIEND_TIPS9"));
 
     tap("FriendInfoView/Button_chat");
     EXPECT_FALSE(isOpen(_viewname::FRIENDINFO));
@@ -183,8 +185,15 @@ TEST_F(Social, FriendsGiveAndClaimStaminaAndTheBadgesFollow) {
     ASSERT_GE(found.size(), 2u);
     tapInRow("FriendView/List", found[0].roleName, "Button_action");
     EXPECT_EQ(takeToast(), tr("FRIEND_TIPS6"));
+    EXPECT_EQ(textInRow("FriendView/List", found[0].roleName, "Button_action"), tr("HSUI_DESC26"));
+    tapInRow("FriendView/List", found[0].roleName, "Button_action");
+    EXPECT_EQ(takeToast(), tr("FRIEND_TIPS9")) << "asked once, the request waits for an answer";
     tapInRow("FriendView/List", found[1].roleName, "Button_action");
 
+    tap("FriendView/Tab_1");
+    EXPECT_TRUE(cache().Friend->readFriendData()[0].empty()) << "neither has answered yet";
+    command("clock +30");
+    tap("FriendView/Tab_2");
     tap("FriendView/Tab_1");
     EXPECT_EQ(cache().Friend->readFriendData()[0].size(), 2u);
     EXPECT_EQ(text("FriendView/Text_count"), "2");
@@ -242,6 +251,7 @@ TEST_F(Social, DeletingFromTheCardRefreshesOnlyTheFriendList) {
     tap("FriendView/Tab_2");
     const FriendRecord bot = cache().Friend->readFriendData()[1].at(0);
     tapInRow("FriendView/List", bot.roleName, "Button_action");
+    command("clock +30");
     tap("FriendView/Tab_1");
     tap("FriendView/Tab_3");
     tapInRow("FriendView/List", bot.roleName, "Head");
