@@ -100,6 +100,7 @@ TEST_F(GuildJourney, AnApplicationWaitsUntilAGuildTakesThePlayerAndAQuitEndsAtTh
     EXPECT_EQ(textInRow("GuildSearchView/List", "银河站", "Button_apply"), tr("GUILD_DEC5"));
 
     tapInRow("GuildSearchView/List", "白露居", "Button_apply");
+    EXPECT_EQ(takeToast(), tr("GUILD_JOINED")) << "a guild that admits at once has nobody to wait for";
     EXPECT_TRUE(isOpen(_viewname::GUILD_VIEW));
     EXPECT_FALSE(isOpen(_viewname::GUILD_LIST));
     EXPECT_EQ(text("GuildView/Text_name"), "白露居");

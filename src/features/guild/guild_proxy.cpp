@@ -143,7 +143,10 @@ void GuildProxy::AddCallBack(const GuildApplyReply& reply, const RowContext& ask
     }
     guild().keepAdd(reply);
     guild_screens::redrawGuildRow(asked.row);
-    if (asked.isOk == 1) G_TipsOfstr(tr("GUILD_DEC23"));
+    if (asked.isOk != 1) return;
+    // A guild that admits at once has made the player a member by now.
+    const bool admitted = reply.guildId && cache().Player->getGuildId() == reply.guildId;
+    G_TipsOfstr(tr(admitted ? "GUILD_JOINED" : "GUILD_DEC23"));
 }
 
 void GuildProxy::guildIDchange(const GuildChangedPush& push) {
