@@ -4,6 +4,7 @@
 #include "features/bag/pack_view.h"
 #include "features/city/main_view.h"
 #include "features/double_eleven/active_11_main_view.h"
+#include "frame/dialogs/noenought_view.h"
 #include "support/journey.h"
 #include "support/reach.h"
 
@@ -90,6 +91,39 @@ TEST_F(DoubleEleven, TheSignInWalksOntoThePrizeWonAndTheWheelBlocksTouchesWhileI
     tap("active_chou/Button_2_0");
     EXPECT_EQ(takeToast(), tr("DOUBLE_DEC13"));
     EXPECT_FALSE(node<CheckBox>("active_chou/CheckBox_2").enabled()) << "no ten draws without every item";
+}
+
+TEST_F(DoubleEleven, TheTenDrawQuestionTurnsTenDrawsOnOrOffAndComesBackUntilItsOwnBoxIsTicked) {
+    loginAs("veteran");
+    for (const int item : drawItems) command(fmt::format("give {} 12", item));
+    const int held = role().count(drawItems[0]);
+    openPage();
+    tap("Active_11MianView/Tab_3");
+    const auto& tenDraws = node<CheckBox>("active_chou/CheckBox_2");
+    tap("active_chou/CheckBox_2");
+    view(_viewname::NOENOUGHTVIEW);
+    EXPECT_TRUE(shows(tr("DOUBLE_DEC23", 10)));
+    look("double-eleven-ten-draws");
+    tap("Noenoughtview/Button_close");
+    EXPECT_FALSE(tenDraws.selected()) << "declined, a draw stays a single one";
+
+    tap("active_chou/CheckBox_2");
+    tap("Noenoughtview/Button_sure");
+    EXPECT_TRUE(tenDraws.selected());
+    tap("active_chou/Button_2_0");
+    run(6);
+    closeRewards();
+    EXPECT_EQ(role().count(drawItems[0]), held - 10);
+
+    tap("active_chou/CheckBox_2");
+    tap("active_chou/CheckBox_2");
+    EXPECT_TRUE(isOpen(_viewname::NOENOUGHTVIEW)) << "confirmed without its own box, it asks again";
+    tap("Noenoughtview/CheckBox");
+    tap("Noenoughtview/Button_sure");
+    tap("active_chou/CheckBox_2");
+    tap("active_chou/CheckBox_2");
+    settle();
+    EXPECT_FALSE(isOpen(_viewname::NOENOUGHTVIEW)) << "confirmed with it, not again today";
 }
 
 TEST_F(DoubleEleven, ThePageThatEndsDuringASpinTakesItsLayerAlong) {

@@ -103,14 +103,17 @@ bool countWheelTools(Node& panel, const std::vector<int>& tools) {
     return all;
 }
 
-void askTenDraws(Node& owner, int draws, const Callback<>& remember) {
+void askTenDraws(CheckBox& box, int draws, const Callback<>& remember) {
     const auto sure = [remember](bool remembered) {
         if (remembered) remember();
         mgr().ViewMgr->closeView(_viewname::NOENOUGHTVIEW);
     };
+    // Declined, the draws go back to one at a time.
+    const auto declined = [&box] { box.setSelected(false); };
     mgr()
         .ViewMgr->showView(_viewname::NOENOUGHTVIEW)
-        .setData({.sure = {&owner, sure}, .cancel = Callback<>{}, .adv = tr("DOUBLE_DEC23", draws)});
+        .setData(
+            {.sure = {&box, sure}, .cancel = Callback<>{&box, declined}, .adv = tr("DOUBLE_DEC23", draws)});
 }
 
 bool tenDrawNoticeDue(const char* key) {
