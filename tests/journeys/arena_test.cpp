@@ -109,6 +109,28 @@ TEST_F(Arena, TheCountdownRegainsAnAttemptAndStopsAtTheCap) {
     EXPECT_EQ(text("AthleticsView/Text_countdown"), "00:00:00") << "at the cap the countdown shows 0";
 }
 
+TEST_F(Arena, TheTauntsStandBesideTheFacesAndOverNoneOfThem) {
+    loginAs("veteran");
+    enter();
+    int spoken = 0;
+    for (int turn = 0; turn < 6; ++turn) {
+        run(3.1);
+        const Node* line = find("AthleticsView/Text_line");
+        if (!line) continue;
+        ++spoken;
+        const Rect bubble = line->parent()->worldBounds();
+        for (int row = 1; row <= AthleticsView::ladderLength; ++row) {
+            const Node* figure = find(rung(row) + "/Figure/Image_figure");
+            if (!figure) continue;
+            Rect face = figure->worldBounds();
+            face.origin.y += face.size.height * 0.6f;
+            face.size.height *= 0.4f;
+            EXPECT_TRUE(bubble.intersection(face).empty()) << "row " << row << " at turn " << turn;
+        }
+    }
+    EXPECT_GE(spoken, 3);
+}
+
 TEST_F(Arena, TheTopTenAreComparedBeforeTheyCanBeFought) {
     loginAs("veteran");
     enter();
@@ -130,6 +152,9 @@ TEST_F(Arena, ASweepListsFiveResultsAndSpendsFiveAttempts) {
     loginAs("veteran");
     enter();
     const int attempts = cache().Player->getAthleticsCout();
+    EXPECT_NE(text(rung(ownRow - 1) + "/Button_sweep").find(std::to_string(AthleticsWipeView::seriesLength)),
+              std::string::npos)
+        << "the button says how many attempts one tap spends";
     tap(rung(ownRow - 1) + "/Button_sweep");
     view(_viewname::ATHLETICS_WIPE);
     proxy().copy->startSweep(startingRank + 1);

@@ -45,11 +45,16 @@ constexpr double speechSeconds = 3;
 /// The row that would speak over the player's panel.
 constexpr int silentRow = 3;
 constexpr float speechBand = 230;
+/// A taunt stands above the speaker's plate and beside its head, towards the middle of the ladder: from this
+/// far along the row, the figure's width, which the mirrored rows count from their other end.
+constexpr float rungWidth = 300;
+constexpr float besideHead = 136;
+constexpr float abovePlate = 124;
 constexpr int attemptsPerPurchase = 5;
 
-/// Puts a node's bottom left corner at a point of its parent, out of any flow.
-void pinAt(Node& node, Vec2 point) {
-    node.setAnchor({0, 0});
+/// Puts a node's bottom left corner, or another `anchor`, at a point of its parent, out of any flow.
+void pinAt(Node& node, Vec2 point, Vec2 anchor = {0, 0}) {
+    node.setAnchor(anchor);
     node.setPlacement(std::make_shared<Placement>(
         Placement{.x = {.at = Length{point.x}}, .y = {.at = Length{point.y}}, .floats = true}));
 }
@@ -357,8 +362,12 @@ void AthleticsView::speak(float seconds) {
     if (bubble_) bubble_->removeFromParent();
     Node& bubble =
         rung->second.node->adopt(layout().make(rung->second.mirrored ? "Bubble_left" : "Bubble_right"));
-    // Beside the figure's head, above the plate and below the next row.
-    pinAt(bubble, {rung->second.mirrored ? 20.f : 40.f, 124});
+    // It grows out of the corner next to the head.
+    if (rung->second.mirrored) {
+        pinAt(bubble, {rungWidth - besideHead, abovePlate}, {1, 0});
+    } else {
+        pinAt(bubble, {besideHead, abovePlate});
+    }
     ++speechOffset_;
     bubble.child<Label>("Text_line").setText(lines[speechLine_++ % lines.size()]);
     bubble.setScale(0.1f);
