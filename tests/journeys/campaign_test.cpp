@@ -8,6 +8,7 @@
 #include "features/bag/pack_view.h"
 #include "features/battle/copy_proxy.h"
 #include "features/battle/fight_mgr.h"
+#include "features/battle/fight_win_view.h"
 #include "features/campaign/chapter_popups.h"
 #include "features/campaign/chapter_view.h"
 #include "features/campaign/copy_view.h"
@@ -183,6 +184,28 @@ TEST_F(Campaign, TheStarterAloneWinsTheFirstChapterItsChestAndTheNextChapter) {
     EXPECT_EQ(text("ChapterView/Text_number"), "第2章");
     EXPECT_EQ(text("ChapterView/Text_stars"), "0/30");
     EXPECT_FALSE(find("Stage_2"));
+}
+
+TEST_F(Campaign, ASkippedThreeStarStageStillEndsOnItsRewards) {
+    loginAt(200110, 12);
+    openChapter(1);
+    tap("Stage_9/Button_stage");
+    runUntil([] { return mgr().SceneMgr->checkCurScene() == _scenename::FIGHT; }, "the battle");
+    run(1.5);
+    tap("FightView/Button_1");
+    node("Text_hint");
+    const auto* stage = cache().Fight->getData<StageFightReply>();
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(text("FightWinView/Row_gold/Text_value"), std::to_string(stage->moneyJb));
+    EXPECT_TRUE(node("FightWinView/Items").visible());
+    look("campaign-skipped");
+    run(5);
+    EXPECT_TRUE(isOpen(_viewname::FIGHT_WIN)) << "the result stays until it is tapped";
+    tapAt({20, 60});
+    view(_viewname::LEVEL_UP);
+    run(2);
+    tap("RoleLevelUpView/Backdrop");
+    node("ChapterView");
 }
 
 TEST_F(Campaign, AStageWithoutTriesAsksNothingAndASecondTapIsIgnored) {

@@ -8,6 +8,7 @@
 #include "conf/format.h"
 #include "devserver/social.h"
 #include "features/arena/athletics_compare_view.h"
+#include "features/battle/fight_win_view.h"
 #include "features/city/fuben_view.h"
 #include "features/city/open_func_view.h"
 #include "features/island/dig_challenge_view.h"
@@ -347,6 +348,27 @@ TEST_F(IslandMap, ARaidFindsTargetsAtRandomAndByNameAndComesBackToTheSameTarget)
 
     tap("DigMainFrame/Button_friend");
     runUntil(onOwnMap, "the own map");
+}
+
+TEST_F(IslandMap, ASkippedRaidStillEndsOnItsLootAndWaitsForATap) {
+    loginAs("veteran");
+    enter();
+    tap("DigMainFrame/Button_rob");
+    runUntil(robbing, "a target");
+    command("battle win");
+    tap(slot(1));
+    runUntil([&] { return inScene(_scenename::FIGHT); }, "the battle");
+    run(1);
+    tap("FightView/Button_1");
+    node("Text_hint");
+    const auto* raid = cache().Fight->getData<IslandRaidReply>();
+    ASSERT_TRUE(raid);
+    EXPECT_EQ(text("FightWinView/Row_loot/Text_value"), std::to_string(raid->gotCount));
+    look("island-raid-skipped");
+    run(5);
+    EXPECT_TRUE(inScene(_scenename::FIGHT)) << "the result stays until it is tapped";
+    tapAt({20, 60});
+    runUntil([&] { return inScene(_scenename::MAIN) && robbing(); }, "the target's islands");
 }
 
 TEST_F(IslandMap, WithoutSpeedUpsLeftTheTopVipIsToldSoAndOthersAreOfferedTheRechargePage) {
