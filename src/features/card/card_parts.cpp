@@ -33,6 +33,12 @@ void showCardStats(Node& box, const StatSum& stats) {
     box.child<Label>("Text_hp").setNumber(stats.base_hp);
 }
 
+StatSum ownStats(const ItemRecord& card) {
+    return {.base_atk = card.propertys.get(property_index::ATK),
+            .base_hp = card.propertys.get(property_index::MAX_HP),
+            .base_power = card.propertys.get(property_index::POWER)};
+}
+
 void showStock(Node& need, int64_t owned, int64_t needed) {
     need.child<Label>("Text_stock")
         .setRuns({{G_transFormMoney(owned), COLOR[owned < needed ? red : green]},

@@ -19,6 +19,9 @@ inline constexpr Color unreachedColor{175, 172, 172};
 void showCardName(Node& plate, const ItemRecord& item, const std::optional<std::string>& name = {});
 /// Fills a <CardStats>.
 void showCardStats(Node& box, const StatSum& stats);
+/// The power, attack and hit points that the server gave the card, with all that it wears and has learnt: the
+/// figures of its detail page.
+StatSum ownStats(const ItemRecord& card);
 /// Fills a <Need>'s count: "3/10", green when it is enough.
 void showStock(Node& need, int64_t owned, int64_t needed);
 void showGeneCost(ItemCell& cell, const GeneCost& cost);

@@ -56,7 +56,7 @@ void LevelUpPage::setData(const ItemRecord& card) {
     card_ = card;
     root_.child<PetUi>("Pet").setItem(card);
     showCardName(root_.child("Name"), card);
-    showCardStats(root_, G_getCardPro(card));
+    showCardStats(root_, ownStats(card));
     root_.child<Label>("Text_level").setNumber(cardLevel(card));
     const bool atTop = getNeedExp() == 0;
     root_.child<Button>("Button_auto").setEnabled(!atTop);
