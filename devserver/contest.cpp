@@ -3,9 +3,12 @@
 #include "devserver/contest.h"
 
 #include "cache/contest.h"
+#include "devserver/battle/battle.h"
 #include "devserver/bots.h"
 #include "devserver/rules.h"
+#include "devserver/social.h"
 #include "engine/base/clock.h"
+#include "message/battle.h"
 #include "message/contest.h"
 
 namespace gb::dev {
@@ -56,44 +59,68 @@ ContestState& stateOf(Role& role) {
     return state;
 }
 
-/// The eight who came through the groups: the bots, strongest first, as seeds 1 to 8.
-std::vector<ContestUser> finalists() {
+/// The player's group: the player among the bots, strongest first.
+std::vector<ContestGroupMember> groupOf(Role& role) {
+    std::vector<ContestGroupMember> members;
+    for (Role& bot : bots()) {
+        const RoleInfo info = bot.info();
+        members.push_back({info.roleId, info.roleName, info.power});
+    }
+    const RoleInfo own = role.info();
+    members.push_back({own.roleId, own.roleName, own.power});
+    std::ranges::stable_sort(members, std::greater{}, &ContestGroupMember::power);
+    return members;
+}
+
+ContestUser userOf(Role& role, const ContestGroupMember& member) {
+    return {.roleName = member.roleName,
+            .sex = contestant(role, member.roleId).info().sex,
+            .roleId = member.roleId};
+}
+
+ContestGame play(Role& role, int frIndex, ContestUser a, ContestUser b) {
+    ContestGame game{.frIndex = frIndex, .a = std::move(a), .b = std::move(b)};
+    game.aWins = contestBattle(role, game).won();
+    return game;
+}
+
+/// Each member meets the next and the third after him.
+std::vector<ContestGame> groupGames(Role& role, const std::vector<ContestGroupMember>& members) {
+    std::vector<ContestGame> games;
+    const size_t count = members.size();
+    for (size_t k = 0; count >= 2 && k < count; ++k) {
+        for (const size_t step : {size_t{1}, size_t{3}}) {
+            const size_t other = (k + step) % count;
+            if (other == k) continue;
+            const int frIndex = contest_game::groupStage * contest_game::stageFactor + int(games.size()) + 1;
+            games.push_back(play(role, frIndex, userOf(role, members[k]), userOf(role, members[other])));
+        }
+    }
+    return games;
+}
+
+/// The eight with the most wins in the group, the stronger first among equals, as seeds 1 to 8.
+std::vector<ContestUser> finalists(Role& role, const std::vector<ContestGroupMember>& members,
+                                   const std::vector<ContestGame>& games) {
+    std::map<Id64, int> wins;
+    for (const ContestGame& game : games) ++wins[game.aWins ? game.a.roleId : game.b.roleId];
+    std::vector<ContestGroupMember> ranked = members;
+    std::ranges::stable_sort(ranked, std::greater{},
+                             [&wins](const ContestGroupMember& member) { return wins[member.roleId]; });
     std::vector<ContestUser> users;
-    const std::span<Role> all = bots();
-    for (int seed = 1; seed <= fullSeats && seed <= int(all.size()); ++seed) {
-        const RoleInfo info = all[seed - 1].info();
-        users.push_back({.index = seed, .roleName = info.roleName, .sex = info.sex, .roleId = info.roleId});
+    for (size_t i = 0; i < ranked.size() && i < fullSeats; ++i) {
+        ContestUser user = userOf(role, ranked[i]);
+        user.index = int(i) + 1;
+        users.push_back(std::move(user));
     }
-    return users;
-}
-
-/// The seed that wins a pairing: the better seed, the lower number.
-std::vector<ContestUser> winners(const std::vector<ContestUser>& users) {
-    std::vector<ContestUser> kept;
-    const size_t count = users.size();
-    for (size_t i = 0; i < count / 2; ++i) kept.push_back(users[i]);
-    // Numbered again so that the lowest still meets the highest.
-    for (size_t i = 0; i < kept.size(); ++i) kept[i].index = int(i) + 1;
-    return kept;
-}
-
-/// Who stands on the seats of a stage: every stage after a round keeps its winners.
-std::vector<ContestUser> seatsOf(int stage) {
-    using namespace contest_stage;
-    std::vector<ContestUser> users = finalists();
-    if (stage == signUp || stage == signedUp) {
-        // The last tournament's champion.
-        users.resize(std::min<size_t>(users.size(), 1));
-        return users;
-    }
-    if (stage == groups || stage == lateGroups) return {};
-    while (int(users.size()) > slots(stage)) users = winners(users);
     return users;
 }
 
 /// The sign-up stages show the champion who reigns, if any.
 std::vector<ContestUser> usersOf(Role& role, int stage) {
-    if (stage != contest_stage::signUp && stage != contest_stage::signedUp) return seatsOf(stage);
+    namespace cs = contest_stage;
+    if (stage == cs::groups || stage == cs::lateGroups) return {};
+    if (stage != cs::signUp && stage != cs::signedUp) return contestSeats(contestDraw(role), stage);
     const std::optional<ContestUser> champion = reigningChampion(role);
     return champion ? std::vector{*champion} : std::vector<ContestUser>{};
 }
@@ -121,19 +148,6 @@ ContestSignUpReply signUp(Role& role, const ContestSignUpRequest&) {
     return {};
 }
 
-/// The player's group: the player among the bots, strongest first.
-std::vector<ContestGroupMember> groupOf(Role& role) {
-    std::vector<ContestGroupMember> members;
-    for (Role& bot : bots()) {
-        const RoleInfo info = bot.info();
-        members.push_back({info.roleId, info.roleName, info.power});
-    }
-    const RoleInfo own = role.info();
-    members.push_back({own.roleId, own.roleName, own.power});
-    std::ranges::stable_sort(members, std::greater{}, &ContestGroupMember::power);
-    return members;
-}
-
 ContestGroupReply group(Role& role, const ContestGroupRequest& request) {
     const int stage = stateOf(role).stage;
     require(stage == contest_stage::groups || stage == contest_stage::lateGroups);
@@ -155,12 +169,45 @@ int contestStage(Role& role) {
     return stateOf(role).stage;
 }
 
-std::vector<ContestUser> contestSeats(int stage) {
-    return seatsOf(stage);
+ContestDraw contestDraw(Role& role) {
+    const std::vector<ContestGroupMember> members = groupOf(role);
+    ContestDraw draw{.groupGames = groupGames(role, members)};
+    std::vector<ContestUser> users = finalists(role, members, draw.groupGames);
+    while (!users.empty()) {
+        const int round = int(users.size());
+        draw.seats[round] = users;
+        if (round == 1) break;
+        // The lowest seat meets the highest, and the winners are numbered again so that it stays so.
+        std::vector<ContestUser> kept;
+        for (int number = 1; number <= round / 2; ++number) {
+            ContestGame game = play(role, round * contest_game::stageFactor + number,
+                                    users[size_t(number - 1)], users[size_t(round - number)]);
+            ContestUser winner = game.aWins ? game.a : game.b;
+            winner.index = number;
+            kept.push_back(std::move(winner));
+            draw.knockoutGames.push_back(std::move(game));
+        }
+        users = std::move(kept);
+    }
+    return draw;
 }
 
-std::vector<ContestGroupMember> contestGroup(Role& role) {
-    return groupOf(role);
+std::vector<ContestUser> contestSeats(const ContestDraw& draw, int stage) {
+    namespace cs = contest_stage;
+    if (stage == cs::signUp || stage == cs::signedUp || stage == cs::groups || stage == cs::lateGroups)
+        return {};
+    const auto seats = draw.seats.find(cs::slots(stage));
+    return seats == draw.seats.end() ? std::vector<ContestUser>{} : seats->second;
+}
+
+Role& contestant(Role& role, Id64 id) {
+    if (id == role.profile().id) return role;
+    return required(findPlayer(id), battle_status::noSuchRecord);
+}
+
+FightReport contestBattle(Role& role, const ContestGame& game) {
+    return exhibition(contestant(role, game.a.roleId), contestant(role, game.b.roleId),
+                      uint64_t(game.frIndex));
 }
 
 void installContest(Rules& rules) {

@@ -1,14 +1,13 @@
 // The tournament's bets on the knockout's matches, paid double when they are right, and its battle records.
 
 #include <algorithm>
+#include <iterator>
 
 #include "cache/contest.h"
 #include "conf/contest/lwds.h"
 #include "conf/registry.h"
-#include "devserver/battle/battle.h"
 #include "devserver/contest.h"
 #include "devserver/rules.h"
-#include "devserver/social.h"
 #include "message/battle.h"
 
 namespace gb::dev {
@@ -18,8 +17,6 @@ using namespace contest_stage;
 
 /// A right guess pays back twice the stake.
 constexpr int payout = 2;
-constexpr int stageFactor = 10000;
-constexpr int groupPlayers = 16;
 /// Marks the records of the tournament among the ids of battle records.
 constexpr uint32_t tournamentRecord = 119;
 
@@ -56,8 +53,8 @@ bool isDecided(int round, int stage) {
     return stage != lateGroups && stage >= betStageOf(round) + 2;
 }
 
-bool goesThrough(int round, Id64 player) {
-    const std::vector<ContestUser> next = contestSeats(betStageOf(round) + 2);
+bool goesThrough(const ContestDraw& draw, int round, Id64 player) {
+    const std::vector<ContestUser> next = contestSeats(draw, betStageOf(round) + 2);
     return std::ranges::find(next, player, &ContestUser::roleId) != next.end();
 }
 
@@ -91,7 +88,7 @@ ContestBetReply bet(Role& role, const ContestBetRequest& request) {
     const int stage = contestStage(role);
     require(stage == quarterBets || stage == semiBets || stage == finalBets);
     const int round = slots(stage);
-    const std::vector<ContestUser> seats = contestSeats(stage);
+    const std::vector<ContestUser> seats = contestSeats(contestDraw(role), stage);
     const auto backed = std::ranges::find(seats, request.tarId, &ContestUser::roleId);
     require(backed != seats.end());
     const int partner = round + 1 - backed->index;
@@ -118,10 +115,13 @@ void settleBets(Role& role) {
     if (bets.empty()) return;
     const int stage = contestStage(role);
     if (stage < quarterBets || stage == lateGroups) return bets.clear();
+    std::optional<ContestDraw> draw;
     for (ContestBet& bet : bets) {
         if (bet.settled || !isDecided(bet.round, stage)) continue;
         bet.settled = true;
-        if (goesThrough(bet.round, bet.backed)) role.grant(Currency::gold, int64_t{bet.stake} * payout);
+        if (!draw) draw = contestDraw(role);
+        if (goesThrough(*draw, bet.round, bet.backed))
+            role.grant(Currency::gold, int64_t{bet.stake} * payout);
     }
 }
 
@@ -136,33 +136,14 @@ struct Bout {
     bool expired = false;
 };
 
-ContestUser userOf(const ContestGroupMember& member) {
-    return {.roleName = member.roleName, .roleId = member.roleId};
+Bout boutOf(const ContestGame& game) {
+    return {.frIndex = game.frIndex, .a = game.a, .b = game.b, .win = game.aWins ? contest_win::sideA : 0};
 }
 
-/// The group's battles: each member meets the next and the third after him. Those who came through to the
-/// knockout win, and otherwise the stronger. The player's first record has expired and his second was
-/// won without a fight.
-std::vector<Bout> groupBouts(Role& role) {
-    const std::vector<ContestGroupMember> members = contestGroup(role);
-    const std::vector<ContestUser> through = contestSeats(quarterBets);
-    const auto qualified = [&](const ContestUser& user) {
-        return std::ranges::find(through, user.roleId, &ContestUser::roleId) != through.end();
-    };
+/// The group's battles. The player's first record has expired and his second was won without a fight.
+std::vector<Bout> groupBouts(Role& role, const ContestDraw& draw) {
     std::vector<Bout> bouts;
-    const size_t count = members.size();
-    if (count < 2) return bouts;
-    for (size_t k = 0; k < count; ++k) {
-        for (const size_t step : {size_t{1}, size_t{3}}) {
-            const size_t other = (k + step) % count;
-            if (other == k) continue;
-            Bout bout{.a = userOf(members[k]), .b = userOf(members[other])};
-            const bool aWins = qualified(bout.a) != qualified(bout.b) ? qualified(bout.a) : k < other;
-            bout.win = aWins ? contest_win::sideA : 0;
-            bout.frIndex = groupPlayers * stageFactor + int(bouts.size()) + 1;
-            bouts.push_back(std::move(bout));
-        }
-    }
+    std::ranges::transform(draw.groupGames, std::back_inserter(bouts), boutOf);
     const Id64 own = role.profile().id;
     std::vector<Bout*> owns;
     for (Bout& bout : bouts)
@@ -177,19 +158,10 @@ std::vector<Bout> groupBouts(Role& role) {
 }
 
 /// The knockout's battles that have been fought: the lowest seat meets the highest.
-std::vector<Bout> knockoutBouts(int stage) {
+std::vector<Bout> knockoutBouts(const ContestDraw& draw, int stage) {
     std::vector<Bout> bouts;
-    for (const int round : {8, 4, 2}) {
-        if (!isDecided(round, stage)) continue;
-        std::vector<ContestUser> seats = contestSeats(betStageOf(round));
-        std::ranges::sort(seats, {}, &ContestUser::index);
-        for (int number = 1; number <= int(seats.size()) / 2; ++number) {
-            Bout bout{.frIndex = round * stageFactor + number,
-                      .a = seats[size_t(number - 1)],
-                      .b = seats[seats.size() - size_t(number)]};
-            bout.win = goesThrough(round, bout.a.roleId) ? contest_win::sideA : 0;
-            bouts.push_back(std::move(bout));
-        }
+    for (const ContestGame& game : draw.knockoutGames) {
+        if (isDecided(game.frIndex / contest_game::stageFactor, stage)) bouts.push_back(boutOf(game));
     }
     return bouts;
 }
@@ -209,8 +181,9 @@ ContestVideoEntry entryOf(const Bout& bout) {
 ContestVideoListReply videos(Role& role, const ContestVideoListRequest& request) {
     const int stage = contestStage(role);
     require(groupsFought(stage) && !isFighting(stage));
-    std::vector<Bout> bouts = groupBouts(role);
-    const std::vector<Bout> knockout = knockoutBouts(stage);
+    const ContestDraw draw = contestDraw(role);
+    std::vector<Bout> bouts = groupBouts(role, draw);
+    const std::vector<Bout> knockout = knockoutBouts(draw, stage);
     ContestVideoListReply reply;
     for (const Bout& bout : knockout) reply.videoArrays.push_back(entryOf(bout));
     bouts.insert(bouts.end(), knockout.begin(), knockout.end());
@@ -221,21 +194,17 @@ ContestVideoListReply videos(Role& role, const ContestVideoListRequest& request)
     return reply;
 }
 
-Role& playerOf(Role& role, Id64 id) {
-    return id == role.profile().id ? role : required(findPlayer(id), battle_status::noSuchRecord);
-}
-
 ContestVideoReply replay(Role& role, const ContestVideoRequest& request) {
     const int stage = contestStage(role);
     require(request.frId.high == tournamentRecord && groupsFought(stage), battle_status::noSuchRecord);
-    std::vector<Bout> bouts = groupBouts(role);
-    const std::vector<Bout> knockout = knockoutBouts(stage);
+    const ContestDraw draw = contestDraw(role);
+    std::vector<Bout> bouts = groupBouts(role, draw);
+    const std::vector<Bout> knockout = knockoutBouts(draw, stage);
     bouts.insert(bouts.end(), knockout.begin(), knockout.end());
     const auto bout = std::ranges::find(bouts, int(request.frId.low), &Bout::frIndex);
     require(bout != bouts.end() && !bout->expired && bout->win != contest_win::sideAUnfought,
             battle_status::noSuchRecord);
-    return {.fightReport = exhibition(playerOf(role, bout->a.roleId), playerOf(role, bout->b.roleId),
-                                      bout->win == contest_win::sideA, uint64_t(bout->frIndex))};
+    return {.fightReport = contestBattle(role, {.frIndex = bout->frIndex, .a = bout->a, .b = bout->b})};
 }
 
 }  // namespace

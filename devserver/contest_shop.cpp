@@ -29,9 +29,10 @@ int placingOf(Role& role) {
     using namespace contest_stage;
     if (contestStage(role) == ended) {
         const Id64 own = role.profile().id;
+        const ContestDraw draw = contestDraw(role);
         for (const auto& [stage, place] :
              {std::pair{ended, 1}, {finalBets, 2}, {semiBets, 3}, {quarterBets, 5}}) {
-            const std::vector<ContestUser> seats = contestSeats(stage);
+            const std::vector<ContestUser> seats = contestSeats(draw, stage);
             if (std::ranges::find(seats, own, &ContestUser::roleId) != seats.end()) return place;
         }
     }

@@ -118,6 +118,11 @@ FightReport exhibition(Role& attacker, Role& defender, bool attackerWins, uint64
     return fightToOutcome(armyOf(attacker), armyOf(defender), {}, attackerWins ? 1 : -1, random);
 }
 
+FightReport exhibition(Role& attacker, Role& defender, uint64_t seed) {
+    Random random(seed);
+    return simulate(armyOf(attacker), armyOf(defender), random);
+}
+
 void forceRecord(Role& role, FightReport report) {
     role.state<BattleState>().forced = {std::move(report)};
 }

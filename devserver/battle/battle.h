@@ -22,6 +22,8 @@ void forceRecord(Role& role, FightReport report);
 /// A battle between two other players' lineups that ends as it is told to, the same each time for one seed.
 /// It is not kept.
 FightReport exhibition(Role& attacker, Role& defender, bool attackerWins, uint64_t seed);
+/// A battle between two lineups as they stand, the same each time for one seed. It is not kept.
+FightReport exhibition(Role& attacker, Role& defender, uint64_t seed);
 
 /// One of the role's latest battles, whose ids count from 1. Null when it is not kept.
 const FightReport* pastRecord(Role& role, Id64 id);

@@ -1,4 +1,5 @@
 #include "cache/contest.h"
+#include "cache/fight.h"
 #include "cache/fortune.h"
 #include "cache/pack.h"
 #include "cache/player.h"
@@ -51,6 +52,16 @@ protected:
         for (const Node* row : node<ListView>("ContestVideoView/List").content().children())
             if (const auto* title = row->find<Label>("Text_heading")) titles.push_back(title->text());
         return titles;
+    }
+
+    /// The player's own battles of the group stage, in the order they were fought.
+    static std::vector<ContestVideoEntry> ownGroupGames() {
+        constexpr int groupStage = 16;
+        std::vector<ContestVideoEntry> games = cache().Contest->getVideo().selfVideo;
+        std::erase_if(games,
+                      [](const ContestVideoEntry& game) { return game.frIndex / 10000 != groupStage; });
+        std::ranges::sort(games, {}, &ContestVideoEntry::frIndex);
+        return games;
     }
 
     /// Skips the replay and leaves its result.
@@ -124,7 +135,7 @@ TEST_F(Knockout, ABetOnAQuarterFinalIsChargedShownAgainAndPaidDoubleOnTheWayToTh
         nextStage();
         EXPECT_EQ(cache().Contest->getContest().dsState, stage);
     }
-    EXPECT_EQ(text("Champion/Text_name"), "凌霄");
+    EXPECT_EQ(text("Champion/Text_name"), cache().Player->getName()) << "the strongest lineup won it all";
     look("contest-ended");
 }
 
@@ -205,9 +216,8 @@ TEST_F(Knockout, ThePlayersOwnVideosHaveTheKnockoutOnASecondTab) {
     tap("ContestView/Button_top");
     view(_viewname::CONTEST_VIDEO);
     EXPECT_FALSE(find("Panel_other"));
-    std::vector<ContestVideoEntry> own = cache().Contest->getVideo().selfVideo;
+    const std::vector<ContestVideoEntry> own = ownGroupGames();
     ASSERT_GE(own.size(), 2u);
-    std::ranges::sort(own, {}, &ContestVideoEntry::frIndex);
     // The first has expired, the second was won without a battle.
     node(fmt::format("Record_{}", own[1].frIndex));
     EXPECT_FALSE(find(fmt::format("Record_{}/Button_replay", own[1].frIndex)));
@@ -222,8 +232,29 @@ TEST_F(Knockout, ThePlayersOwnVideosHaveTheKnockoutOnASecondTab) {
     EXPECT_EQ(headings(), (std::vector{tr("CONTEST_DEC9"), tr("CONTEST_DEC8"), tr("CONTEST_DEC7")}));
     EXPECT_TRUE(find("Record_80001") && find("Record_40002"));
     EXPECT_FALSE(find(fmt::format("Record_{}", own[0].frIndex)));
-    EXPECT_EQ(text("Record_20001/Text_result"), tr("CONTEST_DEC28", "凌霄"));
+    EXPECT_EQ(text("Record_20001/Text_result"), tr("CONTEST_DEC28", cache().Player->getName()));
     look("contest-videos-knockout");
+}
+
+TEST_F(Knockout, TheLineupsDecideEveryBattleAndAReplayEndsAsItsRecordSays) {
+    ContestView& screen = enter(semiBets);
+    const std::string& own = cache().Player->getName();
+    const auto seat = std::ranges::find(screen.seats(), own, &ContestUser::roleName);
+    ASSERT_NE(seat, screen.seats().end())
+        << "the strongest lineup came through the groups and the quarter-final";
+    EXPECT_EQ(seat->sex, cache().Player->getRoleSex());
+    tap("ContestView/Button_top");
+    view(_viewname::CONTEST_VIDEO);
+    const std::vector<ContestVideoEntry> games = ownGroupGames();
+    ASSERT_EQ(games.size(), 4u);
+    for (const ContestVideoEntry& game : games) {
+        const bool aWon = game.win == contest_win::sideA || game.win == contest_win::sideAUnfought;
+        EXPECT_EQ(aWon ? game.roleAName : game.roleBName, own) << game.frIndex;
+    }
+    const ContestVideoEntry& fought = games[2];
+    tap(fmt::format("Record_{}/Button_replay", fought.frIndex));
+    runUntil([] { return mgr().SceneMgr->checkCurScene() == _scenename::FIGHT; }, "the replay");
+    EXPECT_EQ(cache().Fight->getFightReport().won(), fought.win == contest_win::sideA);
 }
 
 TEST_F(Knockout, OwnRecordsComeStageByStageWithTheLastFightOfAStageFirst) {
