@@ -62,6 +62,37 @@ TEST_F(GuildPrayer, APrayerPaysOnceAndAnOpenedChestIsClaimedOnce) {
     EXPECT_EQ(text("GuildGetitem/Button_claim"), tr("MAILVIEW_GET_OVER"));
 }
 
+TEST_F(GuildPrayer, TheKindsNotChosenGreyAndAMultipliedPrayerSaysWhy) {
+    enterAsFounder();
+    proxy().guild->sendQifumsg();
+    view(_viewname::GUIILD_QIFU);
+    for (const char* kind : {"GuildQifu/Kind_1", "GuildQifu/Kind_2", "GuildQifu/Kind_3"})
+        EXPECT_FALSE(node(kind).grey()) << kind;
+    tap("GuildQifu/Kind_2");
+    tap("TestTipsView/Button_sure");
+    settle();
+    run(3);
+    takeToast();
+    EXPECT_FALSE(node("GuildQifu/Kind_2").grey()) << "the kind prayed shows its mark";
+    EXPECT_TRUE(node("GuildQifu/Kind_1").grey() && node("GuildQifu/Kind_3").grey());
+
+    const GonghuiQifuRow& kind = *conf().guild->getQifuitem(2);
+    edit([](dev::Role& role) {
+        dev::Guild& guild = dev::guilds::of(role);
+        role.push(
+            GuildPrayReply{.record = record(), .isCrit = 2, .base = dev::guilds::baseFields(guild, role)});
+    });
+    run(0.5);
+    look("guild-prayer-crit");
+    std::string toast;
+    runUntil([this, &toast] { return !(toast = takeToast()).empty(); }, "the toast");
+    run(0.5);
+    look("guild-prayer-crit-toast");
+    for (const std::string& part : {tr("GUILD_DEC36", kind.add_jingdu), tr("GUILD_DEC37", kind.add_exp * 2),
+                                    tr("GUILD_DEC38", kind.add_gongxian * 2), tr("GUILD_QIFU_CRIT", 2)})
+        EXPECT_NE(toast.find(part), std::string::npos) << part;
+}
+
 TEST_F(GuildPrayer, TheGuideBooksJumpsLeadToThePrayerAndTheDungeon) {
     enterAsFounder();
     G_GoToView({.view = "MAIN", .steps = {{.key = "GUIILD_QIFU"}}});

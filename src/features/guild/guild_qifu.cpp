@@ -104,6 +104,8 @@ void GuildQifu::setData() {
         panel.child("Image_done").setVisible(done);
         panel.child("Price").setVisible(!done);
         panel.setTouchable(prayer->isQf <= 0);
+        // The kinds not chosen can no longer be chosen in this period.
+        panel.setGrey(prayer->isQf > 0 && !done);
     }
     showChests();
 }
@@ -172,9 +174,11 @@ void GuildQifu::severCallBack(const GuildPrayReply& reply) {
         child("Figure").setVisible(true);
         speak();
         if (!row) return;
+        // A multiplied gain says why it is more than the panel promised.
         G_TipsOfstr(tr("GUILD_DEC36", row->add_jingdu) + " " +
                     tr("GUILD_DEC37", int64_t{row->add_exp} * crit) + " " +
-                    tr("GUILD_DEC38", int64_t{row->add_gongxian} * crit));
+                    tr("GUILD_DEC38", int64_t{row->add_gongxian} * crit) +
+                    (crit > 1 ? " " + tr("GUILD_QIFU_CRIT", crit) : ""));
     }));
     if (crit <= 1) return;
     Sprite& gain = add<Sprite>(assetAt("font.EQUIPQH", std::min(crit, largestPicturedCrit)));
