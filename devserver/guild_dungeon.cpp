@@ -264,8 +264,10 @@ GuildDungeonRankingReply dungeonRanking(Role& role, const GuildDungeonRankingReq
     GuildDungeonRankingReply reply{.selfRank = placeOf(ranked, own.id)};
     for (size_t place = 0; place < ranked.size() && place < dungeonRankingSize; ++place) {
         const Guild& guild = *ranked[place];
-        const GuildRankAwardRow* award = conf().guild->getRankReward(static_cast<int>(place) + 1);
-        reply.rankInfos.push_back({.rank = static_cast<int32_t>(place) + 1,
+        const int rank = static_cast<int>(place) + 1;
+        const GuildRankAwardRow* award =
+            rank <= guild_fb::rewardedPlaces ? conf().guild->getRankReward(rank) : nullptr;
+        reply.rankInfos.push_back({.rank = rank,
                                    .guildIcon = guild.icon,
                                    .guildLevel = guild.level,
                                    .adminName = leaderOf(guild),

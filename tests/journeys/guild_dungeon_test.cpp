@@ -33,12 +33,17 @@ protected:
         view(_viewname::GUILD_FB_ENTER);
     }
 
-    void fight(bool wins) {
+    /// Up to the result, which waits for a tap.
+    void fightToTheResult(bool wins) {
         command(wins ? "battle win" : "battle lose");
         tap(fmt::format("Stage_{}/Button_stage", progress()));
         runUntil([this] { return find("FightView"); }, "the battle");
         mgr().Fight->jumpFight();
         node("Text_hint");
+    }
+
+    void fight(bool wins) {
+        fightToTheResult(wins);
         tapAt({20, 60});
         view(_viewname::GUILD_FB);
     }
@@ -79,10 +84,20 @@ TEST_F(GuildDungeon, AStageFallsToItsFightsAndItsBoxPaysOnce) {
 TEST_F(GuildDungeon, ALostBattleComesBackAndFightsAreBoughtForDiamonds) {
     enterAsFounder();
     tap("Chapter_1/Button_enter");
-    fight(false);
+    fightToTheResult(false);
+    const GuildFightReply* lost = cache().Fight->getData<GuildFightReply>();
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(text("FightOverView/Row_damage/Text_value"), lost->hitStr) << "a defeat still did damage";
+    EXPECT_EQ(text("FightOverView/Row_contribution/Text_value"), std::to_string(lost->guildPoint));
+    look("guild-battle-lost");
+    tapAt({20, 60});
+    view(_viewname::GUILD_FB);
     EXPECT_EQ(record().fbId, 500101);
     while (record().fbCount > 0) fight(false);
     tap("Stage_1/Button_stage");
+    EXPECT_EQ(text("AthleticsAlert/Text_ordinal"), fmt::format("1/{}", record().maxBuyCount))
+        << "the first of the day's purchases";
+    look("guild-buy-fights");
     const int64_t diamonds = cache().Fortune->getZs();
     tap("AthleticsAlert/Button_buy");
     EXPECT_EQ(record().fbCount, 1);
@@ -115,6 +130,7 @@ TEST_F(GuildDungeon, AClearedChapterPaysItsRewardAndTheRankingsShowTheGuild) {
     tap("GuildFB/Button_rank");
     view(_viewname::GUILD_TWO_RABK);
     look("guild-dungeon-ranking");
+    EXPECT_FALSE(logs.logged("没有这个配置")) << "only the places that earn diamonds have a row";
     tap("GuildTwoRank/Tab_1");
     run(1);
     look("guild-server-ranking");

@@ -11,6 +11,8 @@ namespace gb {
 namespace guild_fb {
 inline constexpr int chapterBase = 5000;
 inline constexpr int stagesPerChapter = 4;
+/// The places of the dungeon's ranking that earn diamonds: the rows of its reward table.
+inline constexpr int rewardedPlaces = 10;
 
 constexpr int chapterId(int number) {
     return chapterBase + number;

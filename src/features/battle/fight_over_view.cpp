@@ -77,6 +77,11 @@ void FightOverView::fill(const CrossFightReply& reply) {
     if (reply.shVal > 0) showAmount("Row_coins", reply.shVal);
 }
 
+void FightOverView::fill(const GuildFightReply& reply) {
+    showAmount("Row_damage", 0).child<Label>("Text_value").setText(reply.hitStr);
+    showAmount("Row_contribution", reply.guildPoint);
+}
+
 void FightOverView::_playDh() {
     playClip(battle_effect::defeat, 1, 100, {-4, captionHeight});
     playClip(battle_effect::defeat, 0, 101, {-4, 0})

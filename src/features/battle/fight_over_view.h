@@ -18,6 +18,8 @@ private:
     void fill(const ArenaFightReply& reply);
     void fill(const TowerFightReply& reply);
     void fill(const CrossFightReply& reply);
+    /// A lost guild battle still wore the boss down, and paid its contribution.
+    void fill(const GuildFightReply& reply);
     /// The other modes give nothing for a defeat.
     void fill(const auto&) {}
 

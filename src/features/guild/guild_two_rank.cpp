@@ -11,7 +11,6 @@ namespace gb {
 namespace {
 
 constexpr int medals = 3;
-constexpr int rewardedPlaces = 10;
 
 /// What both tabs' rows show alike.
 template <class Entry>
@@ -31,7 +30,7 @@ void fillGuild(Node& row, const Entry& entry) {
 namespace guild_ranking {
 
 std::string ownReward(int selfRank) {
-    if (selfRank > rewardedPlaces) return "";
+    if (selfRank > guild_fb::rewardedPlaces) return "";
     const GuildRankAwardRow* row = conf().guild->getRankReward(selfRank);
     return row ? std::to_string(row->money_zs) : "0";
 }
@@ -105,7 +104,7 @@ void GuildTwoRank::setData2(const GuildDungeonRankingReply& reply) {
     if (tabs_.getSelectedIndex() != dungeonTab) tabs_.setSelectButton(dungeonTab);
     clearLists(dungeonTab);
     dungeon_ = reply.rankInfos;
-    const bool placed = reply.selfRank <= rewardedPlaces;
+    const bool placed = reply.selfRank <= guild_fb::rewardedPlaces;
     label("Footer_dungeon/Text_rank").setText(placed ? std::to_string(reply.selfRank) : tr("GUILD_DEC49"));
     label("Footer_dungeon/Text_reward").setText(guild_ranking::ownReward(reply.selfRank));
     child("Footer_dungeon").setVisible(true);
