@@ -25,7 +25,7 @@ def row_of(piece):
     line = piece.growth_line
     growth = {"qh_att_pre": line, "jl_att_pre": line, "max_lvl": 200, "max_rank": 5} if line else {}
     return item(piece.item_id, piece.set_name + name, piece.quality, icon_of(piece),
-                f"刻有{piece.set_name}灵纹的{name}，穿戴后{effect}。", EQUIPMENT, {"pips": piece.quality // 2},
+                f"刻有{piece.set_name}灵纹的{name}，穿戴后{effect}。", EQUIPMENT,
                 part=piece.part, suit_id=piece.suit_id, power=power_of(attack, hp),
                 att_102=attack or None, att_105=hp or None, price=round(1000 * STRENGTH[piece.quality]),
                 formView=[FROM_CAMPAIGN, FROM_ADVENTURE], **{third_stat: 5 * piece.quality**2}, **growth)
