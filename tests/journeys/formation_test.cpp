@@ -7,6 +7,7 @@
 #include "conf/item.h"
 #include "devserver/bots.h"
 #include "engine/text/label.h"
+#include "engine/ui/scroll_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/battle/copy_proxy.h"
 #include "features/formation/battle_list_view.h"
@@ -153,7 +154,13 @@ TEST_F(Lineup, ALevelUpAnEvolutionAndARebirthShowAtOnce) {
     const std::string name = conf().Item->getName(mId);
 
     change({"PetDetailView/Button_evolve", "Button_choose"});
-    tapInRow("DevourMaterialListView/List", name, "Button_choose");
+    // The card that the panel holds already is in the picker too, and its button takes no tap.
+    const auto& rows = node<ScrollView>("DevourMaterialListView/List").content().children();
+    const auto other = std::ranges::find_if(rows, [&name](const Node* row) {
+        return row->child<Label>("Text_name").text() == name && row->child("Button_choose").touchable();
+    });
+    ASSERT_NE(other, rows.end());
+    tap((*other)->child("Button_choose"));
     for (const char* control : {"TestTipsView/Button_sure", "Evolution/Button_evolve"}) tap(control);
     EXPECT_EQ(titleAfterwards(), name + "+10Lv.60");
 

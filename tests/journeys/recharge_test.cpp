@@ -1,8 +1,10 @@
 #include "cache/fortune.h"
+#include "cache/globals.h"
 #include "cache/player.h"
 #include "conf/text.h"
 #include "engine/ui/scroll_view.h"
 #include "features/activity/active_view.h"
+#include "features/activity/level_gift_view.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/city/main_view.h"
@@ -26,7 +28,24 @@ constexpr int64_t day = 86400;
 constexpr int cardChest = 221023003;
 constexpr int equipmentChest = 221023010;
 
-class RechargeRewards : public ActivityJourney {};
+class RechargeRewards : public ActivityJourney {
+protected:
+    /// A real touch on the place of a dimmed claim button, which must send nothing.
+    void touchDimmed(std::string_view path, MsgId claim) {
+        auto& button = node<Button>(path);
+        for (Node* above = button.parent(); above; above = above->parent()) {
+            if (auto* list = dynamic_cast<ScrollView*>(above)) list->reveal(button);
+        }
+        settle();
+        EXPECT_FALSE(button.bright());
+        globals().g_msg_pint = true;
+        tapAt(button.worldBounds().center());
+        globals().g_msg_pint = false;
+        EXPECT_FALSE(logs.logged(fmt::format("msgId_ =={}", claim))) << path;
+        EXPECT_FALSE(isOpen(_viewname::PACKGETITEM));
+        EXPECT_EQ(takeToast(), "");
+    }
+};
 
 TEST_F(RechargeRewards, TheMainHubsRechargeTiersPayOnceAndTheirBadgesDrop) {
     loginAs("veteran");
@@ -79,6 +98,36 @@ TEST_F(RechargeRewards, TheMainHubsRechargeTiersPayOnceAndTheirBadgesDrop) {
     EXPECT_FALSE(node<Button>("ChargeCountView/Tier_1002/Button_get").bright()) << "50 yuan are not reached";
     row("ChargeCountView/ListView_item", tr("HSUI_DESC3", "30"));
     EXPECT_EQ(text("ChargeCountView/Tier_1001/Button_get"), tr("HSUI_DESC2"));
+}
+
+TEST_F(RechargeRewards, ADimmedClaimButtonTakesNoTapWhetherItsTierIsClaimedOrNotReached) {
+    loginAs("veteran");
+    command("pay 30");
+    settle();
+    openHub();
+    openEntry(1007);
+    view(_viewname::CHARGECOUNT);
+    touchDimmed("ChargeCountView/Tier_1002/Button_get", RechargeAwardRequest::msgId);
+
+    openEntry(1006);
+    view(_viewname::CRAZYFEEDBACK);
+    tap("CrazyFeedBackView/Tier_2001/Button_get");
+    closeRewards();
+    row("CrazyFeedBackView/ListView_item", tr("HSUI_DESC8", "30"));
+    touchDimmed("CrazyFeedBackView/Tier_2001/Button_get", RechargeAwardRequest::msgId);
+
+    openEntry(1003);
+    view(_viewname::LEVELBIGIFT);
+    tap("LevelBigGiftView/Level_16/Button_claim");
+    closeRewards();
+    row("LevelBigGiftView/List", tr("HSUI_DESC11", 16));
+    touchDimmed("LevelBigGiftView/Level_16/Button_claim", LevelGiftClaimRequest::msgId);
+
+    openLimitedEntry(3017);
+    view(_viewname::ACTIVE_EVERY_SINGLE);
+    tap("EveryDaySingleView/Tier_1/Button_12");
+    closeRewards();
+    touchDimmed("EveryDaySingleView/Tier_1/Button_12", EverySingleRequest::msgId);
 }
 
 TEST_F(RechargeRewards, TheLimitedTiersCountTheDayAndLeaveWithTheActivity) {

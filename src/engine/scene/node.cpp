@@ -69,6 +69,7 @@ Node::Node(const Node& other)
       grey_(other.grey_),
       clips_(other.clips_),
       touchable_(other.touchable_),
+      touchChosen_(other.touchChosen_),
       fixedSize_(other.fixedSize_),
       placedAt_(other.placedAt_),
       placement_(other.placement_),
@@ -343,13 +344,18 @@ void Node::advance(double seconds) {
 void Node::onTap(Callback<> callback) {
     if (!handlers_) handlers_ = std::make_unique<TouchHandlers>();
     handlers_->tap = std::move(callback);
-    touchable_ = true;
+    if (!touchChosen_) touchable_ = true;
 }
 
 void Node::onTouch(Callback<const Touch&> callback) {
     if (!handlers_) handlers_ = std::make_unique<TouchHandlers>();
     handlers_->touch = std::move(callback);
-    touchable_ = true;
+    if (!touchChosen_) touchable_ = true;
+}
+
+void Node::setTouchable(bool touchable) {
+    touchable_ = touchable;
+    touchChosen_ = true;
 }
 
 bool Node::answersTaps() const {

@@ -171,11 +171,13 @@ public:
     // Touches.
 
     /// Makes the node swallow touches, and calls back when one ends on it without having been dragged away.
+    /// A node that `setTouchable(false)` has switched off stays off: a handler never turns it back on.
     void onTap(Callback<> callback);
-    /// Makes the node swallow touches, and reports every phase of them.
+    /// Makes the node swallow touches, and reports every phase of them. A switched-off node stays off.
     void onTouch(Callback<const Touch&> callback);
     bool touchable() const { return touchable_; }
-    void setTouchable(bool touchable) { touchable_ = touchable; }
+    /// The owner's word on touches, which outlasts any handler bound before or after it.
+    void setTouchable(bool touchable);
     bool answersTaps() const;
 
     // Layout. It runs by itself before a frame is drawn or touched; see placement.h.
@@ -268,6 +270,8 @@ private:
     bool grey_ = false;
     bool clips_ = false;
     bool touchable_ = false;
+    /// Whether `setTouchable` has been called; until then a handler makes the node touchable.
+    bool touchChosen_ = false;
     bool onStage_ = false;
     bool layoutDirty_ = true;
     Constraint fixedSize_;

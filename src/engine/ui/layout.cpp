@@ -172,7 +172,7 @@ Owned<Layout> Layouts::load(std::string_view name) {
         layout = makeNode<Layout>(file);
         const Attributes attributes(file->root, file);
         configurePanel(*layout, attributes);
-        layout->setTouchable(attributes.flag("touchable").value_or(false));
+        if (const auto touchable = attributes.flag("touchable")) layout->setTouchable(*touchable);
         attributes.requireAllRead();
         buildChildren(*layout, file->root, file);
     } catch (const std::exception& fault) {

@@ -5,6 +5,8 @@ namespace gb {
 void PageButton::addButton(Button& button) {
     buttons_.emplace_back(button);
     button.onTap({this, [this, index = int(buttons_.size())] { choose(index, false); }});
+    // A tab of the group answers, whatever its layout said.
+    button.setTouchable(true);
 }
 
 void PageButton::addButtons(const Node& strip) {

@@ -28,6 +28,55 @@ TEST_F(WidgetTest, AButtonAnswersWhileItIsTouchableAndSpringsBack) {
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(WidgetTest, AControlThatIsSwitchedOffStaysOffWhicheverWayRoundItsHandlerIsBound) {
+    // Each step is given the handler that counts the taps.
+    using Step = std::function<void(Node&, const Callback<>&)>;
+    const auto enable = [](bool on) -> Step {
+        return [on](Node& control, const Callback<>&) { dynamic_cast<Button&>(control).setEnabled(on); };
+    };
+    const auto touchable = [](bool on) -> Step {
+        return [on](Node& control, const Callback<>&) { control.setTouchable(on); };
+    };
+    const Step dim = [](Node& control, const Callback<>&) {
+        dynamic_cast<Button&>(control).setBright(false);
+    };
+    const Step bindTap = [](Node& control, const Callback<>& tapped) { control.onTap(tapped); };
+    const Step bindTouch = [](Node& control, const Callback<>& tapped) {
+        control.onTouch({&control, [tapped](const Touch& touch) {
+                             if (touch.phase == Touch::Phase::ended) tapped();
+                         }});
+    };
+    struct Case {
+        const char* what;
+        const char* control;
+        std::vector<Step> steps;
+        int taps;
+    };
+    const char* button = R"(<Button name="C" size="100"/>)";
+    const char* panel = R"(<Panel name="C" size="100"/>)";
+    const std::vector<Case> cases{
+        {"disabled, then bound", button, {enable(false), bindTap}, 0},
+        {"bound, then disabled", button, {bindTap, enable(false)}, 0},
+        {"disabled, then bound to every phase", button, {enable(false), bindTouch}, 0},
+        {"bound, disabled and bound again", button, {bindTap, enable(false), bindTap}, 0},
+        {"disabled, bound and enabled again", button, {enable(false), bindTap, enable(true)}, 1},
+        {"only dimmed", button, {dim, bindTap}, 1},
+        {"a panel made untouchable, then bound", panel, {touchable(false), bindTap}, 0},
+        {"a panel bound with no word on touches", panel, {bindTouch}, 1},
+        {"a panel made touchable again", panel, {touchable(false), bindTap, touchable(true)}, 1},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.what);
+        show(sample.control);
+        Node& control = node("C");
+        int taps = 0;
+        const Callback<> tapped{&owner, [&] { ++taps; }};
+        for (const Step& step : sample.steps) step(control, tapped);
+        tapAt(middleOf("C"));
+        EXPECT_EQ(taps, sample.taps);
+    }
+}
+
 TEST_F(WidgetTest, AButtonPressedWhileItPopsUpEndsAtItsFullSize) {
     show(R"(<Button name="B" size="100" scale="0.5"/>)");
     auto& button = node<Button>("B");
