@@ -5,6 +5,7 @@
 #include "cache/fortune.h"
 #include "cache/pack.h"
 #include "cache/player.h"
+#include "cache/red_points.h"
 #include "cache/registry.h"
 #include "conf/registry.h"
 
@@ -80,7 +81,7 @@ void geneCheckRedPoint::getServerGeneAwaken(const PropertyMap& propertys, const 
     marks_ = {};
     if (propertys.get(item_property::geneSwitch, 1) == 0) return;
     for (size_t i = 0; i < std::min(genes.size(), marks_.size()); ++i) {
-        if (genes[i].isVaild && canGrow(genes[i], genes, prefix)) marks_[i] = -1;
+        if (genes[i].isVaild && canGrow(genes[i], genes, prefix)) marks_[i] = plainDot;
     }
 }
 

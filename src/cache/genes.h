@@ -19,7 +19,7 @@ bool isGeneConditionMet(const GeneTaskRow& task, const GeneList& genes);
 /// Finds the slots that can be activated or upgraded now.
 class geneCheckRedPoint {
 public:
-    /// One for each slot: -1 shows a red dot, 0 none.
+    /// One for each slot: `plainDot` shows a red dot, 0 none.
     using Marks = std::array<int, geneSlotCount>;
 
     void getServerGeneAwaken(const PropertyMap& propertys, const GeneList& genes, int prefix);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
-// What the red points of the city and of its tab bar show: a count, a plain dot, or nothing for 0.
+// What the red points of the city and of its tab bar show: a count, a plain dot, or nothing below 1.
 
 namespace gb {
 
-inline constexpr int plainDot = -1;
+/// A red point without a number. No count reaches it, so a count that falls below 0 shows nothing.
+inline constexpr int plainDot = std::numeric_limits<int>::min();
 
 constexpr int dotIf(bool condition) {
     return condition ? plainDot : 0;

@@ -1,6 +1,7 @@
 #include "cache/card_rebirth.h"
 #include "cache/genes.h"
 #include "cache/pack.h"
+#include "cache/red_points.h"
 #include "conf/battle/skill.h"
 #include "support/model_test.h"
 
@@ -59,7 +60,7 @@ TEST_F(CardRules, AFieldedCardLightsAGenesDotButDoesNotPay) {
     EXPECT_EQ(stockFor(cost), 0);
     geneCheckRedPoint check;
     check.getServerGeneAwaken({}, {{1, 0, 1}}, 1000);
-    EXPECT_EQ(check.getRedPointList()[0], -1);
+    EXPECT_EQ(check.getRedPointList()[0], plainDot);
     check.getServerGeneAwaken({{item_property::geneSwitch, 0}}, {{1, 0, 1}}, 1000);
     EXPECT_FALSE(check.any());
 }

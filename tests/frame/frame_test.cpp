@@ -1,5 +1,6 @@
 #include "cache/player.h"
 #include "cache/preferences.h"
+#include "cache/red_points.h"
 #include "cache/taskinfo.h"
 #include "cache/tick.h"
 #include "engine/io/files.h"
@@ -243,8 +244,11 @@ TEST_F(Frame, TheTickGainsOnePointAfterASleepAndNothingWhileTheClockRunsBack) {
 
 TEST_F(Frame, BadgesSwipesAndDigitsFollowTheirRules) {
     Node& holder = stage().scene()->add();
-    for (const auto& [number, shown, visible] :
-         {std::tuple(150, "99", true), {-1, "", true}, {3, "3", true}, {0, "", false}}) {
+    for (const auto& [number, shown, visible] : {std::tuple(150, "99", true),
+                                                 {plainDot, "", true},
+                                                 {3, "3", true},
+                                                 {-1, "", false},
+                                                 {0, "", false}}) {
         GUIButton(holder).setNumber(number);
         EXPECT_EQ(holder.child("Badge").visible(), visible);
         EXPECT_EQ(visible && holder.child("num").visible() ? holder.child<Label>("num").text() : "", shown);

@@ -173,6 +173,14 @@ TEST_F(IslandMap, EmptyListsSpentRobsAndAnUnknownNameEachHaveTheirTip) {
     EXPECT_EQ(takeToast(), tr("DIG_DEC64"));
 }
 
+TEST_F(IslandMap, RobsBeyondTheDaysMostLeaveTheRobBadgeDark) {
+    loginAs("veteran");
+    edit([](dev::Role& role) { role.today<dev::IslandDay>().robs = 99; });
+    enter();
+    ASSERT_TRUE(find("DigMainFrame/Button_rob"));
+    EXPECT_FALSE(find("DigMainFrame/Button_rob/Badge")) << "no count below 1, and no dot either";
+}
+
 TEST_F(IslandMap, TheIslandBadgeFollowsTheRepliesThatChangeIt) {
     loginAs("veteran");
     enter();

@@ -1,6 +1,7 @@
 #include "features/fruit/fruit_page_view.h"
 
 #include "cache/player.h"
+#include "cache/red_points.h"
 #include "conf/fruit/fruit.h"
 #include "features/city/main_scene.h"
 #include "features/common/item_cell.h"
@@ -57,7 +58,7 @@ void FruitPageView::composeCallback(const FruitComposeReply& reply) {
 }
 
 void FruitPageView::markTab(int page, int count) {
-    GUIButton(*tabs_.getButton(page)).setNumber(count > 0 ? -1 : 0);
+    GUIButton(*tabs_.getButton(page)).setNumber(dotIf(count > 0));
 }
 
 void FruitPageView::showTree(int atk, int schedule, const IntMap& fruitMap) {

@@ -1,5 +1,6 @@
 #include "frame/widgets/gui_button.h"
 
+#include "cache/red_points.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout.h"
 
@@ -26,11 +27,12 @@ GUIButton::GUIButton(Node& button, Vec2 inset) {
 
 void GUIButton::setNumber(int64_t number) const {
     if (!badge_) return;
-    badge_->setVisible(number != 0);
-    badge_->setScale(number < 0 ? 0.7f : 1);
+    const bool dot = number == plainDot;
+    badge_->setVisible(dot || number > 0);
+    badge_->setScale(dot ? 0.7f : 1);
     Label& count = badge_->child<Label>("num");
-    count.setVisible(number >= 0);
-    count.setNumber(std::min(number, mostShown));
+    count.setVisible(!dot);
+    if (!dot) count.setNumber(std::clamp<int64_t>(number, 0, mostShown));
 }
 
 }  // namespace gb

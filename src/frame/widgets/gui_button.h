@@ -11,7 +11,8 @@ public:
     /// Uses the node's "Badge" if its layout gives it one; else adds one, `inset` in from the corner.
     explicit GUIButton(Node& button, Vec2 inset = {10, 10});
 
-    /// 0 hides the badge, a negative number shows a plain dot, and 99 is the most that it shows.
+    /// `plainDot` shows a red dot without a number. Any other number is a count: below 1 the badge is
+    /// hidden, and 99 is the most that it shows.
     void setNumber(int64_t number) const;
 
 private:
