@@ -7,6 +7,7 @@
 #include "features/bag/get_item_view.h"
 #include "features/battle/fight_mgr.h"
 #include "features/campaign/chapter_view.h"
+#include "features/chat/chatting_view.h"
 #include "features/city/fuben_view.h"
 #include "features/city/head_view.h"
 #include "features/city/main_scene.h"
@@ -229,6 +230,25 @@ TEST_F(CityJourney, TheChatButtonStaysWhereALongPressHasPutIt) {
     quit();
     loginAs("novice");
     EXPECT_EQ(node("Button_chat").worldBounds().center(), place);
+}
+
+TEST_F(CityJourney, TheChatButtonIsBackOnceTheLoginsPopUpsHaveGone) {
+    loginAs("veteran");
+    // The first recharge's reminder, and the daily pop-up over it.
+    command("property 40751 2");
+    command("property 40766 0");
+    mgr().ViewMgr->showView(SYS_GONGGAO).setData();
+    settle();
+    EXPECT_FALSE(find("Button_chat"));
+    tap("NoticesView/btn_in");
+    ASSERT_TRUE(isOpen(JUST_6) && isOpen(FIRST_TOP_R));
+    EXPECT_FALSE(find("Button_chat"));
+    tap("Just_LiuPoView/Button_1");
+    EXPECT_FALSE(find("Button_chat")) << "the reminder still stands over the city";
+    tapAt({20, 20});
+    ASSERT_FALSE(isOpen(FIRST_TOP_R));
+    tap("Button_chat");
+    view(CHATTING);
 }
 
 TEST_F(CityJourney, TheDailyPopUpFollowsTheBoardSixTimesADay) {

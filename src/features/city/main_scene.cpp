@@ -52,6 +52,7 @@ void MainScene::loading(Callback<> done) {
     mgr().Sound->playMainMusic();
     addView(mgr().ViewMgr->createView(_viewname::MAIN_TOP_LAYER));
     if (globals().g_debug_view) addView(mgr().ViewMgr->createView(_viewname::DEBUG), ViewMgr::overEverything);
+    everyFrame([this](float) { followCity(); });
     done();
 }
 
@@ -103,6 +104,26 @@ void MainScene::hideBars() {
 
 void MainScene::restoreBars() {
     page_ ? arrangeBars(*page_) : changePageView(1);
+}
+
+bool MainScene::cityOnTop() const {
+    const BaseView* page = page_.get();
+    if (!page || page->getPathName() != _viewname::MAIN.path || !page->shown()) return false;
+    // The bars and the ticker belong to the city.
+    constexpr std::array bars{_viewname::HEAD.path, _viewname::MAIN_TOP_LAYER.path, _viewname::HORNTIPS.path,
+                              _viewname::DEBUG.path};
+    return std::ranges::none_of(mgr().ViewMgr->views(), [page, &bars](const BaseView* view) {
+        return view != page && view->onStage() && view->shown() &&
+               std::ranges::find(bars, view->getPathName()) == bars.end();
+    });
+}
+
+void MainScene::followCity() {
+    // Whatever stood over the city hid the chat button when it was shown; the button is back once it has
+    // gone.
+    const bool onTop = cityOnTop();
+    if (onTop && !cityWasOnTop_) showChatButton(true);
+    cityWasOnTop_ = onTop;
 }
 
 void MainScene::showChatButton(bool shown) {

@@ -58,9 +58,13 @@ private:
     /// The broadcast ticker, over everything of the city.
     void addHornTipsView();
     void arrangeBars(const BaseView& page);
+    /// Whether the city's page is shown with nothing but its bars over it.
+    bool cityOnTop() const;
+    void followCity();
 
     std::vector<Node*> layers_;
     Weak<BaseView> page_;
+    bool cityWasOnTop_ = false;
 };
 
 /// Null while there is no main scene.
