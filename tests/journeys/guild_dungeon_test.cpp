@@ -81,6 +81,16 @@ TEST_F(GuildDungeon, AStageFallsToItsFightsAndItsBoxPaysOnce) {
     EXPECT_FALSE(node("GuildFBAward/Button_claim").touchable());
 }
 
+TEST_F(GuildDungeon, TheMapIsAtLeastAsHighAsTheScreenSoTheNextGateAnswersOverItsWholeHeight) {
+    enterAsFounder();
+    EXPECT_EQ(node("GuildFBEnter/Land").size().height, screenSize().height);
+    const Rect gate = node("Chapter_2/Button_enter").worldBounds();
+    for (const float share : {0.1f, 0.5f, 0.9f}) {
+        tapAt({gate.origin.x + gate.size.width / 2, gate.bottom() + gate.size.height * share});
+        EXPECT_EQ(takeToast(), tr("GUILD_DEC_18")) << share;
+    }
+}
+
 TEST_F(GuildDungeon, ALostBattleComesBackAndFightsAreBoughtForDiamonds) {
     enterAsFounder();
     tap("Chapter_1/Button_enter");

@@ -10,6 +10,7 @@
 #include "features/friend/friend_info_view.h"
 #include "features/guild/guild_member_view.h"
 #include "features/guild/guild_notice_views.h"
+#include "features/guild/guild_qifu.h"
 #include "features/guild/guild_search_view.h"
 #include "features/guild/guild_view.h"
 #include "features/profile/role_view.h"
@@ -81,6 +82,18 @@ TEST_F(GuildJourney, APlayerWithoutAGuildFoundsOneForDiamonds) {
     EXPECT_EQ(cache().Player->getguildName(), "晨星会");
     EXPECT_NE(text("GuildBar/Text_rank"), tr("GUILD_BAR_RANK", 0)) << "a guild has its place, or none yet";
     look("guild-hall");
+}
+
+TEST_F(GuildJourney, ATapBesideTheOpenMenuClosesItAndReachesWhatItLandedOn) {
+    loginAs("ann");
+    giveDiamonds(guildFoundingPrice);
+    found("晨星会");
+    tap("GuildBar/Button_manage");
+    ASSERT_TRUE(node("GuildBar/Menu").visible());
+    look("guild-menu");
+    tap("GuildView/Building_prayer");
+    EXPECT_FALSE(find("GuildBar/Menu"));
+    view(_viewname::GUIILD_QIFU);
 }
 
 TEST_F(GuildJourney, AnApplicationWaitsUntilAGuildTakesThePlayerAndAQuitEndsAtTheCity) {

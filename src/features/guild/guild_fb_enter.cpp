@@ -41,8 +41,8 @@ int firstChapterInView(float bottom) {
     return int(std::ceil((bottom - gateHeight(1) - gateReach) / gateSpacing)) + 1;
 }
 
-float mapHeight(int current, float viewHeight) {
-    return std::max(gateHeight(current + 1), viewHeight);
+float mapHeight(int current, float screenHeight) {
+    return std::max(gateHeight(current + 1), screenHeight);
 }
 
 }  // namespace guild_map
@@ -85,7 +85,7 @@ void GuildFBEnter::setData() {
 
     ListView& map = child<ListView>("Map");
     settle();
-    child("Land").setSize({map.size().width, guild_map::mapHeight(current_, map.size().height)});
+    child("Land").setSize({map.size().width, guild_map::mapHeight(current_, screenSize().height)});
     settle();
     map.setOffset(0);
     laidOut_ = true;

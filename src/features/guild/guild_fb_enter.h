@@ -42,8 +42,9 @@ constexpr float gateHeight(int number) {
 }
 /// The first of the four consecutive chapters whose gates cover a view whose lower edge is at `bottom`.
 int firstChapterInView(float bottom);
-/// The map is tall enough for every chapter up to the current one, and never shorter than its view.
-float mapHeight(int current, float viewHeight);
+/// The map is tall enough for every chapter up to the current one, and never shorter than the screen, so
+/// that the next chapter's gate stands whole below the map's top edge.
+float mapHeight(int current, float screenHeight);
 
 }  // namespace guild_map
 

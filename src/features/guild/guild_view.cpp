@@ -25,6 +25,20 @@ GulildCache& guild() {
     return *cache().Guild;
 }
 
+/// Follows every touch on its area without taking it from what lies underneath, and calls back when one ends.
+class TouchWatcher : public Node {
+public:
+    explicit TouchWatcher(Callback<> ended) : ended_(std::move(ended)) {}
+
+private:
+    Claim claim(const Touch& touch) override { return covers(touch.position) ? Claim::watch : Claim::ignore; }
+    void touched(const Touch& touch) override {
+        if (touch.phase == Touch::Phase::ended || touch.phase == Touch::Phase::cancelled) ended_();
+    }
+
+    Callback<> ended_;
+};
+
 }  // namespace
 
 void G_MainGuild() {
@@ -120,8 +134,10 @@ void GuildBar::init() {
     findByTag(rankings)->setVisible(!reduced);
     findByTag(worldRanking)->setVisible(!reduced);
     showMenu(false);
-    // While the menu is open, a touch anywhere else closes it.
-    child("Catcher").onTap({this, [this] { showMenu(false); }});
+    // While the menu is open, a touch anywhere else closes it, and goes on to whatever it landed on.
+    auto& catcher = child("Catcher").add<TouchWatcher>(Callback<>{this, [this] { showMenu(false); }});
+    const Pins edgeToEdge{.low = Length{}, .high = Length{}};
+    catcher.setPlacement(std::make_shared<Placement>(Placement{.x = edgeToEdge, .y = edgeToEdge}));
     setData();
     setRedPoint();
 }
