@@ -2,8 +2,10 @@
 #include "cache/friend.h"
 #include "cache/mail.h"
 #include "cache/player.h"
+#include "conf/assets.h"
 #include "devserver/bots.h"
 #include "devserver/guild.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/scroll_view.h"
 #include "features/arena/athletics_compare_view.h"
 #include "features/arena/athletics_view.h"
@@ -316,6 +318,31 @@ TEST_F(Social, AWorldRedPacketShowsOnTheAllTabAlone) {
     tap("ReceiveRedBagView/Button_close");
     tap("ChattingView/Tab_1");
     EXPECT_EQ(rowsOf("ChattingView/List_chat"), 1u);
+}
+
+TEST_F(Social, ARedPacketsRowWearsTheVipOfItsSendersHeadCodeAndAChatRowThatOfItsLine) {
+    loginAs("veteran");
+    // Every bot's portrait says VIP 15, which no bot has.
+    constexpr int headVip = 15, vipDigits = 1'000'000;
+    edit([&](dev::Role&) {
+        for (dev::Role& bot : dev::bots()) {
+            const int code = bot.property(dev::Role::headCode);
+            bot.setProperty(dev::Role::headCode,
+                            code - code / vipDigits % 100 * vipDigits + headVip * vipDigits);
+        }
+    });
+    command("redbag");
+    command("say 大家下午好");
+    openChat();
+    tap("ChattingView/Tab_4");
+    const auto plate = [&](std::string_view text) {
+        return row("ChattingView/List_chat", text).child<Sprite>("Head/Image_vip").image();
+    };
+    EXPECT_EQ(plate(tr("CHAT_RED_PACKET")), &images().get(assetAt("font.VIP", headVip)));
+    const DisplayLine& spoken = cache().Chat->readData()[0].back();
+    ASSERT_EQ(spoken.msgType, LineKind::text);
+    EXPECT_EQ(plate(spoken.contentStr), &images().get(assetAt("font.VIP", spoken.userInfo.vipLevel)));
+    EXPECT_NE(spoken.userInfo.vipLevel, headVip);
 }
 
 TEST_F(Social, TheCardsComparisonClosesBackToTheCity) {

@@ -1,6 +1,7 @@
 #include "features/chat/chatting_view.h"
 
 #include "cache/player.h"
+#include "conf/head_code.h"
 #include "conf/profile/honours.h"
 #include "conf/sensitive_words.h"
 #include "features/chat/chatting_proxy.h"
@@ -171,10 +172,10 @@ void ChattingView::addRow(const DisplayLine& line) {
     scheduleScroll();
 }
 
-void ChattingView::fillHead(Node& row, const DisplayLine& line, bool own) {
+void ChattingView::fillHead(Node& row, const DisplayLine& line, bool own, int vipLevel) {
     const ChatUser& user = line.userInfo;
     Node& head = row.child("Head");
-    showPlayerHead(head, user.roleIcon, user.power, user.vipLevel, chatVipShown(user.vipLevel));
+    showPlayerHead(head, user.roleIcon, user.power, vipLevel, chatVipShown(vipLevel));
     row.child<Label>("Text_name").setText(user.roleName);
     head.onTap({this, [own, id = user.roleId] {
                     if (own) return G_TipsOfstr(tr("CHAT_TIPS7"));
@@ -193,7 +194,7 @@ void ChattingView::fillHead(Node& row, const DisplayLine& line, bool own) {
 void ChattingView::addChatRow(const DisplayLine& line) {
     const bool own = isOwnName(line);
     Node& row = listOf(selectedIdx_).content().adopt(layout().make(own ? "LineOwn" : "LineOther"));
-    fillHead(row, line, own);
+    fillHead(row, line, own, line.userInfo.vipLevel);
     Node& bubble = row.child("Bubble");
     MessageItem& text = bubble.add<MessageItem>();
     text.setName("Message");
@@ -213,7 +214,8 @@ void ChattingView::addChatRow(const DisplayLine& line) {
 void ChattingView::addRedBagRow(const DisplayLine& line) {
     const bool own = isOwnId(line);
     Node& row = listOf(selectedIdx_).content().adopt(layout().make(own ? "RedBagOwn" : "RedBagOther"));
-    fillHead(row, line, own);
+    // A red packet's VIP plate comes from the sender's head code, not from the line's VIP level.
+    fillHead(row, line, own, G_Split_Back(line.userInfo.roleIcon).vip);
     row.child<Label>("Text_blessing").setText(line.contentStr);
     row.child("Button_packet").onTap({this, [packet = line.packet] {
                                           if (packet) proxy().Redbag->reqGetRedbag(packet->hbId);

@@ -50,7 +50,7 @@ private:
     void addChatRow(const DisplayLine& line);
     void addRedBagRow(const DisplayLine& line);
     void scheduleScroll();
-    void fillHead(Node& row, const DisplayLine& line, bool own);
+    void fillHead(Node& row, const DisplayLine& line, bool own, int vipLevel);
     void fileLine(const DisplayLine& line, int tab);
     void showBadges(int takenChannel);
     void send();
