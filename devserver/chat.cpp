@@ -92,7 +92,8 @@ Role& someBot() {
 }
 
 void checkText(std::string_view text, int most, int32_t tooLong) {
-    require(!text.empty() && faces(text) <= facesMax && characters(text) <= most, tooLong);
+    require(!text.empty());
+    require(faces(text) <= facesMax && characters(text) <= most, tooLong);
     require(!conf().SensitiveWords->isContentSpecialChar(text), chat_status::bannedWord);
 }
 
@@ -119,7 +120,7 @@ ChatSendReply chat(Role& role, const ChatSendRequest& request) {
         pushToGuild(role.profile().guildId, lineFrom(role, chat_type::guild, request.contentStr));
         return {};
     }
-    require(role.level() >= worldChatLevel, chat_status::levelTooLow);
+    require(role.level() >= worldChatLevel, status::levelTooLow);
     pushToAll(lineFrom(role, chat_type::world, request.contentStr));
     pushToAll(lineFrom(someBot(), chat_type::world, std::string(rng().pick(botLines))));
     return {};
@@ -154,7 +155,7 @@ CompareReply compareLineups(Role&, const CompareRequest& request) {
 }
 
 HornReply horn(Role& role, const HornRequest& request) {
-    require(role.level() >= hornLevel, chat_status::lineTooLong);
+    require(role.level() >= hornLevel, status::levelTooLow);
     const std::string_view text = request.contentStr;
     require(!text.empty() && faces(text) <= facesMax &&
             characters(text) - faceLength * faces(text) <= hornMax);

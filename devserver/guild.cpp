@@ -302,7 +302,8 @@ GuildCreateReply create(Role& role, const GuildCreateRequest& request) {
     require(!guilds::find(role.profile().guildId), status::illegal);
     require(request.icon >= 1 && request.icon <= 3);
     checkName(request.guildName, nullptr);
-    role.spend(Currency::diamonds, foundingPrice, status::notEnoughDiamonds);
+    // The founding is paid in diamonds, yet a short purse is answered with the code of gold.
+    role.spend(Currency::diamonds, foundingPrice, status::notEnoughGold);
     GuildWorld& all = guildWorld();
     Guild& guild = all.guilds.emplace_back(
         Guild{.id = {ownGuildHigh, ++all.lastNumber}, .name = request.guildName, .icon = request.icon});

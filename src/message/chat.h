@@ -20,7 +20,8 @@ enum Code : int32_t {
     bannedWord = 20010117,
     letterTooSoon = 20010118,
     chatClosed = 20010119,
-    levelTooLow = 20010120,
+    /// Too many lines today.
+    silencedToday = 20010120,
     noGuild = 20010203,
 };
 }

@@ -114,7 +114,7 @@ void ChattingProxy::sendMessageStateCallback(const ChatSendReply& reply) {
             return;
         case chat_status::bannedWord: return G_TipsOfstr(tr("CHAT_TIPS13"));
         case chat_status::chatClosed: return G_TipsOfstr(tr("CHAT_TIPS20"));
-        case chat_status::levelTooLow: return G_TipsOfstr(tr("CHAT_TIPS21"));
+        case chat_status::silencedToday: return G_TipsOfstr(tr("CHAT_TIPS21"));
         case chat_status::noGuild: return G_TipsOfstr(tr("CHAT_TIPS6"));
         default: return;
     }

@@ -21,7 +21,7 @@ void HornProxy::sendMsgCallBack(const HornReply& reply) {
         case chat_status::broadcastTooOften: return G_TipsOfstr(tr("CHAT_TIPS16"));
         case chat_status::bannedWord: return G_TipsOfstr(tr("CHAT_TIPS13"));
         case chat_status::chatClosed: return G_TipsOfstr(tr("CHAT_TIPS20"));
-        case chat_status::levelTooLow: return G_TipsOfstr(tr("CHAT_TIPS21"));
+        case chat_status::silencedToday: return G_TipsOfstr(tr("CHAT_TIPS21"));
         default: return;
     }
 }

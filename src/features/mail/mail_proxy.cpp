@@ -92,7 +92,7 @@ void PrivateEmailProxy::sendMsgCallBack(const LetterReply& reply) {
         case chat_status::bannedWord: return G_TipsOfstr(tr("CHAT_TIPS13"));
         case chat_status::letterTooSoon: return G_TipsOfstr(tr("CHAT_TIPS19"));
         case chat_status::chatClosed: return G_TipsOfstr(tr("CHAT_TIPS20"));
-        case chat_status::levelTooLow: return G_TipsOfstr(tr("CHAT_TIPS21"));
+        case chat_status::silencedToday: return G_TipsOfstr(tr("CHAT_TIPS21"));
         default: return G_TipsError(reply.status);
     }
 }
