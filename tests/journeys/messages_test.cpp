@@ -71,6 +71,16 @@ TEST_F(Messages, TheMailboxPagesClaimsReadsAndActsOnAWholeTab) {
     EXPECT_FALSE(isOpen(_viewname::PACKGETITEM));
     look("mail-notice");
     tap("MainBackView/Button_close_reader");
+    // Claimed and read rows are grey alike; the notice still opens its reader.
+    auto& claimed = dynamic_cast<Button&>(row("MailView/List", "开服福利·第1天").child("Button_right"));
+    auto& notice = dynamic_cast<Button&>(row("MailView/List", "版本更新公告").child("Button_right"));
+    EXPECT_FALSE(claimed.bright());
+    EXPECT_FALSE(notice.bright());
+    look("mail-claimed");
+    tap(notice);
+    view(_viewname::MAILVIEWBACK);
+    EXPECT_TRUE(takeToast().empty()) << "claimed once";
+    tap("MainBackView/Button_close_reader");
 
     tap("MailView/Button_all");
     EXPECT_EQ(takeToast(), tr("DEC_NEW_18"));
@@ -85,6 +95,8 @@ TEST_F(Messages, AnAcceptedRequestMakesAFriendAndTheBulkRefusalSparesIt) {
     ASSERT_EQ(cache().Mail->getDataByType(3).size(), 2u);
     tapInRow("MailView/List", "好友申请", "Button_right");
     EXPECT_EQ(mailTitled(3, "好友申请").mState, mail_state::accepted);
+    EXPECT_EQ(textInRow("MailView/List", "好友申请", "Button_right"), tr("MAILVIEW_ARGEE_OVER"));
+    EXPECT_FALSE(dynamic_cast<Button&>(row("MailView/List", "好友申请").child("Button_right")).bright());
     look("mail-requests");
     tap("MailView/Button_all");
     EXPECT_EQ(takeToast(), tr("DEC_NEW_20"));
@@ -114,6 +126,8 @@ TEST_F(Messages, ALetterIsAnsweredWithFacesAndAnUnansweredOneCloses) {
     EXPECT_FALSE(isOpen(_viewname::PRIVATEEMAIL));
     EXPECT_EQ(mailTitled(3, letter.titleStr).mState, mail_state::accepted);
     // Read again and closed, it stays answered.
+    EXPECT_EQ(textInRow("MailView/List", letter.titleStr, "Button_right"), tr("MAILVIEW_DEC7"));
+    EXPECT_FALSE(dynamic_cast<Button&>(row("MailView/List", letter.titleStr).child("Button_right")).bright());
     tapInRow("MailView/List", letter.titleStr, "Button_right");
     tap("PrivateEmailView/Button_close");
     EXPECT_EQ(mailTitled(3, letter.titleStr).mState, mail_state::accepted);
@@ -244,11 +258,11 @@ TEST_F(Messages, ARedPacketGoesOutFromTheBagAndIsGrabbedFromTheButton) {
     tapInRow("PackView/ListView", conf().Item->getName(diamondPacket), "Button_Using");
     view(_viewname::SEND_REDBAG);
     look("send-red-packet");
+    // The box stops at the fifteen characters that a blessing may hold, and those go out.
     type("SendRedBagView/Edit_blessing", "一二三四五六七八九十一二三四五六");
+    EXPECT_EQ(node<EditBox>("SendRedBagView/Edit_blessing").text(), "一二三四五六七八九十一二三四五");
     tap("SendRedBagView/Button_send");
-    EXPECT_EQ(takeToast(), tr("CHAT_TIPS11", 15));
-    type("SendRedBagView/Edit_blessing", "新年快乐");
-    tap("SendRedBagView/Button_send");
+    EXPECT_TRUE(takeToast().empty());
     EXPECT_FALSE(isOpen(_viewname::SEND_REDBAG));
     tap("PackView/Button_close");
 
@@ -280,6 +294,32 @@ TEST_F(Messages, ARedPacketGoesOutFromTheBagAndIsGrabbedFromTheButton) {
     command("redbag");
     EXPECT_EQ(ticker().redBagData().size(), 1u);
     EXPECT_TRUE(find("HornTipsView/Button_redbag"));
+}
+
+TEST_F(Messages, ARedPacketRowInTheChatSaysWhenItHasBeenTaken) {
+    loginAs("veteran");
+    command("redbag");
+    command("redbag");
+    tap("Button_chat");
+    view(_viewname::CHATTING);
+    tap("ChattingView/Tab_4");
+    auto& rows = node<ListView>("ChattingView/List_chat").content();
+    ASSERT_EQ(rows.children().size(), 2u);
+    const auto state = [&](size_t i) { return rows.children()[i]->child<Label>("Text_state").text(); };
+    EXPECT_EQ(state(0), tr("CHAT_RED_PACKET"));
+    tap(rows.children()[0]->child("Button_packet"));
+    view(_viewname::RECEIVE_REDBAG);
+    tap("ReceiveRedBagView/Button_close");
+    EXPECT_EQ(state(0), tr("CHAT_RED_PACKET_TAKEN")) << "at once, on the row in sight";
+    EXPECT_EQ(state(1), tr("CHAT_RED_PACKET"));
+    look("chat-red-packets");
+
+    // Drawn again from the store, the rows still know.
+    tap("ChattingView/Tab_1");
+    tap("ChattingView/Tab_4");
+    EXPECT_EQ(state(0), tr("CHAT_RED_PACKET_TAKEN"));
+    tap(rows.children()[0]->child("Button_packet"));
+    view(_viewname::REDBAG_DETAIL);
 }
 
 TEST_F(Messages, ARedPacketAnnouncedDuringABattleIsOfferedAfterIt) {

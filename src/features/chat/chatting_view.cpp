@@ -40,6 +40,17 @@ bool isOwnId(const DisplayLine& line) {
     return line.userInfo.roleId == cache().Player->getRoleId();
 }
 
+/// What a red-packet row says under the blessing: what a tap would do, or what the latest grab found.
+std::string redBagCaption(const RedPacket* packet) {
+    switch (packet ? packet->flag : 0) {
+        case grab_result::won:
+        case grab_result::alreadyGrabbed: return tr("CHAT_RED_PACKET_TAKEN");
+        case grab_result::noneLeft: return tr("CHAT_RED_PACKET_EMPTY");
+        case grab_result::expired: return tr("CHAT_RED_PACKET_EXPIRED");
+        default: return tr("CHAT_RED_PACKET");
+    }
+}
+
 void setRedBagButton(bool allowed) {
     if (auto* ticker = mgr().ViewMgr->get(_viewname::HORNTIPS)) ticker->setRedBagVisible(allowed);
 }
@@ -127,6 +138,7 @@ void ChattingView::openTab(int tab) {
     autoScroll_ = true;
     if (std::exchange(isFacialPanelShow_, false)) mgr().ViewMgr->closeView(_viewname::FACIALS);
     listOf(selectedIdx_).clear();
+    packetCaptions_.clear();
     pending_.cancel();
     selectedIdx_ = tab;
     child("List_private").setVisible(tab == channel::privately);
@@ -217,11 +229,19 @@ void ChattingView::addRedBagRow(const DisplayLine& line) {
     // A red packet's VIP plate comes from the sender's head code, not from the line's VIP level.
     fillHead(row, line, own, G_Split_Back(line.userInfo.roleIcon).vip);
     row.child<Label>("Text_blessing").setText(line.contentStr);
+    auto& caption = row.child<Label>("Text_state");
+    caption.setText(redBagCaption(line.packet.get()));
+    if (line.packet) packetCaptions_.emplace_back(caption, line.packet);
     row.child("Button_packet").onTap({this, [packet = line.packet] {
                                           if (packet) proxy().Redbag->reqGetRedbag(packet->hbId);
                                       }});
     row.settle();
     row.setHeight(row.child("Panel_head").size().height + headRoom);
+}
+
+void ChattingView::showRedBagStates() {
+    std::erase_if(packetCaptions_, [](const auto& shown) { return !shown.first; });
+    for (const auto& [caption, packet] : packetCaptions_) caption->setText(redBagCaption(packet.get()));
 }
 
 void ChattingView::scheduleScroll() {

@@ -36,6 +36,8 @@ public:
     void setIsShow(bool flag) { isShow_ = flag; }
     /// The face picker chose a face: its two digits.
     void facialSelected(std::string_view code);
+    /// A grab has told more of a red packet: its rows say whether it is still to be taken.
+    void showRedBagStates();
     void onCloseSelfView() override;
 
     int selectedTab() const { return selectedIdx_; }
@@ -66,6 +68,8 @@ private:
     bool autoScroll_ = true;
     bool bigwolrd_ = false;
     Timer pending_;
+    /// The captions of the red-packet rows on show, beside their packets.
+    std::vector<std::pair<Weak<Label>, std::shared_ptr<RedPacket>>> packetCaptions_;
 };
 
 /// Picks one of the 32 faces for whoever asked. A tap beside the faces closes them without a pick.

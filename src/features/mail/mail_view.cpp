@@ -48,11 +48,17 @@ int bulkState(int tab) {
     return mail_state::allOfTab1 + tab - 1;
 }
 
-void setButton(Button& button, std::string_view title, bool enabled) {
+/// A button that only shows what has been done is grey on every row; some of them still answer, to show
+/// the mail again.
+void setButton(Button& button, std::string_view title, bool enabled, bool done) {
     button.setVisible(true);
     button.setTitle(tr(title));
-    button.setBright(enabled);
     button.setEnabled(enabled);
+    button.setBright(!done);
+}
+
+void setButton(Button& button, std::string_view title, bool enabled) {
+    setButton(button, title, enabled, !enabled);
 }
 
 }  // namespace
@@ -178,7 +184,7 @@ void MailView::fillRow(Node& row, size_t index) {
                       !read       ? "MAILVIEW_DEC2"
                       : withItems ? "MAILVIEW_GET_OVER"
                                   : "MAILVIEW_DEC3",
-                      true);
+                      true, read);
             right.onTap({this, [mail, read, withItems] {
                              if (!read)
                                  proxy().Mail->sendGet(mail.mailId, mail_state::read, true, !withItems);
@@ -188,7 +194,8 @@ void MailView::fillRow(Node& row, size_t index) {
         case mail_kind::contestResult:
             setButton(right, "MAILVIEW_DEC5", true);
             right.onTap({this, [id, withItems, fresh = mail.mState == mail_state::fresh] {
-                             // As for a notice, the toast about the bag is for a mail that brought something.
+                             // As for a notice, the toast about the claim is for a mail that brought
+                             // something.
                              if (fresh) proxy().Mail->sendGet(id, mail_state::read, true, !withItems);
                              proxy().Contest->sendWinnerMsg();
                          }});
@@ -218,7 +225,8 @@ void MailView::fillRow(Node& row, size_t index) {
         case mail_kind::guildRequest:
             if (withItems) break;
             if (mail.mState > mail_state::fresh) {
-                setButton(right, mail.mState == mail_state::accepted ? "MAILVIEW_ARGEE" : "MAILVIEW_REF",
+                setButton(right,
+                          mail.mState == mail_state::accepted ? "MAILVIEW_ARGEE_OVER" : "MAILVIEW_REF_OVER",
                           false);
                 break;
             }
@@ -233,7 +241,7 @@ void MailView::fillRow(Node& row, size_t index) {
             const int which = mail.mState == mail_state::accepted  ? 1
                               : mail.mState == mail_state::refused ? 2
                                                                    : 0;
-            setButton(right, titles[which], true);
+            setButton(right, titles[which], true, which != 0);
             right.onTap({this, [mail] {
                              auto& letter = mgr().ViewMgr->showView(_viewname::PRIVATEEMAIL);
                              letter.setMailid(mail.mailId);

@@ -2,6 +2,7 @@
 
 #include "cache/redbag.h"
 #include "features/bag/pack_view.h"
+#include "features/chat/chatting_view.h"
 #include "features/chat/horn_tips_view.h"
 #include "features/common/screen.h"
 #include "features/redbag/redbag_views.h"
@@ -42,6 +43,7 @@ void RedBagProxy::reqGetRedbagCallback(const GrabRedPacketReply& reply) {
     }
     packet->take(reply);
     moveButtonOn(reply.hbId);
+    if (auto* chat = mgr().ViewMgr->get(_viewname::CHATTING)) chat->showRedBagStates();
     switch (packet->flag) {
         case grab_result::expired: return G_TipsOfstr(tr("REDBAG_TIPS1"));
         case grab_result::alreadyGrabbed:

@@ -48,6 +48,8 @@ void tapPortrait(Id64 roleId) {
 
 void SendRedBagView::init() {
     auto& blessing = child<EditBox>("Edit_blessing");
+    // The box takes no more than a blessing may hold, so what is typed is what goes out.
+    blessing.setLimit(blessingMax);
     blessing.setText(tr("HSUI_DESC29"));
     onTap("Button_send", [this] { send(); });
 }
