@@ -121,9 +121,10 @@ std::optional<CrossPlayer> champion(Role& role) {
 
 KingsWorshipInfoReply worshipInfo(Role& role, const KingsWorshipInfoRequest&) {
     const std::optional<CrossPlayer> best = champion(role);
+    // Nobody has worshipped a champion who is still to be crowned.
     return {.zqwzName = best ? best->prefix + "." + best->name : "",
             .sex = best ? best->sex : 1,
-            .mbrs = warOf(role).worships,
+            .mbrs = best ? warOf(role).worships : 0,
             .todayMb = role.today<KingsWorshipToday>().done ? 1 : 0};
 }
 

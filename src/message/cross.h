@@ -28,6 +28,7 @@ enum Code : int32_t {
     notBetting = 21500104,
     alreadyBet = 21500105,
     alreadyWorshipped = 21500106,
+    /// No champion has been crowned yet, so there is nobody to worship.
     notStarted = 21500107,
 };
 }

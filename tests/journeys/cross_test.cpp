@@ -261,6 +261,21 @@ TEST_F(KingsWar, TheChampionIsWorshippedOnceADayAndTheRewardsAreListed) {
     EXPECT_EQ(node<ListView>("CrossRewardView/List").content().children().size(), 6u);
 }
 
+TEST_F(KingsWar, BeforeTheCrownNobodyHasWorshippedAndWorshipSaysWhyNot) {
+    openBracket("kings 1");
+    EXPECT_EQ(text("CrossWinwarView/Text_phase"), tr("RES_RES_64")) << "bets are open";
+    view(_viewname::CROSS_WIN_WAR).onCloseSelfView();
+    tap("CrossMainView/Button_worship");
+    view(_viewname::CROSS_WIN_MOBAO);
+    EXPECT_EQ(takeToast(), tr("RES_RES_53"));
+    EXPECT_EQ(text("CrossMoBaiView/Text_count"), "0");
+    look("cross-worship-uncrowned");
+    const int coins = int(role().balance(dev::Currency::crossCoins));
+    tap("CrossMoBaiView/Button_worship");
+    EXPECT_EQ(takeToast(), tr("RES_BIG_63"));
+    EXPECT_EQ(int(role().balance(dev::Currency::crossCoins)), coins);
+}
+
 class Machine : public Ladder {
 protected:
     CrossXinView& open() {
