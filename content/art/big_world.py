@@ -114,9 +114,23 @@ def scene(motifs, sky):
 
 picture("image.BIGWORLD.1", scene([("castle", "blue"), ("compass", "teal"), ("coins", "gold")], ("#8fdcff", "#2f7ce6")))
 picture("image.BIGWORLD.2", scene([("swords", "silver"), ("boss", "red"), ("chest", "gold")], ("#ffb35c", "#e8532a")))
-picture("image.BIGWORLD.3", treasure("coins", "gold", 0.8))
-picture("image.BIGWORLD.4", treasure("diamond", "blue", 0.8))
-picture("image.BIGWORLD.5", treasure("badge", "purple", 0.8))
+
+
+def loot(emblem, colors):
+    """What a field boss carries: a glowing sack marked with its currency. It has no shadow on the ground, so
+    that it is not taken for a treasure point of that currency."""
+    drawing = Drawing(120, 120, ink=3)
+    drawing.glow(60, 64, 54, "#fff3b0", 0.6)
+    with drawing.at(60, 62, scale=1.1):
+        draw_motif(drawing, "bag", "cream")
+        with drawing.at(0, 13, scale=0.36):
+            draw_motif(drawing, emblem, colors)
+    return drawing
+
+
+picture("image.BIGWORLD.3", loot("coin", "gold"))
+picture("image.BIGWORLD.4", loot("diamond", "blue"))
+picture("image.BIGWORLD.5", loot("badge", "purple"))
 divider = Drawing(480, 16, ink=0)
 divider.shape("M0 8 L240 2 L480 8 L240 14 Z", ("#ffe08a", "#c0841a"), ink=0)
 picture("image.FENXIAN", divider)

@@ -90,6 +90,53 @@ TEST_F(BigWorld, TheKeptFieldsComeBackAndAnEmptyOneRefusesToGo) {
     EXPECT_EQ(takeToast(), tr("RES_BIG_103"));
 }
 
+TEST_F(BigWorld, AKeyboardTypesIntoTheOpenFieldAsTheKeypadDoes) {
+    loginAs("veteran");
+    DWorldMainView& map = enter();
+    const auto keyboard = [] { return stage().focus(); };
+    EXPECT_FALSE(keyboard());
+    tap("DWorldMainView/Button_x");
+    ASSERT_TRUE(keyboard());
+    keyboard()->insertText("1a2");
+    EXPECT_EQ(text("DWorldMainView/Button_x/Text_field"), "X:12") << "digits only";
+    keyboard()->pressKey(TextInput::Key::backspace);
+    EXPECT_EQ(text("DWorldMainView/Button_x/Text_field"), "X:0") << "as the clear key";
+    tap("DWorldMainView/Keypad/Button_3");
+    keyboard()->insertText("4");
+    EXPECT_EQ(text("DWorldMainView/Button_x/Text_field"), "X:34") << "the keypad and the keyboard together";
+    keyboard()->pressKey(TextInput::Key::enter);
+    EXPECT_FALSE(map.child("Keypad").visible()) << "as the close key";
+    EXPECT_FALSE(keyboard());
+
+    tap("DWorldMainView/Button_y");
+    keyboard()->insertText("40");
+    tap("DWorldMainView/Keypad/Button_close");
+    EXPECT_FALSE(keyboard());
+    tap("DWorldMainView/Button_go");
+    run(1);
+    EXPECT_EQ(map.centreCell(), (Cell{34, 40}));
+}
+
+TEST_F(BigWorld, AMarchsPlateShowsOnlyClearOfTheBaseAndThePointAtItsEnds) {
+    loginAs("veteran");
+    DWorldMainView& map = enter();
+    const MapGeometry& grid = conf().BigWorld->geometry();
+    const Cell home = grid.cellOf(cache().BigWorld->getData()->mineGridId);
+    std::set<int> near;
+    for (const auto& [id, record] : cache().BigWorld->getData()->maps)
+        if (grid.distance(home, grid.cellOf(id)) < 3 * grid.tileW()) near.insert(int(id));
+    marchTo(freePointNear(near));
+    tap("TestTipsView/Button_sure");  // the point's guard is strong, but the march only has to fly
+    map.gotoTask(0, home);
+    run(1);
+    ASSERT_TRUE(map.getFly());
+    Node& plate = *map.find<Node>("Vehicle_own/Plate");
+    look("big-world-march-leaves");
+    EXPECT_FALSE(plate.visible()) << "over the base, whose own plate says the same";
+    run(*map.getFlytimes() / 2);
+    EXPECT_TRUE(plate.visible()) << "on the way";
+}
+
 TEST_F(BigWorld, AFlyChargeIsBoughtAndAMarchCollectsItsPointOnce) {
     loginAs("veteran");
     enter();

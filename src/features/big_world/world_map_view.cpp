@@ -8,6 +8,8 @@
 #include "cache/preferences.h"
 #include "conf/big_world/big_world.h"
 #include "engine/base/random.h"
+#include "engine/scene/placement.h"
+#include "engine/scene/stage.h"
 #include "features/big_world/base_view.h"
 #include "features/big_world/big_world_proxy.h"
 #include "features/big_world/boss_views.h"
@@ -27,6 +29,8 @@ constexpr int pollPeriod = 20;
 constexpr double arrivalPoll = 3.5;
 constexpr int vehicleEffect = 404864;
 constexpr float vehicleScale = 0.6f;
+/// How often a march looks whether its plate stands clear of the cells at its ends.
+constexpr double platePeriod = 0.5;
 constexpr int markerEffect = 404862;
 /// The rules button goes once they have been read this often.
 constexpr int rulesShownUntil = 5;
@@ -108,6 +112,30 @@ void showTreasures(Sprite& boss, const std::vector<int>& kinds) {
     }
 }
 
+/// A keyboard's digits, backspace and return do what the keypad's digit, clear and close keys do.
+class KeypadKeys : public TextInput {
+public:
+    KeypadKeys(Callback<int> digit, Callback<> clear, Callback<> close)
+        : digit_(std::move(digit)), clear_(std::move(clear)), close_(std::move(close)) {}
+
+    void insertText(std::string_view text) override {
+        for (const char typed : text) {
+            if (typed >= '0' && typed <= '9') digit_(typed - '0');
+        }
+    }
+    void setComposition(std::string_view) override {}
+    void pressKey(Key key) override {
+        if (key == Key::backspace || key == Key::erase) clear_();
+        if (key == Key::enter) close_();
+    }
+    void focusLost() override {}
+
+private:
+    Callback<int> digit_;
+    Callback<> clear_;
+    Callback<> close_;
+};
+
 }  // namespace
 
 void DWorldMainView::init() {
@@ -135,23 +163,21 @@ void DWorldMainView::init() {
     child("Image_time").setVisible(false);
     for (int digit = 0; digit <= 9; ++digit)
         onTap(fmt::format("Keypad/Button_{}", digit), [this, digit] { typeDigit(digit); });
-    onTap("Keypad/Button_clear", [this] {
-        fields_[keypadField_ - 1] = 0;
-        showField(keypadField_, 0);
-        (keypadField_ == 1 ? target_.x : target_.y) = 0;
-    });
-    onTap("Keypad/Button_close", [this] {
-        child("Keypad").setVisible(false);
-        MyUserDefault::setStringForKey(
-            user_default_keys::BIGWORLD_POS,
-            fmt::format("{},{}", fields_[0].value_or(-1), fields_[1].value_or(-1)));
-        keypadField_ = 0;
-    });
+    onTap("Keypad/Button_clear", [this] { clearField(); });
+    onTap("Keypad/Button_close", [this] { closeKeypad(); });
+    // Over the whole keypad, so that its own keys leave the keyboard with it.
+    auto& keys = child("Keypad").add<KeypadKeys>(Callback<int>{this, [this](int digit) { typeDigit(digit); }},
+                                                 Callback<>{this, [this] { clearField(); }},
+                                                 Callback<>{this, [this] { closeKeypad(); }});
+    keys.setPlacement(std::make_shared<Placement>(Placement{
+        .x = {.low = Length{}, .high = Length{}}, .y = {.low = Length{}, .high = Length{}}, .floats = true}));
+    keys_ = &keys;
     for (const int field : {1, 2}) {
         onTap(field == 1 ? "Button_x" : "Button_y", [this, field] {
             if (child("Keypad").visible()) return;
             keypadField_ = field;
             child("Keypad").setVisible(true);
+            stage().setFocus(keys_);
         });
     }
     onTap("Button_go", [this] { go(); });
@@ -597,13 +623,24 @@ void DWorldMainView::drawMarch(const WorldMarch& march, bool own) {
     const bool mirrored = down ? b.x >= a.x : b.x < a.x;
     vehicle.setScale(mirrored ? -vehicleScale : vehicleScale, vehicleScale);
     (void)figure;
+    if (own) vehicle.setName("Vehicle_own");
     Node& plate = vehicle.adopt(layout().make("Plate"));
+    plate.setName("Plate");
     plate.setScale(mirrored ? -5.0f / 3 : 5.0f / 3, 5.0f / 3);
     plate.setPosition({0, mirrored ? 80.0f : 60.0f});
     plate.child<Label>("Text_name").setText(march.roleName);
     plate.child<Label>("Text_name").setTextColor(own ? COLOR[2] : COLOR[1]);
     plate.child<Label>("Text_guild").setText(march.guildName);
     plate.child("Text_guild").setVisible(!march.guildName.empty());
+    // Over the base it sets out from, or the point it is bound for, its plate would stand on theirs: it
+    // shows on the way between them.
+    const auto placePlate = [this, &vehicle, &plate, from, to] {
+        const Vec2 at = vehicle.position();
+        const Cell under = geometry_->cellAt({at.x, at.y});
+        plate.setVisible(under != from && under != to);
+    };
+    placePlate();
+    vehicle.every(platePeriod, placePlate);
     flight.vehicle = &vehicle;
     if (own) {
         Node& area = vehicle.add<Node>();
@@ -795,6 +832,21 @@ void DWorldMainView::typeDigit(int digit) {
     field = number;
     showField(keypadField_, number);
     (keypadField_ == 1 ? target_.x : target_.y) = number;
+}
+
+void DWorldMainView::clearField() {
+    if (keypadField_ == 0) return;
+    fields_[keypadField_ - 1] = 0;
+    showField(keypadField_, 0);
+    (keypadField_ == 1 ? target_.x : target_.y) = 0;
+}
+
+void DWorldMainView::closeKeypad() {
+    if (stage().focus() == keys_) stage().setFocus(nullptr);
+    child("Keypad").setVisible(false);
+    MyUserDefault::setStringForKey(user_default_keys::BIGWORLD_POS,
+                                   fmt::format("{},{}", fields_[0].value_or(-1), fields_[1].value_or(-1)));
+    keypadField_ = 0;
 }
 
 void DWorldMainView::go() {

@@ -93,6 +93,8 @@ private:
     void tick();
     void showStatus();
     void typeDigit(int digit);
+    void clearField();
+    void closeKeypad();
     void showField(int field, std::optional<int> value);
     void go();
     void openRules();
@@ -116,6 +118,8 @@ private:
     std::optional<double> remaining_;
     int ticks_ = 0;
     int keypadField_ = 0;
+    /// Takes what a keyboard types while the keypad is open.
+    TextInput* keys_ = nullptr;
     std::optional<int> fields_[2];
     Timer titleTimer_;
     int rulesOpened_ = 0;
