@@ -49,6 +49,7 @@ int currencyOf(int crystal) {
 
 /// The card-table id of the card out on the island, which its picture and its name come from.
 int styleOf(const IslandState& island) {
+    if (island.styleId) return island.styleId;
     return island.cardId ? conf().Item->getSrc(island.cardId).value_or(0) : 0;
 }
 
@@ -125,9 +126,10 @@ ExpeditionStartReply start(Role& role, const ExpeditionStartRequest& request) {
               .mId = request.mId,
               .cardId = card.mId,
               .cardIndex = request.cardIndex,
+              .styleId = cardForm(card),
               .startedAt = wallClock().now(),
               .cardAdd = cardBonus(card),
-              .log = {fmt::format("40101#{}#{}", timeText(), conf().Item->getName(card.mId))},
+              .log = {fmt::format("40101#{}#{}", timeText(), logName(conf().Item->getName(card)))},
               .bqdCount = island.bqdCount};
     return {};
 }
@@ -193,6 +195,10 @@ IslandState* findIsland(Role& role, int daoId) {
 
 IslandState& islandOf(Role& role, int daoId) {
     return required(findIsland(role, daoId));
+}
+
+int cardForm(const ItemRecord& card) {
+    return conf().Item->getCardId(card.mId, card.propertys.get(item_property::stage) + 1).value_or(0);
 }
 
 IslandRecord recordOf(IslandState& island) {

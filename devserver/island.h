@@ -13,6 +13,9 @@ struct IslandState {
     int mId = 0;
     int cardId = 0;
     int cardIndex = 0;
+    /// The card-table id of the card's stage when it set out, which its picture and its name come from;
+    /// 0 in a role saved before it was kept.
+    int styleId = 0;
     int64_t startedAt = 0;
     /// Seconds the speed-ups have brought the steps forward.
     int64_t advanced = 0;
@@ -36,9 +39,9 @@ struct IslandState {
     int robbed = 0;
 };
 BOOST_DESCRIBE_STRUCT(IslandState, (),
-                      (daoId, state, mId, cardId, cardIndex, startedAt, advanced, stepsPaid, stepsLogged,
-                       cardAdd, helpAdd, log, cheerId, cheerName, cheerScore, cheerIcon, invited, loseCount,
-                       bqdCount, bqc, robbed))
+                      (daoId, state, mId, cardId, cardIndex, styleId, startedAt, advanced, stepsPaid,
+                       stepsLogged, cardAdd, helpAdd, log, cheerId, cheerName, cheerScore, cheerIcon, invited,
+                       loseCount, bqdCount, bqc, robbed))
 
 struct IslandsState {
     std::vector<IslandState> islands;
@@ -93,6 +96,8 @@ IslandsState& islandsOf(Role& role);
 IslandState* findIsland(Role& role, int daoId);
 /// Refuses when the role has not opened it.
 IslandState& islandOf(Role& role, int daoId);
+/// The card-table id of the stage that a card has reached: an evolved card is named and drawn as it is now.
+int cardForm(const ItemRecord& card);
 IslandRecord recordOf(IslandState& island);
 /// The owner's islands, with the asker's counts.
 IslandsReply islandsReply(Role& owner, Role& asker);

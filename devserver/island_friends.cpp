@@ -190,8 +190,10 @@ void sendBotOut(Role& bot, IslandsState& islands) {
     island.mId = botCrystal;
     island.cardId = lineup.front()->mId;
     island.cardIndex = lineup.front()->index;
+    island.styleId = cardForm(*lineup.front());
     island.startedAt = wallClock().now() - botHeadStart;
-    island.log.push_back(fmt::format("40101#{}#{}", timeText(), conf().Item->getName(island.cardId)));
+    island.log.push_back(
+        fmt::format("40101#{}#{}", timeText(), logName(conf().Item->getName(*lineup.front()))));
     if (island_state::isAttacked(island.state))
         island.log.push_back(fmt::format("40103#{}#{}", timeText(), island.state));
 }

@@ -3,6 +3,8 @@
 #include "cache/pack.h"
 #include "cache/preferences.h"
 #include "conf/activity/active.h"
+#include "conf/card.h"
+#include "conf/dig/dig.h"
 #include "conf/item.h"
 #include "conf/registry.h"
 #include "devserver/bots.h"
@@ -210,6 +212,35 @@ TEST_F(Expedition, ARunningIslandSpeedsUpCollectsAndTellsWhenNoSpeedUpIsLeft) {
     view(_viewname::NOENOUGHTVIEW);
     look("no-speed-up");
     EXPECT_TRUE(shows(tr("DIG_DEC30"))) << "a higher VIP level has more";
+}
+
+TEST_F(Expedition, TheLogNamesTheCardSentAsItHasGrown) {
+    loginAs("veteran");
+    int mId = 0;
+    PropertyMap grown;
+    edit([&](dev::Role& role) {
+        ItemRecord& card = *role.lineup().front();
+        card.propertys[item_property::stage] = conf().Item->getCardMaxjie(card.mId) - 1;
+        card.propertys[item_property::evolutionSteps] = 10;
+        mId = card.mId;
+        grown = card.propertys;
+    });
+    const std::string sent = conf().Item->getName(mId, &grown);
+    const std::string form =
+        conf().Card->getName(conf().Item->getCardId(mId, grown.get(item_property::stage) + 1).value_or(0));
+    ASSERT_NE(form, conf().Item->getName(mId)) << "the card has a later form to be named by";
+    command("expedition 1");
+    command("clock +3700");
+    enter();
+    openIsland(1);
+    auto& progress = view(_viewname::DIG_PROGRESS);
+    look("progress-log");
+    std::vector<std::string> lines;
+    for (const std::string& entry : progress.island().genEvents)
+        lines.push_back(*conf().Dig->eventLine(entry));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find(sent + "已经出发"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find(form + "在岛上四处游荡"), std::string::npos) << lines[1];
 }
 
 TEST_F(Expedition, AFriendsBurningIslandIsRescuedInTheSymbolGame) {

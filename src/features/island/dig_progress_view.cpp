@@ -24,6 +24,7 @@ constexpr int plusMark = 404808;
 constexpr int dustEffect = 404841;
 constexpr float cardDust = 1.5f;
 constexpr int monsterClip = 1;
+constexpr float monsterScale = 0.6f;
 constexpr float headScale = 0.8f;
 /// From this award state on the card stands still.
 constexpr int cardAtRest = 3;
@@ -52,10 +53,22 @@ std::string hundredths(double amount) {
     return fmt::format("{:.14g}%", amount / 100);
 }
 
-Action wander(Vec2 home, std::span<const Vec2> path) {
+/// The legs are steps from where the last one ended; together they come back to the start.
+Action wander(std::span<const Vec2> path) {
     std::vector<Action> legs;
-    for (const Vec2 offset : path) legs.push_back(act::moveTo(legSeconds, home + offset));
+    for (const Vec2 step : path) legs.push_back(act::moveBy(legSeconds, step));
     return act::forever(act::sequence(std::move(legs)));
+}
+
+/// Where a walk along the path starts so that it keeps to the middle of the field.
+Vec2 walkStart(float middle, float y, std::span<const Vec2> path) {
+    float x = 0, least = 0, most = 0;
+    for (const Vec2 step : path) {
+        x += step.x;
+        least = std::min(least, x);
+        most = std::max(most, x);
+    }
+    return {middle - (least + most) / 2, y};
 }
 
 }  // namespace
@@ -151,11 +164,11 @@ void DigProgressView::showCard() {
     Node& dust = area.child("Dust");
     dust.removeAllChildren();
     child("Panel_field").settle();
-    const Vec2 centre{child("Panel_field").size().width / 2, area.position().y};
-    area.setPosition(centre);
-    if (data_.awardState >= cardAtRest) return;
+    const float middle = child("Panel_field").size().width / 2;
+    if (data_.awardState >= cardAtRest) return area.setPosition({middle, area.position().y});
+    area.setPosition(walkStart(middle, area.position().y, cardPath));
     mgr().effect->playOn(dust, dustEffect).setScale(cardDust);
-    area.run(wander(centre, cardPath));
+    area.run(wander(cardPath));
 }
 
 void DigProgressView::showMonster() {
@@ -166,12 +179,12 @@ void DigProgressView::showMonster() {
     Node& dust = area.child("Dust");
     actor.removeAllChildren();
     dust.removeAllChildren();
-    mgr().effect->playOn(actor, monsterEffect(data_.state), monsterClip);
+    // The monsters are drawn large; at this size the widest keeps to the screen all along its walk.
+    mgr().effect->playOn(actor, monsterEffect(data_.state), monsterClip).setScale(monsterScale);
     mgr().effect->playOn(dust, dustEffect);
     monster_ = area;
-    const Vec2 home{child("Panel_field").size().width / 2, area.position().y};
-    area.setPosition(home);
-    area.run(wander(home, monsterPath));
+    area.setPosition(walkStart(child("Panel_field").size().width / 2, area.position().y, monsterPath));
+    area.run(wander(monsterPath));
 }
 
 void DigProgressView::showEvents() {
