@@ -51,6 +51,20 @@ protected:
                       60.0f * float(slot - 1))
                 << "slot " << slot << " " << when;
     }
+    /// Every caption lies whole on the wheel's face, whose picture draws its wedges 206 of 460 from the hub.
+    void expectCaptionsInsideTheRim() {
+        const Node& wheel = node("Act2LuckyView/Image_69_133");
+        const Vec2 hub = wheel.size().center();
+        const float rim = wheel.size().width * 206 / 460;
+        for (int slot = 1; slot <= 6; ++slot) {
+            const Node& caption = node(fmt::format("Act2LuckyView/Button_1_{}/Text_name", slot));
+            const auto [width, height] = caption.size();
+            for (const Vec2 corner : {Vec2{0, 0}, Vec2{width, 0}, Vec2{0, height}, Vec2{width, height}}) {
+                const Vec2 fromHub = wheel.toLocal(caption.toWorld(corner)) - hub;
+                EXPECT_LT(std::hypot(fromHub.x, fromHub.y), rim) << "the caption of slot " << slot;
+            }
+        }
+    }
     /// The digit that a reel rests on: the cell nearest the middle of its window.
     std::string reelDigit(int reel) {
         Node& window = node(fmt::format("ActiveNewRed/Panel_5_{}", reel));
@@ -75,6 +89,7 @@ TEST_F(LotteryWheels, TheWheelDrawsOnceAndTenTimesAndStopsTheWonSlotUnderThePoin
     EXPECT_NE(text("RichRankEntryView/Text_time"), "") << "the hub's title counts down";
 
     expectPrizesFaceOutwards("before the first spin");
+    expectCaptionsInsideTheRim();
 
     command("lottery wheel 3");
     tap("Act2LuckyView/Button_2_0");
