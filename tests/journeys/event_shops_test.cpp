@@ -2,6 +2,7 @@
 #include "cache/player.h"
 #include "conf/activity/active.h"
 #include "conf/activity/vip_shop.h"
+#include "conf/format.h"
 #include "conf/item.h"
 #include "conf/task/shop.h"
 #include "features/activity/active_view.h"
@@ -18,6 +19,8 @@
 #include "features/event_shops/exchange_view.h"
 #include "features/event_shops/ji_fen_shop.h"
 #include "features/event_shops/vip_shop_view.h"
+#include "features/lottery_wheels/active_new_red.h"
+#include "features/recharge/every_day_single_view.h"
 #include "frame/dialogs/tips_view.h"
 #include "support/activity_journey.h"
 
@@ -243,6 +246,78 @@ TEST_F(EventShops, TheLimitedPagesCountDownToTheCity) {
         EXPECT_FALSE(isOpen(screen));
         EXPECT_FALSE(isOpen(_viewname::RANKENTY));
         EXPECT_TRUE(isOpen(_viewname::MAIN));
+    }
+}
+
+TEST_F(EventShops, ThePagesWhoseFirstTickRunsAtOnceShowASecondLessAndEndASecondSooner) {
+    struct Page {
+        int id;
+        AnyViewName screen;
+        /// Hands the open page a state reply with that many seconds left.
+        std::function<void(int32_t)> answer;
+        std::string (*format)(int64_t);
+        /// Shows 0 for a second before it ends.
+        bool holdsZero = false;
+    };
+    const Page pages[] = {
+        {3016, _viewname::JUEXINAWARD,
+         [this](int32_t left) {
+             AwakeningRewardsReply reply;
+             reply.remainTime = left;
+             view(_viewname::JUEXINAWARD).add_516177(reply, {});
+         },
+         G_getCountdownStr},
+        {3020, _viewname::ACTIVE_EXHANGE,
+         [this](int32_t left) {
+             LimitedExchangeReply reply;
+             reply.remainTime = left;
+             view(_viewname::ACTIVE_EXHANGE).add_516186(reply);
+         },
+         G_getCountdownStr},
+        {3018, _viewname::ACTIVE_YEAR_CELEB,
+         [this](int32_t left) {
+             YearRechargeReply reply;
+             reply.step = 1;
+             reply.remainTime = left;
+             view(_viewname::ACTIVE_YEAR_CELEB).add_516182(reply);
+         },
+         G_getCountdownStr},
+        {3017, _viewname::ACTIVE_EVERY_SINGLE,
+         [this](int32_t left) {
+             EverySingleReply reply;
+             reply.remainTime = left;
+             view(_viewname::ACTIVE_EVERY_SINGLE).add_516178(reply, {});
+         },
+         G_getCountdownStr},
+        {3014, _viewname::ACTIVENEWARED,
+         [this](int32_t left) {
+             RedPacketReelsReply reply;
+             reply.remainTime = left;
+             view(_viewname::ACTIVENEWARED).setData(reply);
+         },
+         G_getTimeStr, true},
+    };
+    loginAs("veteran");
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.id);
+        command(fmt::format("activity {} open 600", page.id));
+        openLimitedEntry(page.id);
+        runUntil([&] { return isOpen(page.screen); }, page.screen.path);
+        settle();
+        page.answer(30);
+        EXPECT_EQ(text("RichRankEntryView/Text_time"), page.format(29)) << "one tick at once";
+        run(1);
+        EXPECT_EQ(text("RichRankEntryView/Text_time"), page.format(28));
+
+        page.answer(1);
+        if (page.holdsZero) {
+            EXPECT_EQ(text("RichRankEntryView/Text_time"), page.format(0));
+            EXPECT_TRUE(isOpen(page.screen));
+            run(1);
+        }
+        settle();
+        EXPECT_FALSE(isOpen(page.screen)) << "the immediate tick reached the end";
+        EXPECT_FALSE(isOpen(_viewname::RANKENTY));
     }
 }
 

@@ -48,7 +48,7 @@ void JuexingAwardView::add_516177(const AwakeningRewardsReply& reply, const Awak
         showClaimRewards(reply.itemList);
         return;
     }
-    countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getCountdownStr)});
+    countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getCountdownStr), .tickAtOnce = true});
 }
 
 void JuexingAwardView::redraw() {

@@ -92,7 +92,8 @@ void YearCelebrateView::add_516183(const YearShopReply& reply) {
 
 void YearCelebrateView::answered(int, int32_t remainTime, const std::vector<RewardInfo>& items, bool paid) {
     if (!claiming_) {
-        return countdown_.start(*this, remainTime, {.show = showOnHub(G_getCountdownStr)});
+        return countdown_.start(*this, remainTime,
+                                {.show = showOnHub(G_getCountdownStr), .tickAtOnce = true});
     }
     if (!paid) return;
     if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();

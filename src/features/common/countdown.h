@@ -31,6 +31,9 @@ struct CountdownRules {
     AtZero atZero = AtZero::goHome;
     /// Keeps 0 in sight for a second before the end.
     bool holdZero = false;
+    /// The first tick runs at once, so that the count first shows one second less than it was given, and
+    /// a count of 1 ends at once. Otherwise the count is shown as given and the first tick is a second away.
+    bool tickAtOnce = false;
 };
 
 /// `show` for a countdown that writes the time on a label of the same screen.

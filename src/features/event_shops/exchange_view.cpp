@@ -48,7 +48,7 @@ void ExchangeView::add_516186(const LimitedExchangeReply& reply) {
         if (!mgr().ViewMgr->get(_viewname::PACKGETITEM)) showRewards(reply.itemList).setButtonVisible(false);
         return;
     }
-    countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getCountdownStr)});
+    countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getCountdownStr), .tickAtOnce = true});
 }
 
 void ExchangeView::redraw() {

@@ -61,7 +61,8 @@ void ActiveNewRed::setData(const RedPacketReelsReply& reply) {
     record_ = reply;
     setRunPanle();
     setbtn();
-    countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getTimeStr), .holdZero = true});
+    countdown_.start(*this, reply.remainTime,
+                     {.show = showOnHub(G_getTimeStr), .holdZero = true, .tickAtOnce = true});
 }
 
 void ActiveNewRed::setRunPanle() {

@@ -41,7 +41,7 @@ void EveryDaySingleView::add_516178(const EverySingleReply& reply, const EverySi
     redraw();
     if (param.type == queryType) {
         list.setOffset(0);
-        countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getCountdownStr)});
+        countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getCountdownStr), .tickAtOnce = true});
         return;
     }
     list.setOffset(offset);

@@ -14,13 +14,14 @@ protected:
     }
 
     /// Starts the count on a screen of its own, writing what it shows and when it ends.
-    Node& start(int64_t seconds, AtZero atZero, bool holdZero = false) {
+    Node& start(int64_t seconds, AtZero atZero, bool holdZero = false, bool tickAtOnce = false) {
         Node& screen = stage().scene()->add();
         countdown.start(screen, seconds,
                         {.show = [this](int64_t left) { shown.push_back(left); },
                          .ended = [this] { shown.push_back(ended); },
                          .atZero = atZero,
-                         .holdZero = holdZero});
+                         .holdZero = holdZero,
+                         .tickAtOnce = tickAtOnce});
         return screen;
     }
 
@@ -34,17 +35,25 @@ TEST_F(CountdownTest, ShowsAtOnceAndEveryTickAndEndsOnceAtZero) {
         int64_t from;
         AtZero atZero;
         bool holdZero;
-        std::vector<int64_t> after2s, after5s;
+        bool tickAtOnce;
+        std::vector<int64_t> atOnce, after2s, after5s;
     } cases[] = {
-        {3, AtZero::stay, false, {3, 2, 1}, {3, 2, 1, 0, ended}},
-        {2, AtZero::stay, true, {2, 1, 0}, {2, 1, 0, ended}},
-        {0, AtZero::stay, false, {0, ended}, {0, ended}},
-        {-4, AtZero::stay, true, {0, ended}, {0, ended}},
-        {0, AtZero::askAgain, false, {0}, {0}},
+        {3, AtZero::stay, false, false, {3}, {3, 2, 1}, {3, 2, 1, 0, ended}},
+        {2, AtZero::stay, true, false, {2}, {2, 1, 0}, {2, 1, 0, ended}},
+        {0, AtZero::stay, false, false, {0}, {0, ended}, {0, ended}},
+        {-4, AtZero::stay, true, false, {0}, {0, ended}, {0, ended}},
+        {0, AtZero::askAgain, false, false, {0}, {0}, {0}},
+        // The first tick at once: one second less straight away, and the end a second sooner.
+        {3, AtZero::stay, false, true, {2}, {2, 1, 0, ended}, {2, 1, 0, ended}},
+        {1, AtZero::stay, false, true, {0, ended}, {0, ended}, {0, ended}},
+        {1, AtZero::stay, true, true, {0}, {0, ended}, {0, ended}},
+        {-4, AtZero::stay, false, true, {ended}, {ended}, {ended}},
+        {0, AtZero::askAgain, false, true, {0}, {0}, {0}},
     };
     for (const auto& test : cases) {
         shown.clear();
-        Node& screen = start(test.from, test.atZero, test.holdZero);
+        Node& screen = start(test.from, test.atZero, test.holdZero, test.tickAtOnce);
+        EXPECT_EQ(shown, test.atOnce) << test.from;
         run(2.5);
         EXPECT_EQ(shown, test.after2s) << test.from;
         run(3);
