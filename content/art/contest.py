@@ -2,8 +2,9 @@
 the marks of its bets, videos and shop."""
 
 from art.svg import Drawing, ellipse, polygon, rect
-from art.words import draw_words, tag, word_art
+from art.words import digit_strip, draw_words, tag, word_art
 from baker import alias, picture
+from world.contest_shop import SHARES
 
 # The sign-up button's caption, white on its gold face as on every button, and once signed up on grey.
 word_art("image.CONTEST_BAOMING.1", "报名", 44, ("#ffffff", "#f0a040"))
@@ -42,6 +43,9 @@ word_art("image.XUNSHOUSHIWANG", "驯兽师之王", 44, "gold")
 plate = Drawing(120, 56)
 plate.shape(rect(3, 3, 114, 50, 18), "indigo")
 picture("image.CONTEST_PLATE", plate, slice=18)
+# The places on the reward list's medals: the champion's in large gold digits, the runner-up's in small silver.
+digit_strip("font.FLOAT_NUM.5", "gold", cell=(31, 38))
+digit_strip("font.FLOAT_NUM.6", "silver", cell=(19, 21))
 
 # The bet: the side buttons, the arrow over the side chosen, and the stamp on a side bet on.
 for name, words, colors in (("image.YAZHU", "押注", "gold"), ("image.JIANTOU", "已选", "green")):
@@ -73,5 +77,5 @@ word_art("image.LOSE", "负", 40, "silver")
 # The shop: its captions, and the discount of each shop on its goods.
 for number, words in enumerate(("冠军商店", "亚军商店", "4强商店", "8强商店", "参与商店"), start=5):
     word_art(f"res/views/ui_res/imagefont/font_xss_{number}.png", words, 24, "cream")
-for shop, tenths in enumerate(range(5, 10), start=1):
-    tag(f"image.CONTEST_SHOP_ZHE.{shop}", f"{tenths}折", "red" if shop < 3 else "orange")
+for shop, share in SHARES.items():
+    tag(f"image.CONTEST_SHOP_ZHE.{shop}", f"{share // 10}折", "red" if shop < 3 else "orange")

@@ -2,11 +2,11 @@
 
 PAID_IN_BADGES = 3
 # sort: item, the old price, and the price in the tabs of the champion, the runner-up, the last four, the
-# last eight and the other entrants.
+# last eight and the other entrants, each the tab's share of the old price (world.contest_shop).
 GOODS = {
     1: (221023004, 42600, [21300, 25560, 29820, 34080, 38340]),
     2: (221023003, 8400, [4200, 5040, 5880, 6720, 7560]),
-    3: (221023002, 1700, [860, 1020, 1200, 1360, 1530]),
+    3: (221023002, 1700, [850, 1020, 1190, 1360, 1530]),
     4: (221023011, 10000, [5000, 6000, 7000, 8000, 9000]),
     5: (221023010, 2000, [1000, 1200, 1400, 1600, 1800]),
     6: (221023009, 400, [200, 240, 280, 320, 360]),

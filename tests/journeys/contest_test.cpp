@@ -90,6 +90,17 @@ TEST_F(Contest, ASignUpDimsTheButtonAndTheEndOfTheStageBringsTheGroups) {
     look("contest-rewards");
     for (const int placing : {1, 2, 4, 8, 16})
         EXPECT_TRUE(find(fmt::format("Placing_{}", placing))) << placing;
+    // The first two places show their medal and their place in digits, the others their name.
+    for (const int placing : {1, 2, 4}) {
+        const Node& row = node(fmt::format("Placing_{}", placing));
+        const bool medal = placing <= 2;
+        EXPECT_EQ(row.child("Medal").visible(), medal) << placing;
+        EXPECT_EQ(row.child("Text_name").visible(), !medal) << placing;
+        if (medal) {
+            EXPECT_EQ(row.child<DigitLabel>("Digits_place").text(), std::to_string(placing));
+        }
+    }
+    EXPECT_FALSE(node("Placing_16").child("Image_plate").visible());
     tap("ContestRewardView/Button_rules");
     view(_viewname::GUIZE);
     mgr().ViewMgr->closeView(_viewname::GUIZE);
@@ -137,6 +148,54 @@ TEST_F(Contest, TheRingTurnsPairByPairAndOnlyAFullPairTakesABet) {
     swipeLeft();
     EXPECT_EQ(atPosition(screen, 1)->index, 1);
     EXPECT_EQ(atPosition(screen, 2)->index, 4);
+}
+
+TEST_F(Contest, TheSeatsStandRoundTheRingSmallerTheFurtherBack) {
+    const struct {
+        int stage;
+        std::vector<float> scales;
+    } stages[] = {
+        {contest_stage::quarterBets, {1, 1, 0.65f, 0.45f, 0.35f, 0.35f, 0.45f, 0.65f}},
+        {contest_stage::semiBets, {1, 1, 0.65f, 0.65f}},
+        {contest_stage::finalBets, {1, 1}},
+    };
+    for (const auto& test : stages) {
+        SCOPED_TRACE(test.stage);
+        ContestView& screen = enter(test.stage);
+        const int count = int(test.scales.size());
+        ASSERT_EQ(int(screen.seats().size()), count);
+        const auto seatAt = [&](int pos) -> Node& {
+            for (int seat = 1; seat <= count; ++seat)
+                if (screen.positionOf(seat) == pos) return node(fmt::format("ContestView/Seat_{}", seat));
+            throw std::runtime_error(fmt::format("nobody stands at {}", pos));
+        };
+        const auto centre = [&](int pos) { return seatAt(pos).worldBounds().center(); };
+        const Rect stage = node("ContestView/Stage").worldBounds();
+        const auto check = [&] {
+            for (int pos = 1; pos <= count; ++pos)
+                EXPECT_FLOAT_EQ(seatAt(pos).scaleX(), test.scales[size_t(pos - 1)]) << "position " << pos;
+            EXPECT_NEAR(centre(1).y, centre(2).y, 1) << "the front pair stands level";
+            for (int pos = 3; pos <= count; ++pos)
+                EXPECT_GT(centre(pos).y, centre(1).y + 40) << "position " << pos << " stands further back";
+            if (count == 8) {
+                // Round the back from the right front seat to the left one, the two sides mirrored.
+                EXPECT_GT(centre(3).x, centre(2).x);
+                for (int pos = 3; pos <= 5; ++pos) {
+                    EXPECT_NEAR(centre(pos).x - stage.left(), stage.right() - centre(11 - pos).x, 1) << pos;
+                    EXPECT_NEAR(centre(pos).y, centre(11 - pos).y, 1) << pos;
+                    if (pos > 3) {
+                        EXPECT_GT(centre(pos).y, centre(pos - 1).y) << pos;
+                    }
+                }
+            }
+        };
+        check();
+        if (count > 2) {
+            swipeLeft();
+            check();
+        }
+        look(fmt::format("contest-ring-{}", count));
+    }
 }
 
 TEST_F(Contest, EmptySeatsRefuseABetAndFightingStagesRefuseVideos) {

@@ -205,6 +205,9 @@ TEST_F(KingsWar, ABetOnAnUnfoughtMatchStakesGoldOnceAndAFinalistSpeaks) {
 
     tap("CrossCompareView/Left/Button_words");
     view(_viewname::CROSS_WIN_WORD);
+    type("CrossSendView/Edit_words", "一二三四五六七八九十一二三四五六七八九十一二三四五");
+    EXPECT_EQ(node<EditBox>("CrossSendView/Edit_words").text(), "一二三四五六七八九十一二三四五六七八九十一")
+        << "the field takes 21 characters";
     type("CrossSendView/Edit_words", "  王者必胜  ");
     tap("CrossSendView/Button_send");
     settle();

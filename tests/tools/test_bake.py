@@ -128,6 +128,9 @@ class BakeTest(unittest.TestCase):
             ({"content/views/A.xml": '<Image src="ui.none"/>'}, "A.xml: nobody supplies the picture ui.none"),
             ({"content/tables/item.json": '{"221000001": {"src": 7}}'}, "item 221000001 has no icon"),
             ({"content/tables/gift.json": '{"1": {"gifts": [[221000001, 5]]}}'}, "gives the item 221000001"),
+            ({"content/world/contest_shop.py": "SHARES = {1: 50}",
+              "content/tables/lwds_shopitem.json": '{"3": {"shopid": 1, "oldprice": 1700, "buyprice": 860}}'},
+             "row 3 sells at 860, not at 50% of 1700"),
         ]
         self.assertEqual(self.run_baker("--verify").stderr, "")
         for files, message in cases:

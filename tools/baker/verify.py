@@ -60,6 +60,23 @@ def item_faults(build):
                 yield f"table {path.stem} gives the item {item}, which does not exist"
 
 
+def discount_faults(build):
+    """The tournament shop's prices are each tab's share of the old price, as the tab's badge says."""
+    goods = load(build, "conf/lwds_shopitem.json")
+    if not goods:
+        return
+    # The shares are content of their own, which the badges are drawn from as well.
+    from world.contest_shop import SHARES
+
+    for key, row in goods.items():
+        share = SHARES.get(row["shopid"])
+        if share is None:
+            yield f"table lwds_shopitem row {key} is in shop {row['shopid']}, which has no share"
+        elif row["buyprice"] * 100 != row["oldprice"] * share:
+            yield (f"table lwds_shopitem row {key} sells at {row['buyprice']}, "
+                   f"not at {share}% of {row['oldprice']}")
+
+
 def dangling_names(build):
     manifest = load(build, "images.json")
     for name, path in manifest["names"].items():
@@ -68,5 +85,6 @@ def dangling_names(build):
 
 
 def verify(root, build):
-    if faults := [*names_without_supply(root, build), *item_faults(build), *dangling_names(build)]:
+    if faults := [*names_without_supply(root, build), *item_faults(build), *discount_faults(build),
+                  *dangling_names(build)]:
         raise ContentError("\n".join([f"{len(faults)} faults", *faults]))

@@ -20,6 +20,10 @@ constexpr int lastMedal = 2;
 constexpr int takingPart = 16;
 /// The champion's title wears head icon 11 in the player's sex.
 constexpr int titleHead = 11;
+/// The digit fonts of the medals' places: the champion's large, the runner-up's small.
+constexpr int championDigits = 5;
+constexpr int runnerUpDigits = 6;
+constexpr float takingPartSize = 24;
 
 }  // namespace
 
@@ -40,11 +44,22 @@ void ContestRewardView::addPlacing(const LwdsAwardRow& award) {
     Node& row = child<ListView>("List_rewards").appendRow();
     row.setName(fmt::format("Placing_{}", award.id));
     const bool medal = award.id <= lastMedal;
-    row.child("Image_rank").setVisible(medal);
-    row.child("Text_name").setVisible(!medal);
-    if (medal) row.child<Sprite>("Image_rank").setImage(fmt::format("icon.RANK.{}", award.id));
-    row.child<Label>("Text_name").setText(award.name);
+    row.child("Medal").setVisible(medal);
+    auto& name = row.child<Label>("Text_name");
+    name.setVisible(!medal);
+    name.setText(award.name);
+    if (medal) {
+        row.child<Sprite>("Medal/Image_rank").setImage(assetAt("icon.RANK", award.id));
+        auto& place = row.child<DigitLabel>("Medal/Digits_place");
+        place.setStrip(assetAt("font.FLOAT_NUM", award.id == 1 ? championDigits : runnerUpDigits));
+        place.setText(std::to_string(award.id));
+    }
     row.child("Image_plate").setVisible(award.id != takingPart);
+    if (award.id == takingPart) {
+        TextStyle style = name.style();
+        style.size = takingPartSize;
+        name.setStyle(style);
+    }
     // The last reward comes first.
     std::vector<Reward> items(award.items.rbegin(), award.items.rend());
     row.child<RewardRow>("Rewards").setRewards(items);

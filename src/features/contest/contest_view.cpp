@@ -55,14 +55,15 @@ bool isBetting(int stage) {
     return stage >= quarterBets && stage <= final;
 }
 
-/// The seats behind the front pair stand in one row along the back of the stage, small enough to stand
-/// apart from one another and above the heads of the front pair.
-constexpr float backScale = 0.45f;
-constexpr float backRise = 250;
-constexpr float backGap = 8;
-
-float scaleOf(int pos, int count) {
-    return count > 2 && pos > 2 ? backScale : 1;
+/// The further back a seat stands on the ring, the smaller it is drawn.
+float getScaleByPos(int pos, int count) {
+    if (count == 8) {
+        if (pos == 3 || pos == 8) return 0.65f;
+        if (pos == 4 || pos == 7) return 0.45f;
+        if (pos == 5 || pos == 6) return 0.35f;
+    }
+    if (count == 4 && (pos == 3 || pos == 4)) return 0.65f;
+    return 1;
 }
 
 int levelOf(int pos) {
@@ -81,15 +82,34 @@ int seedOf(int seat, int count) {
     return seat % 2 == 1 ? seat / 2 + 1 : count - (seat - 1) / 2;
 }
 
-std::string silhouette(int sex) {
-    return fmt::format("image.CONTEST_ROLE.{}", sex == 1 ? 1 : 3);
+/// The front pair's silhouettes are drawn large, the others small.
+std::string silhouette(int pos, int sex) {
+    const bool front = pos <= 2;
+    return fmt::format("image.CONTEST_ROLE.{}", sex == 1 ? (front ? 1 : 2) : (front ? 3 : 4));
 }
 
-void pinAt(Node& node, Vec2 point) {
-    node.setAnchor({0.5f, 0});
+void pinAt(Node& node, Vec2 point, Vec2 anchor = {0.5f, 0}) {
+    node.setAnchor(anchor);
     node.setPlacement(std::make_shared<Placement>(
         Placement{.x = {.at = Length{point.x}}, .y = {.at = Length{point.y}}, .floats = true}));
 }
+
+/// A seat stands with its centre on its place.
+void seatAt(Node& node, Vec2 place) {
+    pinAt(node, place, {0.5f, 0.5f});
+}
+
+/// Moves a floating panel up or down so that the height `anchorY` of it stands at `y`, keeping it where
+/// its layout puts it across.
+void pinHeight(Node& node, float y, float anchorY) {
+    Placement placement = node.placement() ? *node.placement() : Placement{.floats = true};
+    placement.y = {.at = Length{y}};
+    node.setAnchor({node.anchor().x, anchorY});
+    node.setPlacement(std::make_shared<Placement>(placement));
+}
+
+/// The name panels cover the front rim of the front pair's pedestals.
+constexpr float namesOverlap = 8;
 
 }  // namespace
 
@@ -225,32 +245,40 @@ void ContestView::setData() {
 void ContestView::initItemPos() {
     Node& stage = child("Stage");
     stage.settle();
-    const Size screen = stage.size();
+    const Owned<> probe = layout().make("Seat");
+    probe->settle();
+    const float w = probe->size().width;
+    const float h = probe->size().height;
     const Node& middle = child("Panel_middle");
-    const float w = 200;
-    const float h = 260;
-    const float cx = screen.width / 2;
-    const float cy = screen.height / 2;
     const float pw = middle.size().width;
+    const float px = stage.toLocal(middle.toWorld({pw / 2, 0})).x;
+    const float sw = stage.size().width;
+    const Vec2 centre = stage.toLocal({screenSize().width / 2, screenSize().height / 2});
     const int count = seatCount();
     places_.assign(count, {});
     if (count == 1) {
-        places_[0] = {cx, cy - h / 2 - 50};
+        places_[0] = {centre.x, centre.y - h / 2 - 50};
         return;
     }
-    // The front pair stands on its name plates, however tall the screen.
-    const auto topOf = [&stage](const Node& node) {
-        return stage.toLocal(node.toWorld({0, node.size().height})).y;
-    };
-    places_[0] = {cx - w / 2 - pw / 2, topOf(child("Panel_names"))};
-    places_[1] = {cx + w / 2 + pw / 2, places_[0].y};
-    // The others stand in a row along the back of the stage, from the right round to the left, evenly
-    // apart, over the heads of the front pair and over the bet between them.
-    const int behind = count - 2;
-    const float pitch = std::min(screen.width / float(std::max(behind, 1)), w);
-    const float back = std::max(places_[0].y + backRise, topOf(middle) + backGap);
-    for (int k = 0; k < behind; ++k)
-        places_[size_t(2 + k)] = {cx + (float(behind - 1) / 2 - float(k)) * pitch, back};
+    // The front pair flanks the middle panel; the others run round the back of the stage, from the right
+    // side to the left, each a little higher than the one before it.
+    std::vector<Vec2>& p = places_;
+    p[0] = {px - w / 2 - pw / 2, centre.y - h / 2 - 100};
+    p[1] = {px + w / 2 + pw / 2, p[0].y};
+    if (count == 4) {
+        p[2] = {p[1].x - w / 2 + 57, p[1].y + 91};
+        p[3] = {p[0].x + w / 2 - 62, p[0].y + 90};
+    } else if (count == 8) {
+        p[2] = {p[1].x + w / 2 + 10, p[1].y + 50};
+        p[3] = {p[2].x - w / 2 + 22, p[2].y + 37};
+        p[4] = {p[3].x - w / 2 - 5, p[3].y + 17};
+        p[5] = {sw - p[4].x, p[4].y};
+        p[6] = {sw - p[3].x, p[3].y};
+        p[7] = {sw - p[2].x, p[2].y};
+    }
+    // The middle panel stands between the front pair, and the name panels at its feet.
+    pinHeight(child("Panel_middle"), p[0].y, 0.5f);
+    pinHeight(child("Panel_names"), p[0].y - h / 2 + namesOverlap, 1);
 }
 
 ContestView::Seat& ContestView::drawSeat(int seat) {
@@ -274,8 +302,8 @@ void ContestView::dressSeat(Seat& seat) {
     if (!seat.node) return;
     Node& node = *seat.node;
     const int count = seatCount();
-    if (seat.pos >= 1 && seat.pos <= int(places_.size())) pinAt(node, places_[seat.pos - 1]);
-    node.setScale(scaleOf(seat.pos, count));
+    if (seat.pos >= 1 && seat.pos <= int(places_.size())) seatAt(node, places_[seat.pos - 1]);
+    node.setScale(getScaleByPos(seat.pos, count));
     node.setZOrder(levelOf(seat.pos));
     const bool mirrored = isMirrored(seat.pos);
     Sprite& figure = node.child<Sprite>("Figure/Image_role");
@@ -286,7 +314,7 @@ void ContestView::dressSeat(Seat& seat) {
         figure.setImage(seat.sex == 1 ? "image.ROLE_BOY" : "image.ROLE_GRILS");
         mark.setVisible(false);
     } else {
-        figure.setImage(silhouette(seat.sex));
+        figure.setImage(silhouette(seat.pos, seat.sex));
         mark.setImage(fmt::format("image.CONTEST_WENHAO.{}", seat.pos <= 2 ? 1 : 2));
         mark.setVisible(true);
     }
@@ -315,7 +343,12 @@ void ContestView::setRoleImg() {
 }
 
 void ContestView::setRoleJianying() {
-    for (int i = 1; i <= 8; ++i) dressSeat(drawSeat(i));
+    for (int i = 1; i <= 8; ++i) {
+        Seat& seat = drawSeat(i);
+        dressSeat(seat);
+        // Stacked by seat, the first on top, until the ring turns.
+        seat.node->setZOrder(10 - i);
+    }
 }
 
 void ContestView::clearNames() {
@@ -392,10 +425,10 @@ void ContestView::moveStep(int step) {
         seat.pos = (seat.pos - 1 + step / 2 + count) % count + 1;
         const Vec2 to = places_[seat.pos - 1];
         const float fromScale = node.scaleX();
-        const float toScale = scaleOf(seat.pos, count);
+        const float toScale = getScaleByPos(seat.pos, count);
         node.run(sequence({tween(stepSeconds, {this,
                                                [&node, from, to, fromScale, toScale](float t) {
-                                                   pinAt(node, from + (to - from) * t);
+                                                   seatAt(node, from + (to - from) * t);
                                                    node.setScale(fromScale + (toScale - fromScale) * t);
                                                }}),
                            call(bind([this, &seat] { dressSeat(seat); }))}));

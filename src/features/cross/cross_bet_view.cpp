@@ -20,6 +20,7 @@ namespace {
 constexpr int leftSide = 1;
 constexpr int rightSide = 2;
 constexpr int stakes = 3;
+/// The send refuses longer words; the field's own limit, in its layout, is shorter still.
 constexpr size_t mostWords = 50;
 constexpr int64_t stakeUnit = 10000;
 
@@ -254,7 +255,6 @@ void Cross2CompareView::openWords() {
 
 void CrossSendView::init() {
     onTap("Button_send", [this] { sendWords(); });
-    child<EditBox>("Edit_words").setLimit(mostWords);
 }
 
 void CrossSendView::sendWords() {
