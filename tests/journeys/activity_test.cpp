@@ -126,6 +126,34 @@ TEST_F(Activities, TheDailyGiftAndALevelGiftReachTheBag) {
     EXPECT_TRUE(find("LevelBigGiftView/Level_20"));
 }
 
+TEST_F(Activities, ALevelGiftAnswerOpensItsPageWhenThePlayerHasLeftIt) {
+    constexpr int adventurersChest = 221023006;
+    loginAs("veteran");
+    openHub();
+    openEntry(1003);
+    view(_viewname::LEVELBIGIFT);
+    const int chests = role().count(adventurersChest);
+    command("stall 116042");
+    tap("LevelBigGiftView/Level_16/Button_claim");
+    tap("MainTopLayerView/Tab_1");
+    ASSERT_FALSE(isOpen(_viewname::LEVELBIGIFT));
+    command("resume");
+    view(_viewname::LEVELBIGIFT);
+    look("activity-level-gift-reopened");
+    EXPECT_EQ(role().count(adventurersChest), chests + 1);
+    EXPECT_FALSE(isOpen(_viewname::PACKGETITEM)) << "the page opened empty: no row to show the bundle of";
+    EXPECT_FALSE(find("LevelBigGiftView/Level_16"))
+        << "its own state request lists the claimed milestone last";
+    EXPECT_TRUE(find("LevelBigGiftView/Level_20"));
+
+    // Over the city, which another tab takes away.
+    tap("MainTopLayerView/Tab_2");
+    ASSERT_FALSE(isOpen(_viewname::LEVELBIGIFT));
+    proxy().LevelGift->reqGiftInfo();
+    view(_viewname::LEVELBIGIFT);
+    EXPECT_TRUE(find("LevelBigGiftView/Level_20")) << "the state answer opened the page and filled it";
+}
+
 TEST_F(Activities, TheLimitedHubCountsDownTheMonthCardOfferAndShowsTheNotices) {
     loginAs("veteran");
     tap("MainView/haoLiBtn");

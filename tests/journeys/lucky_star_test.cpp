@@ -119,6 +119,37 @@ TEST_F(LuckyStarJourney, ADrawRunsToItsCellATenDrawShowsAtOnceAndBoxesAndPraises
     EXPECT_FALSE(dial().child("Image_67").visible()) << "a new dial starts without its highlight";
 }
 
+TEST_F(LuckyStarJourney, TheBoxesLightUpOnlyUpToTheFirstThatTheLuckyValueHasNotReached) {
+    loginAs("veteran");
+    command("star 3");
+    openLimited(1032);
+    view(_viewname::LUCKY_STAR_VIEW);
+    tap("LuckyStarView/Button_page_2_17");
+    const auto lit = [this](int box) {
+        return dial().child(fmt::format("Panel_box_{}", box)).child("Glow").visible();
+    };
+    for (int box = 1; box <= LuckyStarView_dial::boxCount; ++box) EXPECT_FALSE(lit(box)) << box;
+
+    // The thresholds are 5, 20, 50, 100 and 200: a lucky value of 10 stops the walk at the second box, so
+    // the third stays as it was although the server calls it ready.
+    LuckyStarBoxReply reply;
+    reply.treasureStateList = {{0, 1}, {1, 1}, {2, 1}};
+    reply.luckyValue = 10;
+    dial().updateBoxes(reply);
+    look("lucky-star-boxes-stop");
+    const struct {
+        int box;
+        bool lit;
+        float percent;
+    } boxes[] = {{1, true, 100}, {2, true, 100.0f / 3}, {3, false, 0}, {4, false, 0}, {5, false, 0}};
+    for (const auto& box : boxes) {
+        EXPECT_EQ(lit(box.box), box.lit) << box.box;
+        EXPECT_NEAR(node<ProgressBar>(fmt::format("LuckyStarView_dial/Bar_{}", box.box)).percent(),
+                    box.percent, 0.1)
+            << box.box;
+    }
+}
+
 TEST_F(LuckyStarJourney, ABoxOpenedWhileTheHighlightRunsLeavesTheDrawItsPrizeAndItsHold) {
     loginAs("veteran");
     command("star 5");

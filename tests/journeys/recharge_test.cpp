@@ -232,6 +232,8 @@ TEST_F(RechargeRewards, TheFirstRechargeLeadsToTheShopAndPaysItsTiers) {
     EXPECT_EQ(cache().Fortune->getJb(), gold + 200000);
     EXPECT_EQ(text("ActiveFirstView/Button_1"), tr("MAILVIEW_GET_OVER"));
     EXPECT_EQ(property(FIRST), 2);
+    view(_viewname::PACKGETITEM);
+    look("recharge-first-reward");
     // The gift's OK goes on to the tiers.
     closeRewards();
     view(_viewname::FIRST_CHARGE);
@@ -256,6 +258,23 @@ TEST_F(RechargeRewards, TheFirstRechargeLeadsToTheShopAndPaysItsTiers) {
     EXPECT_EQ(text("FristRechargeUi/Button_8_4_0"), tr("VIP_DEC_04"));
     tap("FristRechargeUi/Button_8_4_0");
     view(_viewname::SHOP);
+}
+
+TEST_F(RechargeRewards, TheFirstRechargeOfferClaimsAndClosesWithoutShowingTheRewardItself) {
+    loginAs("veteran");
+    command("property 40766 0");
+    command("pay 30");
+    ASSERT_EQ(cache().Player->getFirst40303(), 1);
+    const int64_t gold = role().balance(dev::Currency::gold);
+    mgr().ViewMgr->showView(_viewname::FIRST_TOP_R);
+    view(_viewname::FIRST_TOP_R);
+    look("recharge-first-offer-claimable");
+    EXPECT_EQ(text("ActiveFirstTop/Button_1"), tr("MAILVIEW_GET"));
+    tap("ActiveFirstTop/Button_1");
+    EXPECT_FALSE(isOpen(_viewname::FIRST_TOP_R));
+    EXPECT_FALSE(isOpen(_viewname::PACKGETITEM));
+    EXPECT_EQ(property(FIRST_LEVEL), 2);
+    EXPECT_EQ(role().balance(dev::Currency::gold), gold + 200000);
 }
 
 TEST_F(RechargeRewards, TheFirstRechargeOfferWaitsForLevelTwelveOnTheSecondOrThirdDay) {

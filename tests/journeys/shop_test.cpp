@@ -84,9 +84,8 @@ TEST_F(ShopJourney, APaymentRaisesTheVipLevelAndUnlocksItsGoods) {
     EXPECT_FALSE(find("Tier_30/Bonus"));
     const int64_t gold = cache().Fortune->getJb();
     tap("ShopView/Button_claim");
-    view(_viewname::PACKGETITEM);
-    EXPECT_GT(cache().Fortune->getJb(), gold) << "the pop-up shows what the claim gave";
-    tap("GetItemView/Button_sure");
+    EXPECT_GT(cache().Fortune->getJb(), gold);
+    EXPECT_FALSE(isOpen(_viewname::PACKGETITEM)) << "the panel goes, with no pop-up of its own";
     EXPECT_FALSE(find("ShopView/FirstReward"));
 
     tap("ShopView/Button_privileges");

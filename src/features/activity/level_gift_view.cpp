@@ -19,11 +19,12 @@ ClaimState stateOf(const LevelGiftRow& row, const IntMap& awards, int level) {
     return row.level <= level ? ClaimState::claimed : ClaimState::locked;
 }
 
-}  // namespace
-
+/// Shows the bundle of a milestone in the reward pop-up.
 void showLevelGift(const LevelGiftRow& row) {
     showClaimedRewards(row.gifts);
 }
+
+}  // namespace
 
 LevelBigGiftProxy::LevelBigGiftProxy() {
     add(&LevelBigGiftProxy::onState);
@@ -34,7 +35,7 @@ void LevelBigGiftProxy::onState(const LevelGiftReply& reply) {
     if (reply.status != status::ok) return;
     cache().Player->_setDengJJLNumber(int(reply.awards.size()));
     refreshActivityBadges();
-    if (auto* view = mgr().ViewMgr->get(_viewname::LEVELBIGIFT)) view->setData(reply);
+    mgr().ViewMgr->showView(_viewname::LEVELBIGIFT).setData(reply);
 }
 
 void LevelBigGiftProxy::onClaimed(const LevelGiftClaimReply& reply) {
@@ -42,9 +43,7 @@ void LevelBigGiftProxy::onClaimed(const LevelGiftClaimReply& reply) {
     if (reply.status == level_gift_status::levelTooLow) return G_TipsOfstr(tr("LEVELGIFT_TIP1"));
     if (reply.status != status::ok) return;
     refreshActivityBadges();
-    if (auto* view = mgr().ViewMgr->get(_viewname::LEVELBIGIFT)) return view->getAwardSucc(reply);
-    // The player has gone on to another screen: the gifts still show, over what is there.
-    if (const LevelGiftRow* row = conf().bigGift->atLevel(reply.level)) showLevelGift(*row);
+    mgr().ViewMgr->showView(_viewname::LEVELBIGIFT).getAwardSucc(reply);
 }
 
 void LevelBigGiftView::init() {

@@ -48,7 +48,4 @@ namespace _viewname {
 inline constexpr ViewName<LevelBigGiftView> LEVELBIGIFT{"LEVELBIGIFT", "acitve.LevelBigGiftView"};
 }
 
-/// Shows the bundle of a milestone in the reward pop-up.
-void showLevelGift(const LevelGiftRow& row);
-
 }  // namespace gb

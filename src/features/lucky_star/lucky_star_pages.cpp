@@ -136,6 +136,8 @@ void LuckyStarView_dial::updateBoxes(const LuckyStarBoxReply& reply) {
 
 void LuckyStarView_dial::showBoxes(const IntMap& states, int luckyValue) {
     const std::vector<int>& thresholds = conf_.boxThresholds;
+    // Box by box, up to the first that the lucky value has not reached: the boxes after it keep their look,
+    // their state and their bar, whatever the server says of them.
     for (int box = 1; box <= boxCount; ++box) {
         Node& panel = view().child(fmt::format("Panel_box_{}", box));
         if (const auto state = states.find(box - 1); state != states.end()) {
@@ -145,9 +147,7 @@ void LuckyStarView_dial::showBoxes(const IntMap& states, int luckyValue) {
             panel.child("Glow").setVisible(ready);
             isGet[box - 1] = ready ? 1 : 2;
         }
-    }
-    // The bars fill up to the first box that the lucky value has not reached, and stop there.
-    for (int box = 1; box <= boxCount && box <= std::ssize(thresholds); ++box) {
+        if (box > std::ssize(thresholds)) continue;
         auto& bar = view().child<ProgressBar>(fmt::format("Bar_{}", box));
         const int need = thresholds[size_t(box - 1)];
         if (luckyValue >= need) {

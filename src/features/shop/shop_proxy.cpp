@@ -4,7 +4,6 @@
 #include "cache/shop.h"
 #include "features/activity/active_view.h"
 #include "features/city/main_top_layer_view.h"
-#include "features/common/activity_parts.h"
 #include "features/common/screen.h"
 #include "features/cross/cross_spend_view.h"
 #include "features/event_shops/ji_fen_shop.h"
@@ -123,11 +122,8 @@ void ShopProxy::onFirstReward(const FirstRewardReply& reply) {
 void ShopProxy::onFirstCharge(const FirstChargeClaimReply& reply, const FirstChargeClaimRequest& request) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     if (auto* tiers = mgr().ViewMgr->get(_viewname::FIRST_CHARGE)) tiers->updateInfo(reply);
-    if (request.reqType == FirstChargeClaimRequest::shopReward) {
+    if (request.reqType == FirstChargeClaimRequest::shopReward)
         cache().Player->_setFirstLevel(first_recharge::claimed);
-        // The tiers' screen shows its own; the shop's panel only vanishes, so the pop-up says what came.
-        if (!reply.items.empty()) showClaimedRewards(reply.items);
-    }
     updateShopUI();
 }
 
