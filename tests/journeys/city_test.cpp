@@ -247,6 +247,7 @@ TEST_F(CityJourney, TheChatButtonIsBackOnceTheLoginsPopUpsHaveGone) {
     EXPECT_FALSE(find("Button_chat")) << "the reminder still stands over the city";
     tapAt({20, 20});
     ASSERT_FALSE(isOpen(FIRST_TOP_R));
+    look("city-after-pop-ups");
     tap("Button_chat");
     view(CHATTING);
 }

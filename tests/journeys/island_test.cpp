@@ -178,6 +178,7 @@ TEST_F(IslandMap, RobsBeyondTheDaysMostLeaveTheRobBadgeDark) {
     edit([](dev::Role& role) { role.today<dev::IslandDay>().robs = 99; });
     enter();
     ASSERT_TRUE(find("DigMainFrame/Button_rob"));
+    look("islands-robs-spent");
     EXPECT_FALSE(find("DigMainFrame/Button_rob/Badge")) << "no count below 1, and no dot either";
 }
 

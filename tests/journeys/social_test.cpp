@@ -335,6 +335,7 @@ TEST_F(Social, ARedPacketsRowWearsTheVipOfItsSendersHeadCodeAndAChatRowThatOfIts
     command("say 大家下午好");
     openChat();
     tap("ChattingView/Tab_4");
+    look("chat-red-packet-plate");
     const auto plate = [&](std::string_view text) {
         return row("ChattingView/List_chat", text).child<Sprite>("Head/Image_vip").image();
     };
