@@ -231,6 +231,53 @@ TEST_F(CardGrowth, TheLevelUpPageShowsTheFiguresOfTheDetailPage) {
     EXPECT_EQ(text("LevelUp/Text_attack"), std::to_string(raised.propertys.get(property_index::ATK)));
 }
 
+TEST_F(CardGrowth, EveryGrowthBoxStartsFromTheFiguresOfTheDetailPage) {
+    constexpr const char* figures[] = {"Text_power", "Text_attack", "Text_hp"};
+    const auto shown = [this, &figures](const std::string& box) {
+        std::vector<std::string> values;
+        for (const char* figure : figures) values.push_back(text(fmt::format("{}/{}", box, figure)));
+        return values;
+    };
+    const auto numbers = [](const StatSum& stats) {
+        return std::vector<std::string>{std::to_string(stats.base_power), std::to_string(stats.base_atk),
+                                        std::to_string(stats.base_hp)};
+    };
+    // The card a step from its breakthrough, a card that composes, and one in its final form.
+    const struct {
+        int seat;
+        const char* page;
+        const char* box;
+    } cases[] = {{1, "PetDetailView/Button_evolve", "Evolution/Before"},
+                 {2, "PetDetailView/Button_compose", "Evolution/Before"},
+                 {6, "PetDetailView/Button_evolve", "Evolution/Final"}};
+    loginAs("veteran");
+    for (const auto& [number, page, box] : cases) {
+        SCOPED_TRACE(number);
+        showDetails(number);
+        const std::vector<std::string> detailed = shown("PetDetailView");
+        ASSERT_NE(numbers(G_getCardPro(seat(number))), detailed)
+            << "what the card wears and has learnt counts";
+        tap(page);
+        run(0.5);
+        EXPECT_EQ(shown(box), detailed);
+        if (number == 1) {
+            const ItemRecord card = seat(1);
+            EXPECT_EQ(shown("Evolution/After"),
+                      numbers(ownStatsMoved(card, G_getCardPro(card), G_getCardPro(cardAt(card, 0, 10)))))
+                << "the step adds what its rows add";
+        }
+        if (number == 6) {
+            tap("Button_rebirth");
+            look("card-rebirth-figures");
+            EXPECT_EQ(text("TuiView/Left/Text_attack"),
+                      tr("TUIHUA_GONGJI", seat(6).propertys.get(property_index::ATK)));
+            tap("TuiView/Button_close");
+        }
+        tap("SpirteLvUpView/Button_close");
+        if (find("PetDetailView")) tap("PetDetailView/Button_close");
+    }
+}
+
 TEST_F(CardGrowth, PickedStonesAndCardsRaiseTheLevel) {
     openDetails(1);
     command(fmt::format("give {}", EXP_STONE_ID[4]));

@@ -39,6 +39,14 @@ StatSum ownStats(const ItemRecord& card) {
             .base_power = card.propertys.get(property_index::POWER)};
 }
 
+StatSum ownStatsMoved(const ItemRecord& card, const StatSum& from, const StatSum& to) {
+    StatSum stats = ownStats(card);
+    stats.base_atk += to.base_atk - from.base_atk;
+    stats.base_hp += to.base_hp - from.base_hp;
+    stats.base_power += to.base_power - from.base_power;
+    return stats;
+}
+
 void showStock(Node& need, int64_t owned, int64_t needed) {
     need.child<Label>("Text_stock")
         .setRuns({{G_transFormMoney(owned), COLOR[owned < needed ? red : green]},

@@ -22,6 +22,9 @@ void showCardStats(Node& box, const StatSum& stats);
 /// The power, attack and hit points that the server gave the card, with all that it wears and has learnt: the
 /// figures of its detail page.
 StatSum ownStats(const ItemRecord& card);
+/// A preview of a step: the card's own figures moved by what the tables say the step adds, `from` and `to`
+/// being the tables' sums before and after it.
+StatSum ownStatsMoved(const ItemRecord& card, const StatSum& from, const StatSum& to);
 /// Fills a <Need>'s count: "3/10", green when it is enough.
 void showStock(Node& need, int64_t owned, int64_t needed);
 void showGeneCost(ItemCell& cell, const GeneCost& cost);

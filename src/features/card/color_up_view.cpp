@@ -76,7 +76,7 @@ void SpirteColorUpView::setData(const ItemRecord& card, bool compose) {
     counts_ = {};
     if (compose) return showCompose();
     if (cardStep(card) < stepsPerStage) return showStep();
-    G_CardisMax(card) ? setWanemi(fullyEvolved, G_getCardPro(card)) : showBreakthrough();
+    G_CardisMax(card) ? setWanemi(fullyEvolved) : showBreakthrough();
 }
 
 void SpirteColorUpView::layOut(State state) {
@@ -128,8 +128,8 @@ void SpirteColorUpView::showStep() {
     const int step = cardStep(data_);
     const ItemRecord next = cardAt(data_, stage, step + 1);
     showFigure("Right", next);
-    showCardStats(root_.child("Before"), G_getCardPro(data_));
-    showCardStats(root_.child("After"), G_getCardPro(next));
+    showCardStats(root_.child("Before"), ownStats(data_));
+    showCardStats(root_.child("After"), ownStatsMoved(data_, G_getCardPro(data_), G_getCardPro(next)));
     const auto price = conf().CardJinghua->getcost(itemRowOf(data_.mId).jh_att_pre.value_or(0) + step);
     root_.child("Price").setVisible(price.has_value());
     showGoldPrice(root_.child<Label>("Text_price"), price.value_or(0));
@@ -152,8 +152,8 @@ void SpirteColorUpView::showBreakthrough() {
     const ItemRecord next = cardAt(data_, cardStage(data_) + 1, 0);
     showFigure("Left", data_);
     showFigure("Right", next);
-    showCardStats(root_.child("Before"), G_getCardPro(data_));
-    showCardStats(root_.child("After"), G_getCardPro(next));
+    showCardStats(root_.child("Before"), ownStats(data_));
+    showCardStats(root_.child("After"), ownStatsMoved(data_, G_getCardPro(data_), G_getCardPro(next)));
     setTianFu(openTalentCount(cardStage(next), 0), tr("PROMOTE_JIHUO", cardStage(next)));
     const std::span<const Reward> items = breakthroughItems();
     for (size_t i = 0; i < breakthroughSlots; ++i) {
@@ -177,12 +177,12 @@ void SpirteColorUpView::setTianFu(int position, const std::string& when) {
     root_.child<Label>("Text_effect").setText(description);
 }
 
-void SpirteColorUpView::setWanemi(int title, const StatSum& stats) {
+void SpirteColorUpView::setWanemi(int title) {
     log::debug("完美完美突破");
     layOut(State::finished);
     root_.child<Sprite>("Image_final").setImage(assetAt("font.PRO_LV_UP", title));
     showFigure("Final", data_);
-    showCardStats(root_.child("Final"), stats);
+    showCardStats(root_.child("Final"), ownStats(data_));
     root_.child("Button_ultimate").setVisible(!iscompose_ && G_isNextCard(data_));
 }
 
@@ -203,8 +203,7 @@ bool SpirteColorUpView::composeCapReached() const {
 
 void SpirteColorUpView::setTifuNext(const DevourCounts& counts) {
     counts_ = counts;
-    if (G_CardisMax(data_) && composeCapReached())
-        return setWanemi(fullyComposed, G_getCardPro_compose(data_, counts));
+    if (G_CardisMax(data_) && composeCapReached()) return setWanemi(fullyComposed);
     const Materials candidates = getAllQualityData();
     setuseData(firstUntouched(candidates.rbegin(), candidates.rend()));
 }
@@ -212,8 +211,9 @@ void SpirteColorUpView::setTifuNext(const DevourCounts& counts) {
 void SpirteColorUpView::setTFNext() {
     const int kind = useData_ ? useData_->item.mId : 0;
     const CardEvoRow* row = composeCapRow(data_);
-    showCardStats(root_.child("Before"), G_getCardPro_compose(data_, counts_));
-    showCardStats(root_.child("After"), G_getCardPro_compose(data_, counts_.with(kind, 1)));
+    showCardStats(root_.child("Before"), ownStats(data_));
+    showCardStats(root_.child("After"), ownStatsMoved(data_, G_getCardPro_compose(data_, counts_),
+                                                      G_getCardPro_compose(data_, counts_.with(kind, 1))));
     root_.child("Price").setVisible(useData_.has_value());
     showGoldPrice(root_.child<Label>("Text_price"), composePrice(data_.mId, kind, counts_.of(kind)));
     root_.child("Talent").setVisible(useData_ && row);

@@ -29,8 +29,8 @@ private:
     void showStep();
     void showBreakthrough();
     void showCompose();
-    /// `title` is the entry of the title images.
-    void setWanemi(int title, const StatSum& stats);
+    /// `title` is the entry of the title images; the figures are the card's own, as on its detail page.
+    void setWanemi(int title);
     /// The talent at that position of the card's list, from 1, unless it has none there.
     void setTianFu(int position, const std::string& when);
     void setTFNext();

@@ -92,9 +92,13 @@ void TuiView::GeneServerCallBack(const ItemDetail& detail) {
 void TuiView::show() {
     const Preview preview = isCard() ? cardPreview() : piecePreview();
     const bool losesCard = isComposed() && !gene();
-    showSide(child("Left"), data_, compose_);
-    showSide(child("Right"), preview.after.value_or(data_),
-             losesCard ? compose_.with(compose_.kinds.back().id, -1) : compose_);
+    const ItemRecord& after = preview.after.value_or(data_);
+    const DevourCounts afterCounts = losesCard ? compose_.with(compose_.kinds.back().id, -1) : compose_;
+    // A card shows its own figures, as on its detail page, and the step back moves them as the tables say.
+    showSide(child("Left"), data_, compose_, isCard() ? ownStats(data_) : tableStats(data_, compose_));
+    showSide(child("Right"), after, afterCounts,
+             isCard() ? ownStatsMoved(data_, tableStats(data_, compose_), tableStats(after, afterCounts))
+                      : tableStats(after, afterCounts));
     child("Right").setVisible(preview.after.has_value());
     child("Image_arrow").setVisible(preview.after.has_value());
     label("Text_about").setText(tr(preview.textKey));
@@ -110,7 +114,14 @@ void TuiView::show() {
     child("Returns").setVisible(gene() || !preview.refund.empty());
 }
 
-void TuiView::showSide(Node& side, const ItemRecord& record, const DevourCounts& counts) const {
+StatSum TuiView::tableStats(const ItemRecord& record, const DevourCounts& counts) const {
+    return !isCard()      ? G_getEquipPro(record)
+           : isComposed() ? G_getCardPro_compose(record, counts)
+                          : G_getCardPro(record);
+}
+
+void TuiView::showSide(Node& side, const ItemRecord& record, const DevourCounts& counts,
+                       const StatSum& stats) const {
     side.child("Pet").setVisible(isCard());
     side.child("Piece").setVisible(!isCard());
     isCard() ? side.child<PetUi>("Pet").setItem(record) : side.child<ItemCell>("Cell").setItem(record.mId);
@@ -121,9 +132,6 @@ void TuiView::showSide(Node& side, const ItemRecord& record, const DevourCounts&
     side.child<Label>("Text_level")
         .setText(isCard() ? tr("TUIHUA_DENGJI", cardLevel(record))
                           : tr("TUIHUA_QIANGHUA", strengthenLevel(record)));
-    const StatSum stats = !isCard()      ? G_getEquipPro(record)
-                          : isComposed() ? G_getCardPro_compose(record, counts)
-                                         : G_getCardPro(record);
     showStat(side.child<Label>("Text_attack"), "TUIHUA_GONGJI", stats.base_atk);
     showStat(side.child<Label>("Text_hp"), "TUIHUA_SHENGMING", stats.base_hp);
 }

@@ -40,7 +40,10 @@ private:
     int genePrefix() const { return itemRowOf(data_.mId).gene_pre.value_or(0); }
 
     void show();
-    void showSide(Node& side, const ItemRecord& record, const DevourCounts& counts) const;
+    void showSide(Node& side, const ItemRecord& record, const DevourCounts& counts,
+                  const StatSum& stats) const;
+    /// What the tables make the record worth.
+    StatSum tableStats(const ItemRecord& record, const DevourCounts& counts) const;
     Preview cardPreview() const;
     Preview piecePreview() const;
 
