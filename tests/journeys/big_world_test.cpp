@@ -390,9 +390,11 @@ TEST_F(BigWorld, AReachedQuotaIsClaimedOnceAndItsBadgeFalls) {
     loginAs("veteran");
     enter();
     command("world-sjy 4500");
+    EXPECT_TRUE(node("DWorldMainView/Button_sksp/RedDot").visible());
+    EXPECT_EQ(text("DWorldMainView/Button_sksp/RedDot"), "3");
+    look("big-world-quota-badge");
     tap("DWorldMainView/Button_sksp");
     view(_viewname::DWORLD_SKSP);
-    EXPECT_TRUE(node("DWorldMainView/Button_sksp/RedDot").visible());
     look("big-world-quotas");
     const int64_t fragments = cache().Fortune->getSksp();
     tapInRow("DWorldSksp/List", "累计获得1000数据源", "Button_claim");
@@ -400,6 +402,7 @@ TEST_F(BigWorld, AReachedQuotaIsClaimedOnceAndItsBadgeFalls) {
     run(1);
     EXPECT_EQ(cache().Fortune->getSksp(), fragments + 4);
     EXPECT_EQ(cache().Player->getSkspRead(), 2);
+    EXPECT_EQ(text("DWorldMainView/Button_sksp/RedDot"), "2");
 }
 
 }  // namespace

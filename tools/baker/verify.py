@@ -1,8 +1,9 @@
-"""Checks that every text, picture, effect and item that the code, a layout or a table names is there."""
+"""Checks that every text, picture, effect, item and node that the code, a layout or a table names is there."""
 
 import json
 import re
 
+from baker import node_paths
 from baker.errors import ContentError
 
 TEXT_IN_CODE = re.compile(r'\btr(?:At)?\("(\w+)"[,)]')
@@ -85,6 +86,8 @@ def dangling_names(build):
 
 
 def verify(root, build):
+    views = build / "res/views"
+    paths = node_paths.faults(root, views) if (views / f"{node_paths.SHARED}.xml").exists() else []
     if faults := [*names_without_supply(root, build), *item_faults(build), *discount_faults(build),
-                  *dangling_names(build)]:
+                  *dangling_names(build), *paths]:
         raise ContentError("\n".join([f"{len(faults)} faults", *faults]))

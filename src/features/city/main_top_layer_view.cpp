@@ -25,6 +25,8 @@ namespace {
 enum Tab { cityTab = 1, lineupTab, campaignTab, adventureTab, hubTab, activityTab };
 
 constexpr float marqueeFontSize = 20;
+/// Nothing puts this double-eleven marker on the bar, but the double-eleven page takes one off, should it be.
+constexpr std::string_view active11Marker = "Active11";
 constexpr float largestMarqueeFont = 48;
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
@@ -129,7 +131,7 @@ void MainTopLayerView::setBadge(int tab, int number) const {
 }
 
 void MainTopLayerView::clearAcitve11() {
-    if (Node* marker = find("Active11")) marker->removeFromParent();
+    if (Node* marker = find(active11Marker)) marker->removeFromParent();
 }
 
 void MainTopLayerView::setRedPoint() {
