@@ -476,7 +476,7 @@ std::span<const Route> tour() {
     return routes;
 }
 
-Veteran::Veteran() {
+Veteran::Veteran(std::optional<float> height) : Journey(height) {
     loginAs("veteran");
     // He wears a rune on his first card, which the rune screens show and feed.
     edit([](dev::Role& role) {
@@ -596,12 +596,6 @@ void Veteran::leaveBattle() {
     if (!find("Text_hint")) mgr().Fight->jumpFight();
     node("Text_hint");
     tapAt(besideEveryDialog);
-}
-
-void Veteran::show() {
-    renderer().build(stage());
-    renderer().submit();
-    renderer().present();
 }
 
 }  // namespace gb::bench

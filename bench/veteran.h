@@ -63,7 +63,7 @@ std::span<const Route> tour();
 /// The veteran, logged in and standing in the city.
 class Veteran : public Journey {
 public:
-    Veteran();
+    explicit Veteran(std::optional<float> height = {});
 
     using Journey::edit;
     using Journey::server;
@@ -76,8 +76,6 @@ public:
     void walk(size_t screens);
     /// Enters a battle of six against six, skips to its end, and comes back to the city.
     void watchBattle(int seed);
-    /// Draws the stage into the window.
-    void show();
 
 private:
     void TestBody() override {}

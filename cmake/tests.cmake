@@ -17,10 +17,17 @@ target_precompile_headers(test_support REUSE_FROM test_pch)
 
 glob_sources(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "/tests/support/")
-add_executable(glyphbeast-tests ${test_sources} tests/main.cpp)
+# The benchmarks' tour of the screens is inspected by the tests too.
+add_executable(glyphbeast-tests ${test_sources} tests/main.cpp bench/veteran.cpp)
+target_include_directories(glyphbeast-tests PRIVATE bench)
 target_link_libraries(glyphbeast-tests PRIVATE test_support)
 target_precompile_headers(glyphbeast-tests REUSE_FROM test_pch)
-gtest_discover_tests(glyphbeast-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 900)
+# The tour of the screens takes longest, so it starts first.
+set(tour "Heights/Tour.*")
+gtest_discover_tests(glyphbeast-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_FILTER "-${tour}"
+    PROPERTIES TIMEOUT 900)
+gtest_discover_tests(glyphbeast-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_FILTER "${tour}"
+    TEST_LIST tour_tests PROPERTIES TIMEOUT 900 COST 1000)
 
 glob_sources(bench_sources bench)
 add_executable(glyphbeast-bench EXCLUDE_FROM_ALL ${bench_sources} bench/main.cpp)

@@ -22,9 +22,9 @@ struct GraphicsDriverCall {
 #endif
 };
 
-Size designSize() {
-    const char* height = std::getenv("GLYPHBEAST_HEIGHT");
-    return {CONFIG_SCREEN_WIDTH, height ? std::stof(height) : CONFIG_SCREEN_HEIGHT};
+Size designSize(std::optional<float> height) {
+    const char* asked = std::getenv("GLYPHBEAST_HEIGHT");
+    return {CONFIG_SCREEN_WIDTH, height ? *height : asked ? std::stof(asked) : CONFIG_SCREEN_HEIGHT};
 }
 
 Node* topmost(const std::function<bool(const Node&)>& wanted) {
@@ -71,7 +71,7 @@ LogWatch::~LogWatch() {
     for (const std::string& error : errors_) ADD_FAILURE() << "logged: " << error;
 }
 
-Driver::Driver() {
+Driver::Driver(std::optional<float> height) : design_(designSize(height)) {
     restartEngine();
 }
 
@@ -79,8 +79,7 @@ Driver::~Driver() = default;
 
 void Driver::restartEngine() {
     engine_.reset();
-    engine_ =
-        std::make_unique<Engine>(Engine::Options{programFolder(), writable.path(), designSize()}, clock);
+    engine_ = std::make_unique<Engine>(Engine::Options{programFolder(), writable.path(), design_}, clock);
 }
 
 void Driver::frame() {
@@ -238,10 +237,16 @@ Pixels Driver::capture() {
     return renderer().capture();
 }
 
+void Driver::show() {
+    renderer().build(stage());
+    [[maybe_unused]] const GraphicsDriverCall call;
+    renderer().submit();
+    renderer().present();
+}
+
 Renderer& Driver::renderer() {
     [[maybe_unused]] const GraphicsDriverCall call;
-    if (!window_)
-        window_ = std::make_unique<Window>(Window::Options{.size = designSize(), .offscreen = true});
+    if (!window_) window_ = std::make_unique<Window>(Window::Options{.size = design_, .offscreen = true});
     return window_->renderer();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ private:
 /// Plays an engine that has no display, on a clock that moves only with its frames. Controls are named
 /// by a path such as "PackView/Button_use" and are tapped by real touches. What cannot be done throws.
 ///
-/// GLYPHBEAST_HEIGHT sets the design height; with GLYPHBEAST_SHOTS=DIR, `look` saves pictures there.
+/// GLYPHBEAST_HEIGHT sets the design height, unless the driver is given one; with GLYPHBEAST_SHOTS=DIR,
+/// `look` saves pictures there.
 class Driver {
 public:
     static constexpr double frameSeconds = 1.0 / 30;
@@ -54,7 +56,7 @@ public:
     static constexpr int64_t startTime = 1'718'164'800;
     static constexpr int utcOffset = 8 * 3600;
 
-    Driver();
+    explicit Driver(std::optional<float> height = {});
     virtual ~Driver();
 
     void frame();
@@ -93,6 +95,8 @@ public:
     void look(std::string_view name);
     /// Draws the stage.
     Pixels capture();
+    /// Draws the stage into the window.
+    void show();
     /// Opens an unseen window on first use.
     Renderer& renderer();
 
@@ -118,6 +122,7 @@ private:
     Node* findLabel(std::string_view text) const;
     bool canTap(Node& control) const;
 
+    const Size design_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Engine> engine_;
 };

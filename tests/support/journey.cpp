@@ -33,7 +33,7 @@ bool isUncovered(BaseView& view) {
 
 }  // namespace
 
-Journey::Journey() {
+Journey::Journey(std::optional<float> height) : Driver(height) {
     serverOptions_.dataFolder = serverFolder.path();
     startServer();
 }

@@ -15,7 +15,8 @@ class Initializer;
 /// opens is inspected, and saved under its class's name when screenshots are asked for.
 class Journey : public testing::Test, public Driver {
 protected:
-    Journey();
+    /// At the design height given, or at the one that the environment sets.
+    explicit Journey(std::optional<float> height = {});
     ~Journey() override;
 
     /// Starts the program at its first scene, as a player would.
