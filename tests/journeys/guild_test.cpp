@@ -126,6 +126,7 @@ TEST_F(GuildJourney, AnApplicationWaitsUntilAGuildTakesThePlayerAndAQuitEndsAtTh
     tap("TestTipsView/Button_sure");
     EXPECT_TRUE(isOpen(_viewname::MAIN));
     EXPECT_FALSE(cache().Player->getGuildId());
+    EXPECT_FALSE(logs.logged("没有这个配置")) << "the hall that closes is not drawn for a guild of level 0";
     // The profile's guild button leads to the list as well.
     tap("HeadView/Button_Figure");
     tap("RoleView/Button_guild");

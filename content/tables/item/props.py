@@ -66,7 +66,7 @@ def red_packets():
     return [
         item(221015003 + i, name, quality, f"red_packet {moneys[money][1]}",
              f"发出后，{shares}名玩家可以分得共{total}{moneys[money][0]}。",
-             marks={"pips": quality - 2}, ext_type=money, ext01=shares, ext02=total, ext03=money)
+             ext_type=money, ext01=shares, ext02=total, ext03=money)
         for i, (name, quality, shares, total, money) in enumerate(packets)
     ]
 

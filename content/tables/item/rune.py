@@ -41,7 +41,8 @@ def rune(item_id, family, quality, att_type, suit):
 
 def food(grade):
     return item(400201001 + grade * 1000, f"{FOOD_NAMES[grade]}符石", FOOD_QUALITY, "rune silver",
-                f"不能镶嵌。被其他符文吞噬时提供{FOOD_WORTH[grade]}点经验。", RUNE, {"pips": grade},
+                f"不能镶嵌。被其他符文吞噬时提供{FOOD_WORTH[grade]}点经验。", RUNE,
+                {"glyph": FOOD_NAMES[grade][0]},
                 att_type=0, att_pre=FIRST_FOOD_PREFIX + grade, max_lvl=0, no_tujian=1)
 
 

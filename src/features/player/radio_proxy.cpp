@@ -113,8 +113,10 @@ void RadioProxy::returnRoleProperty(const PropertyPush& push) {
     if (pushed.contains(property_index::RICHRANK) && player.getRichRank() < 1)
         if (auto* hub = limitedHub()) hub->onCloseSelfView();
     if (pushed.contains(guildLevelProperty)) {
-        cache().Guild->setGuildLevel(pushed.get(guildLevelProperty));
-        guild_screens::redrawHall();
+        const int level = pushed.get(guildLevelProperty);
+        cache().Guild->setGuildLevel(level);
+        // Level 0 comes as the player leaves, and the hall closes with the reply that follows.
+        if (level > 0) guild_screens::redrawHall();
     }
     snapshot.newTili = player.getTili();
     snapshot.newadv = player.getAdventCount();
