@@ -117,7 +117,7 @@ TEST_F(Arena, TheTauntsStandBesideTheFacesAndOverNoneOfThem) {
         run(3.1);
         const Node* line = find("AthleticsView/Text_line");
         if (!line) continue;
-        ++spoken;
+        if (++spoken == 2) look("arena-taunt");
         const Rect bubble = line->parent()->worldBounds();
         for (int row = 1; row <= AthleticsView::ladderLength; ++row) {
             const Node* figure = find(rung(row) + "/Figure/Image_figure");

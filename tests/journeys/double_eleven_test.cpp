@@ -93,7 +93,7 @@ TEST_F(DoubleEleven, TheSignInWalksOntoThePrizeWonAndTheWheelBlocksTouchesWhileI
     EXPECT_FALSE(node<CheckBox>("active_chou/CheckBox_2").enabled()) << "no ten draws without every item";
 }
 
-TEST_F(DoubleEleven, TheTenDrawQuestionTurnsTenDrawsOnOrOffAndComesBackUntilItsOwnBoxIsTicked) {
+TEST_F(DoubleEleven, TheTenDrawNoticeLeavesTenDrawsOnAndComesBackUntilItsOwnBoxIsTicked) {
     loginAs("veteran");
     for (const int item : drawItems) command(fmt::format("give {} 12", item));
     const int held = role().count(drawItems[0]);
@@ -103,13 +103,18 @@ TEST_F(DoubleEleven, TheTenDrawQuestionTurnsTenDrawsOnOrOffAndComesBackUntilItsO
     tap("active_chou/CheckBox_2");
     view(_viewname::NOENOUGHTVIEW);
     EXPECT_TRUE(shows(tr("DOUBLE_DEC23", 10)));
+    EXPECT_EQ(text("Noenoughtview/Button_close"), tr("CLOSE")) << "it closes the notice, it cancels nothing";
     look("double-eleven-ten-draws");
     tap("Noenoughtview/Button_close");
-    EXPECT_FALSE(tenDraws.selected()) << "declined, a draw stays a single one";
+    EXPECT_TRUE(tenDraws.selected()) << "closed, ten draws stay on";
+    tap("active_chou/CheckBox_2");
+    EXPECT_FALSE(isOpen(_viewname::NOENOUGHTVIEW)) << "unticking says nothing";
 
     tap("active_chou/CheckBox_2");
+    EXPECT_TRUE(isOpen(_viewname::NOENOUGHTVIEW)) << "closed without its own box, it comes back";
     tap("Noenoughtview/Button_sure");
     EXPECT_TRUE(tenDraws.selected());
+    EXPECT_EQ(role().count(drawItems[0]), held) << "the notice draws nothing";
     tap("active_chou/Button_2_0");
     run(6);
     closeRewards();
@@ -117,7 +122,12 @@ TEST_F(DoubleEleven, TheTenDrawQuestionTurnsTenDrawsOnOrOffAndComesBackUntilItsO
 
     tap("active_chou/CheckBox_2");
     tap("active_chou/CheckBox_2");
-    EXPECT_TRUE(isOpen(_viewname::NOENOUGHTVIEW)) << "confirmed without its own box, it asks again";
+    EXPECT_TRUE(isOpen(_viewname::NOENOUGHTVIEW)) << "confirmed without its own box, it comes back";
+    tap("Noenoughtview/Button_sure");
+    tap("Active_11MianView/Tab_1");
+    tap("Active_11MianView/Tab_3");
+    tap("active_chou/CheckBox_2");
+    EXPECT_TRUE(isOpen(_viewname::NOENOUGHTVIEW)) << "and on a new panel the same day";
     tap("Noenoughtview/CheckBox");
     tap("Noenoughtview/Button_sure");
     tap("active_chou/CheckBox_2");

@@ -145,6 +145,12 @@ TEST_F(LotteryWheels, ARefusedDrawTurnsNothingAndTheTenDrawNoticeComesBackWithou
 
     tap("Act2LuckyView/CheckBox_2");
     view(_viewname::NOENOUGHTVIEW);
+    tap("Noenoughtview/Button_close");
+    EXPECT_TRUE(node<CheckBox>("Act2LuckyView/CheckBox_2").selected())
+        << "closing the notice changes nothing";
+    tap("Act2LuckyView/CheckBox_2");
+    tap("Act2LuckyView/CheckBox_2");
+    view(_viewname::NOENOUGHTVIEW);
     tap("Noenoughtview/Button_sure");
     tap("Act2LuckyView/CheckBox_2");
     tap("Act2LuckyView/CheckBox_2");

@@ -103,17 +103,19 @@ bool countWheelTools(Node& panel, const std::vector<int>& tools) {
     return all;
 }
 
-void askTenDraws(CheckBox& box, int draws, const Callback<>& remember) {
+void askTenDraws(Node& owner, int draws, const Callback<>& remember) {
     const auto sure = [remember](bool remembered) {
         if (remembered) remember();
         mgr().ViewMgr->closeView(_viewname::NOENOUGHTVIEW);
     };
-    // Declined, the draws go back to one at a time.
-    const auto declined = [&box] { box.setSelected(false); };
+    // Only a notice that ten draws are on: either button closes it and leaves them on, so the second one
+    // says it closes rather than that it cancels.
     mgr()
         .ViewMgr->showView(_viewname::NOENOUGHTVIEW)
-        .setData(
-            {.sure = {&box, sure}, .cancel = Callback<>{&box, declined}, .adv = tr("DOUBLE_DEC23", draws)});
+        .setData({.sure = {&owner, sure},
+                  .cancel = Callback<>{},
+                  .cancelstr = tr("CLOSE"),
+                  .adv = tr("DOUBLE_DEC23", draws)});
 }
 
 bool tenDrawNoticeDue(const char* key) {

@@ -9,7 +9,6 @@
 
 namespace gb {
 
-class CheckBox;
 class Node;
 
 // The prize wheel's spin, shared by the double-eleven wheel and the limited lucky wheel: six slots, slot 1
@@ -40,9 +39,8 @@ void fillWheelSlots(Node& panel, const std::vector<Reward>& prizes);
 /// the ten-draw box `CheckBox_2` be ticked only while every item is held. False when any is missing.
 bool countWheelTools(Node& panel, const std::vector<int>& tools);
 
-/// The ten-draw notice for the ten-draw `box` just ticked: `remember` runs when it is confirmed with its own
-/// box ticked, and cancelling it unticks `box`.
-void askTenDraws(CheckBox& box, int draws, const Callback<>& remember);
+/// The ten-draw notice: `remember` runs when it is confirmed with its own box ticked.
+void askTenDraws(Node& owner, int draws, const Callback<>& remember);
 
 /// Whether the ten-draw notice is due: not when `key` holds a time of today.
 bool tenDrawNoticeDue(const char* key);

@@ -129,11 +129,10 @@ bool active_chou::countDrawItems() {
 
 void active_chou::askTenDraws(bool selected) {
     if (!selected || !remind_) return;
-    gb::askTenDraws(child<CheckBox>("CheckBox_2"), tenDraws,
-                    {this, [this] {
-                         remind_ = false;
-                         dismissTenDrawNotice(user_default_keys::GAME_11CHOU_DAY);
-                     }});
+    gb::askTenDraws(*this, tenDraws, {this, [this] {
+                                          remind_ = false;
+                                          dismissTenDrawNotice(user_default_keys::GAME_11CHOU_DAY);
+                                      }});
 }
 
 void active_chou::drawOnce() {

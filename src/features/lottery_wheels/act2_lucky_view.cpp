@@ -80,7 +80,7 @@ void Act2LuckyView::savedaycancel() {
 
 void Act2LuckyView::checkBoxCallback(bool selected) {
     if (!selected || !remind_) return;
-    askTenDraws(child<CheckBox>("CheckBox_2"), tenDraws, {this, [this] { savedaycancel(); }});
+    askTenDraws(*this, tenDraws, {this, [this] { savedaycancel(); }});
 }
 
 void Act2LuckyView::onbtnChouCall() {
