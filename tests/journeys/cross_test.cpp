@@ -140,25 +140,6 @@ TEST_F(Ladder, WithoutFightsAPurchaseIsOfferedAndTheRecordsShowTheFight) {
     look("cross-other-card");
 }
 
-TEST_F(Ladder, WhatAFightPaysShowsOnlyOnceItsBattleHasBeenWatched) {
-    loginAs("veteran");
-    enter();
-    tap("TestTipsView/Button_sure");
-    const std::string before = text("CrossMainView/Text_coins");
-    command("battle win");
-    tap("CrossMainView/Button_match");
-    runUntil([&] { return node("CrossMainView/Image_target").visible(); }, "the opponent");
-    EXPECT_GT(role().balance(dev::Currency::crossCoins), std::stoll(before)) << "paid already";
-    EXPECT_EQ(text("CrossMainView/Text_coins"), before) << "but not told before the battle";
-    look("cross-ladder-opponent");
-    runUntil([&] { return find("Text_hint"); }, "the result", 90);
-    run(3);
-    tapAt({20, 60});
-    runUntil([&] { return inScene(_scenename::MAIN) && isOpen(_viewname::CROSS_WAR_MAIN); }, "the ladder");
-    settle();
-    EXPECT_EQ(text("CrossMainView/Text_coins"), std::to_string(role().balance(dev::Currency::crossCoins)));
-}
-
 class KingsWar : public Ladder {
 protected:
     CrossWinwarView& openBracket(std::string_view setUp) {

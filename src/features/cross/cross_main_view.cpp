@@ -110,7 +110,6 @@ void CrossMainView::onCloseSelfView() {
 
 void CrossMainView::setData(LadderReply& record, bool first) {
     flag_ = first;
-    battlePending_ = false;
     data_ = &record;
     child<DigitLabel>("Digits_season").setText(std::to_string(record.currSj));
     const int own = conf().Recharge->getVipLimit(cache().Player->getVip(), CROSS_FIGHTS_MAX);
@@ -209,7 +208,7 @@ void CrossMainView::resetOpponent() {
 void CrossMainView::updateSh(int64_t amount) {
     if (!data_) return;
     data_->shenhuen = int32_t(amount);
-    if (!battlePending_) label("Text_coins").setNumber(amount);
+    label("Text_coins").setNumber(amount);
 }
 
 void CrossMainView::updateBuyCount() {
@@ -232,8 +231,6 @@ void CrossMainView::match() {
     child("Image_target").setVisible(false);
     child("Image_unknown").setVisible(false);
     startScrolling();
-    // The fight's pay comes ahead of its result.
-    battlePending_ = true;
     proxy().copy->onSFight(CrossFightRequest{});
 }
 
@@ -283,11 +280,7 @@ void CrossMainView::stopScrolling() {
 
 void CrossMainView::serverCallBack(const CrossFightReply& reply) {
     stopScrolling();
-    if (reply.status != status::ok) {
-        battlePending_ = false;
-        if (data_) label("Text_coins").setNumber(data_->shenhuen);
-        return;
-    }
+    if (reply.status != status::ok) return;
     G_Loading(false);
     const CrossOpponent& rival = reply.tarInfo;
     child("Image_target").setVisible(true);

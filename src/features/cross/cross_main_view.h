@@ -45,9 +45,6 @@ private:
     int maxCount_ = 0;
     bool isPipei_ = true;
     int waited_ = 0;
-    /// From a match until the screen is shown again after its battle: what the fight paid is not shown
-    /// before the battle has been watched.
-    bool battlePending_ = false;
     Timer counter_;
     std::vector<Weak<Node>> scrollers_;
 };
