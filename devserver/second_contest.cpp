@@ -321,9 +321,10 @@ std::optional<CrossPlayer> champion(Role& role) {
 
 SecondWorshipInfoReply worshipInfo(Role& role, const SecondWorshipInfoRequest&) {
     const std::optional<CrossPlayer> best = champion(role);
+    // Nobody has worshipped a champion who is still to be crowned.
     return {.tzzzName = best ? best->prefix + "." + best->name : "",
             .sex = best ? best->sex : 1,
-            .mbrs = contestOf(role).worships,
+            .mbrs = best ? contestOf(role).worships : 0,
             .todayMb = role.today<SecondWorshipToday>().done ? 1 : 0};
 }
 

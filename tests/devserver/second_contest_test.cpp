@@ -90,6 +90,19 @@ TEST_F(SecondContestRules, TheListsComeInPagesOfTheirGroupsAndEachVideoPlays) {
         << "place 8 is still in";
 }
 
+TEST_F(SecondContestRules, NobodyHasWorshippedBeforeTheChampionIsCrowned) {
+    command("second 3 2");
+    const SecondWorshipInfoReply uncrowned = ann->ask<SecondWorshipInfoReply>(SecondWorshipInfoRequest{});
+    EXPECT_TRUE(uncrowned.tzzzName.empty());
+    EXPECT_EQ(uncrowned.mbrs, 0);
+    EXPECT_EQ(ann->ask<SecondWorshipReply>(SecondWorshipRequest{}).status, cross_status::notStarted);
+    command("second 7 5");
+    const SecondWorshipInfoReply crowned = ann->ask<SecondWorshipInfoReply>(SecondWorshipInfoRequest{});
+    ASSERT_FALSE(crowned.tzzzName.empty());
+    EXPECT_GT(crowned.mbrs, 0) << "others have worshipped the champion already";
+    EXPECT_EQ(ann->ask<SecondWorshipReply>(SecondWorshipRequest{}).mbrs, crowned.mbrs + 1);
+}
+
 TEST_F(SecondContestRules, ItsChampionIsNotTheKingsWarsChampion) {
     command("second 7 5");
     command("kings 4");

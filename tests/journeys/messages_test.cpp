@@ -71,11 +71,11 @@ TEST_F(Messages, TheMailboxPagesClaimsReadsAndActsOnAWholeTab) {
     EXPECT_FALSE(isOpen(_viewname::PACKGETITEM));
     look("mail-notice");
     tap("MainBackView/Button_close_reader");
-    // Claimed and read rows are grey alike; the notice still opens its reader.
+    // A claimed reward takes no tap and is grey; a read notice still opens its reader and stays bright.
     auto& claimed = dynamic_cast<Button&>(row("MailView/List", "开服福利·第1天").child("Button_right"));
     auto& notice = dynamic_cast<Button&>(row("MailView/List", "版本更新公告").child("Button_right"));
     EXPECT_FALSE(claimed.bright());
-    EXPECT_FALSE(notice.bright());
+    EXPECT_TRUE(notice.bright());
     look("mail-claimed");
     tap(notice);
     view(_viewname::MAILVIEWBACK);
@@ -127,7 +127,8 @@ TEST_F(Messages, ALetterIsAnsweredWithFacesAndAnUnansweredOneCloses) {
     EXPECT_EQ(mailTitled(3, letter.titleStr).mState, mail_state::accepted);
     // Read again and closed, it stays answered.
     EXPECT_EQ(textInRow("MailView/List", letter.titleStr, "Button_right"), tr("MAILVIEW_DEC7"));
-    EXPECT_FALSE(dynamic_cast<Button&>(row("MailView/List", letter.titleStr).child("Button_right")).bright());
+    EXPECT_TRUE(dynamic_cast<Button&>(row("MailView/List", letter.titleStr).child("Button_right")).bright())
+        << "an answered letter still opens";
     tapInRow("MailView/List", letter.titleStr, "Button_right");
     tap("PrivateEmailView/Button_close");
     EXPECT_EQ(mailTitled(3, letter.titleStr).mState, mail_state::accepted);

@@ -48,17 +48,12 @@ int bulkState(int tab) {
     return mail_state::allOfTab1 + tab - 1;
 }
 
-/// A button that only shows what has been done is grey on every row; some of them still answer, to show
-/// the mail again.
-void setButton(Button& button, std::string_view title, bool enabled, bool done) {
+/// Grey is for a button that takes no tap; one that still opens the mail again stays bright.
+void setButton(Button& button, std::string_view title, bool enabled) {
     button.setVisible(true);
     button.setTitle(tr(title));
     button.setEnabled(enabled);
-    button.setBright(!done);
-}
-
-void setButton(Button& button, std::string_view title, bool enabled) {
-    setButton(button, title, enabled, !enabled);
+    button.setBright(enabled);
 }
 
 }  // namespace
@@ -184,7 +179,7 @@ void MailView::fillRow(Node& row, size_t index) {
                       !read       ? "MAILVIEW_DEC2"
                       : withItems ? "MAILVIEW_GET_OVER"
                                   : "MAILVIEW_DEC3",
-                      true, read);
+                      true);
             right.onTap({this, [mail, read, withItems] {
                              if (!read)
                                  proxy().Mail->sendGet(mail.mailId, mail_state::read, true, !withItems);
@@ -241,7 +236,7 @@ void MailView::fillRow(Node& row, size_t index) {
             const int which = mail.mState == mail_state::accepted  ? 1
                               : mail.mState == mail_state::refused ? 2
                                                                    : 0;
-            setButton(right, titles[which], true, which != 0);
+            setButton(right, titles[which], true);
             right.onTap({this, [mail] {
                              auto& letter = mgr().ViewMgr->showView(_viewname::PRIVATEEMAIL);
                              letter.setMailid(mail.mailId);
