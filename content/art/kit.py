@@ -156,14 +156,18 @@ def marks():
     picture("ui.lock", lock, density=3)
     alias("other.SUO", "ui.lock")
 
+    # The medals of the first three places: with their numeral for the rankings, and blank for the reward
+    # lists, which write the place on the medal in digits of their own.
     for rank, colors in enumerate(("gold", "silver", "bronze"), 1):
-        medal = Drawing(72, origin=(36, 32))
-        for _ in medal.both_sides():
-            medal.shape("M2 10L20 6L26 35L16 31L9 38Z", "red")
-        medal.shape(star(0, 0, 29, 25, 12), colors)
-        medal.line(ellipse(0, 0, 19), "#ffffff", 2, 0.6)
-        medal.text(str(rank), -1, 0, 32)
-        picture(f"icon.RANK.{rank}", medal)
+        for name, numeral in ((f"icon.RANK.{rank}", True), (f"icon.RANK_BLANK.{rank}", False)):
+            medal = Drawing(72, origin=(36, 32))
+            for _ in medal.both_sides():
+                medal.shape("M2 10L20 6L26 35L16 31L9 38Z", "red")
+            medal.shape(star(0, 0, 29, 25, 12), colors)
+            medal.line(ellipse(0, 0, 19), "#ffffff", 2, 0.6)
+            if numeral:
+                medal.text(str(rank), -1, 0, 32)
+            picture(name, medal)
 
 
 def stamp(name, words, color):

@@ -1,6 +1,7 @@
 #include "cache/contest.h"
 #include "cache/player.h"
 #include "conf/activity/active.h"
+#include "engine/render/sprite.h"
 #include "features/arena/athletics_compare_view.h"
 #include "features/common/guize_view.h"
 #include "features/contest/contest_group_view.h"
@@ -77,9 +78,11 @@ TEST_F(Contest, ASignUpDimsTheButtonAndTheEndOfTheStageBringsTheGroups) {
     ContestView& screen = enter(contest_stage::signUp);
     look("contest-sign-up");
     EXPECT_TRUE(text("ContestView/Text_caption").starts_with(tr("CONTEST_DEC17")));
-    // The last champion on his stand.
+    // The last champion on his stand, whose foot stands 15 below the sign-up button's place.
     EXPECT_TRUE(isOpen(_viewname::CONTEST_MAIN));
     EXPECT_FALSE(text("Champion/Text_name").empty());
+    EXPECT_NEAR(node("Champion").worldBounds().bottom(),
+                node("ContestView/Button_baoming").worldBounds().center().y - 15, 1);
     tap("ContestView/Button_baoming");
     EXPECT_EQ(takeToast(), tr("CONTEST_DEC24"));
     EXPECT_EQ(cache().Contest->getContest().dsState, contest_stage::signedUp);
@@ -97,7 +100,15 @@ TEST_F(Contest, ASignUpDimsTheButtonAndTheEndOfTheStageBringsTheGroups) {
         EXPECT_EQ(row.child("Medal").visible(), medal) << placing;
         EXPECT_EQ(row.child("Text_name").visible(), !medal) << placing;
         if (medal) {
+            // Written on the medal's face, which carries no numeral of its own.
+            const Node& digits = row.child("Digits_place");
             EXPECT_EQ(row.child<DigitLabel>("Digits_place").text(), std::to_string(placing));
+            EXPECT_TRUE(row.child<Sprite>("Image_rank").shows(fmt::format("icon.RANK_BLANK.{}", placing)));
+            const Rect face = row.child("Image_rank").worldBounds();
+            const Rect place = digits.worldBounds();
+            EXPECT_NEAR(place.center().x, face.center().x, 1) << placing;
+            EXPECT_NEAR(place.center().y, face.center().y, 6) << placing;
+            EXPECT_EQ(face.intersection(place), place) << placing << ": the digits keep to the medal";
         }
     }
     EXPECT_FALSE(node("Placing_16").child("Image_plate").visible());
@@ -141,6 +152,8 @@ TEST_F(Contest, TheRingTurnsPairByPairAndOnlyAFullPairTakesABet) {
     EXPECT_EQ(text("Name_left/Text_seed"), "1");
     EXPECT_EQ(text("Name_right/Text_seed"), "4");
     EXPECT_EQ(text("Name_right/Text_name"), screen.seats()[1].roleName);
+    EXPECT_TRUE(node("Name_left/Image_mark").visible()) << "the marker shows beside a known player too";
+    EXPECT_TRUE(node("Name_right/Image_mark").visible());
     swipeLeft();
     EXPECT_EQ(atPosition(screen, 1)->index, 2);
     EXPECT_EQ(atPosition(screen, 2)->index, 3);

@@ -114,6 +114,12 @@ TEST_F(SecondContest, TheGroupsPageOnAndTheirPlayersCompareWithThePlayer) {
     tap("Cross2MainView/Button_reward");
     view(_viewname::CROSS_2_REWARD);
     look("cross2-rewards");
+    // The first two places are written on their medals, in the digit font of each place.
+    for (const auto& [row, digits] : {std::pair{1, "1"}, std::pair{2, "2"}, std::pair{3, ""}}) {
+        const Node& line = *node<ListView>("Cross2RewardView/List").content().children()[size_t(row)];
+        EXPECT_EQ(line.child("Digits_place").visible() ? line.child<DigitLabel>("Digits_place").text() : "",
+                  digits);
+    }
     EXPECT_EQ(node<ListView>("Cross2RewardView/List").content().children().size(), 7u)
         << "the champion's look and six places";
 }

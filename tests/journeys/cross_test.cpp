@@ -242,6 +242,12 @@ TEST_F(KingsWar, TheChampionIsWorshippedOnceADayAndTheRewardsAreListed) {
     tap("CrossWinwarView/Button_reward");
     view(_viewname::CROSS_WIN_REWARD);
     look("cross-kings-rewards");
+    // The first two places are written on their medals, in the digit font of each place.
+    for (const auto& [row, digits] : {std::pair{1, "1"}, std::pair{2, "2"}, std::pair{3, ""}}) {
+        const Node& line = *node<ListView>("CrossRewardView/List").content().children()[size_t(row)];
+        EXPECT_EQ(line.child("Digits_place").visible() ? line.child<DigitLabel>("Digits_place").text() : "",
+                  digits);
+    }
     EXPECT_EQ(node<ListView>("CrossRewardView/List").content().children().size(), 6u);
 }
 

@@ -20,6 +20,7 @@
 #include "features/event_shops/ji_fen_shop.h"
 #include "features/event_shops/vip_shop_view.h"
 #include "features/lottery_wheels/active_new_red.h"
+#include "features/lottery_wheels/cornucopia_view.h"
 #include "features/recharge/every_day_single_view.h"
 #include "frame/dialogs/tips_view.h"
 #include "support/activity_journey.h"
@@ -296,6 +297,14 @@ TEST_F(EventShops, ThePagesWhoseFirstTickRunsAtOnceShowASecondLessAndEndASecondS
              view(_viewname::ACTIVENEWARED).setData(reply);
          },
          G_getTimeStr, true},
+        {3015, _viewname::ACTIVITYCORNUCOPIA,
+         [this](int32_t left) {
+             CornucopiaReply reply;
+             reply.stateIndexs = {1, 0, 0};
+             reply.remainTime = left;
+             view(_viewname::ACTIVITYCORNUCOPIA).setData(reply);
+         },
+         G_getTimeStr},
     };
     loginAs("veteran");
     for (const Page& page : pages) {

@@ -234,6 +234,15 @@ TEST_F(RechargeRewards, TheFirstRechargeLeadsToTheShopAndPaysItsTiers) {
     EXPECT_EQ(property(FIRST), 2);
     view(_viewname::PACKGETITEM);
     look("recharge-first-reward");
+    // The card's figure keeps to the room of its neighbours' framed icons.
+    for (Node* cell : node("GetItemView/Cells").children()) {
+        const Node& figure = cell->child("Image_figure");
+        if (!figure.visible() || figure.worldBounds().empty()) continue;
+        const Rect room = cell->worldBounds();
+        EXPECT_EQ(room.intersection(figure.worldBounds()), figure.worldBounds()) << "the figure spills out";
+        EXPECT_LE(figure.worldBounds().size.width,
+                  node("GetItemView/Cells").children()[0]->child("Cell").worldBounds().size.width + 1);
+    }
     // The gift's OK goes on to the tiers.
     closeRewards();
     view(_viewname::FIRST_CHARGE);

@@ -49,7 +49,7 @@ void ContestRewardView::addPlacing(const LwdsAwardRow& award) {
     name.setVisible(!medal);
     name.setText(award.name);
     if (medal) {
-        row.child<Sprite>("Medal/Image_rank").setImage(assetAt("icon.RANK", award.id));
+        row.child<Sprite>("Medal/Image_rank").setImage(assetAt("icon.RANK_BLANK", award.id));
         auto& place = row.child<DigitLabel>("Medal/Digits_place");
         place.setStrip(assetAt("font.FLOAT_NUM", award.id == 1 ? championDigits : runnerUpDigits));
         place.setText(std::to_string(award.id));

@@ -108,6 +108,9 @@ void pinHeight(Node& node, float y, float anchorY) {
     node.setPlacement(std::make_shared<Placement>(placement));
 }
 
+/// How far below the sign-up button's position the champion stand stands.
+constexpr float standDrop = 15;
+
 /// The name panels cover the front rim of the front pair's pedestals.
 constexpr float namesOverlap = 8;
 
@@ -363,8 +366,7 @@ void ContestView::clearNames() {
 void ContestView::setLabL_R(const Seat& seat) {
     Node& panel = child("Panel_names").child(seat.pos == 1 ? "Name_left" : "Name_right");
     panel.child<Label>("Text_seed").setText(std::to_string(seat.zu));
-    // The mark stands for a player not known yet; a known one is named instead.
-    panel.child("Image_mark").setVisible(!seat.data);
+    panel.child("Image_mark").setVisible(true);
     panel.child<Label>("Text_name").setText(seat.data ? seat.data->roleName : std::string());
 }
 
@@ -388,11 +390,15 @@ void ContestView::setGuangJun(bool forceName) {
     stand.child<Sprite>("Image_light").setImage(boy ? "image.CONTEST_GUANG.1" : "image.CONTEST_GUANG.2");
     stand.child("Image_decoration").setVisible(false);
     stand.child("Figure").onTap(bind([] { proxy().Contest->sendWinnerMsg(); }));
+    // The stand's foot goes where the sign-up button stands, a little lower, so that the button covers
+    // its pedestal.
     Node& stage = child("Stage");
     stage.settle();
     const Node& signUpButton = child("Button_baoming");
-    const float y = stage.size().height * 0.22f + signUpButton.size().height + 15;
-    pinAt(stand, {stage.size().width / 2, y});
+    const Vec2 button =
+        stage.toLocal(signUpButton.toWorld({signUpButton.size().width * signUpButton.anchor().x,
+                                            signUpButton.size().height * signUpButton.anchor().y}));
+    pinAt(stand, {button.x, button.y - standDrop});
 
     Node& bubble = stand.adopt(layout().make("Bubble"));
     bubble.setName("Bubble");

@@ -17,6 +17,9 @@ namespace {
 constexpr int worshipEffect = 404826;
 constexpr int worshipMovement = 4;
 constexpr size_t rewardSlots = 3;
+/// The digit fonts of the places on the medals: the champion's large, the runner-up's small.
+constexpr int championDigits = 5;
+constexpr int runnerUpDigits = 6;
 
 }  // namespace
 
@@ -53,7 +56,13 @@ void fillRewardList(ListView& list, Owned<> champion, std::vector<const CrossRew
         Node& line = list.appendRow();
         const bool medal = row->id == 1 || row->id == 2;
         line.child<Sprite>("Image_rank").setVisible(medal);
-        if (medal) line.child<Sprite>("Image_rank").setImage(assetAt("icon.RANK", row->id));
+        auto& digits = line.child<DigitLabel>("Digits_place");
+        digits.setVisible(medal);
+        if (medal) {
+            line.child<Sprite>("Image_rank").setImage(assetAt("icon.RANK_BLANK", row->id));
+            digits.setStrip(assetAt("font.FLOAT_NUM", row->id == 1 ? championDigits : runnerUpDigits));
+            digits.setText(std::to_string(row->id));
+        }
         line.child<Label>("Text_place").setVisible(!medal);
         line.child<Label>("Text_place").setText(row->name);
         // The last item of the row comes first.

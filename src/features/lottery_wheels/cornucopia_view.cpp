@@ -100,7 +100,8 @@ void CornucopiaView::setData(const CornucopiaReply& reply) {
     const int left = applyStates(reply.stateIndexs);
     label("Text_42").setText(tr("ACT_C_DESC3", left));
     if (RichRankEntryView* hub = limitedHub()) hub->updateData("", "");
-    countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getTimeStr)});
+    // The hub's title is first written by the tick that follows the reply.
+    countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getTimeStr), .tickAtOnce = true});
 }
 
 void CornucopiaView::next() {
