@@ -14,6 +14,12 @@ constexpr int dotIf(bool condition) {
     return condition ? plainDot : 0;
 }
 
+/// A counter the server keeps for a badge that marks with a plain dot whatever it holds below 0, as when a
+/// claim has taken it past 0 before the server sends it again.
+constexpr int dotBelowZero(int counter) {
+    return counter < 0 ? plainDot : counter;
+}
+
 /// Whether a decimal digit of `flags` is 1; index 0 is the units.
 bool G_getRedPointAtIdx(int64_t flags, int index);
 /// Whether the bag holds five untouched cards, or pieces of equipment, that the workshop would take.

@@ -53,6 +53,22 @@ TEST_F(Activities, GoldIsBoughtOnceAndThenTenAtATime) {
     EXPECT_EQ(property(REAND_ZHAOCAI), left - 11);
 }
 
+TEST_F(Activities, AHubCounterBelowZeroIsAPlainDot) {
+    loginAs("veteran");
+    openHub();
+    // A claim takes the counter one lower, past 0 if the server had already lowered it.
+    for (const auto& [value, badge] :
+         std::vector<std::pair<int, const char*>>{{-1, ""}, {3, "3"}, {0, nullptr}}) {
+        cache().Player->_setMeiRiNumber(value);
+        settle();
+        Node* shown = find("ActiveView/Entry_1005/Badge");
+        EXPECT_EQ(shown != nullptr, badge != nullptr) << value;
+        if (shown && badge) {
+            EXPECT_EQ(text("ActiveView/Entry_1005/Badge"), badge) << value;
+        }
+    }
+}
+
 TEST_F(Activities, AnEmptyDayOffersTheVipLevelOrTellsOfTheCap) {
     loginAs("novice");
     openHub();

@@ -155,6 +155,9 @@ TEST_F(CityJourney, PushesChangeTheHeadBarTheBadgesAndTheEventButtons) {
     EXPECT_EQ(text("HeadView/Text_gold"), "123.4万");
     EXPECT_EQ(text("Button_vip/Badge"), "99");
     EXPECT_EQ(text("Tab_3/Badge"), "99");
+    command("property 40702 -1");
+    EXPECT_TRUE(find("Button_vip/Badge")) << "a counter below 0 is a plain dot";
+    EXPECT_EQ(text("Button_vip/Badge"), "");
     tap("HeadView/Button_stamina");
     EXPECT_EQ(takeToast(), tr("ROLE_TILI_MAX"));
 

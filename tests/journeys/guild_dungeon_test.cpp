@@ -81,10 +81,21 @@ TEST_F(GuildDungeon, AStageFallsToItsFightsAndItsBoxPaysOnce) {
     EXPECT_FALSE(node("GuildFBAward/Button_claim").touchable());
 }
 
-TEST_F(GuildDungeon, TheMapIsAtLeastAsHighAsTheScreenSoTheNextGateAnswersOverItsWholeHeight) {
+TEST_F(GuildDungeon, TheMapOpensOnTheCurrentChapterAndTheNextGateAnswersOverItsWholeHeight) {
     enterAsFounder();
     EXPECT_EQ(node("GuildFBEnter/Land").size().height, screenSize().height);
+    const Rect view = node("GuildFBEnter/Map").worldBounds();
+    const Rect current = node("Chapter_1/Button_enter").worldBounds();
+    EXPECT_GE(current.bottom(), view.bottom());
+    EXPECT_LE(current.top(), view.top()) << "the current chapter's gate is whole in sight";
+    EXPECT_NEAR(view.top() - node("Chapter_1").worldBounds().center().y, 360, 1)
+        << "one chapter below the top edge";
+
+    const Vec2 middle = view.center();
+    drag(middle, {middle.x, middle.y - view.size.height});
+    run(1);
     const Rect gate = node("Chapter_2/Button_enter").worldBounds();
+    EXPECT_LE(gate.top(), view.top()) << "scrolled to the top, the next gate is whole";
     for (const float share : {0.1f, 0.5f, 0.9f}) {
         tapAt({gate.origin.x + gate.size.width / 2, gate.bottom() + gate.size.height * share});
         EXPECT_EQ(takeToast(), tr("GUILD_DEC_18")) << share;

@@ -173,13 +173,20 @@ TEST_F(IslandMap, EmptyListsSpentRobsAndAnUnknownNameEachHaveTheirTip) {
     EXPECT_EQ(takeToast(), tr("DIG_DEC64"));
 }
 
-TEST_F(IslandMap, RobsBeyondTheDaysMostLeaveTheRobBadgeDark) {
+TEST_F(IslandMap, RobsAndGuardsBeyondTheDaysMostLeaveNoneAndTheRobBadgeDark) {
     loginAs("veteran");
-    edit([](dev::Role& role) { role.today<dev::IslandDay>().robs = 99; });
+    edit([](dev::Role& role) {
+        role.today<dev::IslandDay>().robs = 99;
+        role.today<dev::IslandDay>().guards = 99;
+    });
     enter();
     ASSERT_TRUE(find("DigMainFrame/Button_rob"));
     look("islands-robs-spent");
     EXPECT_FALSE(find("DigMainFrame/Button_rob/Badge")) << "no count below 1, and no dot either";
+    const std::string counts = text("DigMainFrame/Text_counts");
+    EXPECT_EQ(counts.find('-'), std::string::npos) << counts;
+    EXPECT_NE(counts.find("掠夺 0"), std::string::npos) << counts;
+    EXPECT_NE(counts.find("守护 0"), std::string::npos) << counts;
 }
 
 TEST_F(IslandMap, TheIslandBadgeFollowsTheRepliesThatChangeIt) {

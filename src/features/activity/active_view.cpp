@@ -51,7 +51,7 @@ bool inMainHub(const ActiveRow& row) {
 std::optional<int> activityBadge(int id) {
     constexpr int rewardReady = 2;
     const PlayerCache& player = *cache().Player;
-    const auto count = [&](Id counter) { return int(player.getProperty(counter)); };
+    const auto count = [&](Id counter) { return dotBelowZero(int(player.getProperty(counter))); };
     switch (id) {
         case 1001: return count(REAND_ZHAOCAI);
         case 1002: return count(REAND_CHIJI);

@@ -231,11 +231,11 @@ void MainView::hidbtn() {
 }
 
 void MainView::setBadge(std::string_view entry, int number) const {
-    GUIButton(child(entry)).setNumber(number);
+    GUIButton(child(entry)).setNumber(dotBelowZero(number));
 }
 
 void MainView::setBuildingBadge(std::string_view building, int number) const {
-    GUIButton(child(building).child("Sign"), {0, 2}).setNumber(number);
+    GUIButton(child(building).child("Sign"), {0, 2}).setNumber(dotBelowZero(number));
 }
 
 void MainView::setRedPoint() {

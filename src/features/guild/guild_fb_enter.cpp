@@ -45,6 +45,10 @@ float mapHeight(int current, float screenHeight) {
     return std::max(gateHeight(current + 1), screenHeight);
 }
 
+float openingOffset(int current, float mapHeight, float viewHeight) {
+    return std::clamp(mapHeight - gateHeight(current + 1), 0.f, std::max(0.f, mapHeight - viewHeight));
+}
+
 }  // namespace guild_map
 
 void GuildFBEnter::init() {
@@ -85,9 +89,10 @@ void GuildFBEnter::setData() {
 
     ListView& map = child<ListView>("Map");
     settle();
-    child("Land").setSize({map.size().width, guild_map::mapHeight(current_, screenSize().height)});
+    const float height = guild_map::mapHeight(current_, screenSize().height);
+    child("Land").setSize({map.size().width, height});
     settle();
-    map.setOffset(0);
+    map.setOffset(guild_map::openingOffset(current_, height, map.size().height));
     laidOut_ = true;
     placeGates(true);
 }

@@ -45,6 +45,9 @@ int firstChapterInView(float bottom);
 /// The map is tall enough for every chapter up to the current one, and never shorter than the screen, so
 /// that the next chapter's gate stands whole below the map's top edge.
 float mapHeight(int current, float screenHeight);
+/// Where the map opens: its view's top edge at the height the chapters ask for, so that the current
+/// chapter's gate stands one chapter below it even where the screen has made the map higher.
+float openingOffset(int current, float mapHeight, float viewHeight);
 
 }  // namespace guild_map
 

@@ -262,7 +262,9 @@ void DigMainFrame::updateCount() {
 }
 
 void DigMainFrame::showCounts(int64_t helps, int64_t robsLeft, int64_t guardsLeft) {
-    label("Text_counts").setText(tr("DIG_DEC11", helps, robsLeft, guardsLeft));
+    // The server's counts of the day may pass the day's most; nothing is left then, rather than less.
+    label("Text_counts")
+        .setText(tr("DIG_DEC11", helps, std::max<int64_t>(robsLeft, 0), std::max<int64_t>(guardsLeft, 0)));
 }
 
 void DigMainFrame::setRedPoint(int64_t helps, int64_t robsLeft) {
