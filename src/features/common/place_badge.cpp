@@ -19,4 +19,12 @@ void showPlaceBadge(Node& holder, int place) {
     digits.setText(medal ? "" : std::to_string(place));
 }
 
+void showRewardMedal(Sprite& medal, DigitLabel& digits, int place) {
+    constexpr int championDigits = 5;
+    constexpr int runnerUpDigits = 6;
+    medal.setImage(assetAt("icon.RANK_BLANK", place));
+    digits.setStrip(assetAt("font.FLOAT_NUM", place == 1 ? championDigits : runnerUpDigits));
+    digits.setText(std::to_string(place));
+}
+
 }  // namespace gb

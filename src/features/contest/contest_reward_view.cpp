@@ -8,6 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
+#include "features/common/place_badge.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -20,9 +21,6 @@ constexpr int lastMedal = 2;
 constexpr int takingPart = 16;
 /// The champion's title wears head icon 11 in the player's sex.
 constexpr int titleHead = 11;
-/// The digit fonts of the medals' places: the champion's large, the runner-up's small.
-constexpr int championDigits = 5;
-constexpr int runnerUpDigits = 6;
 constexpr float takingPartSize = 24;
 
 }  // namespace
@@ -49,10 +47,8 @@ void ContestRewardView::addPlacing(const LwdsAwardRow& award) {
     name.setVisible(!medal);
     name.setText(award.name);
     if (medal) {
-        row.child<Sprite>("Medal/Image_rank").setImage(assetAt("icon.RANK_BLANK", award.id));
-        auto& place = row.child<DigitLabel>("Medal/Digits_place");
-        place.setStrip(assetAt("font.FLOAT_NUM", award.id == 1 ? championDigits : runnerUpDigits));
-        place.setText(std::to_string(award.id));
+        showRewardMedal(row.child<Sprite>("Medal/Image_rank"), row.child<DigitLabel>("Medal/Digits_place"),
+                        award.id);
     }
     row.child("Image_plate").setVisible(award.id != takingPart);
     if (award.id == takingPart) {

@@ -8,6 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "features/common/item_cell.h"
+#include "features/common/place_badge.h"
 #include "features/common/screen.h"
 #include "frame/effect_mgr.h"
 
@@ -17,9 +18,6 @@ namespace {
 constexpr int worshipEffect = 404826;
 constexpr int worshipMovement = 4;
 constexpr size_t rewardSlots = 3;
-/// The digit fonts of the places on the medals: the champion's large, the runner-up's small.
-constexpr int championDigits = 5;
-constexpr int runnerUpDigits = 6;
 
 }  // namespace
 
@@ -59,9 +57,7 @@ void fillRewardList(ListView& list, Owned<> champion, std::vector<const CrossRew
         auto& digits = line.child<DigitLabel>("Digits_place");
         digits.setVisible(medal);
         if (medal) {
-            line.child<Sprite>("Image_rank").setImage(assetAt("icon.RANK_BLANK", row->id));
-            digits.setStrip(assetAt("font.FLOAT_NUM", row->id == 1 ? championDigits : runnerUpDigits));
-            digits.setText(std::to_string(row->id));
+            showRewardMedal(line.child<Sprite>("Image_rank"), digits, row->id);
         }
         line.child<Label>("Text_place").setVisible(!medal);
         line.child<Label>("Text_place").setText(row->name);
