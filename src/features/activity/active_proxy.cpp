@@ -15,7 +15,6 @@
 #include "features/activity/touzi_view.h"
 #include "features/activity/year_celebrate_view.h"
 #include "features/bag/get_item_view.h"
-#include "features/city/main_scene.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/city/unlocks.h"
 #include "features/common/activity_parts.h"
@@ -31,6 +30,7 @@
 #include "features/recharge/every_day_single_view.h"
 #include "features/recharge/first_recharge_views.h"
 #include "features/recharge/unlock_gift_views.h"
+#include "frame/pages.h"
 #include "frame/toast.h"
 
 namespace gb {
@@ -72,7 +72,7 @@ UnlockGiftScreen* unlockGiftPage(int actId) {
 
 template <class View>
 View* openPage(int page) {
-    MainScene* scene = mainScene();
+    Pages* scene = pages();
     return scene ? dynamic_cast<View*>(scene->changeView(page)) : nullptr;
 }
 

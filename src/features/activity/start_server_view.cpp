@@ -2,11 +2,11 @@
 
 #include "conf/activity/welfare.h"
 #include "features/bag/get_item_view.h"
-#include "features/city/main_scene.h"
 #include "features/city/main_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {

@@ -15,7 +15,6 @@
 #include "features/adventure/adventure_proxy.h"
 #include "features/adventure/hit_show.h"
 #include "features/bag/get_item_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/common/taunts.h"
 #include "features/guide/spotlight.h"
@@ -23,6 +22,7 @@
 #include "features/player/radio_proxy.h"
 #include "frame/dialogs/noenought_view.h"
 #include "frame/effect_mgr.h"
+#include "frame/pages.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
 
@@ -219,7 +219,7 @@ void AdventureView::SeverCallbackCountOver(int count) {
 }
 
 void AdventureView::onCloseSelfView() {
-    mainScene()->changePageView(1);
+    pages()->changePageView(1);
 }
 
 void AdventureView::onCloseHandler() {

@@ -15,12 +15,12 @@
 #include "features/arena/athletics_compare_view.h"
 #include "features/battle/copy_proxy.h"
 #include "features/city/fuben_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/athletics_alert.h"
 #include "features/common/screen.h"
 #include "features/player/buy_tili_view.h"
 #include "features/shop/shop_view.h"
 #include "frame/effect_mgr.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {
@@ -96,7 +96,7 @@ void AthleticsView::init() {
     Node& info = child("Info");
     info.setPosition(info.position() + Vec2{300, 0});
     info.run(moveBy(0.8, {-300, 0}));
-    onTap("Button_shop", [] { mainScene()->changeView(1, _viewname::SHOP); });
+    onTap("Button_shop", [] { pages()->changeView(1, _viewname::SHOP); });
     child<ListView>("Ladder").onScroll({this, [this](ScrollView::Event) {
                                             if (!laidOut_) return;
                                             placeTiles();

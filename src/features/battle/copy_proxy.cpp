@@ -201,7 +201,7 @@ void CopyProxy::onRAthleticsCompare(const ArenaCompareReply& reply) {
     mgr().SceneMgr->LoadingScene(
         _scenename::MAIN,
         {.loadMainView = false, .completeCallFun = {&mgr(), [reply] {
-                                                        if (auto* compare = mainScene()->changeView(
+                                                        if (auto* compare = pages()->changeView(
                                                                 0, _viewname::ATHLETICS_COMPARE))
                                                             compare->setData(reply);
                                                     }}});

@@ -14,7 +14,6 @@
 #include "features/camp/camp_proxy.h"
 #include "features/campaign/chapter_view.h"
 #include "features/campaign/copy_view.h"
-#include "features/city/main_scene.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
 #include "features/contest/contest_proxy.h"
@@ -32,6 +31,7 @@
 #include "features/island/dig_proxy.h"
 #include "features/player/level_up_view.h"
 #include "features/tower/climb_tower_view.h"
+#include "frame/pages.h"
 #include "frame/scene_mgr.h"
 
 namespace gb {
@@ -45,7 +45,7 @@ void enterMainScene(Callback<>::Function openPage) {
 /// Opens a screen as the page, or the city when it can't be opened.
 void reopen(std::string_view key) {
     const std::string_view path = mgr().ViewMgr->pathOf(key);
-    if (path.empty() || !mainScene()->changeView(0, path)) G_mainView();
+    if (path.empty() || !pages()->changeView(0, path)) G_mainView();
 }
 
 /// After a battle won or lost, the stage screen of the chapter that is current now: the next one after its
@@ -53,7 +53,7 @@ void reopen(std::string_view key) {
 void reopenGuildDungeon() {
     if (cache().Player->getGuildId()) {
         const auto* battle = cache().Fight->getData<GuildFightReply>();
-        GuildFB* stages = battle ? mainScene()->changeView(0, _viewname::GUILD_FB) : nullptr;
+        GuildFB* stages = battle ? pages()->changeView(0, _viewname::GUILD_FB) : nullptr;
         if (!stages) return G_mainView();
         const int chapterId = guild_fb::chapterOfStage(battle->fId);
         cache().Guild->guildFBID = chapterId;
@@ -64,20 +64,20 @@ void reopenGuildDungeon() {
 }
 
 void reopenDailyDungeon() {
-    DayFubenView* page = mainScene()->changeView(0, _viewname::FUBEN_DAY);
+    DayFubenView* page = pages()->changeView(0, _viewname::FUBEN_DAY);
     if (!page) return G_mainView();
     page->setData();
     page->warCallBack(cache().DayFuben->getCurPage());
 }
 
 void reopenWorldBoss() {
-    BossMainView* page = mainScene()->changeView(0, _viewname::BOSS_MAIN);
+    BossMainView* page = pages()->changeView(0, _viewname::BOSS_MAIN);
     page ? page->setData() : G_mainView();
 }
 
 /// The tournament, and over it the list of videos that the replay was chosen from, as it was.
 void reopenContestVideos() {
-    ContestView* page = mainScene()->changeView(0, _viewname::CONTEST_MAIN);
+    ContestView* page = pages()->changeView(0, _viewname::CONTEST_MAIN);
     if (!page) return G_mainView();
     page->setData();
     ContestVideoView& videos = mgr().ViewMgr->showView(_viewname::CONTEST_VIDEO);
@@ -96,7 +96,7 @@ void reopenWorldLog() {
 }
 
 void reopenLadder() {
-    CrossMainView* ladder = mainScene()->changeView(0, _viewname::CROSS_WAR_MAIN);
+    CrossMainView* ladder = pages()->changeView(0, _viewname::CROSS_WAR_MAIN);
     ladder ? ladder->setData(cache().Cross->getKFdata()) : G_mainView();
 }
 
@@ -113,7 +113,7 @@ void reopenKingsWarGames() {
 /// chosen from.
 void reopenSecondContest() {
     CrossCache& cross = *cache().Cross;
-    Cross2MainView* page = mainScene()->changeView(0, _viewname::CROSS_2_MIAN);
+    Cross2MainView* page = pages()->changeView(0, _viewname::CROSS_2_MIAN);
     if (!page) return G_mainView();
     page->setData(cross.getWin_2_Data());
     const int tag = cross.getVideo().value_or(replay_return::matchVideos);
@@ -131,7 +131,7 @@ void reopenSecondContest() {
 
 /// The own map; after a won challenge the new island's page, after a lost one the guardian again.
 void reopenIslands(bool won) {
-    DigMainFrame* map = mainScene()->changeView(0, _viewname::DIG_MIAN);
+    DigMainFrame* map = pages()->changeView(0, _viewname::DIG_MIAN);
     if (!map) return G_mainView();
     DigCache& islands = *cache().Dig;
     const int daoId = islands.getCurDaoId();
@@ -146,7 +146,7 @@ void reopenIslands(bool won) {
 
 /// The same target again, in the rob mode.
 void reopenRaidTarget() {
-    if (!mainScene()->changeView(0, _viewname::DIG_MIAN)) return G_mainView();
+    if (!pages()->changeView(0, _viewname::DIG_MIAN)) return G_mainView();
     const IslandsRecord& target = cache().Dig->getOtherMsg();
     proxy().Dig->sendDigMainMsg(
         {.roleId = target.roleId, .roleName = target.roleName, .type = IslandsAsk::chosenTarget});
@@ -155,8 +155,8 @@ void reopenRaidTarget() {
 void reopenMode(FightType type, bool won) {
     switch (type) {
         case FightType::tower:
-            mainScene()->changePageView(MainScene::hubPage);
-            if (auto* view = mainScene()->changeView(0, _viewname::CLIMB_TOWER)) view->updateTower(won);
+            pages()->changePageView(Pages::hubPage);
+            if (auto* view = pages()->changeView(0, _viewname::CLIMB_TOWER)) view->updateTower(won);
             return;
         case FightType::guildDungeon: return reopenGuildDungeon();
         case FightType::contestVideo: return reopenContestVideos();
@@ -174,16 +174,16 @@ void reopenMode(FightType type, bool won) {
 }
 
 void reopenChapter() {
-    mainScene()->setOnlyPageIndex(CopyView::page);
-    ChapterView* chapter = mainScene()->changeView(CopyView::page, _viewname::COPY_CHAPTER);
+    pages()->setOnlyPageIndex(CopyView::page);
+    ChapterView* chapter = pages()->changeView(CopyView::page, _viewname::COPY_CHAPTER);
     chapter ? chapter->setData(ChapterView::afterBattle) : G_mainView();
 }
 
 void reopenArena() {
-    mainScene()->setOnlyPageIndex(MainScene::hubPage);
+    pages()->setOnlyPageIndex(Pages::hubPage);
     // Only a battle that the ladder started goes back to it; the ladder outlives the battle scene.
     if (!mgr().ViewMgr->get(_viewname::ATHLETICS)) return G_mainView();
-    if (auto* arena = mainScene()->changeView(0, _viewname::ATHLETICS)) return arena->updateRank();
+    if (auto* arena = pages()->changeView(0, _viewname::ATHLETICS)) return arena->updateRank();
     G_mainView();
 }
 

@@ -3,8 +3,8 @@
 #include "engine/anim/armature.h"
 #include "features/battle/battle_effects.h"
 #include "features/battle/copy_proxy.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
+#include "frame/pages.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
 
@@ -22,8 +22,8 @@ std::string captionOf(int start) {
 
 void onTsBtnClickHandler(bool toDraw) {
     const auto open = [toDraw] {
-        mainScene()->changePageView(toDraw ? cityTab : lineupTab);
-        if (toDraw) mainScene()->changeView(drawPage, mgr().ViewMgr->pathOf("LUCKYDRAW"));
+        pages()->changePageView(toDraw ? cityTab : lineupTab);
+        if (toDraw) pages()->changeView(drawPage, mgr().ViewMgr->pathOf("LUCKYDRAW"));
     };
     mgr().SceneMgr->LoadingScene(_scenename::MAIN, {.completeCallFun = {&mgr(), open}});
 }

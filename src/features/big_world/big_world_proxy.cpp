@@ -13,8 +13,8 @@
 #include "features/big_world/quota_view.h"
 #include "features/big_world/vehicle_view.h"
 #include "features/big_world/world_map_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {
@@ -69,7 +69,7 @@ void BigWorldProxy::onEnter(const EnterWorldReply& reply) {
         return G_TipsOfstr(tr("RES_BIG_90"));
     if (reply.status != status::ok) return G_TipsError(reply.status);
     DWorldMainView* screen = mapScreen();
-    if (!screen && mainScene()) screen = mainScene()->changeView(0, _viewname::DWORLD_MAIN);
+    if (!screen && pages()) screen = pages()->changeView(0, _viewname::DWORLD_MAIN);
     if (screen) screen->setData();
 }
 

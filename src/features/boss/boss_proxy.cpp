@@ -3,8 +3,8 @@
 #include "cache/boss.h"
 #include "features/boss/boss_dialogs.h"
 #include "features/boss/boss_main_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
+#include "frame/pages.h"
 
 namespace gb {
 
@@ -19,8 +19,7 @@ void BossProxy::add_526005(const BossStateReply& reply, const Purpose& purpose) 
     if (reply.status != status::ok) return G_TipsError(reply.status);
     cache().Boss->setData(reply);
     BossMainView* view = mgr().ViewMgr->get(_viewname::BOSS_MAIN);
-    if (!view && purpose == Purpose::enter && mainScene())
-        view = mainScene()->changeView(0, _viewname::BOSS_MAIN);
+    if (!view && purpose == Purpose::enter && pages()) view = pages()->changeView(0, _viewname::BOSS_MAIN);
     if (view) view->setData();
 }
 

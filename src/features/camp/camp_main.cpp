@@ -423,7 +423,7 @@ void CampMain::onCloseSelfView() {
     MainScene* scene = mainScene();
     if (!scene) return;
     if (mgr().ViewMgr->get(_viewname::FUNBENVIEW)) scene->addHeadView();
-    scene->changePageView(MainScene::hubPage);
+    scene->changePageView(Pages::hubPage);
 }
 
 }  // namespace gb

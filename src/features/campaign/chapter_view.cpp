@@ -7,12 +7,12 @@
 #include "features/campaign/chapter_popups.h"
 #include "features/campaign/copy_view.h"
 #include "features/campaign/stage_cell.h"
-#include "features/city/main_scene.h"
 #include "features/common/item_cell.h"
 #include "features/common/parallax.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
 #include "frame/effect_mgr.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {
@@ -182,7 +182,7 @@ void ChapterView::gotoChapter() {
 
 void ChapterView::onCloseSelfView() {
     if (std::exchange(isJump_, false) && cache().Player->getJumpData()) return G_BackToMaterial();
-    mainScene()->changeView(CopyView::page);
+    pages()->changeView(CopyView::page);
 }
 
 }  // namespace gb

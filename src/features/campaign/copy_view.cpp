@@ -7,9 +7,9 @@
 #include "conf/campaign/copy.h"
 #include "features/battle/copy_proxy.h"
 #include "features/campaign/chapter_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "frame/effect_mgr.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {
@@ -125,7 +125,7 @@ void CopyView::enterChapter(int chapterId) {
     const bool isHeld = cache().Copy->getData(chapterId) != nullptr;
     cache().Fight->curFightIndex = 0;
     if (!isHeld) proxy().copy->reqChapter(chapterId);
-    ChapterView* chapter = mainScene()->changeView(page, _viewname::COPY_CHAPTER);
+    ChapterView* chapter = pages()->changeView(page, _viewname::COPY_CHAPTER);
     if (chapter && isHeld) chapter->setData();
 }
 

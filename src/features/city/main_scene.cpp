@@ -39,7 +39,7 @@ MainScene* mainScene() {
     return mgr().SceneMgr->getMainScene();
 }
 
-std::span<const std::string_view> MainScene::getui_Name() {
+std::span<const std::string_view> MainScene::getui_Name() const {
     return pageKeys;
 }
 

@@ -1,39 +1,24 @@
 #pragma once
 
-#include <span>
-
 #include "frame/base_scene.h"
-#include "frame/managers.h"
-#include "frame/view_mgr.h"
+#include "frame/pages.h"
 
 namespace gb {
 
 /// Where the player is whenever there is no battle and no login: seven layers of views by show type,
 /// the bars, and one full-screen page.
-class MainScene : public BaseScene {
+class MainScene : public BaseScene, public Pages {
 public:
     static constexpr int layerCount = 7;
-    static constexpr int lineupPage = 2;
-    static constexpr int hubPage = 5;
 
-    /// The keys of the pages' view constants; page 1 is the first. Tabs 1 to 6 open pages 1 to 6.
-    static std::span<const std::string_view> getui_Name();
+    std::span<const std::string_view> getui_Name() const override;
 
-    /// Opens a page of the table, closing the last page and all dialogs. Null, after a toast, when the page
-    /// is locked or does not exist yet.
-    BaseView* changeView(int index);
-    /// Opens any screen as the page; `page` becomes its `initArg`.
-    template <class View>
-    View* changeView(int page, const ViewName<View>& name) {
-        mgr().ViewMgr->add(name);
-        return static_cast<View*>(changeView(page, name.path));
-    }
-    BaseView* changeView(int page, std::string_view path);
+    using Pages::changeView;
+    BaseView* changeView(int index) override;
+    BaseView* changeView(int page, std::string_view path) override;
 
-    /// Taps a tab by code.
-    void changePageView(int index);
-    /// Highlights a tab without opening anything.
-    void setOnlyPageIndex(int index);
+    void changePageView(int index) override;
+    void setOnlyPageIndex(int index) override;
 
     /// For a screen that covers the page. The next page brings them back, and so does `restoreBars`.
     void hideBars();

@@ -1,12 +1,12 @@
 #include "features/common/tips.h"
 
 #include "conf/text.h"
-#include "features/city/main_scene.h"
 #include "features/cross/cross_spend_view.h"
 #include "features/formation/formation_view.h"
 #include "features/navigation/navigation.h"
 #include "frame/dialogs/tips_view.h"
 #include "frame/managers.h"
+#include "frame/pages.h"
 #include "net/net_mgr.h"
 
 namespace gb {
@@ -55,7 +55,7 @@ constexpr int baseMoved = 21700007;
 void showLineupRunes() {
     mgr().ViewMgr->closeView(_viewname::CROSS_XIN_DUIHUAN);
     G_mainView();
-    if (MainScene* scene = mainScene()) scene->changePageView(MainScene::lineupPage);
+    if (Pages* scene = pages()) scene->changePageView(Pages::lineupPage);
     if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->CallbtnFuben();
 }
 

@@ -3,7 +3,6 @@
 #include "cache/contest.h"
 #include "cache/player.h"
 #include "features/arena/athletics_compare_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/contest/contest_compare_view.h"
 #include "features/contest/contest_group_view.h"
@@ -13,6 +12,7 @@
 #include "features/contest/contest_winner_main.h"
 #include "features/contest/contest_winner_rank.h"
 #include "features/contest/contest_winner_set.h"
+#include "frame/pages.h"
 #include "frame/sound_mgr.h"
 
 namespace gb {
@@ -68,7 +68,7 @@ void ContestProxy::onContest(const ContestReply& reply) {
     ContestView* view = mgr().ViewMgr->get(_viewname::CONTEST_MAIN);
     if (!view) {
         mgr().Sound->playViewXunshoushidasai();
-        if (MainScene* scene = mainScene()) view = scene->changeView(0, _viewname::CONTEST_MAIN);
+        if (Pages* scene = pages()) view = scene->changeView(0, _viewname::CONTEST_MAIN);
     }
     if (view) view->setData();
 }
@@ -126,7 +126,7 @@ void ContestProxy::onChampion(const ChampionReply& reply) {
     // No tab owns the champion's page, so the city's tab stays free to lead back out of it.
     G_setMaintopinit();
     mgr().Sound->playViewXunshoushizhiwang();
-    MainScene* scene = mainScene();
+    Pages* scene = pages();
     if (auto* page = scene ? scene->changeView(0, _viewname::CONTEST_WIN_MIAN) : nullptr) page->setData();
 }
 

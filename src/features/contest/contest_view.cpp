@@ -8,13 +8,13 @@
 #include "conf/sys.h"
 #include "engine/scene/placement.h"
 #include "engine/ui/controls.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/contest/contest_compare_view.h"
 #include "features/contest/contest_proxy.h"
 #include "features/contest/contest_reward_view.h"
 #include "features/contest/contest_shop_view.h"
 #include "frame/effect_mgr.h"
+#include "frame/pages.h"
 #include "frame/widgets/scoll_layer.h"
 
 namespace gb {
@@ -144,7 +144,7 @@ void ContestView::init() {
 }
 
 void ContestView::onCloseSelfView() {
-    if (MainScene* scene = mainScene()) return scene->changePageView(MainScene::hubPage);
+    if (Pages* scene = pages()) return scene->changePageView(Pages::hubPage);
     closeSelfView();
 }
 

@@ -8,12 +8,12 @@
 #include "conf/head_code.h"
 #include "engine/scene/placement.h"
 #include "engine/ui/controls.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/contest/contest_proxy.h"
 #include "features/contest/contest_shop_view.h"
 #include "features/contest/contest_winner_set.h"
 #include "frame/effect_mgr.h"
+#include "frame/pages.h"
 #include "frame/sound_mgr.h"
 #include "net/net_mgr.h"
 

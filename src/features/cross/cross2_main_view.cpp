@@ -39,7 +39,7 @@ void Cross2MainView::onCloseSelfView() {
     MainScene* scene = mainScene();
     if (!scene) return closeSelfView();
     scene->addHeadView();
-    scene->changePageView(MainScene::hubPage);
+    scene->changePageView(Pages::hubPage);
 }
 
 void Cross2MainView::resetLabels() {

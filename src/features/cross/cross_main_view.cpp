@@ -104,7 +104,7 @@ void CrossMainView::onCloseSelfView() {
     closeSelfView();
     if (MainScene* scene = mainScene()) {
         scene->addHeadView();
-        scene->changePageView(MainScene::hubPage);
+        scene->changePageView(Pages::hubPage);
     }
 }
 

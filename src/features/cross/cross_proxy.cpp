@@ -3,7 +3,6 @@
 #include "cache/cross.h"
 #include "cache/fortune.h"
 #include "features/bag/get_item_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/cross/cross2_list_views.h"
 #include "features/cross/cross2_main_view.h"
@@ -14,6 +13,7 @@
 #include "features/cross/cross_spend_view.h"
 #include "features/cross/cross_war_view.h"
 #include "features/formation/formation_other_view.h"
+#include "frame/pages.h"
 
 namespace gb {
 
@@ -82,7 +82,7 @@ void CrossProxy::add_523001(const LadderReply& reply) {
     cache().Cross->setKFdata(reply);
     CrossMainView* view = mgr().ViewMgr->get(_viewname::CROSS_WAR_MAIN);
     if (!view) {
-        MainScene* scene = mainScene();
+        Pages* scene = pages();
         view = scene ? scene->changeView(0, _viewname::CROSS_WAR_MAIN) : nullptr;
     }
     if (view) view->setData(cache().Cross->getKFdata(), true);
@@ -215,7 +215,7 @@ void CrossProxy::add_523015(const SecondContestReply& reply) {
     cache().Cross->setWin_2_Data(reply);
     Cross2MainView* view = mgr().ViewMgr->get(_viewname::CROSS_2_MIAN);
     if (!view) {
-        MainScene* scene = mainScene();
+        Pages* scene = pages();
         view = scene ? scene->changeView(0, _viewname::CROSS_2_MIAN) : nullptr;
     }
     if (view) view->setData(cache().Cross->getWin_2_Data());

@@ -2,10 +2,10 @@
 
 #include "cache/day_fuben.h"
 #include "cache/player.h"
-#include "features/city/main_scene.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/dungeon/day_fuben_view.h"
+#include "frame/pages.h"
 
 namespace gb {
 
@@ -22,7 +22,7 @@ void DayFubenProxy::onState(const DungeonStateReply& reply) {
         if (page) page->onCloseSelfView();
         return;
     }
-    if (!page && mainScene()) page = mainScene()->changeView(0, _viewname::FUBEN_DAY);
+    if (!page && pages()) page = pages()->changeView(0, _viewname::FUBEN_DAY);
     if (page) page->setData();
 }
 

@@ -3,13 +3,13 @@
 #include "cache/friend.h"
 #include "cache/player.h"
 #include "features/chat/chatting_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/player_head.h"
 #include "features/common/screen.h"
 #include "features/contest/contest_proxy.h"
 #include "features/friend/friend_proxy.h"
 #include "features/mail/private_email_view.h"
 #include "features/redbag/redbag_views.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {
@@ -102,8 +102,7 @@ void FriendInfoView::privateChat() {
     }
     closeRedbagView();
     closeSelfView();
-    if (auto* page = mainScene()->changeView(chatPage, _viewname::CHATTING))
-        page->setSelfChatPlayerInfo(name);
+    if (auto* page = pages()->changeView(chatPage, _viewname::CHATTING)) page->setSelfChatPlayerInfo(name);
 }
 
 }  // namespace gb

@@ -106,7 +106,7 @@ void FruitPageView::goCompose(const FruitRow& hole) {
 
 void returnToFruitRecipe(const ReturnPoint& point) {
     constexpr int lineupTab = 2;
-    FormationView* lineup = mainScene()->changeView(lineupTab, _viewname::FORMATION);
+    FormationView* lineup = pages()->changeView(lineupTab, _viewname::FORMATION);
     if (!lineup) return;
     lineup->jumpBack(point.fIdx);
     mgr()
@@ -116,7 +116,7 @@ void returnToFruitRecipe(const ReturnPoint& point) {
         mgr()
             .ViewMgr->showView(_viewname::FRUIT_COMPOSE)
             .setData(*hole, HoleState(point.extData.state), point.fIdx);
-    mainScene()->setOnlyPageIndex(lineupTab);
+    pages()->setOnlyPageIndex(lineupTab);
 }
 
 }  // namespace gb

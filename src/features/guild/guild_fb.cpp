@@ -7,12 +7,12 @@
 #include "conf/guild/guild.h"
 #include "engine/render/images.h"
 #include "features/battle/copy_proxy.h"
-#include "features/city/main_scene.h"
 #include "features/common/parallax.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_fb_award.h"
 #include "features/guild/guild_fb_enter.h"
 #include "frame/effect_mgr.h"
+#include "frame/pages.h"
 #include "message/battle.h"
 #include "message/guild.h"
 
@@ -237,7 +237,7 @@ void GuildFB::rGetAwardBox(const GuildStageBoxReply& reply) {
 }
 
 void GuildFB::backToMap() {
-    if (auto* map = mainScene()->changeView(0, _viewname::GUILD_FB_ENTER)) map->setData();
+    if (auto* map = pages()->changeView(0, _viewname::GUILD_FB_ENTER)) map->setData();
 }
 
 }  // namespace gb

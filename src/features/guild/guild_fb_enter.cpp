@@ -3,9 +3,9 @@
 #include "cache/guild.h"
 #include "cache/player.h"
 #include "conf/guild/guild.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_fb.h"
+#include "frame/pages.h"
 #include "message/guild.h"
 
 namespace gb {
@@ -167,7 +167,7 @@ void GuildFBEnter::enter(int chapter) {
     if (finished_.contains(chapter)) return G_TipsOfstr(tr("GUILD_DEC_19"));
 
     cache().Guild->guildFBID = guild_fb::chapterId(chapter);
-    if (auto* stages = mainScene()->changeView(0, _viewname::GUILD_FB))
+    if (auto* stages = pages()->changeView(0, _viewname::GUILD_FB))
         stages->setData(guild_fb::chapterId(chapter));
 }
 

@@ -2,7 +2,6 @@
 
 #include "cache/guild.h"
 #include "features/bag/get_item_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_fb.h"
 #include "features/guild/guild_fb_enter.h"
@@ -14,6 +13,7 @@
 #include "features/guild/guild_two_rank.h"
 #include "features/guild/guild_zhanji_view.h"
 #include "features/shop/shop_buy_view.h"
+#include "frame/pages.h"
 #include "frame/sound_mgr.h"
 
 namespace gb {
@@ -30,7 +30,7 @@ void dungeonArrived() {
     if (auto* stages = open(_viewname::GUILD_FB))
         return stages->setData(cache().Guild->guildFBID.value_or(0));
     mgr().Sound->playViewGonghuiFuben();
-    if (auto* map = mainScene()->changeView(0, _viewname::GUILD_FB_ENTER)) map->setData();
+    if (auto* map = pages()->changeView(0, _viewname::GUILD_FB_ENTER)) map->setData();
 }
 
 void redrawRewardDots() {
@@ -64,7 +64,7 @@ void dungeonRankingArrived(const GuildDungeonRankingReply& reply) {
 void shopArrived() {
     if (open(_viewname::GUILD_SHOP)) return;
     mgr().Sound->playViewGonghuiShangdian();
-    GuildShopView* shop = mainScene()->changeView(0, _viewname::GUILD_SHOP);
+    GuildShopView* shop = pages()->changeView(0, _viewname::GUILD_SHOP);
     if (!shop) return;
     shop->setData();
     shop->inittableView();

@@ -5,7 +5,6 @@
 #include "conf/guild/guild.h"
 #include "engine/text/label.h"
 #include "features/bag/change_name_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_member_view.h"
 #include "features/guild/guild_notice_views.h"
@@ -13,6 +12,7 @@
 #include "features/guild/guild_qifu.h"
 #include "features/guild/guild_science.h"
 #include "features/guild/guild_two_rank.h"
+#include "frame/pages.h"
 #include "frame/sound_mgr.h"
 
 namespace gb {
@@ -43,7 +43,7 @@ private:
 
 void G_MainGuild() {
     const auto& info = guild().getGuildBaseInfo();
-    MainScene* scene = mainScene();
+    Pages* scene = pages();
     if (!scene) return;
     if (!info) return proxy().guild->sendGuilmsg();
     if (GuildView* hall = scene->changeView(0, _viewname::GUILD_VIEW)) hall->setData(*info);
@@ -100,7 +100,7 @@ void GuildView::enter(Building building) {
     switch (building) {
         case prayer:
             mgr().Sound->playViewGonghuiYanfa();
-            if (MainScene* scene = mainScene()) scene->changeView(2, _viewname::GUIILD_QIFU);
+            if (Pages* scene = pages()) scene->changeView(2, _viewname::GUIILD_QIFU);
             break;
         case tech:
             // The screen is open by the time the round's state comes.
@@ -120,7 +120,7 @@ void GuildView::rename() {
 }
 
 void GuildView::onCloseSelfView() {
-    if (MainScene* scene = mainScene()) scene->changePageView(1);
+    if (Pages* scene = pages()) scene->changePageView(1);
 }
 
 // The bar.
@@ -161,7 +161,7 @@ void GuildBar::showMenu(bool shown) {
 }
 
 void GuildBar::tapped(int entry) {
-    MainScene* scene = mainScene();
+    Pages* scene = pages();
     if (entry != management) showMenu(false);
     switch (entry) {
         case rankings:

@@ -5,7 +5,6 @@
 #include "cache/player.h"
 #include "conf/shop/recharge.h"
 #include "engine/base/log.h"
-#include "features/city/main_scene.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/island/dig_friend.h"
@@ -13,6 +12,7 @@
 #include "features/island/dig_one_frame.h"
 #include "features/island/dig_progress_view.h"
 #include "frame/dialogs/tips_view.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {
@@ -125,8 +125,8 @@ void DigProxy::DigMainMsgCallBack(const IslandsReply& reply, const Asked& asked)
         if (!asked.own) map->playActionCallBack();
         return map->setData(shown, asked.type);
     }
-    if (!mainScene()) return;
-    if (DigMainFrame* map = mainScene()->changeView(0, _viewname::DIG_MIAN)) map->setData(shown, asked.type);
+    if (!pages()) return;
+    if (DigMainFrame* map = pages()->changeView(0, _viewname::DIG_MIAN)) map->setData(shown, asked.type);
 }
 
 void DigProxy::DigChallenge(const ExpeditionStartReply& reply) {

@@ -6,7 +6,6 @@
 #include "engine/base/clock.h"
 #include "engine/base/utf8.h"
 #include "features/city/fuben_view.h"
-#include "features/city/main_scene.h"
 #include "features/city/unlocks.h"
 #include "features/common/item_cell.h"
 #include "features/common/message_item.h"
@@ -15,6 +14,7 @@
 #include "features/island/dig_proxy.h"
 #include "features/mail/mail_proxy.h"
 #include "features/mail/private_email_view.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {
@@ -203,8 +203,7 @@ void MailView::fillRow(Node& row, size_t index) {
             if (withItems) break;
             setButton(right, "MAILVIEW_QJJ", true);
             right.onTap({this, [] {
-                             if (auto* hub =
-                                     mainScene()->changeView(MainScene::hubPage, _viewname::FUNBENVIEW))
+                             if (auto* hub = pages()->changeView(Pages::hubPage, _viewname::FUNBENVIEW))
                                  hub->nextStep(hub_mode::arena);
                          }});
             break;

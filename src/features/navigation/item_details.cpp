@@ -9,13 +9,13 @@
 #include "features/bag/map_view.h"
 #include "features/bag/pack_view.h"
 #include "features/bag/pro_message_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/contest/contest_winner_set.h"
 #include "features/equipment/equipment_message_view.h"
 #include "features/fruit/fruit_page_view.h"
 #include "features/rune/rune_msg_view.h"
 #include "features/task/task_view.h"
+#include "frame/pages.h"
 #include "frame/sound_mgr.h"
 
 namespace gb {
@@ -27,7 +27,7 @@ constexpr int limitedHub = 3;
 PackView* openBag(int tab) {
     G_setMaintopinit();
     constexpr int bagPage = 7;
-    PackView* bag = mainScene() ? mainScene()->changeView(bagPage, _viewname::PACK) : nullptr;
+    PackView* bag = pages() ? pages()->changeView(bagPage, _viewname::PACK) : nullptr;
     if (bag) bag->selectpage(tab);
     return bag;
 }
@@ -95,7 +95,7 @@ void G_BackToMaterial() {
         case ReturnPoint::Screen::taskview:
             G_setMaintopinit();
             // A tab that refuses to open skips what would follow it.
-            if (TaskView* tasks = mainScene()->changeView(0, _viewname::TASK)) {
+            if (TaskView* tasks = pages()->changeView(0, _viewname::TASK)) {
                 tasks->setOnlyPageIndex(TaskView::shopTab);
                 mgr().Sound->playViewRW();
             }

@@ -5,7 +5,6 @@
 #include "features/campaign/copy_view.h"
 #include "features/card/pet_detail_view.h"
 #include "features/city/fuben_view.h"
-#include "features/city/main_scene.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
@@ -15,6 +14,7 @@
 #include "features/player/radio_proxy.h"
 #include "features/shop/shop_proxy.h"
 #include "features/shop/shop_view.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {
@@ -29,16 +29,16 @@ void enterHubTile(int mode) {
     if (FubenView* hub = mgr().ViewMgr->get(_viewname::FUNBENVIEW)) hub->nextStep(mode);
 }
 
-void openTab(MainScene& scene, int tab, const JumpRecord& jump) {
+void openTab(Pages& scene, int tab, const JumpRecord& jump) {
     scene.changePageView(tab);
     CopyView* map = jump.view == _viewname::COPY.key ? mgr().ViewMgr->get(_viewname::COPY) : nullptr;
     if (map && jump.page) map->NextStep(*jump.page);
-    if (tab == MainScene::hubPage) enterHubTile(jump.page.value_or(0));
+    if (tab == Pages::hubPage) enterHubTile(jump.page.value_or(0));
 }
 
-void openTarget(MainScene& scene, const JumpRecord& jump) {
-    const auto pages = MainScene::getui_Name();
-    const int page = int(std::ranges::find(pages, jump.view) - pages.begin()) + 1;
+void openTarget(Pages& scene, const JumpRecord& jump) {
+    const auto table = scene.getui_Name();
+    const int page = int(std::ranges::find(table, jump.view) - table.begin()) + 1;
     if (page <= lastPlainTab) {
         openTab(scene, page, jump);
     } else if (page == activityTab) {
@@ -50,7 +50,7 @@ void openTarget(MainScene& scene, const JumpRecord& jump) {
         if (cache().Player->getLevel() < guildOpensAt) return G_TipsOfstr(tr("GUILD_DEC42", guildOpensAt));
         proxy().guild->sendGuilmsg();
         proxy().guild->waitFor(GuildInfoReply::msgId);
-    } else if (page <= std::ssize(pages)) {
+    } else if (page <= std::ssize(table)) {
         scene.changeView(jump.page.value_or(0), mgr().ViewMgr->pathOf(jump.view));
     }
 }
@@ -81,7 +81,7 @@ void G_GoToView(const JumpRecord& jump) {
         workshop && jump.view == _viewname::COMPOSE.key)
         return workshop->pagebtninit(ComposeView::composePage);
     G_setMaintopinit();
-    if (MainScene* scene = mainScene()) openTarget(*scene, jump);
+    if (Pages* scene = pages()) openTarget(*scene, jump);
     for (const JumpStep& step : jump.steps) {
         if (!takeStep(step)) return;
     }
@@ -93,7 +93,7 @@ void G_GoReCharge(int64_t diamonds) {
     if (ShopView* shop = mgr().ViewMgr->get(_viewname::SHOP))
         return shop->initClickPage(ShopView::rechargePage);
     G_setMaintopinit();
-    if (MainScene* scene = mainScene()) scene->changeView(ShopView::rechargePage, _viewname::SHOP);
+    if (Pages* scene = pages()) scene->changeView(ShopView::rechargePage, _viewname::SHOP);
 }
 
 void G_GoBuyTili() {
@@ -101,7 +101,7 @@ void G_GoBuyTili() {
 }
 
 void G_mainView() {
-    if (MainScene* scene = mainScene()) scene->changePageView(1);
+    if (Pages* scene = pages()) scene->changePageView(1);
 }
 
 void G_setMaintopinit() {

@@ -9,7 +9,6 @@
 #include "engine/base/clock.h"
 #include "features/chat/chatting_view.h"
 #include "features/chat/horn_tips_view.h"
-#include "features/city/main_scene.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
 #include "features/city/notices_view.h"
@@ -20,6 +19,7 @@
 #include "features/profile/title_proxy.h"
 #include "features/settings/settings_view.h"
 #include "features/task/strategy_view.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {

@@ -1,10 +1,10 @@
 #include "features/shop/sign_in_proxy.h"
 
 #include "cache/player.h"
-#include "features/city/main_scene.h"
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
 #include "features/shop/sign_in_view.h"
+#include "frame/pages.h"
 
 namespace gb {
 
@@ -14,9 +14,9 @@ SignInProxy::SignInProxy() {
 }
 
 void SignInProxy::reqSignInfoCallback(const SignInStateReply& reply) {
-    if (reply.status != status::ok || !mainScene()) return;
+    if (reply.status != status::ok || !pages()) return;
     G_setMaintopinit();
-    if (SignInView* page = mainScene()->changeView(0, _viewname::SINGNIN)) page->dataChanged(reply);
+    if (SignInView* page = pages()->changeView(0, _viewname::SINGNIN)) page->dataChanged(reply);
 }
 
 void SignInProxy::reqAwardItemsCallback(const SignInReply& reply) {

@@ -2,10 +2,10 @@
 
 #include "cache/player.h"
 #include "conf/shop/recharge.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/shop/shop_view.h"
 #include "frame/bone_load_mgr.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {
@@ -76,8 +76,7 @@ void VipView::turnPage(int by) {
 }
 
 void VipView::onBtnReflahCallBack() {
-    if (!mgr().ViewMgr->get(_viewname::SHOP))
-        mainScene()->changeView(ShopView::rechargePage, _viewname::SHOP);
+    if (!mgr().ViewMgr->get(_viewname::SHOP)) pages()->changeView(ShopView::rechargePage, _viewname::SHOP);
     closeSelfView();
 }
 
