@@ -1,23 +1,25 @@
-"""The goods that each VIP level may buy once, for one diamond."""
+"""The goods that each VIP level may buy once, for one diamond, beside what they are worth."""
+
+from world.prices import WORTH
 
 DIAMOND_PRICE = {"amount": 1, "money_type": 2, "money_price": 1}
 
-# By VIP level: the items, with their former prices.
+# By VIP level, the items.
 GOODS = {
-    1: {221023034: 2, 221023035: 100},
-    2: {221011003: 61, 221023002: 150, 221023009: 150, 221015101: 10},
-    3: {221011009: 40, 221023007: 100, 221015001: 250, 221023126: 90},
-    4: {221063001: 16, 221023002: 300, 221023010: 430, 221023007: 200, 221015001: 270},
-    5: {221064001: 46, 221023010: 400, 221023003: 1280, 221033002: 510, 221023183: 550},
-    6: {221065001: 90, 221023010: 520, 221023004: 2560, 221033003: 970, 221023011: 1010},
-    7: {221023126: 180, 221023003: 1280},
-    **{level: {221023011: 200 * level, 221023004: 400 * level} for level in range(8, 18)},
+    1: [221023034, 221023035],
+    2: [221011003, 221023002, 221023009, 221015101],
+    3: [221011009, 221023007, 221015001, 221023126],
+    4: [221063001, 221023002, 221015021, 221015012, 221015001],
+    5: [221064001, 221011021, 221023003, 221015022, 221023183],
+    6: [221065001, 221015023, 221023004, 221015033, 221023011],
+    7: [221015011, 221023003],
+    **{level: [221023011, 221023004] for level in range(8, 18)},
 }
 
 
 def rows():
-    goods = [(level, item, price) for level, items in GOODS.items() for item, price in items.items()]
+    goods = [(level, item) for level, items in GOODS.items() for item in items]
     return [
-        {"id": number, "vip": level, "mid": item, "old_price": price, **DIAMOND_PRICE}
-        for number, (level, item, price) in enumerate(goods, 1)
+        {"id": number, "vip": level, "mid": item, "old_price": WORTH[item], **DIAMOND_PRICE}
+        for number, (level, item) in enumerate(goods, 1)
     ]

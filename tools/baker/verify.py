@@ -78,6 +78,34 @@ def discount_faults(build):
                    f"not at {share}% of {row['oldprice']}")
 
 
+def diamond_prices(build):
+    """(table, row, item, amount, price in diamonds) of every single good that a shop prices by the unit."""
+    for key, row in load(build, "conf/shop_item.json").items():
+        if row["money_type"] == 2:
+            yield "shop_item", key, row["mid"], 1, row["money_price"]
+    for key, row in load(build, "conf/shop_vip_item.json").items():
+        yield "shop_vip_item", key, row["mid"], row["amount"], row["old_price"]
+    for key, row in load(build, "conf/vip_shop.json").items():
+        if len(row["goodsConf"]) == 1:
+            item, amount = row["goodsConf"][0][:2]
+            yield "vip_shop", key, item, amount, row["old_price"]
+
+
+def old_price_faults(build):
+    """An item has one worth: what the item shop asks for one, and the old price beside the VIP goods and offers.
+    A row of several pieces may round their worth to the nearest diamond."""
+    quotes = {}
+    for quote in diamond_prices(build):
+        quotes.setdefault(quote[2], []).append(quote)
+    for item, rows in sorted(quotes.items()):
+        # Every row allows the worths that round to its price; some worth has to suit them all.
+        lowest = max((price - 0.5) / amount for *_, amount, price in rows)
+        highest = min((price + 0.5) / amount for *_, amount, price in rows)
+        if lowest > highest + 1e-9:
+            listed = ", ".join(f"{table} {key}: {amount} for {price}" for table, key, _, amount, price in rows)
+            yield f"item {item} is priced at odds with itself ({listed})"
+
+
 def dangling_names(build):
     manifest = load(build, "images.json")
     for name, path in manifest["names"].items():
@@ -89,5 +117,5 @@ def verify(root, build):
     views = build / "res/views"
     paths = node_paths.faults(root, views) if (views / f"{node_paths.SHARED}.xml").exists() else []
     if faults := [*names_without_supply(root, build), *item_faults(build), *discount_faults(build),
-                  *dangling_names(build), *paths]:
+                  *old_price_faults(build), *dangling_names(build), *paths]:
         raise ContentError("\n".join([f"{len(faults)} faults", *faults]))
