@@ -2,6 +2,8 @@
 #include "cache/equipment.h"
 #include "cache/pack.h"
 #include "features/battle/fight_mgr.h"
+#include "features/battle/fight_over_view.h"
+#include "features/battle/fight_win_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/notices_view.h"
 #include "features/formation/formation_view.h"
@@ -9,6 +11,7 @@
 #include "features/guide/spotlight.h"
 #include "features/login/create_pet_view.h"
 #include "features/login/create_role_view.h"
+#include "frame/scene_mgr.h"
 #include "support/bare_client.h"
 #include "support/journey.h"
 
@@ -69,9 +72,24 @@ protected:
         } else if (find("Text_hint") || find("FightScene/Text_continue")) {
             tapAt({20, 60});
         } else if (find("FightView")) {
-            mgr().Fight->jumpFight();
+            skipsByTaps ? tapSkip() : mgr().Fight->jumpFight();
         }
+        noteResult();
         run(seconds);
+    }
+
+    void tapSkip() {
+        if (node("FightView/Button_1").visible()) tap("FightView/Button_1");
+    }
+
+    /// Counts the battles left, and those left without their result screen.
+    void noteResult() {
+        const bool inBattle = mgr().SceneMgr->checkCurScene() == _scenename::FIGHT;
+        if (inBattle && (isOpen(_viewname::FIGHT_WIN) || isOpen(_viewname::FIGHT_OVER))) resultShown_ = true;
+        if (std::exchange(inBattle_, inBattle) && !inBattle) {
+            ++battlesLeft;
+            if (!std::exchange(resultShown_, false)) ++leftWithoutResult;
+        }
     }
 
     void followTo(int step) {
@@ -115,6 +133,9 @@ protected:
     }
 
     int plotsEnded = 0;
+    bool skipsByTaps = false;
+    int battlesLeft = 0;
+    int leftWithoutResult = 0;
     /// Named by a line, and not yet under the finger.
     std::string named_;
     int namedFound_ = 0;
@@ -122,6 +143,8 @@ protected:
 private:
     int pictured_ = 0;
     int noted_ = 0;
+    bool inBattle_ = false;
+    bool resultShown_ = false;
 };
 
 TEST_F(Guide, AfterItsPagesAStepLetsOnlyItsTargetBeTapped) {
@@ -151,6 +174,23 @@ TEST_F(Guide, ANewPlayerReachesItsEndByTappingWhereItPoints) {
     EXPECT_GT(namedFound_, 0);
     EXPECT_EQ(cache().Pack->getEquipCards().size(), 2u);
     EXPECT_EQ(cache().Equipment->getEquitpmentDataInfo().size(), 2u);
+}
+
+TEST_F(Guide, ANewPlayerWhoTapsSkipInEveryBattleSeesEveryResult) {
+    arriveAsNewAccount("hasty");
+    skipsByTaps = true;
+    followTo(GuideMgr::finished);
+    for (int turn = 0; turn < 100 && !find("ChapterView"); ++turn) followFor(0.6);
+    EXPECT_GE(battlesLeft, 9);
+    EXPECT_EQ(leftWithoutResult, 0);
+
+    // Three-starred now, stage 1-9 lets its skip be taken, and still ends on its rewards.
+    tap("Stage_9/Button_stage");
+    runUntil([] { return mgr().SceneMgr->checkCurScene() == _scenename::FIGHT; }, "the battle");
+    run(1);
+    tap("FightView/Button_1");
+    node("Text_hint");
+    EXPECT_TRUE(node("FightWinView/Items").visible());
 }
 
 TEST_F(Guide, APlayerWhoQuitsInTheMiddleGoesOnAfterTheNextLogin) {
