@@ -128,7 +128,14 @@ void rewardLevel(Role& role) {
 }  // namespace
 
 int vipLimit(const Role& role, int id) {
-    return conf().Recharge->getVipLimit(std::clamp(role.vip(), 1, conf().Recharge->getVipcount()), id);
+    // The gold purchases, the island speed-ups, the four treasure dungeons' bought tries, the ladder's fights
+    // and bought fights, the map's bought march charges and the warehouse: the client reads these from the
+    // table too, and counts VIP 0's as row 0 gives them, 0 where it names none. The limits that only the
+    // server counts by have no row 0 to go by: VIP 0 has level 1's.
+    constexpr int sharedWithTheClient[] = {40323, 40351, 40354, 40355, 40356,
+                                           40357, 40358, 40359, 40362, 40401};
+    const int lowest = std::ranges::count(sharedWithTheClient, id) > 0 ? 0 : 1;
+    return conf().Recharge->getVipLimit(std::clamp(role.vip(), lowest, conf().Recharge->getVipcount()), id);
 }
 
 void fillCounters(Role& role) {

@@ -1,6 +1,7 @@
 #include "cache/activity.h"
 #include "cache/fortune.h"
 #include "cache/player.h"
+#include "conf/shop/recharge.h"
 #include "conf/text.h"
 #include "features/activity/active_view.h"
 #include "features/activity/every_day_gift_view.h"
@@ -8,11 +9,13 @@
 #include "features/activity/month_card_view.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/activity/start_server_view.h"
+#include "features/activity/zhaocai_proxy.h"
 #include "features/activity/zhaocai_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/city/main_view.h"
 #include "features/draw/lucky_view.h"
 #include "features/shop/shop_view.h"
+#include "features/shop/vip_view.h"
 #include "frame/dialogs/noenought_view.h"
 #include "frame/dialogs/tips_view.h"
 #include "support/activity_journey.h"
@@ -69,21 +72,40 @@ TEST_F(Activities, AHubCounterBelowZeroIsAPlainDot) {
     }
 }
 
-TEST_F(Activities, AnEmptyDayOffersTheVipLevelOrTellsOfTheCap) {
+TEST_F(Activities, AnEmptyDayTellsOfTheCapThatTheVipLevelGives) {
+    constexpr int goldPurchases = 40323;
     loginAs("novice");
     openHub();
     view(_viewname::ACTIVITYZHAOCAI);
     const ZhaocaiReply& state = cache().Zhaocai->getData();
+    look("activity-gold-vip0");
+    EXPECT_EQ(state.maxCount, 0) << "VIP 0 buys no gold, as the table says";
+    EXPECT_EQ(text("ActiveZhaocaiView/Text_count"), "0");
+    // A recharge to VIP 1 would raise nothing the stand-in did not already give.
+    const auto expectTheCap = [&] {
+        tap("ActiveZhaocaiView/Button_buy");
+        view(_viewname::TIPS);
+        EXPECT_TRUE(shows(tr("ACTIVE_DEC1")));
+        EXPECT_FALSE(isOpen(_viewname::NOENOUGHTVIEW));
+        tap("TestTipsView/Button_sure");
+    };
+    expectTheCap();
+
+    for (const int vip : {10, 1}) {
+        command(fmt::format("vip {}", vip));
+        mgr().ViewMgr->closeView(_viewname::VIP_TIPS);
+        proxy().zhaocai->sendMessage();
+        settle();
+        EXPECT_EQ(state.maxCount, conf().Recharge->getVipLimit(vip, goldPurchases)) << vip;
+    }
     while (state.zCount > 0) {
         command("money 2 100000");
-        tap("ActiveZhaocaiView/CheckBox");
         if (!node<CheckBox>("ActiveZhaocaiView/CheckBox").selected()) tap("ActiveZhaocaiView/CheckBox");
         tap("ActiveZhaocaiView/Button_buy");
         settle();
     }
     EXPECT_FALSE(node<CheckBox>("ActiveZhaocaiView/CheckBox").enabled());
-    tap("ActiveZhaocaiView/Button_buy");
-    EXPECT_TRUE(isOpen(_viewname::NOENOUGHTVIEW) || isOpen(_viewname::TIPS));
+    expectTheCap();
 }
 
 TEST_F(Activities, AMonthCardIsBoughtByRechargeAndClaimedOnce) {
