@@ -9,16 +9,24 @@ namespace gb {
 BaseScene::BaseScene() : rootLayer_(add()) {
     setSize(screenSize());
     rootLayer_.setSize(screenSize());
+    for (const BandRow& row : bandTable) {
+        Node& band = rootLayer_.add();
+        band.setName(row.name);
+        band.setSize(screenSize());
+        band.setZOrder(row.depth);
+        bands_[size_t(row.band)] = &band;
+    }
 }
 
-void BaseScene::addView(BaseView& view, int) {
-    mgr().ViewMgr->place(view, rootLayer_);
+void BaseScene::addView(BaseView& view, std::optional<Band> band) {
+    const Band chosen = band ? *band : view.showtype ? bandOf(*view.showtype) : Band::page;
+    mgr().ViewMgr->place(view, this->band(chosen));
 }
 
 void BaseScene::addLoading(bool) {
     Loading& overlay = mgr().ViewMgr->createView(_viewname::LOADING_VIEW);
     overlay.setData(false);
-    mgr().ViewMgr->place(overlay, *this);
+    addView(overlay);
 }
 
 void BaseScene::changeSceneCompleteCall(Callback<> callback) {

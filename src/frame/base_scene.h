@@ -1,20 +1,22 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/node.h"
+#include "frame/bands.h"
 
 namespace gb {
 
-class BaseView;
-
-/// The base of every scene. By default its views lie on one root layer, in the order of their opening.
+/// The base of every scene: its root layer holds the bands, and the views lie in the band of their show type.
 class BaseScene : public Node {
 public:
     BaseScene();
 
     Node& getRootLayer() const { return rootLayer_; }
+    Node& band(Band band) const { return *bands_[size_t(band)]; }
 
-    /// Places a view that has no parent yet.
-    virtual void addView(BaseView& view, int layer = 0);
+    /// Places a view that has no parent yet in the band of its show type, or in `band` when one is named.
+    virtual void addView(BaseView& view, std::optional<Band> band = {});
     /// Opens the loading overlay; `G_Loading` is the way to ask for it.
     virtual void addLoading(bool transparent);
 
@@ -40,6 +42,7 @@ protected:
 
 private:
     Node& rootLayer_;
+    std::array<Node*, bandTable.size()> bands_{};
     Callback<> changeComplete_;
 };
 

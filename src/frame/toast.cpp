@@ -7,14 +7,12 @@
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 #include "engine/ui/layout.h"
-#include "frame/managers.h"
-#include "frame/scene_mgr.h"
+#include "frame/bands.h"
 
 namespace gb {
 namespace {
 
 constexpr const char* toastName = "tips";
-constexpr int aboveEveryView = 100;
 /// How far a toast rises while it comes in.
 constexpr float rise = 16;
 /// A picture larger than this is a backdrop, not something the player looks for.
@@ -84,10 +82,16 @@ float clearHeight(Node& scene, const Node& bar) {
     return best;
 }
 
+Node& sceneOf(Node& node) {
+    Node* top = &node;
+    while (top->parent()) top = top->parent();
+    return *top;
+}
+
 /// Places the bar in its first frame, once a view opened beside it is in, so it keeps clear of that too.
 Action placeClear(Node& bar, float below = 0) {
     return act::call({&bar, [&bar, below] {
-                          bar.setPosition({screenSize().width / 2, clearHeight(*bar.parent(), bar) - below});
+                          bar.setPosition({screenSize().width / 2, clearHeight(sceneOf(bar), bar) - below});
                       }});
 }
 
@@ -101,10 +105,9 @@ Action comeAndGo(Node& bar) {
 
 /// Null while there is no scene.
 Node* addBar(std::vector<TextRun> runs) {
-    BaseScene* scene = mgr().SceneMgr->getNowShowScene();
-    if (!scene) return nullptr;
-    Node& bar = scene->adopt(layouts().make("Toast", "Bar"));
-    bar.setZOrder(aboveEveryView);
+    Node* band = overScene(Band::toasts);
+    if (!band) return nullptr;
+    Node& bar = band->adopt(layouts().make("Toast", "Bar"));
     bar.child<Label>("Text").setRuns(std::move(runs));
     bar.settle();
     return &bar;

@@ -48,23 +48,23 @@ BaseView* ViewMgr::createView(std::string_view path, int initArg) {
     return nullptr;
 }
 
-BaseView& ViewMgr::show(BaseView& view, int layer) {
+BaseView& ViewMgr::show(BaseView& view, std::optional<Band> band) {
     if (BaseScene* scene = mgr().SceneMgr->getNowShowScene()) {
         scene->willShow(view);
-        scene->addView(view, layer);
+        scene->addView(view, band);
     }
     return view;
 }
 
-BaseView* ViewMgr::showView(std::string_view path, int layer) {
+BaseView* ViewMgr::showView(std::string_view path, std::optional<Band> band) {
     BaseView* view = createView(path);
-    return view ? &show(*view, layer) : nullptr;
+    return view ? &show(*view, band) : nullptr;
 }
 
-BaseView& ViewMgr::showFresh(std::string_view path, Maker make, int layer) {
+BaseView& ViewMgr::showFresh(std::string_view path, Maker make, std::optional<Band> band) {
     if (get(path)) closeView(path);
     BaseView& view = create(path, make, false, 0);
-    if (BaseScene* scene = mgr().SceneMgr->getNowShowScene()) scene->addView(view, layer);
+    if (BaseScene* scene = mgr().SceneMgr->getNowShowScene()) scene->addView(view, band);
     return view;
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "frame/bands.h"
 #include "frame/base_view.h"
 
 namespace gb {
@@ -9,8 +10,6 @@ namespace gb {
 /// Makes each screen once, keeps it under its path until it is closed, and finds it again.
 class ViewMgr : public Owner {
 public:
-    static constexpr int overEverything = 99;
-
     /// Lets tables and other callers that have only its key or its path open a screen.
     template <class View>
     void add(const ViewName<View>& name) {
@@ -20,19 +19,19 @@ public:
     std::string_view pathOf(std::string_view key) const;
     bool knows(std::string_view path) const { return known_.contains(path); }
 
-    /// Opens a screen on the scene that is shown, or returns the one that is open. A `layer` above 7
-    /// (`overEverything`) puts it over everything; with `dup` an open one gets a twin under another name.
+    /// Opens a screen on the scene that is shown, or returns the one that is open. It goes to the band of
+    /// its show type, or to `band` when one is named; with `dup` an open one gets a twin under another name.
     template <class View>
-    View& showView(const ViewName<View>& name, int layer = 0, bool dup = false) {
-        return static_cast<View&>(show(create(name.path, make<View>, dup, 0), layer));
+    View& showView(const ViewName<View>& name, std::optional<Band> band = {}, bool dup = false) {
+        return static_cast<View&>(show(create(name.path, make<View>, dup, 0), band));
     }
     /// Null, with a debug line, for a path that nobody has added.
-    BaseView* showView(std::string_view path, int layer = 0);
+    BaseView* showView(std::string_view path, std::optional<Band> band = {});
 
-    /// Opens a fresh dialog, closing one that is open. `layer` is as for `showView`.
+    /// Opens a fresh dialog, closing one that is open. `band` is as for `showView`.
     template <class View>
-    View& showTipsView(const ViewName<View>& name, int layer = 0) {
-        return static_cast<View&>(showFresh(name.path, make<View>, layer));
+    View& showTipsView(const ViewName<View>& name, std::optional<Band> band = {}) {
+        return static_cast<View&>(showFresh(name.path, make<View>, band));
     }
 
     /// Makes and registers a screen without placing it.
@@ -86,8 +85,8 @@ private:
     }
 
     BaseView& create(std::string_view path, Maker make, bool dup, int initArg);
-    BaseView& show(BaseView& view, int layer);
-    BaseView& showFresh(std::string_view path, Maker make, int layer);
+    BaseView& show(BaseView& view, std::optional<Band> band);
+    BaseView& showFresh(std::string_view path, Maker make, std::optional<Band> band);
     void hold(BaseView& view);
 
     std::map<std::string_view, Known> known_;

@@ -39,7 +39,7 @@ TEST_F(Frame, ViewsAreMadeOnceAndCloseUnderTheirOwnNames) {
     ViewMgr& views = *mgr().ViewMgr;
     GuizeView& first = views.showView(_viewname::GUIZE);
     EXPECT_EQ(&views.showView(_viewname::GUIZE), &first);
-    const Weak<BaseView> twin = views.showView(_viewname::GUIZE, 0, true);
+    const Weak<BaseView> twin = views.showView(_viewname::GUIZE, {}, true);
     twin->closeSelfView();
     EXPECT_FALSE(twin);
 
@@ -122,32 +122,31 @@ TEST_F(Frame, PricesAndStatusesGetTheirToastOrDialog) {
 }
 
 TEST_F(Frame, AToastStaysClearOfWhatCanBeTappedAndIsReadable) {
-    Node& scene = *stage().scene();
+    Node& toasts = *overScene(Band::toasts);
+    Node& dialogs = *overScene(Band::dialogs);
     const float preferred = screenSize().height / 3;
-    const auto barOf = [&] { return scene.child("tips").worldBounds(); };
+    const auto barOf = [&] { return toasts.child("tips").worldBounds(); };
 
     // A wide button right where a toast would go: the toast moves aside, and is fully opaque while it stays.
-    auto& button = scene.add<Button>();
+    auto& button = dialogs.add<Button>();
     button.setSize({600, 160});
     button.setPosition({320, preferred + 60});
-    button.setZOrder(90);
     button.onTap({&button, [] {}});
     showToast("背包已满");
     run(0.5);
     EXPECT_TRUE(barOf().intersection(button.worldBounds()).empty());
-    EXPECT_EQ(scene.child("tips").opacity(), 255);
+    EXPECT_EQ(toasts.child("tips").opacity(), 255);
 
     // Under a shade the button is out of reach, so the toast takes its own place over it.
-    auto& shade = scene.add<Node>();
+    auto& shade = dialogs.add<Node>();
     shade.setSize(screenSize());
     shade.setAnchor({0, 0});
     shade.setTouchable(true);
-    shade.setZOrder(95);
     showToast("背包已满");
     run(0.5);
     EXPECT_NEAR(barOf().bottom(), preferred + 8, 1);
     run(2);
-    EXPECT_FALSE(scene.find("tips"));
+    EXPECT_FALSE(toasts.find("tips"));
 }
 
 TEST_F(Frame, AchievementBannersStackAndALevelAchievementHoldsBackTheRestUntilForced) {

@@ -108,15 +108,18 @@ TEST_F(CityJourney, EveryEntryOpensItsPageAndLeadsBack) {
     }
 }
 
-TEST_F(CityJourney, ViewsLieOnTheLayerOfTheirKindAndAReturnMayComeWithoutAPage) {
+TEST_F(CityJourney, ViewsLieInTheBandOfTheirKindAndAReturnMayComeWithoutAPage) {
     loginAs("novice");
-    for (const auto& [asked, layer] : {std::pair{0, 4}, {5, 4}, {8, 7}, {1000, 7}}) {
+    for (const auto& [asked, band] : {std::pair{std::optional<Band>{}, Band::dialogs},
+                                      {std::optional(Band::over), Band::over},
+                                      {std::optional(Band::net), Band::net}}) {
         Just_LiuPoView& view = mgr().ViewMgr->createView(JUST_6);
         mainScene()->addView(view, asked);
-        EXPECT_EQ(view.parent(), mainScene()->getLayer(layer)) << asked;
+        EXPECT_EQ(view.parent(), &mainScene()->band(band)) << rowOf(band).name;
         mgr().ViewMgr->closeView(JUST_6);
         settle();
     }
+    EXPECT_EQ(mainScene()->getLayer(int(view_show_type::TOP)), &mainScene()->band(Band::dialogs));
     EXPECT_EQ(mainScene()->getLayer(8), nullptr);
 
     globals().fight_test = true;

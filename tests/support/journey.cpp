@@ -102,8 +102,9 @@ void Journey::step() {
     if (server) server->poll();
     if (!client_) return;
     client_->step(frameSeconds);
-    if (!stage().scene()) return;
-    for (Node* node : stage().scene()->children()) {
+    auto* scene = dynamic_cast<BaseScene*>(stage().scene());
+    if (!scene) return;
+    for (Node* node : scene->band(Band::toasts).children()) {
         if (node->name() != "tips" || toastBar_.get() == node) continue;
         toastBar_ = node;
         toast_ = node->child<Label>("Text").text();

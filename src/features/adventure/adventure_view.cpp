@@ -20,6 +20,7 @@
 #include "features/guide/spotlight.h"
 #include "features/player/buy_tili_view.h"
 #include "features/player/radio_proxy.h"
+#include "frame/bands.h"
 #include "frame/dialogs/noenought_view.h"
 #include "frame/effect_mgr.h"
 #include "frame/pages.h"
@@ -124,7 +125,7 @@ void AdventureView::onBurstChanged(bool selected) {
 void AdventureView::showFirstVisitHint() {
     if (MyUserDefault::getStringForKey(user_default_keys::FIRST_ADV) == "false") return;
     static const GuideRow tapTheBoss{.controls = {"AdventureView/Panel_boss"}};
-    auto& hint = mgr().SceneMgr->getNowShowScene()->add<Spotlight>();
+    auto& hint = overScene(Band::guide)->add<Spotlight>();
     hint.aimAt(&tapTheBoss);
     hint_ = hint;
 }

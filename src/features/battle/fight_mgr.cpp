@@ -147,12 +147,12 @@ void FightMgr::playGuideEffect(const GuideRow& row, const Callback<>& done) {
             done();
             mgr().Sound->playFightHardMusic();
         };
-        G_playerJingjie({.mId = cards->front()}, cardAt({.mId = cards->back()}, lastCardStage, 0), scene(),
-                        {&scene(), goOn});
+        G_playerJingjie({.mId = cards->front()}, cardAt({.mId = cards->back()}, lastCardStage, 0),
+                        scene().band(Band::effects), {&scene(), goOn});
     } else if (BoneLoadMgr::findEffect(*row.effect)) {
         const Vec2 middle = screenSize().center();
         mgr().effect->playEffect({.id = *row.effect,
-                                  .addTo = &scene(),
+                                  .addTo = &scene().band(Band::effects),
                                   .x = middle.x,
                                   .y = middle.y,
                                   .triggerFun = {this, [done](const std::string&) { done(); }},

@@ -4,6 +4,7 @@
 #include "engine/host/video_player.h"
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
+#include "frame/bands.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
 
@@ -47,9 +48,8 @@ public:
 
     /// A phone shows a film first; on iOS a touch skips it.
     void beginAfterVideo() {
-        auto& video = stage().scene()->add<VideoPlayer>();
+        auto& video = overScene(Band::effects)->add<VideoPlayer>();
         video.setName("video_player");
-        video.setZOrder(EffectRequest::defaultDepth + 1);
         const auto goOn = [this, &video] {
             video.removeFromParent();
             mgr().Sound->playLingWenShouJinHua();
@@ -97,10 +97,8 @@ private:
 }  // namespace
 
 void G_playerJingjie(const ItemRecord& oldCard, const ItemRecord& newCard, Node& parent, Callback<> done) {
-    constexpr int depth = EffectRequest::defaultDepth;
     mgr().Sound->pauseMusic();
     auto& show = parent.add<EvolutionShow>(oldCard, newCard, std::move(done));
-    show.setZOrder(depth);
     globals().quor.onPhone() ? show.beginAfterVideo() : show.begin();
 }
 

@@ -13,6 +13,7 @@
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
+#include "frame/bands.h"
 #include "frame/effect_mgr.h"
 
 namespace gb {
@@ -198,9 +199,8 @@ void LevelUpPage::playLevelUp(int levelsGained, const Callback<>& onEnd) {
 
 void LevelUpPage::showLevelsGained(int levels) {
     if (levels <= 0) return;
-    // On the scene, so that the burst does not outshine it.
-    Node& figure = stage().scene()->add();
-    figure.setZOrder(EffectRequest::defaultDepth + 1);
+    // Over the scene and after the burst, so that the burst does not outshine it.
+    Node& figure = overScene(Band::effects)->add();
     figure.setPosition(root_.child("Pet").worldBounds().center());
     figure.setScale(0);
     figure.adopt(layouts().make("SpirteLvUpView", "LevelsGained"));

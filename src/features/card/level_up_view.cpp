@@ -7,6 +7,7 @@
 #include "features/card/sprite_7s_view.h"
 #include "features/card/tui_view.h"
 #include "features/common/screen.h"
+#include "frame/bands.h"
 #include "frame/bone_load_mgr.h"
 #include "frame/sound_mgr.h"
 #include "frame/widgets/scoll_layer.h"
@@ -120,7 +121,8 @@ void SpirteLvUpView::onSeverCallBack() {
     petTargetUp_->playEvolution(bind([this, before] {
         update();
         if (card_->index != before->index || cardStage(*card_) <= cardStage(*before)) return;
-        G_playerJingjie(*before, *card_, *stage().scene(), {&mgr(), [] { mgr().Sound->playMainMusic(); }});
+        G_playerJingjie(*before, *card_, *overScene(Band::effects),
+                        {&mgr(), [] { mgr().Sound->playMainMusic(); }});
     }));
 }
 

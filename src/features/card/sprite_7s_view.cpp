@@ -10,6 +10,7 @@
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
 #include "features/navigation/item_details.h"
+#include "frame/bands.h"
 #include "frame/sound_mgr.h"
 
 namespace gb {
@@ -75,7 +76,7 @@ void Sprite7sView::serverCallBack() {
 
 void Sprite7sView::showTransformed() {
     for (const char* name : {"Left", "Image_arrow"}) child(name).setVisible(false);
-    G_playerJingjie(data_, data2_, *stage().scene(), {&mgr(), [] { mgr().Sound->playMainMusic(); }});
+    G_playerJingjie(data_, data2_, *overScene(Band::effects), {&mgr(), [] { mgr().Sound->playMainMusic(); }});
 }
 
 }  // namespace gb

@@ -121,9 +121,8 @@ void ChattingProxy::sendMessageStateCallback(const ChatSendReply& reply) {
 }
 
 void ChattingProxy::reqFriendInfoCallback(const PlayerCardReply& reply) {
-    constexpr int topLayer = 8;
     if (reply.status != status::ok) return;
-    mgr().ViewMgr->showView(_viewname::FRIENDINFO, topLayer).setData(reply);
+    mgr().ViewMgr->showView(_viewname::FRIENDINFO, Band::over).setData(reply);
 }
 
 }  // namespace gb

@@ -26,9 +26,6 @@ constexpr std::string_view pageKeys[] = {
     "SHOP",   "LUCKYDRAW", "MAILVIEW", "COMPOSE",          "ACHIEVEMENTVIEW", "TASK",     "SINGNIN",
     "FRIEND", "CHATTING",  "HORN",     "CONTEST_WIN_MIAN", "DOUBLE",          "RANKENTY"};
 
-/// The layer argument of the broadcast ticker, which lies over the pages and their dialogs.
-constexpr int tickerLayer = 8;
-
 MainTopLayerView* topLayer() {
     return mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER);
 }
@@ -44,14 +41,10 @@ std::span<const std::string_view> MainScene::getui_Name() const {
 }
 
 void MainScene::loading(Callback<> done) {
-    for (int index = 1; index <= layerCount; ++index) {
-        layers_.push_back(&getRootLayer().add());
-        layers_.back()->setSize(size());
-    }
     addHornTipsView();
     mgr().Sound->playMainMusic();
     addView(mgr().ViewMgr->createView(_viewname::MAIN_TOP_LAYER));
-    if (globals().g_debug_view) addView(mgr().ViewMgr->createView(_viewname::DEBUG), ViewMgr::overEverything);
+    if (globals().g_debug_view) addView(mgr().ViewMgr->createView(_viewname::DEBUG), Band::debug);
     everyFrame([this](float) { followCity(); });
     done();
 }
@@ -63,7 +56,7 @@ void MainScene::onEnter() {
 }
 
 void MainScene::addHornTipsView() {
-    addView(mgr().ViewMgr->createView(_viewname::HORNTIPS), tickerLayer);
+    addView(mgr().ViewMgr->createView(_viewname::HORNTIPS), Band::over);
 }
 
 void MainScene::greet() {
@@ -73,15 +66,15 @@ void MainScene::greet() {
 }
 
 Node* MainScene::getLayer(int index) const {
-    if (index >= 1 && index <= std::ssize(layers_)) return layers_[index - 1];
+    const auto row = std::ranges::find(bandTable, std::optional(view_show_type(index)), &BandRow::showType);
+    if (row != bandTable.end()) return &band(row->band);
     log::debug("参数错误！！！{}", index);
     return nullptr;
 }
 
-void MainScene::addView(BaseView& view, int layer) {
+void MainScene::addView(BaseView& view, std::optional<Band> band) {
     if (!view.showtype) return log::debug("[Error]:  {}没有初始化showtype", view.getPathName());
-    if (Node* holder = getLayer(layer > layerCount ? layerCount : int(*view.showtype)))
-        mgr().ViewMgr->place(view, *holder);
+    BaseScene::addView(view, band);
 }
 
 void MainScene::addLoading(bool transparent) {
@@ -195,7 +188,7 @@ void MainScene::closeAllTisView() {
 }
 
 void MainScene::closeLayer(view_show_type layer) {
-    for (Node* node : std::vector(getLayer(int(layer))->children())) {
+    for (Node* node : std::vector(band(bandOf(layer)).children())) {
         auto* view = dynamic_cast<BaseView*>(node);
         if (view && mgr().ViewMgr->get(view->getPathName()) == view)
             mgr().ViewMgr->closeView(view->getPathName());

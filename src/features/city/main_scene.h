@@ -5,12 +5,10 @@
 
 namespace gb {
 
-/// Where the player is whenever there is no battle and no login: seven layers of views by show type,
-/// the bars, and one full-screen page.
+/// Where the player is whenever there is no battle and no login: the bands of every scene, the bars, and
+/// one full-screen page.
 class MainScene : public BaseScene, public Pages {
 public:
-    static constexpr int layerCount = 7;
-
     std::span<const std::string_view> getui_Name() const override;
 
     using Pages::changeView;
@@ -29,9 +27,9 @@ public:
     void closeAllUiView();
     void closeAllTisView();
 
-    /// Null outside 1 to 7.
+    /// The band of the show type numbered `index`; null for a number that no show type has.
     Node* getLayer(int index) const;
-    void addView(BaseView& view, int layer = 0) override;
+    void addView(BaseView& view, std::optional<Band> band = {}) override;
     void addLoading(bool transparent) override;
     void willShow(const BaseView& view) override;
     void loading(Callback<> done) override;
@@ -47,7 +45,6 @@ private:
     bool cityOnTop() const;
     void followCity();
 
-    std::vector<Node*> layers_;
     Weak<BaseView> page_;
     bool cityWasOnTop_ = false;
 };

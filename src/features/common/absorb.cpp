@@ -1,6 +1,7 @@
 #include "features/common/absorb.h"
 
 #include "engine/scene/stage.h"
+#include "frame/bands.h"
 #include "frame/effect_mgr.h"
 #include "frame/managers.h"
 #include "frame/sound_mgr.h"
@@ -33,9 +34,8 @@ void playAbsorb(std::span<Node* const> sources, Node& target, const Callback<>& 
                 const Callback<>& onEnd) {
     constexpr double flightTime = 0.7;
     constexpr float driftStep = 5;
-    Node& layer = stage().scene()->add();
+    Node& layer = overScene(Band::effects)->add();
     layer.setSize(screenSize());
-    layer.setZOrder(EffectRequest::defaultDepth);
     layer.setTouchable(true);
 
     const Vec2 end = target.worldBounds().center();

@@ -11,6 +11,7 @@
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "frame/bands.h"
 #include "frame/dialogs/noenought_view.h"
 #include "frame/effect_mgr.h"
 
@@ -54,10 +55,9 @@ void spinWheel(Node& panel, Node& wheel, int slot, const Callback<>& done) {
             earlier->lift();
             earlier->removeFromParent();
         }
-    Node& shield = stage().scene()->add();
+    Node& shield = overScene(Band::effects)->add();
     shield.setName("SpinShield");
     shield.setSize(screenSize());
-    shield.setZOrder(EffectRequest::defaultDepth);
     shield.setTouchable(true);
     auto& tie = panel.add<ShieldTie>(shield);
     // Hidden, it takes no room in a flowing panel, and still leaves the stage with it.

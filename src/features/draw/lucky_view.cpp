@@ -7,6 +7,7 @@
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/draw/lucky_proxy.h"
+#include "frame/bands.h"
 #include "frame/bone_load_mgr.h"
 #include "frame/effect_mgr.h"
 
@@ -56,7 +57,7 @@ void LuckyView::askToDraw(DrawKind kind) {
 void LuckyView::severCallBack(const std::vector<RewardInfo>& items) {
     constexpr double flashSeconds = 0.23;
     updateUi();
-    Node& curtain = mainScene()->adopt(layout().make("Curtain"));
+    Node& curtain = overScene(Band::effects)->adopt(layout().make("Curtain"));
     const auto finish = [&curtain, items] {
         curtain.removeFromParent();
         showRewards(items).setButtonVisible(true);

@@ -17,13 +17,11 @@ const GuideRow* rowOf(int step) {
 }
 
 GuideView& addGuideView(BaseScene& scene) {
-    constexpr int overAllOfABattle = 100000;
     // One on a scene that is being left would go with that scene.
     const GuideView* open = mgr().ViewMgr->get(_viewname::GUIDE_VIEW);
     if (open && !open->isWithin(scene)) mgr().ViewMgr->closeView(_viewname::GUIDE_VIEW);
     GuideView& view = mgr().ViewMgr->createView(_viewname::GUIDE_VIEW);
-    view.setZOrder(overAllOfABattle);
-    scene.name() == _scenename::MAIN ? scene.addView(view) : mgr().ViewMgr->place(view, scene);
+    scene.addView(view);
     return view;
 }
 

@@ -1,26 +1,20 @@
 #include "features/island/island_guide.h"
 
 #include "features/guide/guide_view.h"
+#include "frame/bands.h"
 #include "frame/base_scene.h"
 #include "frame/effect_mgr.h"
 #include "frame/managers.h"
 #include "frame/scene_mgr.h"
 
 namespace gb {
-namespace {
-
-/// Above the pages and the dialogs, below the connection's own layer.
-constexpr int guideDepth = 900;
-
-}  // namespace
 
 Node* showIslandGuide(const Node& target, Callback<> onTap) {
-    BaseScene* scene = mgr().SceneMgr->getNowShowScene();
-    if (!scene) return nullptr;
-    Node& layer = scene->add();
+    Node* band = overScene(Band::guide);
+    if (!band) return nullptr;
+    Node& layer = band->add();
     layer.setName("IslandGuide");
-    layer.setZOrder(guideDepth);
-    layer.setSize(scene->size());
+    layer.setSize(band->size());
     layer.setTouchable(true);
 
     const Rect bounds = target.worldBounds();

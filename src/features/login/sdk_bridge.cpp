@@ -80,11 +80,11 @@ std::string describeResult(int code, const std::string& text) {
 void askToExit() {
     // The dialog that is open may be the only way on, so it is not replaced.
     if (mgr().ViewMgr->get(_viewname::TIPS)) return;
-    // Over the guide and the pop-ups of its layer too, whatever is open.
+    // With the network dialog, over the guide and whatever else is open.
     showTips({.richtext = tr("SYS_DEC10"),
               .sure = {&mgr(), [] { engine().requestExit(); }},
               .cancel = Callback<>{}},
-             ViewMgr::overEverything);
+             Band::net);
 }
 
 void playIntro() {

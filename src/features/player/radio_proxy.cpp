@@ -142,9 +142,8 @@ void RadioProxy::levelRose(const LevelSnapshot& snapshot) {
         fight.fightLevelParams = snapshot;
         return;
     }
-    constexpr int overEverything = 1000;
     if (!mgr().ViewMgr->get(_viewname::LEVEL_UP))
-        mgr().ViewMgr->showView(_viewname::LEVEL_UP, overEverything).updateUi(snapshot);
+        mgr().ViewMgr->showView(_viewname::LEVEL_UP, Band::over).updateUi(snapshot);
 }
 
 void RadioProxy::returnMoney(const MoneyPush& push) {

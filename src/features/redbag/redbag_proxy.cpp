@@ -10,8 +10,6 @@
 namespace gb {
 namespace {
 
-constexpr int topLayer = 8;
-
 void moveButtonOn(Id64 hbId) {
     if (auto* ticker = mgr().ViewMgr->get(_viewname::HORNTIPS)) ticker->showNextRedBag(hbId);
 }
@@ -48,10 +46,10 @@ void RedBagProxy::reqGetRedbagCallback(const GrabRedPacketReply& reply) {
         case grab_result::expired: return G_TipsOfstr(tr("REDBAG_TIPS1"));
         case grab_result::alreadyGrabbed:
         case grab_result::noneLeft:
-            mgr().ViewMgr->showView(_viewname::REDBAG_DETAIL, topLayer).setData(packet);
+            mgr().ViewMgr->showView(_viewname::REDBAG_DETAIL, Band::over).setData(packet);
             return;
         case grab_result::won:
-            mgr().ViewMgr->showView(_viewname::RECEIVE_REDBAG, topLayer).setData(packet);
+            mgr().ViewMgr->showView(_viewname::RECEIVE_REDBAG, Band::over).setData(packet);
             return;
         default: return;
     }

@@ -85,7 +85,7 @@ void ReceiveRedBagView::init() {
                            g_var().debug_accountId + "_" + user_default_keys::REDBAG_SHOW, mark);
                    }});
     onTap("Button_detail", [this] {
-        if (packet_) mgr().ViewMgr->showView(_viewname::REDBAG_DETAIL, 8).setData(packet_);
+        if (packet_) mgr().ViewMgr->showView(_viewname::REDBAG_DETAIL, Band::over).setData(packet_);
         closeSelfView();
     });
 }

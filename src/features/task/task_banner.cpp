@@ -5,6 +5,7 @@
 #include "conf/task/task.h"
 #include "features/common/screen.h"
 #include "features/task/goal_row.h"
+#include "frame/bands.h"
 #include "frame/scene_mgr.h"
 
 namespace gb {
@@ -70,7 +71,7 @@ void showBanner(Node& scene, const AchievementRow& row, Vec2 place, bool force) 
 
 void G_TaskShow(bool force) {
     if (mgr().SceneMgr->checkCurScene() != _scenename::MAIN) return;
-    Node& scene = *mgr().SceneMgr->getNowShowScene();
+    Node& scene = *overScene(Band::effects);
     const std::vector<TaskInfo> completed = cache().Taskinfo->getCurDoneAchi();
     const size_t stackSize = std::min(completed.size(), bannersThatFit());
     for (const TaskInfo& record : completed) {

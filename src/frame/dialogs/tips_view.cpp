@@ -48,8 +48,8 @@ void ConfirmView::onSure() {
     closeSelfView();
 }
 
-void showTips(DialogRecord record, int layer) {
-    mgr().ViewMgr->showTipsView(_viewname::TIPS, layer).setData(std::move(record));
+void showTips(DialogRecord record, std::optional<Band> band) {
+    mgr().ViewMgr->showTipsView(_viewname::TIPS, band).setData(std::move(record));
 }
 
 void ask(DialogRecord::Text question, Callback<> sure) {

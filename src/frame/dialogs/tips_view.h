@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/bands.h"
 #include "frame/base_view.h"
 
 namespace gb {
@@ -64,8 +65,8 @@ inline constexpr ViewName<TestTipsView> TIPS{"TIPS", "tips.TestTipsView"};
 inline constexpr ViewName<ConfirmView> CONFIRM{"", "tips.ConfirmView"};
 }  // namespace _viewname
 
-/// `layer` is as for `ViewMgr::showView`.
-void showTips(DialogRecord record, int layer = 0);
+/// `band` is as for `ViewMgr::showView`.
+void showTips(DialogRecord record, std::optional<Band> band = {});
 /// A dialog with a confirm and a cancel button.
 void ask(DialogRecord::Text question, Callback<> sure);
 /// A dialog with the confirm button alone.
