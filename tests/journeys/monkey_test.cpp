@@ -53,6 +53,8 @@ protected:
             if (isOpen(_viewname::LOGIN)) loginAs(name);
             if (line == Line::troubled) makeTrouble();
             makeMove();
+            expectSoundStacking();
+            if (HasFailure()) ADD_FAILURE() << "after" << trail();
             noteScreens();
             // Flushed at once, so that a crash leaves the trace up to its last move.
             if (trace_) *trace_ << move << ' ' << moves_.back() << " -> " << openScreens() << std::endl;
@@ -137,6 +139,7 @@ protected:
             if (control) {
                 tapAt(control->worldBounds().center());
                 run(0.4);
+                expectSoundStacking();
                 noteScreens();
             }
             if (trace_) *trace_ << "errand " << moves_.back() << " -> " << openScreens() << std::endl;
@@ -441,7 +444,8 @@ protected:
                     const auto reconnect = std::ranges::find_if(controls, [](const Node* control) {
                         return control->path().ends_with("NetRestTipsView/Panel/Button_sure");
                     });
-                    // The quit question that the back key opens stands over the dialog until it is cancelled.
+                    // The back key's quit question shares the network dialog's band, so once it has opened it
+                    // stands over the dialog until it is cancelled.
                     Node* way = told && reconnect != controls.end() ? *reconnect : wayOut(controls);
                     if (way) tapAt(way->worldBounds().center());
                 }

@@ -7,6 +7,7 @@
 #include "engine/io/tcp.h"
 #include "features/city/main_scene.h"
 #include "features/login/login_view.h"
+#include "frame/dialogs/net_rest_tips_view.h"
 #include "net/net_mgr.h"
 #include "support/bare_client.h"
 #include "support/inspection.h"
@@ -127,6 +128,39 @@ void Journey::settle() {
     run(roundTrip);
     exchangeMessages();
     inspectNewScreens();
+}
+
+void Journey::acted() {
+    settle();
+    expectSoundStacking();
+}
+
+void Journey::expectSoundStacking() const {
+    std::map<std::string, int> open;
+    for (const BaseView* view : mgr().ViewMgr->views()) {
+        if (view->onStage() && ++open[view->getClassName()] == 2)
+            ADD_FAILURE() << view->getClassName() << " is open twice";
+    }
+    const NetRestTipsView* dialog = mgr().ViewMgr->get(_viewname::NET_REST_TIPS);
+    auto* scene = dynamic_cast<BaseScene*>(stage().scene());
+    if (!scene || !dialog || !dialog->onStage() || !dialog->shown()) return;
+    const auto overTheDialog = [scene](const Node& node) {
+        for (size_t band = size_t(Band::net); band < bandTable.size(); ++band) {
+            if (node.isWithin(scene->band(Band(band)))) return true;
+        }
+        return false;
+    };
+    constexpr int across = 6, down = 10;
+    const Size screen = screenSize();
+    for (int column = 0; column < across; ++column) {
+        for (int row = 0; row < down; ++row) {
+            const Vec2 place{screen.width * (float(column) + 0.5f) / across,
+                             screen.height * (float(row) + 0.5f) / down};
+            const Node* reached = TouchDispatcher::target(*scene, place);
+            if (reached && !overTheDialog(*reached))
+                ADD_FAILURE() << reached->path() << " takes a touch under the network dialog";
+        }
+    }
 }
 
 void Journey::command(std::string_view line) {

@@ -47,6 +47,9 @@ protected:
         return *mgr().ViewMgr->get(name);
     }
     bool isOpen(const AnyViewName& name) const { return mgr().ViewMgr->get(name.path) != nullptr; }
+    /// What holds after every tap: while the network dialog is open nothing under it takes a touch, and no
+    /// screen is open twice.
+    void expectSoundStacking() const;
     /// The last toast since this was last called; empty when there was none.
     std::string takeToast() { return std::exchange(toast_, {}); }
 
@@ -61,7 +64,7 @@ protected:
 
 private:
     void step() override;
-    void acted() override { settle(); }
+    void acted() override;
     std::vector<Node*> screens() const override;
     void TearDown() override;
 
