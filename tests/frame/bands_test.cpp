@@ -9,7 +9,9 @@
 namespace gb {
 namespace {
 
-/// A full-screen view of one colour that notes the taps it takes.
+/// A full-screen view of one colour that notes the taps it takes; a lower and an upper one, as no screen is
+/// open twice.
+template <bool upper>
 class ProbeView : public BaseView {
 public:
     static inline view_show_type nextType = view_show_type::UI;
@@ -18,24 +20,27 @@ private:
     void init() override { showtype = nextType; }
 };
 
-constexpr ViewName<ProbeView> PROBE{"", "test.ProbeView"};
+constexpr ViewName<ProbeView<false>> LOWER_PROBE{"", "test.LowerProbe"};
+constexpr ViewName<ProbeView<true>> UPPER_PROBE{"", "test.UpperProbe"};
 
 class Bands : public Journey {
 protected:
     Bands() { loginAs("新人"); }
 
     /// Opens a probe in the band as its users do: a view by its show type, anything else by the band's name.
-    Node& open(Band band, Color color) {
+    Node& open(Band band, bool upper) {
         Node* probe = nullptr;
         if (const auto type = rowOf(band).showType) {
-            ProbeView::nextType = *type;
-            probe = &mgr().ViewMgr->showView(PROBE, {}, true);
+            ProbeView<false>::nextType = ProbeView<true>::nextType = *type;
+            probe = upper ? static_cast<Node*>(&mgr().ViewMgr->showView(UPPER_PROBE))
+                          : &mgr().ViewMgr->showView(LOWER_PROBE);
         } else {
             probe = &overScene(band)->add();
         }
         probe->setSize(screenSize());
         const auto [width, height] = screenSize();
-        probe->add<Shape>().addPolygon({{0, 0}, {width, 0}, {width, height}, {0, height}}, color);
+        probe->add<Shape>().addPolygon({{0, 0}, {width, 0}, {width, height}, {0, height}},
+                                       upper ? upperColor : lowerColor);
         probe->onTap({probe, [this, band] { tapped = band; }});
         return *probe;
     }
@@ -45,11 +50,11 @@ protected:
         return shot.at(shot.width / 2, shot.height / 2);
     }
 
+    static constexpr Color lowerColor = Color::hex(0x2060a0), upperColor = Color::hex(0xc04020);
     std::optional<Band> tapped;
 };
 
 TEST_F(Bands, EachBandStandsOverThoseBelowItAndTakesTheirTouchInEitherOrderOfOpening) {
-    constexpr Color lower = Color::hex(0x2060a0), upper = Color::hex(0xc04020);
     const Vec2 middle = screenSize().center();
     for (size_t low = 0; low < bandTable.size(); ++low) {
         for (size_t high = low + 1; high < bandTable.size(); ++high) {
@@ -58,16 +63,19 @@ TEST_F(Bands, EachBandStandsOverThoseBelowItAndTakesTheirTouchInEitherOrderOfOpe
                 SCOPED_TRACE(fmt::format("{} under {}, {} opened first", rowOf(below).name, rowOf(above).name,
                                          lowerFirst ? rowOf(below).name : rowOf(above).name));
                 Weak<Node> first, second;
-                first = lowerFirst ? open(below, lower) : open(above, upper);
-                second = lowerFirst ? open(above, upper) : open(below, lower);
+                first = open(lowerFirst ? below : above, !lowerFirst);
+                second = open(lowerFirst ? above : below, lowerFirst);
                 frame();
-                EXPECT_EQ(topColor(), upper);
+                EXPECT_EQ(topColor(), upperColor);
                 tapped.reset();
                 tapAt(middle);
                 EXPECT_EQ(tapped, above);
                 for (Node* probe : {first.get(), second.get()}) {
-                    auto* view = dynamic_cast<ProbeView*>(probe);
-                    view ? mgr().ViewMgr->closeView(view->getPathName()) : probe->removeFromParent();
+                    if (auto* view = dynamic_cast<BaseView*>(probe)) {
+                        mgr().ViewMgr->closeView(view->getPathName());
+                    } else {
+                        probe->removeFromParent();
+                    }
                 }
                 frame();
             }
@@ -77,7 +85,9 @@ TEST_F(Bands, EachBandStandsOverThoseBelowItAndTakesTheirTouchInEitherOrderOfOpe
 
 TEST_F(Bands, EverySceneHasTheSameBandsAndAShowTypeAlwaysFindsItsOwn) {
     for (const BandRow& row : bandTable) {
-        if (row.showType) EXPECT_EQ(bandOf(*row.showType), row.band) << row.name;
+        if (row.showType) {
+            EXPECT_EQ(bandOf(*row.showType), row.band) << row.name;
+        }
     }
     const auto bandsOf = [](const BaseScene& scene) {
         std::vector<std::string> names;

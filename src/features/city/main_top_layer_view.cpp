@@ -194,7 +194,7 @@ void MainTopLayerView::createMarquee() {
 }
 
 void MainTopLayerView::placeChatButton() {
-    Node& chat = mainScene()->getLayer(int(view_show_type::GUIDE))->adopt(child("Button_chat").detach());
+    Node& chat = mainScene()->band(Band::guide).adopt(child("Button_chat").detach());
     btnChat_ = chat;
     chat.setPlacement(nullptr);
     chat.setVisible(globals().load_main_view);

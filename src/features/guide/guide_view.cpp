@@ -117,13 +117,11 @@ const Node* GuideView::skipSpot() {
     // A page's place counts while nothing stands over the page but the bars.
     const MainScene* scene = mainScene();
     if (!scene) return nullptr;
-    for (const view_show_type over : {view_show_type::TOP, view_show_type::TIPS, view_show_type::UI}) {
-        const Node* layer = scene->getLayer(int(over));
-        if (!layer) continue;
-        const auto& views = layer->children();
+    for (const Band over : {Band::dialogs, Band::tips, Band::page}) {
+        const auto& views = scene->band(over).children();
         const auto top = std::find_if(views.rbegin(), views.rend(),
                                       [head](const Node* view) { return view != head && view->visible(); });
-        if (top != views.rend()) return over == view_show_type::UI ? spotIn(*top) : nullptr;
+        if (top != views.rend()) return over == Band::page ? spotIn(*top) : nullptr;
     }
     return nullptr;
 }

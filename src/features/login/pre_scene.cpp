@@ -27,7 +27,7 @@ void PreScene::PlayMp4(std::string_view name) {
     if (!globals().quor.onPhone()) return playOver();
     using Event = VideoPlayer::Event;
     const bool onIos = globals().quor.onIos();
-    auto& player = getRootLayer().add<VideoPlayer>();
+    auto& player = band(Band::page).add<VideoPlayer>();
     player.setName("video_player");
     player.onTap({this, [this, onIos] {
                       if (onIos) playOver();
@@ -39,7 +39,7 @@ void PreScene::PlayMp4(std::string_view name) {
 }
 
 void PreScene::playOver() {
-    getRootLayer().removeAllChildren();
+    band(Band::page).removeAllChildren();
     mgr().SceneMgr->LoginSceneWithUpdateCheck();
 }
 
