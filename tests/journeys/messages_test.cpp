@@ -71,11 +71,13 @@ TEST_F(Messages, TheMailboxPagesClaimsReadsAndActsOnAWholeTab) {
     EXPECT_FALSE(isOpen(_viewname::PACKGETITEM));
     look("mail-notice");
     tap("MainBackView/Button_close_reader");
-    // A claimed reward takes no tap and is grey; a read notice still opens its reader and stays bright.
+    // A claimed reward takes no tap and is grey; a read notice still opens its reader and stays bright, in
+    // the blue of the lesser choices, as only what a mail still asks is gold.
     auto& claimed = dynamic_cast<Button&>(row("MailView/List", "开服福利·第1天").child("Button_right"));
     auto& notice = dynamic_cast<Button&>(row("MailView/List", "版本更新公告").child("Button_right"));
     EXPECT_FALSE(claimed.bright());
     EXPECT_TRUE(notice.bright());
+    EXPECT_EQ(notice.faces().normal, "ui.button_blue");
     look("mail-claimed");
     tap(notice);
     view(_viewname::MAILVIEWBACK);
@@ -127,8 +129,9 @@ TEST_F(Messages, ALetterIsAnsweredWithFacesAndAnUnansweredOneCloses) {
     EXPECT_EQ(mailTitled(3, letter.titleStr).mState, mail_state::accepted);
     // Read again and closed, it stays answered.
     EXPECT_EQ(textInRow("MailView/List", letter.titleStr, "Button_right"), tr("MAILVIEW_DEC7"));
-    EXPECT_TRUE(dynamic_cast<Button&>(row("MailView/List", letter.titleStr).child("Button_right")).bright())
-        << "an answered letter still opens";
+    auto& answered = dynamic_cast<Button&>(row("MailView/List", letter.titleStr).child("Button_right"));
+    EXPECT_TRUE(answered.bright()) << "an answered letter still opens";
+    EXPECT_EQ(answered.faces().normal, "ui.button_blue");
     tapInRow("MailView/List", letter.titleStr, "Button_right");
     tap("PrivateEmailView/Button_close");
     EXPECT_EQ(mailTitled(3, letter.titleStr).mState, mail_state::accepted);

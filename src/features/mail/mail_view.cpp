@@ -56,6 +56,12 @@ void setButton(Button& button, std::string_view title, bool enabled) {
     button.setBright(enabled);
 }
 
+/// The button of a mail dealt with that still opens it: blue, beside the gold of what a mail still asks.
+void setReopening(Button& button, std::string_view title) {
+    setButton(button, title, true);
+    layouts().restyle(button, "secondary compact");
+}
+
 }  // namespace
 
 std::string mailAgeText(int seconds) {
@@ -164,6 +170,7 @@ void MailView::fillRow(Node& row, size_t index) {
         button->setBright(true);
         button->setEnabled(true);
     }
+    layouts().restyle(right, "primary compact");
     const Id64 id = mail.mailId;
     const bool read = mail.mState == mail_state::read;
     switch (mail.mtype) {
@@ -175,11 +182,10 @@ void MailView::fillRow(Node& row, size_t index) {
             right.onTap({this, [id] { proxy().Mail->sendGet(id, mail_state::read); }});
             break;
         case mail_kind::notice:
-            setButton(right,
-                      !read       ? "MAILVIEW_DEC2"
-                      : withItems ? "MAILVIEW_GET_OVER"
-                                  : "MAILVIEW_DEC3",
-                      true);
+            if (read)
+                setReopening(right, withItems ? "MAILVIEW_GET_OVER" : "MAILVIEW_DEC3");
+            else
+                setButton(right, "MAILVIEW_DEC2", true);
             right.onTap({this, [mail, read, withItems] {
                              if (!read)
                                  proxy().Mail->sendGet(mail.mailId, mail_state::read, true, !withItems);
@@ -235,7 +241,7 @@ void MailView::fillRow(Node& row, size_t index) {
             const int which = mail.mState == mail_state::accepted  ? 1
                               : mail.mState == mail_state::refused ? 2
                                                                    : 0;
-            setButton(right, titles[which], true);
+            which == 0 ? setButton(right, titles[which], true) : setReopening(right, titles[which]);
             right.onTap({this, [mail] {
                              auto& letter = mgr().ViewMgr->showView(_viewname::PRIVATEEMAIL);
                              letter.setMailid(mail.mailId);
