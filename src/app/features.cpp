@@ -6,6 +6,7 @@ namespace gb {
 void installBattle(Game&);
 void installCampaign(Game&);
 void installCommon(Game&);
+void installNavigation(Game&);
 void installPlayer(Game&);
 void installBag(Game&);
 void installProfile(Game&);
@@ -55,6 +56,7 @@ void installGuessing(Game&);
 
 void installFeatures(Game& game) {
     installCommon(game);
+    installNavigation(game);
     installPlayer(game);
     installLogin(game);
     installGuide(game);

@@ -143,7 +143,9 @@ TEST_F(BigWorld, AFlyChargeIsBoughtAndAMarchCollectsItsPointOnce) {
     BigWorldcache& world = *cache().BigWorld;
     const int charges = world.getFlyCount();
     const int64_t diamonds = cache().Fortune->getZs();
-    mgr().ViewMgr->showTipsView(_viewname::ATHLETICS_ALERT).setDsjData({6, 0, 50});
+    mgr().ViewMgr->showTipsView(_viewname::ATHLETICS_ALERT).setDsjData({6, 0, 50, [] {
+                                                                            proxy().BigWorld->send_128014();
+                                                                        }});
     tap("Button_buy");
     run(1);
     EXPECT_EQ(world.getFlyCount(), charges + 1);

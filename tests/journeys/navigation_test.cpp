@@ -18,6 +18,7 @@
 #include "features/formation/formation_view.h"
 #include "features/player/buy_tili_view.h"
 #include "features/rune/rune_msg_view.h"
+#include "features/shop/shop_buy_view.h"
 #include "features/shop/shop_view.h"
 #include "features/task/task_view.h"
 #include "features/tower/climb_tower_view.h"
@@ -120,9 +121,14 @@ TEST_F(Navigation, StaminaThatCannotBePaidLeadsToTheRechargePage) {
 
 TEST_F(Navigation, AFullBagLeadsToTheWorkshopAndAFullRuneBagToTheRunes) {
     loginAs("veteran");
+    tap("MainView/Panel_shangdian");
+    tap("ShopView/Tab_2");
+    tapInRow("ShopView/List", "微光经验石", "Button_buy");
+    view(SHOP_BUY);
     G_TipsError(21030001);
     tap("TestTipsView/Button_sure");
     view(COMPOSE);
+    EXPECT_FALSE(isOpen(SHOP_BUY));
 
     G_TipsError(21400001);
     tap("TestTipsView/Button_sure");

@@ -18,6 +18,7 @@
 #include "features/common/athletics_alert.h"
 #include "features/common/screen.h"
 #include "features/player/buy_tili_view.h"
+#include "features/player/radio_proxy.h"
 #include "features/shop/shop_view.h"
 #include "frame/effect_mgr.h"
 #include "frame/pages.h"
@@ -391,9 +392,11 @@ bool AthleticsView::hasAttempt() const {
     const int purchase = (record_.maxBuyCount - record_.canBuyCount) / attemptsPerPurchase + 1;
     mgr()
         .ViewMgr->showView(_viewname::ATHLETICS_ALERT)
-        .setData({.max = record_.maxBuyCount,
-                  .cur = record_.canBuyCount,
-                  .yb = conf().buyprice->getAthleticsPrice(purchase)});
+        .setData(
+            {.max = record_.maxBuyCount,
+             .cur = record_.canBuyCount,
+             .yb = conf().buyprice->getAthleticsPrice(purchase),
+             .buy = [] { proxy().Radio->send101005(property_index::ATHLETICS_COUT, attemptsPerPurchase); }});
     return false;
 }
 

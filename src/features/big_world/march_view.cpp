@@ -134,8 +134,10 @@ void DWorldToWarView::offerCharge() const {
     }
     mgr()
         .ViewMgr->showTipsView(_viewname::ATHLETICS_ALERT)
-        .setDsjData(
-            {.max = own > 0 ? own : top, .cur = bought, .yb = conf().BigWorld->flyChargePrice(bought)});
+        .setDsjData({.max = own > 0 ? own : top,
+                     .cur = bought,
+                     .yb = conf().BigWorld->flyChargePrice(bought),
+                     .buy = [] { proxy().BigWorld->send_128014(); }});
 }
 
 ChargeOffer chargeOffer(int ownAllowance, int topAllowance, int bought) {

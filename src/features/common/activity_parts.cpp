@@ -3,12 +3,9 @@
 #include <fmt/core.h>
 
 #include "conf/activity/item_display.h"
-#include "features/activity/active_view.h"
 #include "features/bag/get_item_view.h"
-#include "features/city/main_top_layer_view.h"
-#include "features/city/main_view.h"
+#include "features/common/jumps.h"
 #include "features/common/screen.h"
-#include "features/navigation/item_details.h"
 #include "message/records.h"
 
 namespace gb {
@@ -44,7 +41,7 @@ void setRewardCaption(Label& caption, int mId, int64_t amount) {
 }
 
 void openRewardTip(int mId) {
-    G_openItem(mId);
+    mgr().jumps->showItem(mId);
 }
 
 GetItemView& showClaimedRewards(const std::vector<RewardEntry>& rewards, bool countInName) {
@@ -74,12 +71,11 @@ void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(i
 }
 
 void refreshActivityBadges() {
-    if (auto* hub = mgr().ViewMgr->get(_viewname::ACTIVITY)) hub->setRedPoint();
-    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->setRedPoint();
-    if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) {
-        city->setRedPoint();
-        city->setHaoLi();
-    }
+    PlayerCache& player = *cache().Player;
+    player.activityRedPointsChanged();
+    player.topRedPointsChanged();
+    player.mainRedPointsChanged();
+    player.giftEventsChanged();
 }
 
 }  // namespace gb

@@ -3,11 +3,7 @@
 #include "cache/fortune.h"
 #include "conf/item.h"
 #include "conf/props.h"
-#include "features/big_world/big_world_proxy.h"
 #include "features/common/screen.h"
-#include "features/dungeon/day_fuben_proxy.h"
-#include "features/guild/guild_proxy.h"
-#include "features/player/radio_proxy.h"
 
 namespace gb {
 
@@ -27,25 +23,23 @@ void AthleticsAlert::show(int price, int ordinal, int possible, int attempts, Ca
 
 void AthleticsAlert::setData(const Offer& offer) {
     constexpr int attempts = 5;
-    show(offer.yb, (offer.max - offer.cur) / attempts + 1, offer.max / attempts, attempts,
-         [] { proxy().Radio->send101005(property_index::ATHLETICS_COUT, attempts); });
+    show(offer.yb, (offer.max - offer.cur) / attempts + 1, offer.max / attempts, attempts, offer.buy);
 }
 
 void AthleticsAlert::setGuildFBData(const Offer& offer) {
-    show(offer.yb, offer.max - offer.cur + 1, offer.max, 1, [] { proxy().guild->sendBuyFight(); });
+    show(offer.yb, offer.max - offer.cur + 1, offer.max, 1, offer.buy);
 }
 
-void AthleticsAlert::setDayFBData(const Offer& offer, int fbType) {
-    show(offer.yb, offer.cur + 1, offer.max, 1, [fbType] { proxy().DayFuben->send121002(fbType); });
+void AthleticsAlert::setDayFBData(const Offer& offer) {
+    show(offer.yb, offer.cur + 1, offer.max, 1, offer.buy);
 }
 
 void AthleticsAlert::setCrossData(const Offer& offer) {
-    show(offer.yb, offer.cur + 1, offer.max, conf().Item->getExp(props::crossTicket),
-         [] { proxy().Radio->send101005(property_index::READND_CROSS_COUNT, 0); });
+    show(offer.yb, offer.cur + 1, offer.max, conf().Item->getExp(props::crossTicket), offer.buy);
 }
 
 void AthleticsAlert::setDsjData(const Offer& offer) {
-    show(offer.yb, offer.cur + 1, offer.max, 1, [] { proxy().BigWorld->send_128014(); });
+    show(offer.yb, offer.cur + 1, offer.max, 1, offer.buy);
 }
 
 }  // namespace gb

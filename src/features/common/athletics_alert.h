@@ -14,6 +14,8 @@ public:
         int cur = 0;
         /// The price in diamonds.
         int yb = 0;
+        /// Sends the purchase, once the price is paid.
+        Callback<>::Function buy;
     };
 
     /// The arena: attempts that can still be bought.
@@ -21,7 +23,7 @@ public:
     /// Purchases that are still possible.
     void setGuildFBData(const Offer& offer);
     // Purchases made.
-    void setDayFBData(const Offer& offer, int fbType);
+    void setDayFBData(const Offer& offer);
     void setCrossData(const Offer& offer);
     void setDsjData(const Offer& offer);
 

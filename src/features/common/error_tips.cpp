@@ -1,12 +1,9 @@
 #include "features/common/tips.h"
 
 #include "conf/text.h"
-#include "features/cross/cross_spend_view.h"
-#include "features/formation/formation_view.h"
-#include "features/navigation/navigation.h"
+#include "features/common/jumps.h"
 #include "frame/dialogs/tips_view.h"
 #include "frame/managers.h"
-#include "frame/pages.h"
 #include "net/net_mgr.h"
 
 namespace gb {
@@ -52,13 +49,6 @@ constexpr int runeBagFull = 21400001;
 constexpr int vipTooLow = 21420003;
 constexpr int baseMoved = 21700007;
 
-void showLineupRunes() {
-    mgr().ViewMgr->closeView(_viewname::CROSS_XIN_DUIHUAN);
-    G_mainView();
-    if (Pages* scene = pages()) scene->changePageView(Pages::lineupPage);
-    if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->CallbtnFuben();
-}
-
 void leaveForLogin() {
     mgr().NetMgr->_backToLogin();
     mgr().NetMgr->close_NotTips();
@@ -72,8 +62,8 @@ void G_TipsError(int status) {
         case addressBanned: return mgr().NetMgr->errorMsg(status);
         case levelTooLow: return G_TipsOfstr(tr("SYS_OPNE_LV", levelNamedByTheTip));
         case loginExpired: return tell(tr("RES_RES_92"), {&mgr(), leaveForLogin});
-        case runeBagFull: return ask(tr("DEC_NEW_62"), {&mgr(), showLineupRunes});
-        case vipTooLow: return ask(tr("DEC_NEW_61"), {&mgr(), [] { G_GoReCharge(); }});
+        case runeBagFull: return ask(tr("DEC_NEW_62"), {&mgr(), [] { mgr().jumps->lineupRunes(); }});
+        case vipTooLow: return ask(tr("DEC_NEW_61"), {&mgr(), [] { mgr().jumps->recharge(); }});
         case baseMoved: return tell(tr("RES_BIG_102"));
     }
     const auto* toast = std::ranges::find(toasts, status, &StatusText::status);

@@ -2,11 +2,8 @@
 
 #include "cache/fortune.h"
 #include "cache/pack.h"
+#include "features/common/jumps.h"
 #include "features/common/screen.h"
-#include "features/guild/guild_reward_view.h"
-#include "features/island/dig_progress_view.h"
-#include "features/island/dig_set_view.h"
-#include "features/shop/shop_buy_view.h"
 #include "frame/dialogs/noenought_view.h"
 #include "frame/toast.h"
 #include "message/login.h"
@@ -15,25 +12,34 @@
 namespace gb {
 namespace {
 
+// The screens are named by their keys: they belong to the features above this folder.
+
+void closeByKey(std::string_view key) {
+    if (const std::string_view path = mgr().ViewMgr->pathOf(key); !path.empty())
+        mgr().ViewMgr->closeView(path);
+}
+
+/// Closes it as its own close button does.
+void dismissByKey(std::string_view key) {
+    if (BaseView* view = mgr().ViewMgr->get(mgr().ViewMgr->pathOf(key))) view->onCloseSelfView();
+}
+
 /// The dialogs from which a purchase or a claim can meet a full bag.
 void closeAcquiringDialogs() {
-    mgr().ViewMgr->closeView(_viewname::SHOP_BUY);
-    if (auto* rewards = mgr().ViewMgr->get(_viewname::GUILD_FB_REWARD)) rewards->onCloseSelfView();
+    closeByKey("SHOP_BUY");
+    dismissByKey("GUILD_FB_REWARD");
 }
 
 void goAndCompose() {
     closeAcquiringDialogs();
-    G_GoToView({"COMPOSE", 0});
+    mgr().jumps->goTo({"COMPOSE", 0});
 }
 
 void goAndRecharge() {
-    G_GoReCharge();
-    for (const std::string_view guildScreen : {"GUILD_LIST", "GUILD_CREATE"}) {
-        if (const std::string_view path = mgr().ViewMgr->pathOf(guildScreen); !path.empty())
-            mgr().ViewMgr->closeView(path);
-    }
-    if (auto* speedUp = mgr().ViewMgr->get(_viewname::DIG_JIASU_SECOND)) speedUp->onCloseSelfView();
-    if (auto* crystals = mgr().ViewMgr->get(_viewname::DIG_CHOOSE)) crystals->onCloseSelfView();
+    mgr().jumps->recharge();
+    for (const std::string_view guildScreen : {"GUILD_LIST", "GUILD_CREATE"}) closeByKey(guildScreen);
+    dismissByKey("DIG_JIASU_SECOND");
+    dismissByKey("DIG_CHOOSE");
 }
 
 }  // namespace
@@ -42,7 +48,7 @@ void G_TipsOfstr(std::string_view text) {
     if (text == tr("ACT_HATCH_DESC5")) return ask(std::string(text), {&mgr(), closeAcquiringDialogs});
     if (text == tr("NO_ENOUGH_PACK"))
         return ask(fmt::format("{},{}?", text, tr("NO_ENOUGH_COMPOSE")), {&mgr(), goAndCompose});
-    if (text == tr("NO_ENOUGH_ZS")) return ask(std::string(text), {&mgr(), [] { G_GoReCharge(); }});
+    if (text == tr("NO_ENOUGH_ZS")) return ask(std::string(text), {&mgr(), [] { mgr().jumps->recharge(); }});
     if (text != tr("MAIL_NOMOREMESSAGE")) showToast(text);
 }
 
@@ -67,7 +73,7 @@ void G_TipsForColorEquipEnough() {
 void recommendVip(std::string_view text) {
     const auto recharge = [](bool) {
         mgr().ViewMgr->closeView(_viewname::NOENOUGHTVIEW);
-        G_GoReCharge();
+        mgr().jumps->recharge();
     };
     mgr()
         .ViewMgr->showView(_viewname::NOENOUGHTVIEW)

@@ -20,6 +20,7 @@
 #include "features/common/screen.h"
 #include "features/cross/cross_proxy.h"
 #include "features/cross/cross_rank_view.h"
+#include "features/player/radio_proxy.h"
 #include "frame/loading.h"
 
 namespace gb {
@@ -243,7 +244,10 @@ void CrossMainView::offerFights() {
     const int per = std::max(conf().Item->getExp(props::crossTicket), 1);
     const int cur = int(std::clamp<int64_t>((int64_t{own} - left) / per, 0, own));
     const int price = conf().buyprice->getPriceCross(cur + 1).value_or(conf().buyprice->getPriceMax());
-    mgr().ViewMgr->showTipsView(_viewname::ATHLETICS_ALERT).setCrossData({own / per, cur, price});
+    mgr()
+        .ViewMgr->showTipsView(_viewname::ATHLETICS_ALERT)
+        .setCrossData({own / per, cur, price,
+                       [] { proxy().Radio->send101005(property_index::READND_CROSS_COUNT, 0); }});
 }
 
 void CrossMainView::startScrolling() {

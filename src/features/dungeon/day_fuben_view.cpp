@@ -34,7 +34,9 @@ void offerTry(const DungeonRow& row, int bought) {
     const int limit = conf().Recharge->getVipLimit(cache().Player->getVip(), row.viptq_id);
     if (bought >= limit) return recommendVip(tr("DEC_NEW_32"));
     const int price = conf().buyprice->getPriceDayFuben(bought + 1).value_or(0);
-    mgr().ViewMgr->showTipsView(_viewname::ATHLETICS_ALERT).setDayFBData({limit, bought, price}, row.id);
+    mgr()
+        .ViewMgr->showTipsView(_viewname::ATHLETICS_ALERT)
+        .setDayFBData({limit, bought, price, [id = row.id] { proxy().DayFuben->send121002(id); }});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "features/common/athletics_alert.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
+#include "features/guild/guild_proxy.h"
 #include "features/guild/guild_reward_view.h"
 #include "features/guild/guild_two_rank.h"
 #include "features/guild/guild_zhanji_view.h"
@@ -87,8 +88,10 @@ void buyFight(bool reviewMode, std::string_view noneLeftText) {
         const int ordinal = int(std::min<int64_t>(int64_t{most} - fights->canBuyCount + 1, INT32_MAX));
         mgr()
             .ViewMgr->showView(_viewname::ATHLETICS_ALERT)
-            .setGuildFBData(
-                {.max = most, .cur = fights->canBuyCount, .yb = conf().buyprice->getGuildFBPrice(ordinal)});
+            .setGuildFBData({.max = most,
+                             .cur = fights->canBuyCount,
+                             .yb = conf().buyprice->getGuildFBPrice(ordinal),
+                             .buy = [] { proxy().guild->sendBuyFight(); }});
         return;
     }
     if (cache().Player->getVip() >= topVip) return G_TipsOfstr(tr(noneLeftText));

@@ -9,6 +9,7 @@
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
 #include "features/contest/contest_winner_set.h"
+#include "features/cross/cross_spend_view.h"
 #include "features/formation/formation_view.h"
 #include "features/guild/guild_proxy.h"
 #include "features/player/radio_proxy.h"
@@ -102,6 +103,13 @@ void G_GoBuyTili() {
 
 void G_mainView() {
     if (Pages* scene = pages()) scene->changePageView(1);
+}
+
+void showLineupRunes() {
+    mgr().ViewMgr->closeView(_viewname::CROSS_XIN_DUIHUAN);
+    G_mainView();
+    if (Pages* scene = pages()) scene->changePageView(Pages::lineupPage);
+    if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->CallbtnFuben();
 }
 
 void G_setMaintopinit() {

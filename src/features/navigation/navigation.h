@@ -21,6 +21,8 @@ void G_MainGuild();
 void G_refreshMonoView();
 /// Takes the highlight off the tabs.
 void G_setMaintopinit();
+/// The lineup page with its runes shown, from wherever the player is.
+void showLineupRunes();
 
 /// A stage of the campaign.
 struct ChapterJump {

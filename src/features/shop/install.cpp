@@ -1,4 +1,5 @@
 #include "features/login/sdk_bridge.h"
+#include "features/shop/shop_buy_view.h"
 #include "features/shop/shop_proxy.h"
 #include "features/shop/shop_view.h"
 #include "features/shop/sign_in_proxy.h"
@@ -9,7 +10,7 @@ namespace gb {
 void installShop(Game& game) {
     game.addProxy(proxy().shop);
     game.addProxy(proxy().signIn);
-    game.addViews(_viewname::SHOP);
+    game.addViews(_viewname::SHOP, _viewname::SHOP_BUY);
     mgr().sdk->paid.connect(&game, [](int amount) { proxy().shop->onPaid(amount); });
 }
 
