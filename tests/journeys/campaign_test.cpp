@@ -13,6 +13,7 @@
 #include "features/campaign/chapter_view.h"
 #include "features/campaign/copy_view.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "features/player/level_up_view.h"
 #include "features/shop/vip_view.h"
 #include "frame/scene_mgr.h"

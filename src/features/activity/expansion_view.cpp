@@ -5,6 +5,7 @@
 #include "features/activity/gift_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {

@@ -6,6 +6,7 @@
 #include "features/activity/active_proxy.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {

@@ -6,6 +6,7 @@
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "frame/pages.h"
 
 namespace gb {

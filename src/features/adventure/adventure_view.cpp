@@ -18,6 +18,7 @@
 #include "features/common/screen.h"
 #include "features/common/taunts.h"
 #include "features/guide/spotlight.h"
+#include "features/navigation/navigation.h"
 #include "features/player/buy_tili_view.h"
 #include "features/player/radio_proxy.h"
 #include "frame/bands.h"

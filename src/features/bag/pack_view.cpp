@@ -11,6 +11,7 @@
 #include "features/bag/pack_panle.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "features/player/radio_proxy.h"
 
 namespace gb {

@@ -11,6 +11,7 @@
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/dungeon/day_fuben_view.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {

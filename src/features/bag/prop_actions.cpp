@@ -11,6 +11,7 @@
 #include "features/chat/horn_view.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "features/redbag/redbag_views.h"
 
 namespace gb {

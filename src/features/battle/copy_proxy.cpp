@@ -22,6 +22,7 @@
 #include "features/guide/guide_mgr.h"
 #include "features/guild/guild_proxy.h"
 #include "features/island/dig_proxy.h"
+#include "features/navigation/navigation.h"
 #include "features/tower/climb_tower_view.h"
 #include "frame/bone_load_mgr.h"
 #include "frame/loading.h"

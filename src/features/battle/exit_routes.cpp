@@ -29,6 +29,7 @@
 #include "features/island/dig_main_frame.h"
 #include "features/island/dig_one_frame.h"
 #include "features/island/dig_proxy.h"
+#include "features/navigation/navigation.h"
 #include "features/player/level_up_view.h"
 #include "features/tower/climb_tower_view.h"
 #include "frame/pages.h"

@@ -20,6 +20,7 @@
 #include "features/city/fuben_view.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
 
 namespace gb {

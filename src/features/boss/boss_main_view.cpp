@@ -10,6 +10,7 @@
 #include "features/city/fuben_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
 #include "frame/loading.h"
 

@@ -17,6 +17,7 @@
 #include "features/city/main_scene.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
 
 namespace gb {

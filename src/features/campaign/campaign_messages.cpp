@@ -5,6 +5,7 @@
 #include "features/campaign/chapter_popups.h"
 #include "features/campaign/chapter_view.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {

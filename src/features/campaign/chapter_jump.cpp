@@ -10,6 +10,7 @@
 #include "features/common/screen.h"
 #include "features/fruit/fruit_dialogs.h"
 #include "features/fruit/fruit_page_view.h"
+#include "features/navigation/navigation.h"
 namespace gb {
 namespace {
 

@@ -11,6 +11,7 @@
 #include "features/common/parallax.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
+#include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
 #include "frame/pages.h"
 

@@ -9,6 +9,7 @@
 #include "features/campaign/chapter_popups.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
+#include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
 
 namespace gb {

@@ -15,6 +15,7 @@
 #include "features/common/item_cell.h"
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "frame/dialogs/noenought_view.h"
 
 namespace gb {

@@ -11,6 +11,7 @@
 #include "features/common/message_item.h"
 #include "features/common/player_head.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "features/redbag/redbag_proxy.h"
 #include "frame/scene_mgr.h"
 

@@ -10,6 +10,7 @@
 #include "features/city/main_view.h"
 #include "features/common/message_item.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {

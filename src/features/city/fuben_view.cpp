@@ -14,6 +14,7 @@
 #include "features/cross/cross_proxy.h"
 #include "features/dungeon/day_fuben_proxy.h"
 #include "features/island/dig_proxy.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {

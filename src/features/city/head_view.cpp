@@ -4,6 +4,7 @@
 #include "cache/player.h"
 #include "conf/head_code.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "features/profile/role_view.h"
 
 namespace gb {

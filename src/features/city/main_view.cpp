@@ -22,6 +22,7 @@
 #include "features/guessing/cash_time.h"
 #include "features/guide/guide_mgr.h"
 #include "features/guild/guild_proxy.h"
+#include "features/navigation/navigation.h"
 #include "features/shop/sign_in_proxy.h"
 #include "features/task/achievement_view.h"
 #include "frame/effect_mgr.h"

@@ -4,7 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
-#include "features/navigation/navigation.h"
+#include "frame/pages.h"
 
 namespace gb {
 
@@ -24,7 +24,8 @@ bool stepDown(int64_t& left, const CountdownRules& rules) {
 
 void finish(const CountdownRules& rules) {
     if (rules.ended) rules.ended();
-    if (rules.atZero == AtZero::goHome) G_mainView();
+    if (rules.atZero != AtZero::goHome) return;
+    if (Pages* city = pages()) city->changePageView(Pages::cityPage);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/scroll_view.h"
 #include "features/common/tips.h"
-#include "features/navigation/navigation.h"
 #include "frame/dialogs/tips_view.h"
 #include "frame/managers.h"
 #include "frame/view_mgr.h"

@@ -16,6 +16,7 @@
 #include "features/draw/lucky_proxy.h"
 #include "features/equipment/equipment_proxy.h"
 #include "features/navigation/item_details.h"
+#include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
 

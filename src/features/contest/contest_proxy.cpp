@@ -12,6 +12,7 @@
 #include "features/contest/contest_winner_main.h"
 #include "features/contest/contest_winner_rank.h"
 #include "features/contest/contest_winner_set.h"
+#include "features/navigation/navigation.h"
 #include "frame/pages.h"
 #include "frame/sound_mgr.h"
 

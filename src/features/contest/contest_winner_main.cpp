@@ -12,6 +12,7 @@
 #include "features/contest/contest_proxy.h"
 #include "features/contest/contest_shop_view.h"
 #include "features/contest/contest_winner_set.h"
+#include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
 #include "frame/pages.h"
 #include "frame/sound_mgr.h"

@@ -17,6 +17,7 @@
 #include "features/common/screen.h"
 #include "features/cross/cross_proxy.h"
 #include "features/cross/cross_spend_view.h"
+#include "features/navigation/navigation.h"
 #include "frame/dialogs/noenought_view.h"
 #include "frame/effect_mgr.h"
 

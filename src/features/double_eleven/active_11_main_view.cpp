@@ -8,6 +8,7 @@
 #include "features/common/screen.h"
 #include "features/double_eleven/double_panels.h"
 #include "features/double_eleven/double_proxy.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {

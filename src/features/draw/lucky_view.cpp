@@ -7,6 +7,7 @@
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/draw/lucky_proxy.h"
+#include "features/navigation/navigation.h"
 #include "frame/bands.h"
 #include "frame/bone_load_mgr.h"
 #include "frame/effect_mgr.h"

@@ -14,6 +14,7 @@
 #include "features/common/screen.h"
 #include "features/common/taunts.h"
 #include "features/dungeon/day_fuben_proxy.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {

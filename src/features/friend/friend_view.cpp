@@ -5,6 +5,7 @@
 #include "features/common/player_head.h"
 #include "features/common/screen.h"
 #include "features/friend/friend_proxy.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {

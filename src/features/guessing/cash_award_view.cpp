@@ -11,6 +11,7 @@
 #include "features/guessing/cash_proxy.h"
 #include "features/guessing/cash_time.h"
 #include "features/guessing/cash_views.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {

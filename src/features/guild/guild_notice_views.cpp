@@ -9,6 +9,7 @@
 #include "features/common/screen.h"
 #include "features/guild/guild_proxy.h"
 #include "features/guild/guild_view.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 

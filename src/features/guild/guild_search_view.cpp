@@ -8,6 +8,7 @@
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_proxy.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {

@@ -12,6 +12,7 @@
 #include "features/guild/guild_qifu.h"
 #include "features/guild/guild_science.h"
 #include "features/guild/guild_two_rank.h"
+#include "features/navigation/navigation.h"
 #include "frame/pages.h"
 #include "frame/sound_mgr.h"
 

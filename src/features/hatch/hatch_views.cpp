@@ -11,6 +11,7 @@
 #include "features/common/screen.h"
 #include "features/hatch/hatch_proxy.h"
 #include "features/navigation/item_details.h"
+#include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
 #include "frame/toast.h"

@@ -15,6 +15,7 @@
 #include "features/guild/guild_proxy.h"
 #include "features/island/dig_proxy.h"
 #include "features/island/island_guide.h"
+#include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
 #include "net/net_mgr.h"
 

@@ -14,6 +14,7 @@
 #include "features/formation/formation_view.h"
 #include "features/leader/leader_proxies.h"
 #include "features/leader/role_xl_tips.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {

@@ -14,6 +14,7 @@
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
+#include "features/navigation/navigation.h"
 #include "frame/loading.h"
 #include "frame/scene_mgr.h"
 #include "message/draw.h"

@@ -10,6 +10,7 @@
 #include "features/login/login_proxy.h"
 #include "features/login/pre_scene.h"
 #include "features/login/sdk_codes.h"
+#include "features/navigation/navigation.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
 #include "message/login.h"

@@ -13,6 +13,7 @@
 #include "features/common/sign_walk.h"
 #include "features/lucky_star/lucky_award_view.h"
 #include "features/navigation/item_details.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {

@@ -7,6 +7,7 @@
 #include "features/common/screen.h"
 #include "features/lucky_star/lucky_award_view.h"
 #include "features/lucky_star/lucky_star_pages.h"
+#include "features/navigation/navigation.h"
 #include "frame/widgets/page_button.h"
 
 namespace gb {

@@ -14,6 +14,7 @@
 #include "features/island/dig_proxy.h"
 #include "features/mail/mail_proxy.h"
 #include "features/mail/private_email_view.h"
+#include "features/navigation/navigation.h"
 #include "frame/pages.h"
 
 namespace gb {

@@ -5,6 +5,7 @@
 #include "features/monopoly/monopoly_rank_view.h"
 #include "features/monopoly/mysterious_shop_view.h"
 #include "features/monopoly/tour_awards_view.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {

@@ -9,6 +9,7 @@
 #include "features/common/screen.h"
 #include "features/monopoly/active_monopoly_view.h"
 #include "features/monopoly/monopoly_proxy.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {

@@ -1,5 +1,6 @@
 #include "cache/tick.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 

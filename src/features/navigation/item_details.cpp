@@ -13,6 +13,7 @@
 #include "features/contest/contest_winner_set.h"
 #include "features/equipment/equipment_message_view.h"
 #include "features/fruit/fruit_page_view.h"
+#include "features/navigation/navigation.h"
 #include "features/rune/rune_msg_view.h"
 #include "features/task/task_view.h"
 #include "frame/pages.h"

@@ -12,6 +12,7 @@
 #include "features/cross/cross_spend_view.h"
 #include "features/formation/formation_view.h"
 #include "features/guild/guild_proxy.h"
+#include "features/navigation/navigation.h"
 #include "features/player/radio_proxy.h"
 #include "features/shop/shop_proxy.h"
 #include "features/shop/shop_view.h"

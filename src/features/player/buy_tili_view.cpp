@@ -10,6 +10,7 @@
 #include "features/bag/pack_proxy.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "features/player/radio_proxy.h"
 
 namespace gb {

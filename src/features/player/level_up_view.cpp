@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "features/player/radio_proxy.h"
 #include "features/recharge/first_recharge_views.h"
 #include "features/task/task_banner.h"

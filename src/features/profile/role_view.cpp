@@ -15,6 +15,7 @@
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_proxy.h"
+#include "features/navigation/navigation.h"
 #include "features/player/radio_proxy.h"
 #include "features/profile/title_proxy.h"
 #include "features/settings/settings_view.h"

@@ -11,6 +11,7 @@
 #include "features/common/screen.h"
 #include "features/limited/rich_rank_proxy.h"
 #include "features/navigation/item_details.h"
+#include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
 
 namespace gb {

@@ -10,6 +10,7 @@
 #include "features/common/screen.h"
 #include "features/limited/rich_rank_proxy.h"
 #include "features/navigation/item_details.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {

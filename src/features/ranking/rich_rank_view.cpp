@@ -9,6 +9,7 @@
 #include "features/common/place_badge.h"
 #include "features/common/screen.h"
 #include "features/limited/rich_rank_proxy.h"
+#include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
 
 namespace gb {

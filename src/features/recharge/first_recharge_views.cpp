@@ -10,6 +10,7 @@
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "features/shop/shop_proxy.h"
 
 namespace gb {

@@ -8,6 +8,7 @@
 #include "features/common/screen.h"
 #include "features/fruit/fruit_page_view.h"
 #include "features/login/sdk_bridge.h"
+#include "features/navigation/navigation.h"
 #include "features/profile/role_view.h"
 #include "features/settings/debug_view.h"
 #include "features/settings/gift_code_proxy.h"

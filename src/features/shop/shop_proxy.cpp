@@ -8,6 +8,7 @@
 #include "features/cross/cross_spend_view.h"
 #include "features/event_shops/ji_fen_shop.h"
 #include "features/guide/guide_mgr.h"
+#include "features/navigation/navigation.h"
 #include "features/recharge/first_recharge_views.h"
 #include "features/shop/shop_buy_view.h"
 #include "features/shop/shop_view.h"

@@ -12,6 +12,7 @@
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
 #include "features/login/sdk_bridge.h"
+#include "features/navigation/navigation.h"
 #include "features/shop/goods_cell.h"
 #include "features/shop/shop_buy_view.h"
 #include "features/shop/shop_proxy.h"

@@ -3,6 +3,7 @@
 #include "cache/player.h"
 #include "features/city/main_view.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "features/shop/sign_in_view.h"
 #include "frame/pages.h"
 

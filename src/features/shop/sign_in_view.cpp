@@ -5,6 +5,7 @@
 #include "features/bag/get_item_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "features/shop/sign_in_proxy.h"
 
 namespace gb {

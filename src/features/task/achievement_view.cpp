@@ -4,6 +4,7 @@
 #include "conf/activity/item_display.h"
 #include "conf/task/task.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "features/task/goal_row.h"
 #include "features/task/task_proxy.h"
 

@@ -4,6 +4,7 @@
 #include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/fruit/fruit_page_view.h"
+#include "features/navigation/navigation.h"
 #include "features/shop/sign_in_proxy.h"
 
 namespace gb {

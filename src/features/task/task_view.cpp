@@ -11,6 +11,7 @@
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/navigation/item_details.h"
+#include "features/navigation/navigation.h"
 #include "features/shop/goods_cell.h"
 #include "features/shop/shop_proxy.h"
 #include "features/task/goal_row.h"

@@ -10,6 +10,7 @@
 #include "features/activity/rank_entry_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "features/ticket_lottery/lucky_lottery_proxy.h"
 
 namespace gb {

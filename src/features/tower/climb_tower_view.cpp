@@ -9,6 +9,7 @@
 #include "features/city/fuben_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "features/tower/award_dialogs.h"
 #include "features/tower/sweep_dialogs.h"
 #include "features/tower/tower_dialogs.h"

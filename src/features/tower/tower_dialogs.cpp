@@ -7,6 +7,7 @@
 #include "engine/base/saturate.h"
 #include "features/battle/copy_proxy.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 
