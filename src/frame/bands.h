@@ -35,7 +35,8 @@ enum class Band {
 
 struct BandRow {
     Band band;
-    /// Its drawing order on the scene's root layer. A band tied to a show type has the number of that type.
+    /// Its drawing order on the scene's root layer: up to the guide the number of its show type, then the
+    /// layer number (8) and the effect depth (10000) that their callers once passed, then those over all.
     int depth;
     std::string_view name;
     /// The views of this show type go here.
