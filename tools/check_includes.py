@@ -11,11 +11,7 @@ INCLUDE = re.compile(r'^#include ([<"])(.+)[>"]', re.M)
 RANKS = {"engine": 0, "message": 1, "conf": 1, "cache": 2, "net": 3, "frame": 4, "features": 5, "app": 6}
 STAND_IN_MAY_INCLUDE = {"devserver", "engine", "message", "conf", "cache"}
 LIGHT_HEADERS = re.compile(r"\w+|fmt/core\.h|boost/(describe|mp11)\b.*")
-# What several features share stands below them all: features/common includes no other feature. These
-# includes are the ones left, each until what it names moves down.
-COMMON_MAY_STILL_INCLUDE = {
-    ("src/features/common/activity_parts.cpp", "features/bag/get_item_view.h"),
-}
+# What several features share stands below them all: features/common includes no other feature.
 
 
 def layer_of(path):
@@ -33,10 +29,8 @@ def feature_of(path):
     return path.parts[2] if path.parts[:2] == ("src", "features") and len(path.parts) > 3 else None
 
 
-def common_may_include(path, name):
-    if not name.startswith("features/") or name.startswith("features/common/"):
-        return True
-    return (path.as_posix(), name) in COMMON_MAY_STILL_INCLUDE
+def common_may_include(name):
+    return not name.startswith("features/") or name.startswith("features/common/")
 
 
 def faults_in(path):
@@ -44,7 +38,7 @@ def faults_in(path):
     for bracket, name in INCLUDE.findall((ROOT / path).read_text()):
         if bracket == '"' and not may_include(layer, name.split("/")[0]):
             yield f'{path}: {layer}/ may not include "{name}"'
-        if bracket == '"' and feature_of(path) == "common" and not common_may_include(path, name):
+        if bracket == '"' and feature_of(path) == "common" and not common_may_include(name):
             yield f'{path}: features/common/ includes no other feature, not "{name}"'
         if bracket == "<" and path.suffix == ".h" and layer != "devserver" and not LIGHT_HEADERS.fullmatch(name):
             yield f"{path}: <{name}> belongs in a source file"

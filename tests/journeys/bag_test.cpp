@@ -319,6 +319,28 @@ TEST_F(BagJourney, ALevelPushOpensOnePopUpThatClosesOnceTheNumberIsIn) {
     EXPECT_TRUE(isOpen(_viewname::OPEN_FUNC));
 }
 
+TEST_F(BagJourney, RewardsReplaceWhatAnOpenPopUpShowsUnlessTheyWaitForItToClose) {
+    loginAs("veteran");
+    showClaimedRewards({RewardEntry(smallPotion, 2)}, {.closeCaption = tr("HSUI_DESC1")});
+    settle();
+    EXPECT_EQ(text("GetItemView/Button_sure"), "收下");
+    EXPECT_EQ(find("GetItemView/Button_again"), nullptr);
+    const std::vector<RewardEntry> two{{limitedFruit, 1}, {smallPotion, 3}};
+    showClaimedRewards(two, {.unlessOpen = true});
+    EXPECT_EQ(node("GetItemView/Cells").children().size(), 1u);
+    showClaimedRewards(two, {.drawAgain = true});
+    settle();
+    EXPECT_EQ(node("GetItemView/Cells").children().size(), 2u);
+    EXPECT_EQ(text("GetItemView/Button_sure"), "收下");
+    EXPECT_NE(find("GetItemView/Button_again"), nullptr);
+    tap("GetItemView/Button_sure");
+    EXPECT_FALSE(isOpen(_viewname::PACKGETITEM));
+    showClaimedRewards(two, {.unlessOpen = true});
+    settle();
+    EXPECT_EQ(text("GetItemView/Button_sure"), tr("PACK_DEC_07"));
+    EXPECT_EQ(find("GetItemView/Button_again"), nullptr);
+}
+
 TEST_F(BagJourney, EveryRulesTextFitsAndTheRewardPopUpHoldsTwelve) {
     loginAs("veteran");
     for (int id = 1; id <= 44; ++id) {
@@ -344,14 +366,15 @@ TEST_F(BagJourney, EveryRulesTextFitsAndTheRewardPopUpHoldsTwelve) {
     // A row that is not full stands on a narrower background.
     for (const size_t count : {1, 3, 4}) {
         SCOPED_TRACE(count);
-        showRewards(std::vector<ItemRecord>(items.begin(), items.begin() + count));
+        showClaimedRewards(std::vector<ItemRecord>(items.begin(), items.begin() + count));
         settle();
         EXPECT_EQ(node("GetItemView/Background").size().width, count < 4 ? 540 : 616);
         look(fmt::format("GetItemView-{}", count));
         tap("GetItemView/Button_sure");
     }
-    EXPECT_EQ(showRewards(items).child("Cells").children().size(), 12u);
+    showClaimedRewards(items);
     settle();
+    EXPECT_EQ(node("GetItemView/Cells").children().size(), 12u);
     EXPECT_EQ(node("GetItemView/Background").size().width, 616);
     look("GetItemView-full");
     tap("GetItemView/Button_sure");

@@ -10,7 +10,6 @@
 #include "features/activity/login_award_view.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/activity/year_celebrate_view.h"
-#include "features/bag/get_item_view.h"
 #include "features/bag/pack_view.h"
 #include "features/city/main_view.h"
 #include "features/daily_welfare/act2_sign_view.h"

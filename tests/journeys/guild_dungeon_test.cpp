@@ -12,6 +12,9 @@
 #include "features/guild/guild_reward_view.h"
 #include "features/guild/guild_two_rank.h"
 #include "features/guild/guild_zhanji_view.h"
+#include "features/shop/shop_view.h"
+#include "features/shop/vip_view.h"
+#include "frame/dialogs/noenought_view.h"
 #include "support/journey.h"
 
 namespace gb {
@@ -124,6 +127,25 @@ TEST_F(GuildDungeon, ALostBattleComesBackAndFightsAreBoughtForDiamonds) {
     EXPECT_EQ(record().fbCount, 1);
     EXPECT_LT(cache().Fortune->getZs(), diamonds);
     EXPECT_EQ(text("GuildFB/Text_fights"), tr("GUILD_DEC_10") + "1");
+}
+
+TEST_F(GuildDungeon, WithThePurchasesUsedUpTheAddButtonOffersTheRechargePage) {
+    enterAsFounder();
+    command("vip 3");
+    view(_viewname::VIP_TIPS).closeSelfView();
+    proxy().guild->sendEnterCopy();
+    settle();
+    while (record().canBuyCount > 0) {
+        tap("GuildFBEnter/Button_add");
+        tap("AthleticsAlert/Button_buy");
+    }
+    tap("GuildFBEnter/Button_add");
+    view(_viewname::NOENOUGHTVIEW);
+    EXPECT_TRUE(shows(tr("TIPS_BUYOVER")));
+    look("guild-fights-recharge");
+    tap("Noenoughtview/Button_sure");
+    view(_viewname::SHOP);
+    EXPECT_FALSE(isOpen(_viewname::NOENOUGHTVIEW));
 }
 
 TEST_F(GuildDungeon, AClearedChapterPaysItsRewardAndTheRankingsShowTheGuild) {

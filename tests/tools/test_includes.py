@@ -26,6 +26,7 @@ class Layers(unittest.TestCase):
         cases = [
             ("src/features/common/tips.cpp", '#include "features/shop/shop_buy_view.h"\n', 1),
             ("src/features/common/tips.h", '#include "features/navigation/navigation.h"\n', 1),
+            ("src/features/common/activity_parts.cpp", '#include "features/bag/get_item_view.h"\n', 1),
             ("src/features/common/tips.cpp", '#include "features/common/screen.h"\n#include "frame/toast.h"\n', 0),
             ("src/features/shop/shop_view.cpp", '#include "features/guild/guild_proxy.h"\n', 0),
             ("src/features/shop/shop_view.cpp", '#include "features/common/screen.h"\n', 0),

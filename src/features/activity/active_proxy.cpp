@@ -14,10 +14,10 @@
 #include "features/activity/rank_entry_view.h"
 #include "features/activity/touzi_view.h"
 #include "features/activity/year_celebrate_view.h"
-#include "features/bag/get_item_view.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/city/unlocks.h"
 #include "features/common/activity_parts.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/daily_welfare/daily_diamonds_view.h"
 #include "features/event_shops/crystal_shop_view.h"
@@ -213,7 +213,7 @@ void ActiveProxy::add_516209(const UpdateGiftReply& reply) {
     if (auto* view = mgr().ViewMgr->get(_viewname::UPDATEGIFT)) view->setData(reply);
     if (reply.type != claim) return;
     stepDownCounter(&PlayerCache::getUpdateGift, &PlayerCache::_setUpdateGift);
-    showRewards(reply.itemList).setButtonVisible(false);
+    showClaimedRewards(reply.itemList);
 }
 
 void ActiveProxy::add_516154(const LuckyBagsRefreshReply& reply) {

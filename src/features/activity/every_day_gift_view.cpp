@@ -3,6 +3,8 @@
 #include "conf/activity/active.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -33,7 +35,7 @@ void EveryDayGiftProxy::getRetuen(const DailyGiftClaimReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     if (auto* view = mgr().ViewMgr->get(_viewname::EVERYDAYGIFT)) view->setGetState(reply.lastAwardTime);
     stepDownCounter(&PlayerCache::getTthlRedpoint, &PlayerCache::_setTthlRedpoint);
-    showClaimedRewards(reply.items, true);
+    showClaimedRewards(reply.items, {.countInName = true, .closeCaption = tr("HSUI_DESC12")});
 }
 
 void EveryDayGiftView::init() {
@@ -66,12 +68,7 @@ void EveryDayGiftView::fillRow(Node& row, size_t index) {
     const int day = int(index) + 1;
     row.setName(fmt::format("Day_{}", day));
     const TthlRow* gift = conf().active->tthlConf.find(day);
-    auto& rewards = row.child<RewardRow>("Prizes");
-    rewards.removeAllChildren();
-    for (const Reward& reward : columnOrEmpty(gift, &TthlRow::gifts)) {
-        ItemCell& cell = rewards.addReward(reward.id, 0);
-        setRewardCaption(cell.child<Label>("Text_caption"), reward.id, reward.amount);
-    }
+    fillRewardCells(row.child<RewardRow>("Prizes"), columnOrEmpty(gift, &TthlRow::gifts));
     row.child<Label>("Text_day").setText(trAt("ACTIVE_TEXT55", day));
     row.child("Image_mark").setVisible(day == 3 || day == 7);
     const bool past = today_ > 0 && (day < today_ || (day == today_ && sign_ == gift_sign::claimed));

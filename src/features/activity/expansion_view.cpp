@@ -2,8 +2,9 @@
 
 #include "conf/activity/active.h"
 #include "features/activity/active_proxy.h"
-#include "features/activity/gift_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
 
@@ -33,7 +34,8 @@ void ExpansionView::init() {
 void ExpansionView::add_516179(const ExpansionRewardsReply& reply) {
     if (reply.type == claimReply) {
         stepDownCounter(&PlayerCache::getExpansion, &PlayerCache::setExpansion);
-        showClaimRewards(reply.itemList);
+        if (!reply.itemList.empty())
+            showClaimedRewards(reply.itemList, {.countInName = true, .unlessOpen = true});
     } else {
         countdown_.start(*this, reply.remainTime,
                          {.show = showOn(label("Text_time"), G_getTimeStr),
@@ -65,7 +67,7 @@ void ExpansionView::setData(const ExpansionRewardsReply& reply) {
 void ExpansionView::fillRow(Node& cell, size_t index) {
     const Tier& tier = tiers_[index];
     cell.setName(fmt::format("Tier_{}", tier.row->id));
-    fillPrizes(cell.child<RewardRow>("Prizes"), tier.row->awardList);
+    fillRewardCells(cell.child<RewardRow>("Prizes"), tier.row->awardList);
     cell.child<Label>("Text_condition").setText(tr("ACTIVE_EXPANS_DEC3", tier.row->count));
     Button& claim = cell.child<Button>("Button_claim");
     claim.onTap(bind([id = tier.row->id] { proxy().Active->send_116179(1, id); }));

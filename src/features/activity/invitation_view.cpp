@@ -2,8 +2,8 @@
 
 #include "cache/player.h"
 #include "conf/activity/gifts.h"
-#include "features/activity/gift_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
 #include "features/common/screen.h"
 #include "features/login/sdk_bridge.h"
 
@@ -129,7 +129,7 @@ void InvitateAwardView::setData(int count, int sign) {
         const int size = InvitateConf::tierSizes[i];
         Node& row = list.appendRow();
         row.setName(fmt::format("Tier_{}", size));
-        fillPrizes(row.child<RewardRow>("Prizes"), tiers[i]->items);
+        fillRewardCells(row.child<RewardRow>("Prizes"), tiers[i]->items);
         row.child<Label>("Text_goal").setText(tr("ACTIVE_TEXT37", size));
         row.child<Label>("Text_count").setText(std::to_string(count));
         row.child<Label>("Text_size").setText(fmt::format("/{}", size));

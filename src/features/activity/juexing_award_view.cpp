@@ -4,10 +4,11 @@
 
 #include "conf/activity/active.h"
 #include "features/activity/active_proxy.h"
-#include "features/activity/gift_parts.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -45,7 +46,8 @@ void JuexingAwardView::add_516177(const AwakeningRewardsReply& reply, const Awak
     redraw();
     if (param.type == claimRequest) {
         stepDownCounter(&PlayerCache::getActAwak, &PlayerCache::setActAwak);
-        showClaimRewards(reply.itemList);
+        if (!reply.itemList.empty())
+            showClaimedRewards(reply.itemList, {.countInName = true, .unlessOpen = true});
         return;
     }
     countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getCountdownStr), .tickAtOnce = true});
@@ -68,7 +70,7 @@ void JuexingAwardView::fillRow(Node& cell, const GeneAwakeRow& row, int state, b
     cell.child<Label>("Text_title").setText(row.title);
     cell.child<Label>("Text_timesCaption").setText(tr("RES_ACT_JUEXING2"));
     cell.child<Label>("Text_times").setText(state == claimed ? "0/1" : tr("RES_ACT_JUEXING3"));
-    fillPrizes(cell.child<RewardRow>("Prizes"), row.awardList);
+    fillRewardCells(cell.child<RewardRow>("Prizes"), row.awardList);
     cell.child("Image_line").setVisible(!last);
     Button& claim = cell.child<Button>("Button_claim");
     const ClaimState shown = state == claimable ? ClaimState::claimable

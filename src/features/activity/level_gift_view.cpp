@@ -3,6 +3,8 @@
 #include "conf/activity/welfare.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -21,7 +23,7 @@ ClaimState stateOf(const LevelGiftRow& row, const IntMap& awards, int level) {
 
 /// Shows the bundle of a milestone in the reward pop-up.
 void showLevelGift(const LevelGiftRow& row) {
-    showClaimedRewards(row.gifts);
+    showClaimedRewards(row.gifts, {.closeCaption = tr("HSUI_DESC12")});
 }
 
 }  // namespace
@@ -68,12 +70,7 @@ void LevelBigGiftView::fillRow(Node& cell, size_t index) {
     const LevelGiftRow& row = *line.row;
     cell.setName(fmt::format("Level_{}", row.level));
     cell.child<Label>("Text_level").setText(tr("HSUI_DESC11", row.level));
-    auto& rewards = cell.child<RewardRow>("Prizes");
-    rewards.removeAllChildren();
-    for (const Reward& gift : row.gifts) {
-        ItemCell& item = rewards.addReward(gift.id, 0);
-        setRewardCaption(item.child<Label>("Text_caption"), gift.id, gift.amount);
-    }
+    fillRewardCells(cell.child<RewardRow>("Prizes"), row.gifts);
     Button& claim = cell.child<Button>("Button_claim");
     setClaimButton(claim, line.state, tr("HSUI_DESC1"), tr("HSUI_DESC2"));
     auto& vip = cell.child<Sprite>("Image_vip");

@@ -8,6 +8,7 @@
 #include "features/city/main_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -79,7 +80,7 @@ void LoginAwardView::setData(const LoginGiftReply& reply) {
     }
     if (reply.itemList.empty()) return;
     if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
-    showClaimedRewards(reply.itemList, true);
+    showClaimedRewards(reply.itemList, {.countInName = true, .closeCaption = tr("HSUI_DESC12")});
 }
 
 void LoginAwardView::buy() {

@@ -5,9 +5,9 @@
 #include "conf/sys.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/rank_entry_view.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
 #include "frame/toast.h"
@@ -191,7 +191,7 @@ void ActiveNewBag::onbtnRecharge() {
 }
 
 void ActiveNewBag::setChouData(const LuckyBagOpenReply& reply) {
-    showRewards(reply.items).setButtonVisible(false);
+    showClaimedRewards(reply.items);
     if (!record_) return;
     record_->freeLotteryTimes = reply.freeLotteryTimes;
     record_->costLottryTimes = reply.costLottryTimes;

@@ -2,9 +2,10 @@
 
 #include "conf/activity/gifts.h"
 #include "engine/base/clock.h"
-#include "features/activity/gift_parts.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -57,7 +58,7 @@ void OldPlayView::fillRow(Node& cell, size_t position) {
     cell.setName(fmt::format("Day_{}", day));
     const ComebackDayRow* row = conf().OldPlayer->getData().find(day);
     static const std::vector<Reward> none;
-    fillPrizes(cell.child<RewardRow>("Prizes"), row ? row->itemList : none);
+    fillRewardCells(cell.child<RewardRow>("Prizes"), row ? row->itemList : none);
     cell.child<Label>("Text_day").setText(trAt("ACT_OLDPLAY_DESC3", day));
     cell.child("Button_claim").onTap(bind([this] { proxy().OldPlay->send_116168(comeBackDay_); }));
     if (day < 1 || size_t(day) > states_.size()) return;
@@ -70,7 +71,7 @@ void OldPlayView::set_516168(const ComebackClaimReply& reply) {
     setData(reply.comeBackDay, reply.itemStateList);
     const ComebackDayRow* row = conf().OldPlayer->getData().find(reply.comeBackDay);
     if (!row || row->itemList.empty()) return;
-    showClaimedRewards(row->itemList, true);
+    showClaimedRewards(row->itemList, {.countInName = true, .closeCaption = tr("HSUI_DESC12")});
 }
 
 void OldPlayView::tick() {

@@ -1,10 +1,11 @@
 #include "features/activity/start_server_view.h"
 
 #include "conf/activity/welfare.h"
-#include "features/bag/get_item_view.h"
 #include "features/city/main_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
 #include "frame/pages.h"
@@ -100,7 +101,7 @@ void StartServerView::setAwardData(const NewbieClaimReply& reply) {
     for (const auto& [task, state] : reply.taskMap) data_.taskMap[task] = state;
     data_.redMap = reply.redMap;
     showDays(reply.redMap);
-    showRewards(reply.items).setButtonVisible(false);
+    showClaimedRewards(reply.items);
     buildLists();
 }
 
@@ -143,12 +144,7 @@ void StartServerView::fillTask(Node& line, int taskId, int state) {
     reached.setText(progress.reached);
     reached.setTextColor(COLOR[progress.done ? 2 : 6]);
     line.child<Label>("Text_target").setText("/" + progress.target + ")");
-    auto& rewards = line.child<RewardRow>("Prizes");
-    rewards.removeAllChildren();
-    for (const Reward& award : row.awards) {
-        ItemCell& cell = rewards.addReward(award.id, 0);
-        setRewardCaption(cell.child<Label>("Text_caption"), award.id, award.amount);
-    }
+    fillRewardCells(line.child<RewardRow>("Prizes"), row.awards);
     Button& button = line.child<Button>("Button_go");
     if (state == newbie_task::claimable) {
         button.setTitle(tr("START_SERVER_DESC7"));

@@ -3,9 +3,10 @@
 #include "conf/activity/active.h"
 #include "conf/sys.h"
 #include "features/activity/active_proxy.h"
-#include "features/activity/gift_parts.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
 
@@ -50,8 +51,12 @@ void TouZiView::setData(const InvestPlanReply& reply, const InvestPlanRequest& r
         label("Text_progress").setText(fmt::format("{}/{}", target_, target_));
     }
     if (request.type != claimRequest) return;
-    for (const InvestPlanRow& row : conf().active->getAllPlan())
-        if (row.day == request.day) return showClaimRewards(row.itemList);
+    for (const InvestPlanRow& row : conf().active->getAllPlan()) {
+        if (row.day != request.day) continue;
+        if (!row.itemList.empty())
+            showClaimedRewards(row.itemList, {.countInName = true, .unlessOpen = true});
+        return;
+    }
 }
 
 void TouZiView::rebuild(const InvestPlanReply& reply) {
@@ -76,7 +81,7 @@ void TouZiView::fillRow(Node& cell, const Day& day) {
     cell.child<Label>("Text_day").setText(row.dec);
     const std::span<const Reward> rewards(row.itemList.data(),
                                           std::min<size_t>(row.itemList.size(), shownRewards));
-    fillPrizes(cell.child<RewardRow>("Prizes"), rewards);
+    fillRewardCells(cell.child<RewardRow>("Prizes"), rewards);
     Button& button = cell.child<Button>("Button_claim");
     button.onTap(bind([this, dayNumber = row.day] { claimDay(dayNumber); }));
     const int state = day.state.value_or(0);

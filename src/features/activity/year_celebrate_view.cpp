@@ -4,12 +4,13 @@
 #include "conf/activity/item_display.h"
 #include "conf/item.h"
 #include "features/activity/active_proxy.h"
-#include "features/activity/gift_parts.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/city/main_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -97,7 +98,7 @@ void YearCelebrateView::answered(int, int32_t remainTime, const std::vector<Rewa
     }
     if (!paid) return;
     if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
-    showClaimRewards(items);
+    if (!items.empty()) showClaimedRewards(items, {.countInName = true, .unlessOpen = true});
 }
 
 void YearCelebrateView::showStage() {
@@ -158,7 +159,7 @@ void YearCelebrateView::rebuild(int tab) {
 
 void YearCelebrateView::fillRecharge(Node& row, const YearRechargeRow& goods) {
     row.setName(fmt::format("Recharge_{}", goods.id));
-    fillPrizes(row.child<RewardRow>("Prizes"), goods.awardList);
+    fillRewardCells(row.child<RewardRow>("Prizes"), goods.awardList);
     row.child<Label>("Text_gold").setText(tr("ACTIVE_EXCHANGE_16", goods.gold / 10));
     row.child<Label>("Text_leftCaption").setText(tr("ACTIVE_EXCHANGE_10"));
     const int left = valueIn(recharge_->awards, goods.id, goods.count);
@@ -180,7 +181,7 @@ void YearCelebrateView::fillRecharge(Node& row, const YearRechargeRow& goods) {
 
 void YearCelebrateView::fillTask(Node& row, const YearTaskRow& task) {
     row.setName(fmt::format("Task_{}", task.id));
-    fillPrizes(row.child<RewardRow>("Prizes"), task.awardList);
+    fillRewardCells(row.child<RewardRow>("Prizes"), task.awardList);
     const int progress = valueIn(tasks_->countMap, task.id, 0);
     const bool claimed = valueIn(tasks_->stateList, task.id, 0) == claimedTask;
     // Progress past the goal shows as the goal; a task's prize is claimed once.

@@ -14,7 +14,7 @@
 #include "engine/base/clock.h"
 #include "features/adventure/adventure_proxy.h"
 #include "features/adventure/hit_show.h"
-#include "features/bag/get_item_view.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/common/taunts.h"
 #include "features/guide/spotlight.h"
@@ -208,7 +208,7 @@ void AdventureView::endAttack(const AdventureAttackReply& attack, bool bossChang
     speak(&AdventureRow::die);
     show_->defeat(bind([this, items = attack.items] {
         setData();
-        if (!items.empty()) showRewards(items);
+        if (!items.empty()) showClaimedRewards(items);
     }));
 }
 

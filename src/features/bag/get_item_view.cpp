@@ -76,15 +76,17 @@ private:
 
 }  // namespace
 
-RewardEntry::RewardEntry(const Reward& reward) : RewardEntry(reward.id, reward.amount) {}
-RewardEntry::RewardEntry(const RewardInfo& reward)
-    : RewardEntry(reward.mId, reward.amount, vector2table(reward.propertys)) {}
-RewardEntry::RewardEntry(const ItemInfo& item)
-    : RewardEntry(item.mId, item.amount, vector2table(item.propertys)) {}
-
 void GetItemView::init() {
     onTap("Button_sure", [this] { confirm(); });
     onTap("Button_again", [this] { drawAgain(); });
+}
+
+void GetItemView::show(const std::vector<RewardEntry>& rewards, const RewardShowing& how) {
+    if (how.congratulate) setTitleFont();
+    if (how.firstCharge) firstCharge_ = true;
+    setData(rewards, how.countInName);
+    setButtonVisible(how.drawAgain);
+    if (!how.closeCaption.empty()) setSureBtnTile(how.closeCaption);
 }
 
 void GetItemView::setData(const std::vector<RewardEntry>& rewards, bool countInName) {
@@ -132,13 +134,6 @@ void GetItemView::drawAgain() {
     if (last == DrawKind::none) return;
     closeSelfView();
     proxy().lucky->sendMessage(last);
-}
-
-GetItemView& showRewardEntries(const std::vector<RewardEntry>& rewards, bool countInName) {
-    GetItemView& popUp = mgr().ViewMgr->showView(_viewname::PACKGETITEM);
-    popUp.setData(rewards, countInName);
-    popUp.setButtonVisible(false);
-    return popUp;
 }
 
 }  // namespace gb

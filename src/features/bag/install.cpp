@@ -1,3 +1,4 @@
+#include "features/bag/get_item_view.h"
 #include "features/bag/map_view.h"
 #include "features/bag/pack_proxy.h"
 #include "features/bag/pack_view.h"
@@ -7,7 +8,7 @@ namespace gb {
 
 void installBag(Game& game) {
     game.addProxy(proxy().pack);
-    game.addViews(_viewname::PACK, _viewname::PACK_MAP);
+    game.addViews(_viewname::PACK, _viewname::PACK_MAP, _viewname::PACKGETITEM);
 }
 
 }  // namespace gb

@@ -6,11 +6,11 @@
 #include "conf/item.h"
 #include "conf/props.h"
 #include "features/bag/change_name_view.h"
-#include "features/bag/get_item_view.h"
 #include "features/bag/pack_house.h"
 #include "features/card/gene_awaken_view.h"
 #include "features/card/pet_detail_view.h"
 #include "features/card/tui_view.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
 #include "features/formation/formation_view.h"
@@ -30,8 +30,8 @@ void tellWhatItGave(const ItemRow& prop, int64_t amount) {
         G_TipsOfstr(tr("PACK_USELFORAREAN", prop.exp * amount));
     } else if (props::isDoubleCard(prop.id) && prop.args) {
         G_TipsOfstr(tr("DOUBLE_DEC22", prop.args->arg1 * amount));
-    } else if (prop.sp_type > 0 && prop.args && !mgr().ViewMgr->get(_viewname::PACKGETITEM)) {
-        showRewards(std::array{Reward{prop.args->arg1, 1}});
+    } else if (prop.sp_type > 0 && prop.args) {
+        showClaimedRewards({RewardEntry(prop.args->arg1, 1)}, {.unlessOpen = true});
     }
 }
 

@@ -3,7 +3,6 @@
 #include "cache/big_world.h"
 #include "conf/big_world/big_world.h"
 #include "engine/base/log.h"
-#include "features/bag/get_item_view.h"
 #include "features/big_world/base_image_view.h"
 #include "features/big_world/base_view.h"
 #include "features/big_world/boss_views.h"
@@ -13,6 +12,7 @@
 #include "features/big_world/quota_view.h"
 #include "features/big_world/vehicle_view.h"
 #include "features/big_world/world_map_view.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "frame/pages.h"
 
@@ -205,11 +205,7 @@ void BigWorldProxy::onVehicleLine(const VehicleLineReply& reply) {
 
 void BigWorldProxy::onQuota(const QuotaAwardReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (reply.type == 2 && !reply.items.empty()) {
-        GetItemView& rewards = mgr().ViewMgr->showView(_viewname::PACKGETITEM);
-        rewards.setData(std::vector<RewardEntry>(reply.items.begin(), reply.items.end()), true);
-        rewards.setButtonVisible(false);
-    }
+    if (reply.type == 2 && !reply.items.empty()) showClaimedRewards(reply.items, {.countInName = true});
     mgr().ViewMgr->showView(_viewname::DWORLD_SKSP).setData(reply);
 }
 

@@ -4,7 +4,6 @@
 #include "cache/equipment_stats.h"
 #include "cache/fortune.h"
 #include "cache/pack.h"
-#include "features/bag/get_item_view.h"
 #include "features/bag/pack_proxy.h"
 #include "features/card/card_parts.h"
 #include "features/card/growth_proxy.h"
@@ -12,6 +11,7 @@
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/pet_ui.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/equipment/equipment_proxy.h"
 
@@ -223,7 +223,7 @@ void TuiView::onSeverCallBack1(int index) {
 }
 
 void TuiView::showResult(const ItemRecord& after, const std::vector<Reward>& refund) {
-    if (!refund.empty() && !mgr().ViewMgr->get(_viewname::PACKGETITEM)) showRewards(refund, true);
+    if (!refund.empty()) showClaimedRewards(refund, {.countInName = true, .unlessOpen = true});
     setData(after, isGene_);
 }
 
@@ -235,7 +235,7 @@ void TuiView::showGoods() {
         entry.jinjie = cost.jinjie;
         entry.jinhua = cost.jinhua;
     }
-    if (!goods.empty()) showClaimedRewards(goods, true);
+    if (!goods.empty()) showClaimedRewards(goods, {.countInName = true, .closeCaption = tr("HSUI_DESC12")});
 }
 
 }  // namespace gb

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "conf/activity/item_display.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/jumps.h"
 #include "features/common/screen.h"
 #include "message/records.h"
@@ -42,26 +41,6 @@ void setRewardCaption(Label& caption, int mId, int64_t amount) {
 
 void openRewardTip(int mId) {
     mgr().jumps->showItem(mId);
-}
-
-GetItemView& showClaimedRewards(const std::vector<RewardEntry>& rewards, bool countInName) {
-    GetItemView& popUp = showRewardEntries(rewards, countInName);
-    popUp.setButtonVisible(false);
-    popUp.setSureBtnTile(tr("HSUI_DESC12"));
-    return popUp;
-}
-
-GetItemView& showClaimedRewards(const std::vector<RewardInfo>& items, bool countInName) {
-    return showClaimedRewards(std::vector<RewardEntry>(items.begin(), items.end()), countInName);
-}
-
-GetItemView& showClaimedRewards(const std::vector<Reward>& items, bool countInName) {
-    return showClaimedRewards(std::vector<RewardEntry>(items.begin(), items.end()), countInName);
-}
-
-void showPrizesOnce(const std::vector<RewardInfo>& items, bool countInName) {
-    if (mgr().ViewMgr->get(_viewname::PACKGETITEM)) return;
-    showRewards(items, countInName).setButtonVisible(false);
 }
 
 void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(int), int64_t by) {

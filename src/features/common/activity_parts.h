@@ -9,12 +9,8 @@
 
 namespace gb {
 
-struct Reward;
-struct RewardEntry;
-struct RewardInfo;
 class BaseView;
 class Button;
-class GetItemView;
 class Label;
 class Node;
 
@@ -55,14 +51,6 @@ std::string tenths(int64_t value);
 void setRewardCaption(Label& caption, int mId, int64_t amount);
 /// What a tap on a reward cell shows: equipment view-only, any other kind by its own tip.
 void openRewardTip(int mId);
-
-/// The reward pop-up after a claim, a purchase or a draw: the items, no second button, and a close
-/// button that says so. With `countInName`, cards and equipment get their amount after the name.
-GetItemView& showClaimedRewards(const std::vector<RewardEntry>& rewards, bool countInName = false);
-GetItemView& showClaimedRewards(const std::vector<RewardInfo>& items, bool countInName = false);
-GetItemView& showClaimedRewards(const std::vector<Reward>& items, bool countInName = false);
-/// The reward pop-up after a draw, without its second button, unless one is open already.
-void showPrizesOnce(const std::vector<RewardInfo>& items, bool countInName = false);
 
 /// Lowers a counter after a claim, by one or by what was used up, never below 0, and redraws every
 /// badge that shows it.

@@ -70,13 +70,13 @@ void G_TipsForColorEquipEnough() {
     tell(tr("COLORTOOLOWEREQUIP"));
 }
 
-void recommendVip(std::string_view text) {
+void recommendVip(std::string_view text, bool fresh) {
     const auto recharge = [](bool) {
         mgr().ViewMgr->closeView(_viewname::NOENOUGHTVIEW);
         mgr().jumps->recharge();
     };
-    mgr()
-        .ViewMgr->showView(_viewname::NOENOUGHTVIEW)
+    ViewMgr& views = *mgr().ViewMgr;
+    (fresh ? views.showTipsView(_viewname::NOENOUGHTVIEW) : views.showView(_viewname::NOENOUGHTVIEW))
         .setData({.sure = {&mgr(), recharge},
                   .cancel = Callback<>{},
                   .surestr = tr("RECHARGE"),

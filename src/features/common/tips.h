@@ -19,8 +19,9 @@ void G_TipsForNoEnough(int moneyType);
 void G_TipsForColorEnough(std::string_view text = {});
 void G_TipsForColorEquipEnough();
 
-/// Says that something has run out for today, and offers the recharge page for a higher VIP level.
-void recommendVip(std::string_view text);
+/// Says that something has run out for today, and offers the recharge page for a higher VIP level. With
+/// `fresh` an open dialog of its kind closes first; without, it gets this one's text and buttons.
+void recommendVip(std::string_view text, bool fresh = false);
 
 /// Whether the player can pay for `count` things at `price`; if not, says why. It charges nothing.
 bool G_BuyAnything(int moneyType, int64_t price, int64_t count = 1);

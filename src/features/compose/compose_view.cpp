@@ -6,11 +6,11 @@
 #include "cache/player.h"
 #include "cache/red_points.h"
 #include "conf/card.h"
-#include "features/bag/get_item_view.h"
 #include "features/bag/pack_proxy.h"
 #include "features/city/main_scene.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/compose/compse_choose_view.h"
 #include "features/draw/lucky_proxy.h"
@@ -273,7 +273,7 @@ void ComposeView::updateData(int index) {
         setData(page_ == castingPage ? castingPage : composePage);
         if (!product) return;
         child<ItemCell>("Cell_middle").setItem(product->mId);
-        showRewardEntries({{product->mId, 1, product->propertys}}, false);
+        showClaimedRewards({RewardEntry(product->mId, 1, product->propertys)});
     };
     mgr().effect->playOn(child("Cell_middle"), workEffect, resultClip, EffectRequest::defaultDepth,
                          bind(reveal));
@@ -282,7 +282,7 @@ void ComposeView::updateData(int index) {
 void ComposeView::lowCallBack(const std::vector<RewardInfo>& awards) {
     tabs_.setSelectButton(starDownPage);
     setData(starDownPage);
-    if (!mgr().ViewMgr->get(_viewname::PACKGETITEM)) showRewards(awards, true);
+    showClaimedRewards(awards, {.countInName = true, .unlessOpen = true});
 }
 
 }  // namespace gb

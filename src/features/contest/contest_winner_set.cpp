@@ -5,9 +5,9 @@
 #include "conf/contest/lwds.h"
 #include "conf/item.h"
 #include "engine/ui/controls.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/contest/contest_proxy.h"
 
@@ -47,9 +47,9 @@ void Contest_WinnerSet::init() {
 }
 
 void Contest_WinnerSet::setData(std::optional<int> zanType) {
-    if (zanType && !mgr().ViewMgr->get(_viewname::PACKGETITEM)) {
+    if (zanType) {
         if (const LwdsWinnerRow* row = conf().Contest->getItemByIndex(*zanType))
-            showRewards(row->reward, true);
+            showClaimedRewards(row->reward, {.countInName = true, .unlessOpen = true});
     }
     if (!settingsKnown()) {
         setday_ = 0;

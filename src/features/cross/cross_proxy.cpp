@@ -2,7 +2,7 @@
 
 #include "cache/cross.h"
 #include "cache/fortune.h"
-#include "features/bag/get_item_view.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/cross/cross2_list_views.h"
 #include "features/cross/cross2_main_view.h"
@@ -167,7 +167,7 @@ void CrossProxy::add_522006(const FragmentExchangeReply& reply) {
     CrossXinDuiView* view = mgr().ViewMgr->get(_viewname::CROSS_XIN_DUIHUAN);
     if (!view) return;
     view->setData();
-    showCrossGains({reply.gots.begin(), reply.gots.end()});
+    showClaimedRewards(reply.gots, {.countInName = true, .unlessOpen = true});
 }
 
 void CrossProxy::add_523006(const KingsWarReply& reply) {

@@ -10,8 +10,8 @@
 #include "engine/scene/stage.h"
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/cross/cross_proxy.h"
 #include "features/shop/shop_proxy.h"
@@ -23,13 +23,6 @@ namespace {
 constexpr float goodsShare = 0.7f;
 
 }  // namespace
-
-void showCrossGains(const std::vector<RewardEntry>& gains) {
-    if (mgr().ViewMgr->get(_viewname::PACKGETITEM)) return;
-    GetItemView& popUp = mgr().ViewMgr->showView(_viewname::PACKGETITEM);
-    popUp.setData(gains, true);
-    popUp.setButtonVisible(false);
-}
 
 void CrossXinDuiView::init() {
     label("Text_fragments").setText(tr("RES_RES_13") + "0");
@@ -83,7 +76,7 @@ void CrossSHshop::updateSh(int64_t) {
 void CrossSHshop::buySuccess(int id) {
     const auto found = items_.find(id);
     if (found == items_.end()) return G_TipsOfstr(tr("BUY_SUCCESS"));
-    showCrossGains({RewardEntry(found->second, 1)});
+    showClaimedRewards({RewardEntry(found->second, 1)}, {.countInName = true, .unlessOpen = true});
 }
 
 }  // namespace gb

@@ -38,7 +38,4 @@ inline constexpr ViewName<CrossXinDuiView> CROSS_XIN_DUIHUAN{"CROSS_XIN_DUIHUAN"
 inline constexpr ViewName<CrossSHshop> CROSS_SHOP_SH{"CROSS_SHOP_SH", "cross.CrossSHshop"};
 }  // namespace _viewname
 
-/// Shows what an exchange or a purchase gave, unless the reward pop-up is already open.
-void showCrossGains(const std::vector<struct RewardEntry>& gains);
-
 }  // namespace gb

@@ -3,6 +3,7 @@
 #include "conf/activity/active_var.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/common/sign_walk.h"
 #include "features/limited/rich_rank_proxy.h"
@@ -74,7 +75,7 @@ void Act2SignView::updateinfo(const LimitedSignInClaimReply& reply) {
                               gotGoods_ = reply.gotGoods;
                               awardSign_ = reply.awardSign;
                               showState();
-                              showPrizesOnce(reply.items);
+                              showClaimedRewards(reply.items, {.unlessOpen = true});
                           }};
     Node* highlight = panel.find("Walk");
     if (!highlight) return done();

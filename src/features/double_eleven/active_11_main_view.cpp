@@ -5,6 +5,7 @@
 #include "engine/scene/placement.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/common/activity_parts.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/double_eleven/double_panels.h"
 #include "features/double_eleven/double_proxy.h"
@@ -122,7 +123,7 @@ void Active_11MianView::rebuildRecharge() {
 }
 
 void Active_11MianView::updateSeverRechage(const DoubleRechargeClaimReply& reply) {
-    showPrizesOnce(reply.items);
+    showClaimedRewards(reply.items, {.unlessOpen = true});
     const auto claimed =
         std::ranges::find_if(reply.awardSigns, [](const auto& entry) { return entry.first != 0; });
     if (claimed == reply.awardSigns.end()) return;

@@ -4,9 +4,9 @@
 #include "cache/preferences.h"
 #include "conf/activity/double_eleven.h"
 #include "engine/base/clock.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/common/sign_walk.h"
 #include "features/common/wheel_spin.h"
@@ -98,7 +98,7 @@ void active_sign::updateinfo(const DoubleSignInReply& reply) {
                               gotGoods_ = reply.gotGoods;
                               awardSign_ = reply.awardSign;
                               showState();
-                              showPrizesOnce(reply.items);
+                              showClaimedRewards(reply.items, {.unlessOpen = true});
                           }};
     if (!highlight) return done();
     playSignWalk(*this, *highlight, walk, done);
@@ -146,7 +146,9 @@ void active_chou::updateinfo(const DoubleDrawReply& reply) {
     result_ = reply;
     const int slot = int(std::clamp<int64_t>(int64_t{reply.gotIndex} + 1, 1, wheelSlots));
     spinWheel(*this, child("Image_69"), slot, {this, [this] {
-                                                   if (result_) showPrizesOnce(result_->items);
+                                                   if (result_)
+                                                       showClaimedRewards(result_->items,
+                                                                          {.unlessOpen = true});
                                                }});
 }
 

@@ -3,8 +3,8 @@
 #include "cache/lucky_draw.h"
 #include "cache/player.h"
 #include "engine/base/clock.h"
-#include "features/bag/get_item_view.h"
 #include "features/city/main_scene.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/draw/lucky_proxy.h"
 #include "features/navigation/navigation.h"
@@ -61,7 +61,7 @@ void LuckyView::severCallBack(const std::vector<RewardInfo>& items) {
     Node& curtain = overScene(Band::effects)->adopt(layout().make("Curtain"));
     const auto finish = [&curtain, items] {
         curtain.removeFromParent();
-        showRewards(items).setButtonVisible(true);
+        showClaimedRewards(items, {.drawAgain = true});
     };
     mgr()
         .effect->playOn(curtain.child("Stage"), summoningEffect, 0, 3, {&curtain, finish})

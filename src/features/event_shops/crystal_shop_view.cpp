@@ -5,9 +5,10 @@
 #include "conf/activity/active.h"
 #include "conf/activity/activity_ids.h"
 #include "features/activity/active_proxy.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
 
@@ -74,7 +75,7 @@ void CrystalsShopView::add_516194(const CrystalShopReply& reply) {
     buildAwards("List_1", first_, reply.czSignMap1, crystal_shop::claimFirstTab);
     buildAwards("List_2", second_, reply.czSignMap2, crystal_shop::claimSecondTab);
     if (!reply.exechangeMap.empty()) buildExchanges(reply.exechangeMap);
-    if (!reply.items.empty()) showRewards(reply.items).setButtonVisible(false);
+    if (!reply.items.empty()) showClaimedRewards(reply.items);
     refreshActivityBadges();
 }
 
@@ -86,12 +87,7 @@ void CrystalsShopView::buildAwards(std::string_view name, const std::vector<cons
         Node& cell = list.appendRow();
         cell.setName(fmt::format("Award_{}", row->id));
         cell.child<Label>("Text_day").setText(trAt("ACTIVE_TEXT55", row->day));
-        auto& prizes = cell.child<RewardRow>("Prizes");
-        prizes.removeAllChildren();
-        for (const Reward& reward : row->items) {
-            ItemCell& item = prizes.addReward(reward.id, 0);
-            setRewardCaption(item.child<Label>("Text_caption"), reward.id, reward.amount);
-        }
+        fillRewardCells(cell.child<RewardRow>("Prizes"), row->items);
         const int state = stateOf(states, row->id);
         cell.child("Button_claim").onTap({&cell, [reqType, id = row->id] {
                                               proxy().Active->send_116194(reqType, id, 0);

@@ -6,10 +6,11 @@
 #include "conf/item.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/rank_entry_view.h"
-#include "features/bag/get_item_view.h"
 #include "features/city/main_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -45,7 +46,7 @@ void ExchangeView::add_516186(const LimitedExchangeReply& reply) {
         list.settle();
         list.setOffset(std::min(offset, list.maxOffset()));
         if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
-        if (!mgr().ViewMgr->get(_viewname::PACKGETITEM)) showRewards(reply.itemList).setButtonVisible(false);
+        showClaimedRewards(reply.itemList, {.unlessOpen = true});
         return;
     }
     countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getCountdownStr), .tickAtOnce = true});
@@ -74,13 +75,7 @@ void ExchangeView::fillRow(Node& cell, const YearLimitRow& row) {
     cell.child<Label>("Text_price").setText(fmt::format("X{}", row.costItem.amount));
     const int64_t left = std::max<int64_t>(int64_t{row.count} - made, 0);
     cell.child<Label>("Text_left").setText(fmt::format("{}/{}", exhausted ? 0 : left, row.count));
-    auto& prizes = cell.child<RewardRow>("Prizes");
-    prizes.removeAllChildren();
-    for (const Reward& reward : row.awardList) {
-        ItemCell& item = prizes.addReward(reward.id, 0);
-        setRewardCaption(item.child<Label>("Text_caption"), reward.id, reward.amount);
-        item.onTap({&cell, [mId = reward.id] { openRewardTip(mId); }});
-    }
+    fillRewardCells(cell.child<RewardRow>("Prizes"), row.awardList);
     Button& button = cell.child<Button>("Button_exchange");
     button.onTap({&cell, [this, &row] { exchange(row); }});
     button.setEnabled(!exhausted);

@@ -3,8 +3,8 @@
 #include "cache/fortune.h"
 #include "conf/item.h"
 #include "conf/task/shop.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/navigation/item_details.h"
 #include "features/shop/shop_proxy.h"
@@ -75,7 +75,7 @@ void JiFenShop::buySuccess(const IntegralPurchaseReply& reply) {
     showRow(size_t(reply.indexId), reply.count);
     if (size_t(reply.indexId) > rows_.size()) return;
     const IntegralGoodsRow& row = *rows_[size_t(reply.indexId) - 1];
-    showRewards(std::array{Reward{row.itemId, 1}}, true).setButtonVisible(false);
+    showClaimedRewards({RewardEntry(row.itemId, 1)}, {.countInName = true});
 }
 
 void JiFenShop::updateMoney() {

@@ -5,6 +5,7 @@
 #include "conf/shop/recharge.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
 
@@ -29,7 +30,7 @@ void ActiveVipShopProxy::onState(const VipShopReply& reply) {
 void ActiveVipShopProxy::onBought(const VipShopBuyReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     if (auto* shop = mgr().ViewMgr->get(_viewname::ACTIVEVIPSHOP)) shop->setBuyState(reply.buySign);
-    showClaimedRewards(reply.items);
+    showClaimedRewards(reply.items, {.closeCaption = tr("HSUI_DESC12")});
 }
 
 void ActiveVipShopView::init() {

@@ -1,8 +1,9 @@
 #include "engine/text/label.h"
 #include "features/activity/rank_entry_view.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/guessing/cash_proxy.h"
 #include "features/guessing/cash_time.h"
@@ -75,12 +76,8 @@ void CashGameView::onCloseHandler() {
 }
 
 void CashGameView::addRewardCells() {
-    auto& cells = child<RewardRow>("Panel_1/ListView_rewards");
-    cells.removeAllChildren();
-    for (const Reward& reward : conf().CashConf->getCashCommonConf(cash_setting::match_awards).rewards()) {
-        ItemCell& cell = cells.addReward(reward.id, 0);
-        setRewardCaption(cell.child<Label>("Text_caption"), reward.id, reward.amount);
-    }
+    fillRewardCells(child<RewardRow>("Panel_1/ListView_rewards"),
+                    conf().CashConf->getCashCommonConf(cash_setting::match_awards).rewards());
 }
 
 Label& CashGameView::input() const {
@@ -186,7 +183,7 @@ void CashGameView::add_516192(const CashGuessReply& reply) {
     if (reply.guestResult == guess_result::hit) {
         clearSlots();
         proxy().Cash->send_116191(puzzle_request::current);
-        showClaimedRewards(reply.items);
+        showClaimedRewards(reply.items, {.closeCaption = tr("HSUI_DESC12")});
         return;
     }
     const size_t guesses = reply.hisNumList.size();

@@ -13,7 +13,6 @@
 #include "features/guild/guild_two_rank.h"
 #include "features/guild/guild_zhanji_view.h"
 #include "features/navigation/navigation.h"
-#include "frame/dialogs/noenought_view.h"
 #include "message/guild.h"
 
 namespace gb {
@@ -24,19 +23,6 @@ constexpr int rulesId = 8;
 constexpr int topVip = 17;
 constexpr int dayLength = 24 * 3600;
 constexpr int rankingTab = 2;
-
-void offerRecharge() {
-    const auto recharge = [](bool) {
-        mgr().ViewMgr->closeView(_viewname::NOENOUGHTVIEW);
-        G_GoReCharge();
-    };
-    mgr()
-        .ViewMgr->showTipsView(_viewname::NOENOUGHTVIEW)
-        .setData({.sure = {&mgr(), recharge},
-                  .cancel = Callback<>{},
-                  .surestr = tr("RECHARGE"),
-                  .vip = tr("TIPS_BUYOVER")});
-}
 
 }  // namespace
 
@@ -96,7 +82,7 @@ void buyFight(bool reviewMode, std::string_view noneLeftText) {
     }
     if (cache().Player->getVip() >= topVip) return G_TipsOfstr(tr(noneLeftText));
     if (reviewMode) return G_TipsOfstr(tr("TIPS_BUYOVER"));
-    offerRecharge();
+    recommendVip(tr("TIPS_BUYOVER"), true);
 }
 
 }  // namespace guild_dungeon

@@ -1,7 +1,7 @@
 #include "features/guild/guild_routes.h"
 
 #include "cache/guild.h"
-#include "features/bag/get_item_view.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_fb.h"
 #include "features/guild/guild_fb_enter.h"
@@ -39,12 +39,7 @@ void redrawRewardDots() {
 }
 
 void chapterRewardClaimed(const GuildChapterClaimReply& reply, int row) {
-    if (!open(_viewname::PACKGETITEM)) {
-        std::vector<RewardEntry> items(reply.items.begin(), reply.items.end());
-        GetItemView& shown = mgr().ViewMgr->showView(_viewname::PACKGETITEM);
-        shown.setData(items);
-        shown.setButtonVisible(false);
-    }
+    showClaimedRewards(reply.items, {.unlessOpen = true});
     redrawRewardDots();
     if (auto* rewards = open(_viewname::GUILD_FB_REWARD)) {
         rewards->setData();

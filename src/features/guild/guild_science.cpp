@@ -8,9 +8,9 @@
 #include "conf/guild/guild.h"
 #include "engine/base/clock.h"
 #include "engine/ui/scroll_view.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_dungeon_page.h"
 #include "features/guild/guild_proxy.h"
@@ -285,15 +285,12 @@ void GuildScience::openCup(int slot) {
     proxy().guild->send_117501({guild_tech_op::open, slot});
     if (!canPay_) return;
     Node& frame = child(fmt::format("Slot_{}/Frame", slot));
-    mgr().effect->playOn(
-        frame, openingEffect, 0, EffectRequest::defaultDepth, bind([this, slot] {
-            if (!grand_ || grand_->slot != slot || mgr().ViewMgr->get(_viewname::PACKGETITEM)) return;
-            RewardEntry prize(grand_->itemId, grand_->amount);
-            prize._effid = grandFrameEffect;
-            GetItemView& shown = mgr().ViewMgr->showView(_viewname::PACKGETITEM);
-            shown.setData({prize}, true);
-            shown.setButtonVisible(false);
-        }));
+    mgr().effect->playOn(frame, openingEffect, 0, EffectRequest::defaultDepth, bind([this, slot] {
+                             if (!grand_ || grand_->slot != slot) return;
+                             RewardEntry prize(grand_->itemId, grand_->amount);
+                             prize._effid = grandFrameEffect;
+                             showClaimedRewards({prize}, {.countInName = true, .unlessOpen = true});
+                         }));
 }
 
 void GuildScience::reset() {

@@ -9,8 +9,8 @@
 #include "conf/head_code.h"
 #include "conf/item.h"
 #include "conf/sys.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/island/dig_proxy.h"
 #include "frame/effect_mgr.h"
@@ -261,10 +261,7 @@ void DigProgressView::updateName(const IslandFriend& guard) {
 }
 
 void DigProgressView::getCallBack() {
-    if (mgr().ViewMgr->get(_viewname::PACKGETITEM)) return;
-    auto& rewards = mgr().ViewMgr->showView(_viewname::PACKGETITEM);
-    rewards.setData({RewardEntry(resource(), data_.awardJb)});
-    rewards.setButtonVisible(false);
+    showClaimedRewards({RewardEntry(resource(), data_.awardJb)}, {.unlessOpen = true});
 }
 
 void Dig_JiaSuview::init() {

@@ -1,6 +1,7 @@
 #include "features/limited/rich_rank_proxy.h"
 
 #include "features/common/activity_parts.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/daily_welfare/act2_sign_view.h"
 #include "features/limited/limited_tier_view.h"
@@ -133,7 +134,7 @@ void RichRankProxy::reqOpenChargeCountInfoCallback(const LimitedCountInfoReply& 
 
 void RichRankProxy::reqGetChargeAwardCallback(const LimitedTierClaimReply& reply) {
     if (reply.status != status::ok) return;
-    showClaimedRewards(reply.items);
+    showClaimedRewards(reply.items, {.closeCaption = tr("HSUI_DESC12")});
     if (reply.atype == tier_kind::single) {
         if (auto* view = mgr().ViewMgr->get(_viewname::ACT2CHARGESINGLE)) view->getAwardSucc(reply);
     } else if (reply.atype == tier_kind::cumulative) {

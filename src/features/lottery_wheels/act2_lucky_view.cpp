@@ -10,6 +10,7 @@
 #include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/common/wheel_spin.h"
 #include "features/limited/rich_rank_proxy.h"
@@ -106,7 +107,7 @@ void Act2LuckyView::run(int slot) {
 }
 
 void Act2LuckyView::showPrizes() {
-    if (result_) showPrizesOnce(result_->items, true);
+    if (result_) showClaimedRewards(result_->items, {.countInName = true, .unlessOpen = true});
 }
 
 void Act2LuckyView::onExit() {
@@ -115,7 +116,9 @@ void Act2LuckyView::onExit() {
     if (!spinning_ || !result_) return BaseView::onExit();
     spinning_ = false;
     if (Node* scene = stage().scene())
-        scheduler().nextFrame({scene, [items = result_->items] { showPrizesOnce(items, true); }});
+        scheduler().nextFrame({scene, [items = result_->items] {
+                                   showClaimedRewards(items, {.countInName = true, .unlessOpen = true});
+                               }});
     BaseView::onExit();
 }
 

@@ -9,6 +9,7 @@
 #include "features/activity/active_proxy.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -173,7 +174,7 @@ void ActiveNewRed::refused() {
 void ActiveNewRed::showPrize() {
     opening_ = false;
     if (record_.diamond <= 0) return;
-    showPrizesOnce({RewardInfo{.mId = diamondItemId, .amount = record_.diamond}});
+    showClaimedRewards({RewardEntry(diamondItemId, record_.diamond)}, {.unlessOpen = true});
 }
 
 }  // namespace gb

@@ -10,6 +10,7 @@
 #include "engine/text/label.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/lottery_wheels/cornucopia_proxy.h"
 
@@ -135,7 +136,8 @@ void CornucopiaView::spin(int rangeIndex, int diamond) {
     stages.push_back(act::call({this, [this, diamond] {
                                     idle_ = true;
                                     if (diamond > 0)
-                                        showPrizesOnce({RewardInfo{.mId = diamondItemId, .amount = diamond}});
+                                        showClaimedRewards({RewardEntry(diamondItemId, diamond)},
+                                                           {.unlessOpen = true});
                                 }}));
     needle.run(act::sequence(std::move(stages)));
 }

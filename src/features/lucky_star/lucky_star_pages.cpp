@@ -4,11 +4,11 @@
 
 #include "cache/fortune.h"
 #include "engine/scene/placement.h"
-#include "features/bag/get_item_view.h"
 #include "features/bag/pro_message_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/common/sign_walk.h"
 #include "features/lucky_star/lucky_award_view.h"
@@ -236,8 +236,7 @@ void LuckyStarView_dial::placeHighlight(int cell) {
 }
 
 void LuckyStarView_dial::showPrizeInfo(const std::vector<RewardEntry>& prizes) {
-    GetItemView& popUp = showClaimedRewards(prizes);
-    if (edition_.isFirst()) popUp.setTitleFont();
+    showClaimedRewards(prizes, {.closeCaption = tr("HSUI_DESC12"), .congratulate = edition_.isFirst()});
 }
 
 void LuckyStarView_dial::onBoxCallback(int index) {

@@ -62,7 +62,7 @@ void MailProxy::returngetback(const MailActionReply& reply, const ActionAsked& a
     if (view) view->updateinfo(asked.mailId);
     if (!mgr().ViewMgr->get(_viewname::PACKGETITEM) && asked.mState == mail_state::read && !asked.flag &&
         !items.empty()) {
-        showRewards(items).setButtonVisible(false);
+        showClaimedRewards(items);
     } else if (asked.flag && !asked.flag1) {
         G_TipsOfstr(tr("MAILVIEW_DEC4"));
     }

@@ -6,6 +6,7 @@
 #include "engine/anim/action.h"
 #include "engine/text/label.h"
 #include "features/common/activity_parts.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/monopoly/active_monopoly_view.h"
 
@@ -191,7 +192,7 @@ void ActiveMonopolyView::setRolePos() {
 
 void ActiveMonopolyView::awardsCallback() {
     if (record_.awards.empty()) return;
-    showClaimedRewards(record_.awards);
+    showClaimedRewards(record_.awards, {.closeCaption = tr("HSUI_DESC12")});
 }
 
 }  // namespace gb

@@ -3,9 +3,9 @@
 #include "conf/activity/active.h"
 #include "conf/lottery/monopoly.h"
 #include "engine/text/label.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/monopoly/active_monopoly_view.h"
 #include "features/monopoly/monopoly_proxy.h"
@@ -86,7 +86,7 @@ void TourAwardsView::initListView() {
 
 void TourAwardsView::severCallBackAwards(const std::vector<RewardInfo>& items) {
     if (items.empty()) return;
-    showClaimedRewards(items);
+    showClaimedRewards(items, {.closeCaption = tr("HSUI_DESC12")});
 }
 
 void TourAwardsView::onClickEReceiveBtn(int id) {

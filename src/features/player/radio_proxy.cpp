@@ -1,5 +1,6 @@
 #include "features/player/radio_proxy.h"
 #include "features/arena/athletics_view.h"
+#include "features/common/reward_pop_up.h"
 #include "features/event_shops/ji_fen_shop.h"
 
 #include "cache/cross.h"
@@ -13,7 +14,6 @@
 #include "conf/item.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/adventure/adventure_view.h"
-#include "features/bag/get_item_view.h"
 #include "features/bag/pack_view.h"
 #include "features/big_world/world_map_view.h"
 #include "features/card/pet_detail_view.h"
@@ -181,7 +181,7 @@ void RadioProxy::returnPack(const PackPush& push) {
 
 void RadioProxy::returnChest(const ChestPush& push) {
     if (!delivered(push, "宝箱")) return;
-    if (!mgr().ViewMgr->get(_viewname::PACKGETITEM)) showRewards(push.itemInfo);
+    showClaimedRewards(push.itemInfo, {.unlessOpen = true});
     mgr().Guide->continueGuide__({1036});
 }
 

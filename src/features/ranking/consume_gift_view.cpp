@@ -1,9 +1,10 @@
 #include "features/ranking/consume_gift_view.h"
 
 #include "features/activity/rank_entry_view.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -30,7 +31,7 @@ void ConsumeGiftProxy::onClaimed(const ConsumeGiftClaimReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     if (auto* view = mgr().ViewMgr->get(_viewname::CONSUMEGIFT)) view->setGetState(reply);
     stepDownCounter(&PlayerCache::getXfhlRedpoint, &PlayerCache::_setXfhlRedpoint);
-    showClaimedRewards(reply.items);
+    showClaimedRewards(reply.items, {.closeCaption = tr("HSUI_DESC12")});
 }
 
 void ConsumeGiftView::init() {
@@ -70,12 +71,7 @@ void ConsumeGiftView::setGetState(const ConsumeGiftClaimReply& reply) {
 void ConsumeGiftView::fillRow(Node& row, size_t index) {
     const QuotaGiftRow& tier = *tiers_[index];
     row.setName(fmt::format("Tier_{}", tier.id));
-    auto& gifts = row.child<RewardRow>("Prizes");
-    gifts.removeAllChildren();
-    for (const Reward& gift : tier.gifts) {
-        ItemCell& cell = gifts.addReward(gift.id, 0);
-        setRewardCaption(cell.child<Label>("Text_caption"), gift.id, gift.amount);
-    }
+    fillRewardCells(row.child<RewardRow>("Prizes"), tier.gifts);
     const int32_t state = tierState(awardSigns_, tier);
     row.child<Label>("Text_32").setText(state == spend_tier::claimed ? "0" : "1");
     row.child<Label>("Text_33").setText("/1");

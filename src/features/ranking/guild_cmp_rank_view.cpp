@@ -4,6 +4,7 @@
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/place_badge.h"
+#include "features/common/reward_cells.h"
 #include "features/common/screen.h"
 #include "features/limited/rich_rank_proxy.h"
 
@@ -51,12 +52,7 @@ void GuildCmpRankView::setGiftInfo(const GuildCompetitionReply& reply) {
 void GuildCmpRankView::createitem(Node& cell, size_t index) {
     const RankRow& row = rows_[index];
     cell.setName(fmt::format("Rank_{}", row.guild.rank));
-    auto& gifts = cell.child<RewardRow>("ListView_sub_item");
-    gifts.removeAllChildren();
-    for (const Reward& gift : row.gifts->gifts) {
-        ItemCell& item = gifts.addReward(gift.id, 0);
-        setRewardCaption(item.child<Label>("Text_caption"), gift.id, gift.amount);
-    }
+    fillRewardCells(cell.child<RewardRow>("ListView_sub_item"), row.gifts->gifts);
     cell.child<DigitLabel>("Image_4/Text_level").setText(std::to_string(row.guild.gLevel));
     showPlaceBadge(cell.child("Panel_2"), row.guild.rank);
     cell.child<Label>("Text_1").setText(tr("RICH_RANK_DESC22"));

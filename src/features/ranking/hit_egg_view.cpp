@@ -4,10 +4,10 @@
 #include "conf/activity/item_display.h"
 #include "conf/activity/ranking.h"
 #include "features/activity/rank_entry_view.h"
-#include "features/bag/get_item_view.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/guize_view.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/limited/rich_rank_proxy.h"
 #include "features/navigation/item_details.h"
@@ -161,7 +161,7 @@ void HitEggView::hitEggSucc(const HitEggReply& reply) {
     for (size_t i = 0; i < prizes.size() && i < reply.bjs.size(); ++i) prizes[i].bj = reply.bjs[i];
     stepDownCounter(&PlayerCache::getRichRankNumber, &PlayerCache::_setRichRankNumber,
                     int64_t{zdCount_} - reply.zdCount);
-    showClaimedRewards(prizes);
+    showClaimedRewards(prizes, {.closeCaption = tr("HSUI_DESC12")});
     zdCount_ = reply.zdCount;
 }
 

@@ -4,9 +4,10 @@
 #include "cache/player.h"
 #include "conf/item.h"
 #include "features/activity/rank_entry_view.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/limited/rich_rank_proxy.h"
 #include "features/navigation/item_details.h"
@@ -81,13 +82,8 @@ void PalaceView::setGiftInfo(const IntMap& canBuys, int64_t lastTime, int64_t to
 void PalaceView::createitem(Node& cell, size_t index) {
     const PalaceRow& row = rows_[index];
     cell.setName(fmt::format("Goods_{}", row.id));
-    auto& gifts = cell.child<RewardRow>("ListView_sub_item");
-    gifts.removeAllChildren();
-    for (const Reward& gift : row.gifts) {
-        ItemCell& item = gifts.addReward(gift.id, 0);
-        setRewardCaption(item.child<Label>("Text_caption"), gift.id, gift.amount);
-        item.onTap(bind([this, id = gift.id] { openItem(id); }));
-    }
+    fillRewardCells(cell.child<RewardRow>("ListView_sub_item"), row.gifts,
+                    {this, [this](int id) { openItem(id); }});
     cell.child<Label>("Text_limited").setText(row.name);
     cell.child<Label>("Text_31").setText(tr(edition_.limited ? "RICH_RANK_DESC19" : "RICH_RANK_DESC42"));
     cell.child<Label>("Text_32").setText(purchasesText(row.count));
@@ -114,7 +110,7 @@ void PalaceView::onBtnGetClicked(const PalaceRow& row) {
 }
 
 void PalaceView::buySucc(const std::vector<RewardInfo>& items) {
-    showClaimedRewards(items);
+    showClaimedRewards(items, {.closeCaption = tr("HSUI_DESC12")});
     const auto row = std::ranges::find(rows_, pending_.id, &PalaceRow::id);
     if (row == rows_.end()) return;
     row->count = countAfterPurchase(pending_.count);

@@ -3,10 +3,10 @@
 #include "conf/activity/active_var.h"
 #include "engine/base/clock.h"
 #include "features/activity/rank_entry_view.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/guize_view.h"
 #include "features/common/place_badge.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/limited/rich_rank_proxy.h"
 #include "features/navigation/navigation.h"
@@ -164,7 +164,7 @@ void PraiseRankView::praiseSucc(int todayZan, int awardZs, const std::vector<Pra
     state_.todayZan = todayZan;
     label("Text_23").setText(tr("RICH_RANK_DESC6", todayZan));
     if (edition_.limited) stepDownCounter(&PlayerCache::getRichRankNumber, &PlayerCache::_setRichRankNumber);
-    showClaimedRewards(std::vector<RewardEntry>{{diamonds, awardZs}});
+    showClaimedRewards({RewardEntry(diamonds, awardZs)}, {.closeCaption = tr("HSUI_DESC12")});
     setItemsData(rows);
 }
 

@@ -3,9 +3,10 @@
 #include "conf/activity/active.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/rank_entry_view.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -46,8 +47,7 @@ void EveryDaySingleView::add_516178(const EverySingleReply& reply, const EverySi
     }
     list.setOffset(offset);
     stepDownCounter(&PlayerCache::getEverySingle, &PlayerCache::setEverySingle);
-    if (mgr().ViewMgr->get(_viewname::PACKGETITEM)) return;
-    showRewards(reply.itemList, true).setButtonVisible(false);
+    showClaimedRewards(reply.itemList, {.countInName = true, .unlessOpen = true});
 }
 
 void EveryDaySingleView::redraw() {
@@ -70,11 +70,7 @@ void EveryDaySingleView::addRow(const EveryDayRechargeRow& tier, int state) {
     row.setName(fmt::format("Tier_{}", tier.id));
     row.child<Label>("Text_17").setText(tr("RES_ACT_JUEXING2"));
     row.child<Label>("Text_16").setText(tr("ACTIVE_EVERY_DAY_DEC1", tenths(tier.gold)));
-    auto& gifts = row.child<RewardRow>("Panel_7");
-    for (const Reward& gift : tier.awardList) {
-        ItemCell& cell = gifts.addReward(gift.id, 0);
-        setRewardCaption(cell.child<Label>("Text_caption"), gift.id, gift.amount);
-    }
+    fillRewardCells(row.child<RewardRow>("Panel_7"), tier.awardList);
     const int left = entry(reply_.awards, tier.id, tier.count);
     const bool usedUp = state == tier_state::claimed;
     row.child<Label>("Text_21").setText(usedUp ? "0/" : fmt::format("{}/", left));

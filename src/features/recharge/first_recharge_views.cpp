@@ -4,11 +4,12 @@
 #include "conf/activity/item_display.h"
 #include "conf/sys.h"
 #include "features/activity/active_proxy.h"
-#include "features/bag/get_item_view.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/city/open_func_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
 #include "features/shop/shop_proxy.h"
@@ -34,11 +35,7 @@ std::string_view buttonTitle(int state) {
 void ActiveFirstTop::init() {
     onTap("Panel_1", [this] { closeSelfView(); });
     child<Button>("Button_1").setTitle(tr("RES_PPP_13"));
-    auto& cells = child<RewardRow>("Cells");
-    for (const Reward& reward : firstReward()) {
-        ItemCell& cell = cells.addReward(reward.id, 0);
-        setRewardCaption(cell.child<Label>("Text_caption"), reward.id, reward.amount);
-    }
+    fillRewardCells(child<RewardRow>("Cells"), firstReward());
     state_ = cache().Player->getFirst40303();
     if (state_ >= first_recharge::claimed) return closeSelfView();
     if (auto* unlock = mgr().ViewMgr->get(_viewname::OPEN_FUNC)) unlock->onCloseSelfView();
@@ -92,11 +89,9 @@ void ActiveFirstView::use() {
 
 void ActiveFirstView::showgetView() {
     const std::vector<Reward> rewards = firstReward();
-    if (rewards.empty() || mgr().ViewMgr->get(_viewname::PACKGETITEM)) return;
+    if (rewards.empty()) return;
     // Its OK goes on to the tiers that further recharges open.
-    GetItemView& popUp = showRewards(rewards, true);
-    popUp.setFirstCharge(true);
-    popUp.setButtonVisible(false);
+    showClaimedRewards(rewards, {.countInName = true, .unlessOpen = true, .firstCharge = true});
 }
 
 void FristRechargeUi::init() {
@@ -166,7 +161,7 @@ void FristRechargeUi::updateInfo(const FirstChargeClaimReply& reply) {
     signMap_ = reply.signMap;
     setClaimButton(child<Button>("Button_8_4_0"), ClaimState::claimed, tr("MAILVIEW_GET"),
                    tr("MAILVIEW_GET_OVER"));
-    showRewards(reply.items).setButtonVisible(false);
+    showClaimedRewards(reply.items);
 }
 
 }  // namespace gb

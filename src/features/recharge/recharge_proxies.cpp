@@ -1,6 +1,7 @@
 #include "features/recharge/recharge_proxies.h"
 
 #include "features/common/activity_parts.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/recharge/come_back_view.h"
 #include "features/recharge/recharge_tier_views.h"
@@ -28,7 +29,7 @@ void CrazyFeedBackProxy::reqGiftInfoCallback(const CrazyFeedBackInfoReply& reply
 
 void CrazyFeedBackProxy::reqGetAwardCallback(const RechargeAwardReply& reply) {
     if (reply.status != status::ok) return;
-    showClaimedRewards(reply.items);
+    showClaimedRewards(reply.items, {.closeCaption = tr("HSUI_DESC12")});
     switch (reply.atype) {
         case tier_kind::daily:
             if (auto* view = mgr().ViewMgr->get(_viewname::CHARGEPERDAY)) view->getAwardSucc(reply);
@@ -65,7 +66,7 @@ void ComeBackProxy::reqGiftInfoCallback(const ComeBackInfoReply& reply) {
 void ComeBackProxy::reqGetAwardCallback(const ComeBackClaimReply& reply) {
     if (reply.status != status::ok) return;
     if (auto* view = mgr().ViewMgr->get(_viewname::COMEBACK)) view->getAwardSucc(reply);
-    showClaimedRewards(mergedById(reply.items));
+    showClaimedRewards(mergedById(reply.items), {.closeCaption = tr("HSUI_DESC12")});
 }
 
 }  // namespace gb

@@ -2,6 +2,7 @@
 
 #include "engine/base/clock.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
 #include "features/common/screen.h"
 #include "features/recharge/recharge_proxies.h"
 
@@ -89,12 +90,7 @@ void ChargePerDayView::init() {
 void ChargePerDayView::setGiftInfo(const ChargePerDayInfoReply& reply) {
     child("Button_get").setVisible(true);
     setClaim(reply.isGet);
-    auto& gifts = child<RewardRow>("Panel_item");
-    gifts.removeAllChildren();
-    for (const RewardInfo& gift : reply.items) {
-        ItemCell& cell = gifts.addReward(gift.mId, 0);
-        setRewardCaption(cell.child<Label>("Text_caption"), gift.mId, gift.amount);
-    }
+    fillRewardCells(child<RewardRow>("Panel_item"), reply.items);
     countdown_.start(*this, reply.lastTime,
                      {.show = showOn(label("Text_7_18"), G_getTimeStr),
                       .ended = [] { proxy().ChargrPerDay->reqDateInfo(); },

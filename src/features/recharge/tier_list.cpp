@@ -1,6 +1,7 @@
 #include "features/recharge/tier_list.h"
 
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -76,12 +77,7 @@ void TierListScreen::fillRow(Node& row, size_t index) {
     row.child<Label>("Text_limited").setText(tr(edition_.thresholdText, tenths(line.row.quota)));
     row.child<Label>("Text_32").setText(std::to_string(line.leftCount));
     row.child<Label>("Text_33").setText(fmt::format("/{}", line.row.count));
-    auto& gifts = row.child<RewardRow>("ListView_sub_item");
-    gifts.removeAllChildren();
-    for (const Reward& gift : line.row.gifts) {
-        ItemCell& cell = gifts.addReward(gift.id, 0);
-        setRewardCaption(cell.child<Label>("Text_caption"), gift.id, gift.amount);
-    }
+    fillRewardCells(row.child<RewardRow>("ListView_sub_item"), line.row.gifts);
     Button& claim = row.child<Button>("Button_get");
     setClaimButton(claim, line.state, tr("HSUI_DESC1"), tr("HSUI_DESC2"));
     claim.onTap(bind([this, id = line.row.id] { edition_.claim(id); }));

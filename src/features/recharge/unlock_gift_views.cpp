@@ -4,9 +4,9 @@
 #include "conf/activity/activity_ids.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/rank_entry_view.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
 
@@ -42,7 +42,7 @@ void UnlockGiftScreen::setData(const HundredGiftReply& reply) {
 }
 
 void UnlockGiftScreen::update(const HundredGiftClaimReply& reply) {
-    showRewards(reply.items).setButtonVisible(false);
+    showClaimedRewards(reply.items);
     setClaimed(reply.awardSign > 0);
 }
 

@@ -3,7 +3,7 @@
 #include "cache/pack.h"
 #include "cache/science.h"
 #include "conf/item.h"
-#include "features/bag/get_item_view.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/science/devour_view.h"
 #include "features/science/science_core_view.h"
@@ -21,7 +21,7 @@ void getItem(const std::vector<ItemInfo>& items) {
             rewards.emplace_back(*card);
         }
     }
-    showRewards(rewards);
+    showClaimedRewards(rewards);
 }
 
 void takeStep(int cardId, int step) {

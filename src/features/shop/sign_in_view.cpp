@@ -2,8 +2,8 @@
 
 #include "conf/shop/qiandao.h"
 #include "engine/base/clock.h"
-#include "features/bag/get_item_view.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
 #include "features/shop/sign_in_proxy.h"
@@ -60,8 +60,8 @@ void SignInView::setAwardState(SignInState state) {
 
 void SignInView::getAwardSucc(const SignInReply& reply) {
     if (reply.items.empty()) return proxy().signIn->reqSignInfo();
-    if (state_.awardState == SignInState::claimable && !mgr().ViewMgr->get(_viewname::PACKGETITEM))
-        showRewards(reply.items).setSureBtnTile(tr("HSUI_DESC1"));
+    if (state_.awardState == SignInState::claimable)
+        showClaimedRewards(reply.items, {.unlessOpen = true, .closeCaption = tr("HSUI_DESC1")});
     setAwardState(SignInState::claimed);
 }
 

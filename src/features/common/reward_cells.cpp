@@ -1,0 +1,33 @@
+#include "features/common/reward_cells.h"
+
+#include "conf/table.h"
+#include "engine/text/label.h"
+#include "features/common/activity_parts.h"
+#include "features/common/item_cell.h"
+#include "message/records.h"
+
+namespace gb {
+namespace {
+
+ItemCell& addCaptioned(RewardRow& row, int mId, int64_t amount) {
+    ItemCell& cell = row.addReward(mId, 0);
+    setRewardCaption(cell.child<Label>("Text_caption"), mId, amount);
+    return cell;
+}
+
+}  // namespace
+
+void fillRewardCells(RewardRow& row, std::span<const Reward> rewards, const Callback<int>& tapped) {
+    row.removeAllChildren();
+    for (const Reward& reward : rewards) {
+        ItemCell& cell = addCaptioned(row, reward.id, reward.amount);
+        if (tapped) cell.onTap({&cell, [tapped, mId = reward.id] { tapped(mId); }});
+    }
+}
+
+void fillRewardCells(RewardRow& row, std::span<const RewardInfo> rewards) {
+    row.removeAllChildren();
+    for (const RewardInfo& reward : rewards) addCaptioned(row, reward.mId, reward.amount);
+}
+
+}  // namespace gb
