@@ -31,10 +31,6 @@ public:
     virtual void checkLoginUpdate() {}
     /// After the reload of an update has entered this scene.
     virtual void createLoginView() {}
-    /// `showView` is about to add this view.
-    virtual void willShow(const BaseView&) {}
-    /// A view that takes the whole screen has been opened.
-    virtual void closeHeadView() {}
 
 protected:
     void onEnter() override;

@@ -29,8 +29,11 @@ BaseView::BaseView(const Presentation& presentation)
     : showtype(presentation.layer),
       actionType(presentation.opening),
       ShowAll(presentation.hideHead),
+      showHead(presentation.showHead),
       ShowBottom(presentation.hideBottom),
+      showTopLayer(presentation.showTopLayer),
       bottomType(presentation.bottom),
+      chatButton(presentation.chat),
       viewSave(presentation.keepAcrossScenes),
       selfLayout_(presentation.layout) {}
 

@@ -14,17 +14,30 @@ enum class view_close_type { HIDE = 1, DESTROY = 2 };
 enum class openWinAction { NONE, CENTER_TO_CENTER, BOTTOM_TO_CENTER, CLICK_TO_CENTER };
 /// What stands at the bottom of the main scene while a view is its page.
 enum class BottomType { tabs = 0, nothing = 1, guildBar = 2 };
+/// What a view over the city's page does to its chat button.
+enum class ChatButton { hides, leaves, shows };
 
 /// How the frame treats a view: given to `BaseView`'s constructor, as in
 /// `PackView() : BaseView({.layer = view_show_type::TOP}) {}`.
+///
+/// The main scene's bars follow from the page and the views over it: the topmost view that asks something
+/// of a bar has it. A page asks for the head bar and the tab bar unless it hides them, and for its
+/// `bottom`; a view over the page asks only what it sets here.
 struct Presentation {
     view_show_type layer = view_show_type::UI;
-    /// Closes the head bar.
+    /// Hides the head bar.
     bool hideHead = false;
+    /// Shows the head bar over a page that hides it.
+    bool showHead = false;
     openWinAction opening = openWinAction::NONE;
+    /// What stands at the bottom; over a page, only a value other than `tabs` says anything.
     BottomType bottom = BottomType::tabs;
-    /// As a page, hides the whole top layer: tab bar, marquee and chat button.
+    /// Hides the whole top layer: tab bar and marquee.
     bool hideBottom = false;
+    /// Shows the top layer over a page that hides it.
+    bool showTopLayer = false;
+    /// The city's chat button, which shows only while the city is the page.
+    ChatButton chat = ChatButton::hides;
     /// Outlives its scene, and is placed on the next one when it is shown again.
     bool keepAcrossScenes = false;
     /// The layout, when it is not the one named after the class.
@@ -42,6 +55,8 @@ public:
     std::string getClassName() const;
     /// The name that it is registered under.
     const std::string& getPathName() const { return registeredName_; }
+    /// Counts the placings of views on a scene: a view placed later has a higher one.
+    uint64_t placedAt() const { return placedAt_; }
 
     virtual void updateUi() {}
     /// What the layout's "Button_close" does.
@@ -59,11 +74,14 @@ public:
     openWinAction actionType = openWinAction::NONE;
     /// Makes the backdrop of `CLICK_TO_CENTER` clear.
     bool bBackGround = false;
-    /// Closes the head bar.
+    /// Hides the head bar.
     bool ShowAll = false;
-    /// As a page, hides the whole top layer: tab bar, marquee and chat button.
+    bool showHead = false;
+    /// Hides the whole top layer: tab bar and marquee.
     bool ShowBottom = false;
+    bool showTopLayer = false;
     BottomType bottomType = BottomType::tabs;
+    ChatButton chatButton = ChatButton::hides;
     /// Outlives its scene, and is placed on the next one when it is shown again.
     bool viewSave = false;
     view_close_type ColseType = view_close_type::DESTROY;
@@ -99,6 +117,7 @@ private:
 
     std::string registeredName_;
     int initArg_ = 0;
+    uint64_t placedAt_ = 0;
     Weak<Layout> layout_;
     std::optional<Action> colseAction_;
     /// The layout that the view manager adds before `init`, for a view given a `Presentation`.

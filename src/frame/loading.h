@@ -8,7 +8,8 @@ namespace gb {
 /// flickers.
 class Loading : public BaseView {
 public:
-    Loading() : BaseView({.layer = view_show_type::GUIDE, .layout = "LoadingView"}) {}
+    Loading()
+        : BaseView({.layer = view_show_type::GUIDE, .chat = ChatButton::leaves, .layout = "LoadingView"}) {}
     /// A transparent overlay shows nothing and takes no touches.
     void setData(bool transparent);
     void loadEnd(Callback<> onDone);

@@ -36,8 +36,6 @@ BaseView& ViewMgr::create(std::string_view path, Maker make, bool dup, int initA
         if (view->selfLayout_) view->addSelfView(*view->selfLayout_);
         view->init();
     }
-    BaseScene* main = mgr().SceneMgr->get(_scenename::MAIN);
-    if (view->ShowAll && main) main->closeHeadView();
     return *view;
 }
 
@@ -49,10 +47,7 @@ BaseView* ViewMgr::createView(std::string_view path, int initArg) {
 }
 
 BaseView& ViewMgr::show(BaseView& view, std::optional<Band> band) {
-    if (BaseScene* scene = mgr().SceneMgr->getNowShowScene()) {
-        scene->willShow(view);
-        scene->addView(view, band);
-    }
+    if (BaseScene* scene = mgr().SceneMgr->getNowShowScene()) scene->addView(view, band);
     return view;
 }
 
@@ -70,12 +65,17 @@ BaseView& ViewMgr::showFresh(std::string_view path, Maker make, std::optional<Ba
 
 void ViewMgr::place(BaseView& view, Node& parent) {
     if (get(view.registeredName_) != &view) return;
-    if (Owned<>& held = views_[view.registeredName_].held) parent.adopt(std::move(held));
+    Owned<>& held = views_[view.registeredName_].held;
+    if (!held) return;
+    parent.adopt(std::move(held));
+    view.placedAt_ = ++placings_;
+    stackChanged();
 }
 
 void ViewMgr::hold(BaseView& view) {
     if (view.parent() && get(view.registeredName_) == &view)
         views_[view.registeredName_].held = view.detach();
+    stackChanged();
 }
 
 void ViewMgr::hideView(std::string_view path) {
@@ -91,11 +91,15 @@ void ViewMgr::closeView(std::string_view path) {
     const Entry entry = std::move(found->second);
     views_.erase(found);
     if (BaseView* view = entry.view.get()) view->closeThen({view, [view] { view->onCloseHandler(); }});
+    if (!closingAll_) stackChanged();
 }
 
 void ViewMgr::closeAllView() {
+    closingAll_ = true;
     for (BaseView* view : views()) closeView(view->registeredName_);
     views_.clear();
+    closingAll_ = false;
+    stackChanged();
 }
 
 void ViewMgr::setallLayerCansee(bool visible, const AnyViewName& keep) {

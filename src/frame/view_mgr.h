@@ -65,6 +65,10 @@ public:
     /// Takes the `viewSave` views off a scene that is ending.
     void rescueFrom(const Node& scene);
 
+    /// Raised when a view has been placed, hidden or closed, and by a view whose presentation has changed, so
+    /// that what follows the views on top (the main scene's bars) follows at once.
+    Signal<> stackChanged;
+
 private:
     using Maker = BaseView* (*)();
 
@@ -91,6 +95,9 @@ private:
 
     std::map<std::string_view, Known> known_;
     std::map<std::string, Entry, std::less<>> views_;
+    /// While all views close at once, `stackChanged` waits for the last.
+    bool closingAll_ = false;
+    uint64_t placings_ = 0;
 };
 
 }  // namespace gb

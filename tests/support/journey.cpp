@@ -5,11 +5,11 @@
 #include "engine/anim/armature.h"
 #include "engine/io/json.h"
 #include "engine/io/tcp.h"
-#include "features/city/main_scene.h"
 #include "features/login/login_view.h"
 #include "frame/dialogs/net_rest_tips_view.h"
 #include "net/net_mgr.h"
 #include "support/bare_client.h"
+#include "support/bars.h"
 #include "support/inspection.h"
 
 namespace gb {
@@ -90,7 +90,6 @@ void Journey::loginAs(const std::string& name) {
     mgr().NetMgr->send(LoginRequest{name, name, owner.channelId, owner.serverId});
     runUntil([] { return stage().scene() && !mgr().NetMgr->isWaiting(); }, "the city");
     mgr().ViewMgr->closeView(mgr().ViewMgr->pathOf("SYS_GONGGAO"));
-    mainScene()->showChatButton(true);
     settle();
 }
 
@@ -136,6 +135,7 @@ void Journey::acted() {
 }
 
 void Journey::expectSoundStacking() const {
+    if (const std::string fault = headBarFault(); !fault.empty()) ADD_FAILURE() << fault;
     std::map<std::string, int> open;
     for (const BaseView* view : mgr().ViewMgr->views()) {
         if (view->onStage() && ++open[view->getClassName()] == 2)

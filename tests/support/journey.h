@@ -47,8 +47,8 @@ protected:
         return *mgr().ViewMgr->get(name);
     }
     bool isOpen(const AnyViewName& name) const { return mgr().ViewMgr->get(name.path) != nullptr; }
-    /// What holds after every tap: while the network dialog is open nothing under it takes a touch, and no
-    /// screen is open twice.
+    /// What holds after every tap: the head bar shows exactly when the views on top ask for it, while the
+    /// network dialog is open nothing under it takes a touch, and no screen is open twice.
     void expectSoundStacking() const;
     /// The last toast since this was last called; empty when there was none.
     std::string takeToast() { return std::exchange(toast_, {}); }
@@ -64,6 +64,7 @@ protected:
 
 private:
     void step() override;
+    /// Settles, and checks what the driver checks after every tap.
     void acted() override;
     std::vector<Node*> screens() const override;
     void TearDown() override;

@@ -7,11 +7,11 @@
 #include "cache/player.h"
 #include "features/arena/athletics_view.h"
 #include "features/card/pet_detail_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/formation/card_display.h"
 #include "features/formation/formation_other_view.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {
@@ -156,19 +156,11 @@ void AthleticsCompareView::onOtherCard(const ArenaCardReply& reply) {
 
 void AthleticsCompareView::onCloseSelfView() {
     closeSelfView();
-    MainScene* scene = mainScene();
+    Pages* scene = pages();
     if (!scene) return;
-    if (mgr().ViewMgr->get(mgr().ViewMgr->pathOf("DIG_MIAN"))) scene->addHeadView();
     FriendCache& flags = *cache().Friend;
     if (flags.getOnlyClose()) return flags.setOnlyClose(false);
-    if (flags.getJumpFlag()) {
-        flags.jumpToAthleticComp(false);
-        // The guild's members and the chat have no head bar over their own title bars.
-        const bool bare = mgr().ViewMgr->get(mgr().ViewMgr->pathOf("GUILD_MEMBER")) ||
-                          mgr().ViewMgr->get(mgr().ViewMgr->pathOf("CHATTING"));
-        if (!bare) scene->addHeadView();
-        return;
-    }
+    if (flags.getJumpFlag()) return flags.jumpToAthleticComp(false);
     if (auto* arena = scene->changeView(3, _viewname::ATHLETICS)) arena->updateRank();
 }
 

@@ -2,7 +2,6 @@
 
 #include "cache/player.h"
 #include "conf/item.h"
-#include "features/city/main_scene.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/navigation/item_details.h"
@@ -38,7 +37,6 @@ void openEntry(const ItemRow& row) {
 }  // namespace
 
 void mapView::init() {
-    if (mainScene()) mainScene()->addHeadView();
     tabs_.addButtons(child("Tabs"));
     tabs_.setBtnCallBack([this](int tab, bool) {
         showTab(tab);
@@ -60,11 +58,6 @@ void mapView::showTab(int tab) {
                                 cell.onTap(bind([row = rows[index]] { openEntry(*row); }));
                             }});
     list.setOffset(0);
-}
-
-void mapView::onCloseSelfView() {
-    if (mainScene()) mainScene()->closeHeadView();
-    closeSelfView();
 }
 
 }  // namespace gb

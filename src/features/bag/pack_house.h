@@ -12,7 +12,7 @@ struct HousePageReply;
 /// sight.
 class PackHouse : public BaseView {
 public:
-    PackHouse() : BaseView({.layer = view_show_type::UI}) {}
+    PackHouse() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
 
     /// `bagTab` is the tab of the bag to return to.
     void setData(int bagTab);

@@ -16,7 +16,6 @@
 #include "features/battle/fight_scene.h"
 #include "features/boss/boss_main_view.h"
 #include "features/city/fuben_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/cross/cross_main_view.h"
 #include "features/guide/guide_mgr.h"
@@ -27,6 +26,7 @@
 #include "frame/bone_load_mgr.h"
 #include "frame/loading.h"
 #include "frame/managers.h"
+#include "frame/pages.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
 #include "net/net_mgr.h"
@@ -196,7 +196,7 @@ void CopyProxy::onRAthleticsInfo(const ArenaInfoReply& reply) {
 
 void CopyProxy::onRAthleticsCompare(const ArenaCompareReply& reply) {
     if (reply.status != status::ok) return;
-    if (mainScene() && mgr().SceneMgr->getNowShowScene() == mainScene()) {
+    if (pages() && mgr().SceneMgr->getNowShowScene() == mgr().SceneMgr->get(_scenename::MAIN)) {
         return mgr().ViewMgr->showView(_viewname::ATHLETICS_COMPARE).setData(reply);
     }
     mgr().SceneMgr->LoadingScene(

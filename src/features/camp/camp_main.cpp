@@ -14,11 +14,11 @@
 #include "features/camp/camp_proxy.h"
 #include "features/camp/camp_view.h"
 #include "features/city/fuben_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {
@@ -421,10 +421,7 @@ void CampMain::onCloseSelfView() {
     cache().Camp->keepPage(allPlayers);
     proxy().Camp->sendMsg120107();
     closeSelfView();
-    MainScene* scene = mainScene();
-    if (!scene) return;
-    if (mgr().ViewMgr->get(_viewname::FUNBENVIEW)) scene->addHeadView();
-    scene->changePageView(Pages::hubPage);
+    if (Pages* scene = pages()) scene->changePageView(Pages::hubPage);
 }
 
 }  // namespace gb

@@ -7,7 +7,6 @@
 #include "features/camp/camp_main.h"
 #include "features/camp/camp_proxy.h"
 #include "features/city/fuben_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
 #include "frame/effect_mgr.h"
@@ -63,11 +62,6 @@ void CampView::onbtnCanzhan() {
     if (!data) return;
     if (data->leftTime > 0 && data->timeStatu == 0) return G_TipsOfstr(tr("DEC_ERR_34"));
     proxy().Camp->send120102();
-}
-
-void CampView::onCloseSelfView() {
-    closeSelfView();
-    if (mgr().ViewMgr->get(_viewname::FUNBENVIEW) && mainScene()) mainScene()->addHeadView();
 }
 
 void CampTips::init() {

@@ -14,7 +14,6 @@ public:
 
     /// Takes the stored record, and counts a second off at once.
     void setData();
-    void onCloseSelfView() override;
 
 private:
     void init() override;

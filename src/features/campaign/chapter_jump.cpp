@@ -6,11 +6,11 @@
 #include "features/campaign/chapter_popups.h"
 #include "features/campaign/chapter_view.h"
 #include "features/campaign/copy_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/fruit/fruit_dialogs.h"
 #include "features/fruit/fruit_page_view.h"
 #include "features/navigation/navigation.h"
+#include "frame/pages.h"
 namespace gb {
 namespace {
 
@@ -31,7 +31,7 @@ void G_GotoChapter(const ChapterJump& jump) {
 }
 
 void G_GotoChapterPrepare() {
-    MainScene* scene = mainScene();
+    Pages* scene = pages();
     if (!scene) return;
     closeIfOpen(_viewname::PRO_TIPS);
     closeIfOpen(_viewname::CHAPTER_AWARD);
@@ -39,7 +39,6 @@ void G_GotoChapterPrepare() {
     closeIfOpen(_viewname::FRUIT_COMPOSE_PAGE);
     closeIfOpen(_viewname::PACK);
     closeIfOpen(_viewname::RANKENTY);
-    scene->addHeadView();
     ChapterView& chapter = mgr().ViewMgr->showView(_viewname::COPY_CHAPTER);
     chapter.setData();
     chapter.gotoChapter();

@@ -6,7 +6,6 @@
 #include "conf/card_growth/gene.h"
 #include "conf/item.h"
 #include "engine/base/clock.h"
-#include "features/city/main_scene.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 
@@ -88,10 +87,6 @@ bool silencedToday(const char* key) {
 
 void silenceToday(const char* key) {
     MyUserDefault::setIntegerForKey(key, wallClock().now());
-}
-
-void showHeadBar(bool shown) {
-    if (MainScene* scene = mainScene()) shown ? scene->addHeadView() : scene->closeHeadView();
 }
 
 }  // namespace gb

@@ -40,6 +40,4 @@ bool requireCompose(const ItemRecord& card);
 bool silencedToday(const char* key);
 void silenceToday(const char* key);
 
-void showHeadBar(bool shown);
-
 }  // namespace gb

@@ -20,13 +20,11 @@ auto listOrder(const Material& material) {
 }  // namespace
 
 void DevourMaterialListView::init() {
-    showHeadBar(false);
     onTap("Button_sure", [this] { finish(selection_); });
 }
 
 void DevourMaterialListView::leave() {
     closeSelfView();
-    showHeadBar(true);
 }
 
 void DevourMaterialListView::onCloseSelfView() {

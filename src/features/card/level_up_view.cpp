@@ -42,7 +42,6 @@ bool openCardGrowth(const ItemRecord& card, int page) {
 }
 
 void SpirteLvUpView::init() {
-    showHeadBar(true);
     levelUp_.emplace(child("LevelUp"));
     petTargetUp_.emplace(child("Evolution"), bind([this] { onCloseSelfView(); }));
     onTap("Button_left", [this] { step(-1); });
@@ -56,11 +55,6 @@ void SpirteLvUpView::init() {
     tabs_.setBtnCallBack([this](int page, bool) { return turnTo(page); });
     ChoosePage(growth_page::levelUp);
     mgr().BoneLoad->preload(evolutionShowEffect);
-}
-
-void SpirteLvUpView::onCloseSelfView() {
-    closeSelfView();
-    if (!mgr().ViewMgr->get(_viewname::SPRITE7SCAD)) showHeadBar(false);
 }
 
 bool SpirteLvUpView::turnTo(int page) {

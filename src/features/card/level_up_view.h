@@ -14,14 +14,13 @@ enum Id : int { levelUp = 1, evolution = 2, compose = 3 };
 /// Raises the cards of the lineup, on three pages. Open it with `openCardGrowth`.
 class SpirteLvUpView : public BaseView {
 public:
-    SpirteLvUpView() : BaseView({.layer = view_show_type::UI}) {}
+    SpirteLvUpView() : BaseView({.layer = view_show_type::UI, .showHead = true}) {}
 
     /// Its position, from 1, among the cards that the arrows step through.
     std::optional<int> getNowPetIndex(int bagIndex) const;
     void updateTargetPet(int position);
     /// As if its tab were tapped.
     void ChoosePage(int page) { tabs_.initClick(page); }
-    void onCloseSelfView() override;
 
     void onLvUpSeverCallBack();
     /// After an evolution, a breakthrough or a composing.

@@ -48,11 +48,6 @@ void Sprite7sView::init() {
     });
 }
 
-void Sprite7sView::onCloseSelfView() {
-    closeSelfView();
-    showHeadBar(false);
-}
-
 void Sprite7sView::setData(const ItemRecord& card) {
     data_ = card;
     data2_ = cardAt(card, 0, 0);

@@ -28,10 +28,6 @@ ItemPtr liveRecord(int index) {
                                              : cache().Pack->getItemByIndex(index);
 }
 
-bool isOpen(std::string_view key) {
-    return mgr().ViewMgr->get(mgr().ViewMgr->pathOf(key)) != nullptr;
-}
-
 void showStat(Label& label, std::string_view key, int64_t value) {
     label.setVisible(value > 0);
     label.setText(tr(key, value));
@@ -44,16 +40,9 @@ void openRebirth(const ItemRecord& record) {
 }
 
 void TuiView::init() {
-    showHeadBar(true);
     onTap("Button_rules", [this] { showRules(isCard() ? cardRules : pieceRules); });
     onTap("Button_once", [this] { rebirthOnce(); });
     onTap("Button_all", [this] { rebirthAll(); });
-}
-
-void TuiView::onCloseSelfView() {
-    closeSelfView();
-    const bool overBarelessPage = (isOpen("FORMATION") || isOpen("PACK")) && !isOpen("EQUIPMENT_QH");
-    if (isGene_ || (overBarelessPage && !isOpen("PROMOTE_LV"))) showHeadBar(false);
 }
 
 bool TuiView::isCard() const {

@@ -9,11 +9,10 @@ namespace gb {
 /// A card gives up its genes first, then what it has composed, then the rest.
 class TuiView : public BaseView {
 public:
-    TuiView() : BaseView({.layer = view_show_type::UI}) {}
+    TuiView() : BaseView({.layer = view_show_type::UI, .showHead = true}) {}
 
     /// `isGene` tells that the gene screen has opened it.
     void setData(const ItemRecord& record, bool isGene = false);
-    void onCloseSelfView() override;
 
     void on_504011(int index, const DevourCounts& counts);
     void GeneServerCallBack(const ItemDetail& detail);

@@ -6,8 +6,6 @@
 #include "conf/sensitive_words.h"
 #include "features/chat/chatting_proxy.h"
 #include "features/chat/horn_tips_view.h"
-#include "features/city/main_scene.h"
-#include "features/city/main_top_layer_view.h"
 #include "features/common/message_item.h"
 #include "features/common/player_head.h"
 #include "features/common/screen.h"
@@ -131,8 +129,9 @@ void ChattingView::setSelfChatPlayerInfo(std::string_view name) {
 
 void ChattingView::setBigWorld() {
     bigwolrd_ = true;
-    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->setVisible(false);
-    if (BaseScene* scene = mgr().SceneMgr->getNowShowScene()) scene->closeHeadView();
+    // Over the world map the chat hides the tab bar as the map does.
+    ShowBottom = true;
+    mgr().ViewMgr->stackChanged();
 }
 
 void ChattingView::openTab(int tab) {

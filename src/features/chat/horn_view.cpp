@@ -6,8 +6,6 @@
 #include "conf/sensitive_words.h"
 #include "features/chat/chatting_view.h"
 #include "features/chat/horn_proxy.h"
-#include "features/city/main_top_layer_view.h"
-#include "features/city/main_view.h"
 #include "features/common/message_item.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
@@ -53,14 +51,6 @@ void HornView::send() {
                          .cancel = Callback<>{}});
     }
     proxy().Horn->sendMsg(text);
-}
-
-void HornView::onCloseSelfView() {
-    if (mainEnter_) {
-        auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER);
-        if (top && mgr().ViewMgr->get(_viewname::MAIN)) top->btnChat().setVisible(true);
-    }
-    closeSelfView();
 }
 
 }  // namespace gb

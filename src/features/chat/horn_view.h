@@ -13,10 +13,7 @@ public:
     static constexpr int facialCountMax = 3;
     static constexpr int diamondPrice = 10;
 
-    /// Opened from the city, which wants its chat button back afterwards.
-    void setMainEnter() { mainEnter_ = true; }
     void sendMsgSucc() { onCloseSelfView(); }
-    void onCloseSelfView() override;
 
 private:
     void init() override;
@@ -25,7 +22,6 @@ private:
 
     /// Read once, at opening.
     int64_t totalHornNum_ = 0;
-    bool mainEnter_ = false;
     bool isFacialPaneShow_ = false;
 };
 

@@ -33,7 +33,6 @@ void FubenView::init() {
     rows_ = conf().active->getallFuben();
     std::erase_if(rows_, isWithheld);
     for (const HubRow* row : rows_) addTile(*row);
-    mainScene()->addHeadView();
 }
 
 void FubenView::addTile(const HubRow& row) {

@@ -1,5 +1,7 @@
 #include "features/city/main_scene.h"
 
+#include <ranges>
+
 #include "cache/globals.h"
 #include "conf/open_func.h"
 #include "conf/text.h"
@@ -26,6 +28,15 @@ constexpr std::string_view pageKeys[] = {
     "SHOP",   "LUCKYDRAW", "MAILVIEW", "COMPOSE",          "ACHIEVEMENTVIEW", "TASK",     "SINGNIN",
     "FRIEND", "CHATTING",  "HORN",     "CONTEST_WIN_MIAN", "DOUBLE",          "RANKENTY"};
 
+/// Keeps the bars as they are while it lives.
+struct HeldBars {
+    explicit HeldBars(bool& held) : held_(held) { held_ = true; }
+    HeldBars(const HeldBars&) = delete;
+    ~HeldBars() { held_ = false; }
+
+    bool& held_;
+};
+
 MainTopLayerView* topLayer() {
     return mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER);
 }
@@ -45,7 +56,9 @@ void MainScene::loading(Callback<> done) {
     mgr().Sound->playMainMusic();
     addView(mgr().ViewMgr->createView(_viewname::MAIN_TOP_LAYER));
     if (globals().g_debug_view) addView(mgr().ViewMgr->createView(_viewname::DEBUG), Band::debug);
-    everyFrame([this](float) { followCity(); });
+    // A view's visibility may change without an opening or a closing.
+    everyFrame([this](float) { arrangeBars(); });
+    mgr().ViewMgr->stackChanged.connect(this, [this] { arrangeBars(); });
     done();
 }
 
@@ -83,46 +96,6 @@ void MainScene::addLoading(bool transparent) {
     addView(overlay);
 }
 
-void MainScene::willShow(const BaseView& view) {
-    const ViewMgr& views = *mgr().ViewMgr;
-    const auto is = [&](std::string_view key) { return view.getPathName() == views.pathOf(key); };
-    if (views.get(_viewname::MAIN) && (is("ROLE_BUY_TILI") || is("OPEN_FUNC"))) return;
-    showChatButton(&view == topLayer());
-}
-
-void MainScene::hideBars() {
-    closeHeadView();
-    if (MainTopLayerView* top = topLayer()) top->setVisible(false);
-}
-
-void MainScene::restoreBars() {
-    page_ ? arrangeBars(*page_) : changePageView(1);
-}
-
-bool MainScene::cityOnTop() const {
-    const BaseView* page = page_.get();
-    if (!page || page->getPathName() != _viewname::MAIN.path || !page->shown()) return false;
-    // The bars and the ticker belong to the city.
-    constexpr std::array bars{_viewname::HEAD.path, _viewname::MAIN_TOP_LAYER.path, _viewname::HORNTIPS.path,
-                              _viewname::DEBUG.path};
-    return std::ranges::none_of(mgr().ViewMgr->views(), [page, &bars](const BaseView* view) {
-        return view != page && view->onStage() && view->shown() &&
-               std::ranges::find(bars, view->getPathName()) == bars.end();
-    });
-}
-
-void MainScene::followCity() {
-    // Whatever stood over the city hid the chat button when it was shown; the button is back once it has
-    // gone.
-    const bool onTop = cityOnTop();
-    if (onTop && !cityWasOnTop_) showChatButton(true);
-    cityWasOnTop_ = onTop;
-}
-
-void MainScene::showChatButton(bool shown) {
-    if (MainTopLayerView* top = topLayer()) top->btnChat().setVisible(shown);
-}
-
 BaseView* MainScene::changeView(int index) {
     if (index < 1 || index > std::ssize(pageKeys)) return nullptr;
     return changeView(index, mgr().ViewMgr->pathOf(pageKeys[index - 1]));
@@ -138,29 +111,95 @@ BaseView* MainScene::changeView(int page, std::string_view path) {
         tellNotOpen();
         return nullptr;
     }
-    closeAllUiView();
-    closeAllTisView();
-    BaseView* view = mgr().ViewMgr->createView(path, page);
-    addView(*view);
-    page_ = *view;
-    arrangeBars(*view);
+    BaseView* view = nullptr;
+    {
+        // The bars change once, from the last page to the new one, so that a head bar that both show stays.
+        const HeldBars held(arranging_);
+        closeAllUiView();
+        closeAllTisView();
+        view = mgr().ViewMgr->createView(path, page);
+        addView(*view);
+        page_ = *view;
+    }
+    arrangeBars();
     return view;
 }
 
-void MainScene::arrangeBars(const BaseView& page) {
-    page.ShowAll ? closeHeadView() : addHeadView();
-    showChatButton(page.getPathName() == _viewname::MAIN.path);
-    if (MainTopLayerView* top = topLayer()) {
-        top->setVisible(!page.ShowBottom);
-        // Other pages have their tabs and titles where it runs.
-        top->showMarquee(page.getPathName() == _viewname::MAIN.path);
-        top->bottomBtnsState(page.bottomType == BottomType::tabs);
+std::vector<const BaseView*> MainScene::viewsOnTop() const {
+    std::vector<const BaseView*> shown;
+    for (const BaseView* view : mgr().ViewMgr->views()) {
+        if (view->isWithin(*this) && view->shown()) shown.push_back(view);
     }
+    // What opened last answers first, wherever its layer puts it: an activity hub's strip lies over the
+    // screen that it hosts.
+    std::ranges::sort(shown, std::ranges::greater{}, &BaseView::placedAt);
+    return shown;
+}
+
+const BaseView* MainScene::page() const {
+    const std::vector<const BaseView*> views = viewsOnTop();
+    if (std::ranges::find(views, page_.get()) != views.end()) return page_.get();
+    // A screen that has opened itself in the place of the page, and closed the page, stands for it.
+    const auto lowest =
+        std::ranges::find(views | std::views::reverse, view_show_type::UI, &BaseView::showtype);
+    return lowest == std::ranges::end(views | std::views::reverse) ? nullptr : *lowest;
+}
+
+MainScene::Bars MainScene::wantedBars() const {
+    const BaseView* page = this->page();
+    Bars bars;
+    std::optional<bool> head, topLayer;
+    std::optional<BottomType> bottom;
+    std::optional<bool> chat;
+    for (const BaseView* view : viewsOnTop()) {
+        if (view == page) {
+            head = head.value_or(!page->ShowAll);
+            topLayer = topLayer.value_or(!page->ShowBottom);
+            bottom = bottom.value_or(page->bottomType);
+            chat = chat.value_or(true);
+            break;
+        }
+        // A view over the page says something of a bar only when it asks to differ from the page.
+        if (view->ShowAll || view->showHead) head = head.value_or(!view->ShowAll);
+        if (view->ShowBottom || view->showTopLayer) topLayer = topLayer.value_or(!view->ShowBottom);
+        if (view->bottomType != BottomType::tabs) bottom = bottom.value_or(view->bottomType);
+        if (view->chatButton != ChatButton::leaves)
+            chat = chat.value_or(view->chatButton == ChatButton::shows);
+    }
+    // With nothing to ask, the head bar stays as it is.
+    bars.head = head.value_or(mgr().ViewMgr->get(_viewname::HEAD) != nullptr);
+    bars.topLayer = topLayer.value_or(true);
+    bars.bottom = bottom.value_or(BottomType::tabs);
+    bars.marquee = page && page->getPathName() == _viewname::MAIN.path;
+    bars.chat = bars.marquee && page->shown() && chat.value_or(false);
+    return bars;
+}
+
+void MainScene::arrangeBars() {
+    if (arranging_) return;
+    const Bars bars = wantedBars();
+    {
+        // Adding a bar is itself a change of the views on top.
+        const HeldBars held(arranging_);
+        bars.head ? addHeadView() : closeHeadView();
+        showGuildBar(bars.bottom == BottomType::guildBar);
+    }
+    MainTopLayerView* top = topLayer();
+    if (!top || shownBars_ == bars) return;
+    shownBars_ = bars;
+    top->setVisible(bars.topLayer);
+    // Other pages have their tabs and titles where it runs.
+    top->showMarquee(bars.marquee);
+    top->bottomBtnsState(bars.bottom == BottomType::tabs);
+    top->btnChat().setVisible(bars.chat);
+}
+
+void MainScene::showGuildBar(bool shown) {
     // The guild's pages stand on the guild bar, which stays as it is from one to the next.
     const std::string_view guildBar = mgr().ViewMgr->pathOf("GUILD_BAR");
-    if (guildBar.empty()) return;
-    if (page.bottomType != BottomType::guildBar) return mgr().ViewMgr->closeView(guildBar);
-    if (!mgr().ViewMgr->get(guildBar)) mgr().ViewMgr->showView(guildBar);
+    if (guildBar.empty() || bool(mgr().ViewMgr->get(guildBar)) == shown) return;
+    if (!shown) return mgr().ViewMgr->closeView(guildBar);
+    if (BaseView* bar = mgr().ViewMgr->createView(guildBar)) addView(*bar);
 }
 
 void MainScene::changePageView(int index) {
@@ -172,7 +211,7 @@ void MainScene::setOnlyPageIndex(int index) {
 }
 
 void MainScene::addHeadView() {
-    addView(mgr().ViewMgr->createView(_viewname::HEAD));
+    if (!mgr().ViewMgr->get(_viewname::HEAD)) addView(mgr().ViewMgr->createView(_viewname::HEAD));
 }
 
 void MainScene::closeHeadView() {

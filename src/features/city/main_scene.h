@@ -6,7 +6,8 @@
 namespace gb {
 
 /// Where the player is whenever there is no battle and no login: the bands of every scene, the bars, and
-/// one full-screen page.
+/// one full-screen page. The bars follow from the presentations of the page and of the views over it, after
+/// every opening and closing (`arrangeBars`).
 class MainScene : public BaseScene, public Pages {
 public:
     std::span<const std::string_view> getui_Name() const override;
@@ -18,12 +19,11 @@ public:
     void changePageView(int index) override;
     void setOnlyPageIndex(int index) override;
 
-    /// For a screen that covers the page. The next page brings them back, and so does `restoreBars`.
-    void hideBars();
-    void restoreBars();
-    void showChatButton(bool shown);
-    void addHeadView();
-    void closeHeadView() override;
+    /// Shows the head bar, the tab bar, the guild bar and the chat button as the views on top ask.
+    void arrangeBars();
+    /// The view that the bars follow first: the last page opened, or the screen that has taken its place.
+    /// Null when there is neither.
+    const BaseView* page() const;
     void closeAllUiView();
     void closeAllTisView();
 
@@ -31,7 +31,6 @@ public:
     Node* getLayer(int index) const;
     void addView(BaseView& view, std::optional<Band> band = {}) override;
     void addLoading(bool transparent) override;
-    void willShow(const BaseView& view) override;
     void loading(Callback<> done) override;
 
 private:
@@ -40,13 +39,26 @@ private:
     void greet();
     /// The broadcast ticker, over everything of the city.
     void addHornTipsView();
-    void arrangeBars(const BaseView& page);
-    /// Whether the city's page is shown with nothing but its bars over it.
-    bool cityOnTop() const;
-    void followCity();
+    /// What the bars show; each follows from the views on top.
+    struct Bars {
+        bool head = false;
+        bool topLayer = true;
+        BottomType bottom = BottomType::tabs;
+        bool marquee = false;
+        bool chat = false;
+        bool operator==(const Bars&) const = default;
+    };
+    Bars wantedBars() const;
+    /// The registered views that are shown, the last placed first.
+    std::vector<const BaseView*> viewsOnTop() const;
+    void addHeadView();
+    void closeHeadView();
+    void showGuildBar(bool shown);
 
     Weak<BaseView> page_;
-    bool cityWasOnTop_ = false;
+    /// What the tab bar was last told; none before it has been.
+    std::optional<Bars> shownBars_;
+    bool arranging_ = false;
 };
 
 /// Null while there is no main scene.

@@ -90,7 +90,7 @@ void openFriends() {
 
 void openHorn() {
     if (!requireLevel(res::kai::horn)) return;
-    mgr().ViewMgr->showView(_viewname::HORN).setMainEnter();
+    mgr().ViewMgr->showView(_viewname::HORN);
 }
 
 void openGuild() {
@@ -195,10 +195,7 @@ void MainView::bindEventButtons() {
     onTap("img_cf", [] { proxy().Active->send_111006(); });
     onTap("haoLiBtn", [] { proxy().Active->reqSwitchState(std::nullopt, limitedHub); });
     onTap("Every", [] { proxy().Active->reqSwitchState(activity_id::everySingle, everySingleHub); });
-    onTap("startServer1", [] {
-        mainScene()->closeHeadView();
-        mgr().ViewMgr->showView(_viewname::STARTSERVERVIEW);
-    });
+    onTap("startServer1", [] { mgr().ViewMgr->showView(_viewname::STARTSERVERVIEW); });
 }
 
 void MainView::playAmbience() {

@@ -76,8 +76,6 @@ void NoticesView::setData() {
 void NoticesView::onCloseSelfView() {
     mgr().Guide->startGuide();
     mgr().sdk->extendInfoSubmit(RoleReport::entered);
-    ViewMgr& views = *mgr().ViewMgr;
-    if (views.get(_viewname::MAIN) && !views.get(_viewname::ROLE)) mainScene()->showChatButton(true);
     setFirstRachange();
     set_DAY_6();
     closeSelfView();

@@ -7,7 +7,6 @@
 #include "cache/red_points.h"
 #include "conf/card.h"
 #include "features/bag/pack_proxy.h"
-#include "features/city/main_scene.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_pop_up.h"
@@ -69,7 +68,6 @@ std::string composeQuestion(const ItemRecord& item) {
 }  // namespace
 
 void ComposeView::init() {
-    if (MainScene* scene = mainScene()) scene->addHeadView();
     for (size_t slot = 0; slot < slots_.size(); ++slot)
         slotCell(slot).onTap(bind([this, slot] { tapSlot(slot); }));
     onTap("Cell_middle", [this] { tapMiddle(); });

@@ -5,12 +5,12 @@
 #include "engine/text/label.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
 #include "features/cross/cross2_list_views.h"
 #include "features/cross/cross_bet_view.h"
 #include "features/cross/cross_proxy.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {
@@ -36,9 +36,8 @@ void Cross2MainView::init() {
 }
 
 void Cross2MainView::onCloseSelfView() {
-    MainScene* scene = mainScene();
+    Pages* scene = pages();
     if (!scene) return closeSelfView();
-    scene->addHeadView();
     scene->changePageView(Pages::hubPage);
 }
 

@@ -14,7 +14,6 @@
 #include "engine/text/label.h"
 #include "engine/ui/controls.h"
 #include "features/battle/copy_proxy.h"
-#include "features/city/main_scene.h"
 #include "features/common/athletics_alert.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
@@ -22,6 +21,7 @@
 #include "features/cross/cross_rank_view.h"
 #include "features/player/radio_proxy.h"
 #include "frame/loading.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {
@@ -103,10 +103,7 @@ void CrossMainView::init() {
 
 void CrossMainView::onCloseSelfView() {
     closeSelfView();
-    if (MainScene* scene = mainScene()) {
-        scene->addHeadView();
-        scene->changePageView(Pages::hubPage);
-    }
+    if (Pages* scene = pages()) scene->changePageView(Pages::hubPage);
 }
 
 void CrossMainView::setData(LadderReply& record, bool first) {

@@ -6,7 +6,6 @@
 #include "cache/player.h"
 #include "conf/item.h"
 #include "features/card/tui_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/absorb.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
@@ -66,7 +65,6 @@ void openStrengthening(const ItemRecord& piece, StrengthenView::Page page) {
 
 void StrengthenView::init() {
     getCacheEquipment();
-    if (MainScene* scene = mainScene()) scene->addHeadView();
     tabs_.addButtons(child("Tabs"));
     tabs_.setBtnCallBack([this](int page, bool) { return switchPage(page); });
     onTap("Button_left", [this] { browse(-1); });
@@ -80,11 +78,6 @@ void StrengthenView::init() {
     onTap("Button_rebirth", [this] {
         if (const ItemPtr piece = shown()) openRebirth(*piece);
     });
-}
-
-void StrengthenView::onCloseHandler() {
-    if (MainScene* scene = mainScene()) scene->closeHeadView();
-    BaseView::onCloseHandler();
 }
 
 void StrengthenView::getCacheEquipment() {

@@ -10,7 +10,7 @@ namespace gb {
 /// Strengthens and refines the worn pieces of quality 4 and up, one at a time.
 class StrengthenView : public BaseView {
 public:
-    StrengthenView() : BaseView({.layer = view_show_type::UI}) {}
+    StrengthenView() : BaseView({.layer = view_show_type::UI, .showHead = true}) {}
 
     enum Page { strengthenPage = 1, refinePage };
 
@@ -40,7 +40,6 @@ private:
     };
 
     void init() override;
-    void onCloseHandler() override;
     bool switchPage(int page);
     void browse(int direction);
     /// Null when nothing that can grow is worn at `index_`.

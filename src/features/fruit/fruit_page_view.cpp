@@ -3,17 +3,16 @@
 #include "cache/player.h"
 #include "cache/red_points.h"
 #include "conf/fruit/fruit.h"
-#include "features/city/main_scene.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/formation/card_display.h"
 #include "features/formation/formation_view.h"
 #include "features/fruit/fruit_proxy.h"
+#include "frame/pages.h"
 
 namespace gb {
 
 void FruitPageView::init() {
-    mainScene()->addHeadView();
     tabs_.addButtons(child("Tabs"));
     tabs_.setBtnCallBack([this](int page, bool) {
         onPageButtonCallBack(page);
@@ -24,11 +23,6 @@ void FruitPageView::init() {
                        const float percent = 100 * list.offset() / std::max(list.maxOffset(), 1.f);
                        child<ScrollView>("Backdrop").scrollToPercent(percent, 0.1);
                    }});
-}
-
-void FruitPageView::onCloseHandler() {
-    if (mainScene()) mainScene()->closeHeadView();
-    BaseView::onCloseHandler();
 }
 
 void FruitPageView::jumpBack(int page, int slot, float offset) {

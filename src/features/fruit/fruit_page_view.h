@@ -11,7 +11,7 @@ struct ReturnPoint;
 /// The fruit tree of one battle slot: two pages of steps, each a row of holes.
 class FruitPageView : public BaseView {
 public:
-    FruitPageView() : BaseView({.layer = view_show_type::TIPS}) {}
+    FruitPageView() : BaseView({.layer = view_show_type::TIPS, .showHead = true}) {}
 
     /// Shows the first page of that battle slot's tree.
     void setFidx(int slot) { jumpBack(1, slot, 0); }
@@ -21,7 +21,6 @@ public:
 
 private:
     void init() override;
-    void onCloseHandler() override;
     void onPageButtonCallBack(int page);
     void showTree(int atk, int schedule, const IntMap& fruitMap);
     void showStep(Node& row, int step);

@@ -2,7 +2,6 @@
 
 #include "cache/guild.h"
 #include "features/bag/change_name_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_member_view.h"
 #include "features/guild/guild_notice_views.h"
@@ -33,10 +32,7 @@ void closeRename() {
 
 void showGuildList(bool withList) {
     GuildSearchView* list = open(_viewname::GUILD_LIST);
-    if (!list) {
-        list = &mgr().ViewMgr->showView(_viewname::GUILD_LIST);
-        if (MainScene* scene = mainScene()) scene->showChatButton(false);
-    }
+    if (!list) list = &mgr().ViewMgr->showView(_viewname::GUILD_LIST);
     if (withList) list->setData();
 }
 
@@ -101,8 +97,8 @@ void closeJoinSettings() {
 }
 
 bool inCity() {
-    const MainScene* scene = mainScene();
-    return scene && mgr().SceneMgr->getNowShowScene() == scene;
+    const BaseScene* city = mgr().SceneMgr->get(_scenename::MAIN);
+    return city && mgr().SceneMgr->getNowShowScene() == city;
 }
 
 void closeAll() {

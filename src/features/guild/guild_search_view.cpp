@@ -5,7 +5,6 @@
 #include "cache/player.h"
 #include "conf/guild/guild.h"
 #include "engine/base/utf8.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_proxy.h"
 #include "features/navigation/navigation.h"
@@ -29,7 +28,6 @@ std::string guildIcon(int icon) {
 // The list.
 
 void GuildSearchView::init() {
-    if (MainScene* scene = mainScene()) scene->addHeadView();
     EditBox& field = child<EditBox>("Edit_name");
     field.setPlaceholder(tr("GUILD_DEC3"));
     field.onEvent({this, [this](EditBox::Event event) {
@@ -108,7 +106,6 @@ void GuildSearchView::apply(const GuildSearchEntry& entry, int row) {
 
 void GuildSearchView::onCloseSelfView() {
     closeSelfView();
-    if (MainScene* scene = mainScene()) scene->showChatButton(true);
     G_mainView();
 }
 

@@ -8,7 +8,7 @@ namespace gb {
 /// The guilds a player without one may join, page by page, and the way to found one.
 class GuildSearchView : public BaseView {
 public:
-    GuildSearchView() : BaseView({.layer = view_show_type::UI}) {}
+    GuildSearchView() : BaseView({.layer = view_show_type::UI, .showHead = true}) {}
 
     /// Shows the rows of the cached search.
     void setData();

@@ -29,7 +29,7 @@ private:
 /// management menu.
 class GuildBar : public BaseView {
 public:
-    GuildBar() : BaseView({.layer = view_show_type::OTHER}) {}
+    GuildBar() : BaseView({.layer = view_show_type::OTHER, .chat = ChatButton::leaves}) {}
 
     enum Entry {
         rankings = 1,

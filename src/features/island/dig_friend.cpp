@@ -11,7 +11,6 @@
 #include "engine/base/random.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/scroll_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/player_head.h"
 #include "features/common/screen.h"
 #include "features/island/dig_progress_view.h"
@@ -172,11 +171,6 @@ void DigFriend::updateDataByidx(int row) {
     if (mode_ != Mode::guards || row < 0 || size_t(row) >= friends_.size()) return;
     friends_[size_t(row)].hasInvite = std::max(friends_[size_t(row)].hasInvite, 1);
     if (Node* shown = child<TableView>("Panel_8/List").row(size_t(row))) update3(*shown);
-}
-
-void DigFriend::onCloseSelfView() {
-    if (MainScene* scene = mainScene()) scene->addHeadView();
-    closeSelfView();
 }
 
 namespace {

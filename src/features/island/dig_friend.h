@@ -19,7 +19,6 @@ public:
     void setData3(std::vector<IslandFriend> list, std::optional<int> daoId = {});
     /// A friend of the guard list has been invited, whether or not the row is in sight.
     void updateDataByidx(int row);
-    void onCloseSelfView() override;
 
     Mode mode() const { return mode_; }
     const std::vector<IslandFriend>& friends() const { return friends_; }

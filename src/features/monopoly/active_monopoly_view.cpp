@@ -117,12 +117,6 @@ void ActiveMonopolyView::init() {
     child("Button_shop").setVisible(false);
     child("Image_dice").setVisible(false);
     child("Panel_11").setVisible(false);
-    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->bottomBtnsState(false);
-}
-
-void ActiveMonopolyView::onCloseHandler() {
-    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->bottomBtnsState(true);
-    BaseView::onCloseHandler();
 }
 
 void ActiveMonopolyView::showRedPoint(std::string_view name, std::optional<int> count) {

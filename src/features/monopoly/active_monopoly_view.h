@@ -34,7 +34,7 @@ std::string monoClock(int64_t seconds);
 /// rules. A roll's record rolls the die and walks the piece there.
 class ActiveMonopolyView : public BaseView {
 public:
-    ActiveMonopolyView() : BaseView({.layer = view_show_type::UI}) {}
+    ActiveMonopolyView() : BaseView({.layer = view_show_type::UI, .bottom = BottomType::nothing}) {}
 
     /// Every board record; `rolled` for the answer to a roll, `lucky` for a lucky die's.
     void setData(const MonopolyState& record, bool rolled = false, bool lucky = false);
@@ -63,7 +63,6 @@ private:
     static bool isGirl();
 
     void init() override;
-    void onCloseHandler() override;
     void showRedPoint(std::string_view button, std::optional<int> count);
 
     // The board and its camera.

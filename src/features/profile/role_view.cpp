@@ -9,8 +9,6 @@
 #include "engine/base/clock.h"
 #include "features/chat/chatting_view.h"
 #include "features/chat/horn_tips_view.h"
-#include "features/city/main_top_layer_view.h"
-#include "features/city/main_view.h"
 #include "features/city/notices_view.h"
 #include "features/city/unlocks.h"
 #include "features/common/screen.h"
@@ -152,8 +150,6 @@ void RoleView::openGuideBook() {
 }
 
 void RoleView::onCloseSelfView() {
-    auto* tabs = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER);
-    if (tabs && mgr().ViewMgr->get(_viewname::MAIN)) tabs->btnChat().setVisible(true);
     auto* ticker = mgr().ViewMgr->get(_viewname::HORNTIPS);
     if (ticker && mgr().ViewMgr->get(_viewname::CHATTING)) ticker->setRedBagVisible(false);
     closeSelfView();

@@ -4,7 +4,6 @@
 #include "conf/activity/item_display.h"
 #include "conf/activity/ranking.h"
 #include "features/activity/rank_entry_view.h"
-#include "features/city/main_top_layer_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/guize_view.h"
 #include "features/common/reward_pop_up.h"
@@ -30,10 +29,6 @@ constexpr int wholeEgg = 2;
 constexpr int crackedEgg = 3;
 }  // namespace clip
 
-void showBottomBar(bool shown) {
-    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->bottomBtnsState(shown);
-}
-
 /// The item ids of the prizes that the egg may hold.
 std::vector<int> prizeIds() {
     std::vector<int> ids;
@@ -58,14 +53,8 @@ void HitEggView::init() {
     child("Button_7_0").onTap(bind([this] { hitEggCallback(1); }));
     child("Button_7").onTap(bind([this] { hitEggCallback(10); }));
     child("Image_3/Button_1").onTap(bind([] { G_GoReCharge(); }));
-    showBottomBar(false);
     playNormalEff();
     proxy().RichRank->reqHitEgginfo();
-}
-
-void HitEggView::onCloseHandler() {
-    showBottomBar(true);
-    BaseView::onCloseHandler();
 }
 
 void HitEggView::setData(const HitEggInfoReply& reply) {

@@ -10,14 +10,13 @@ namespace gb {
 /// some of them critical. The hub's title bar shows the time left and the recharges counted.
 class HitEggView : public BaseView {
 public:
-    HitEggView() : BaseView({.layer = view_show_type::UI}) {}
+    HitEggView() : BaseView({.layer = view_show_type::UI, .bottom = BottomType::nothing}) {}
 
     void setData(const HitEggInfoReply& reply);
     void hitEggSucc(const HitEggReply& reply);
 
 private:
     void init() override;
-    void onCloseHandler() override;
     void hitEggCallback(int blows);
     void playNormalEff();
     void HitEff();

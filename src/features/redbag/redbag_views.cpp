@@ -9,8 +9,6 @@
 #include "features/chat/chatting_proxy.h"
 #include "features/chat/chatting_view.h"
 #include "features/chat/horn_tips_view.h"
-#include "features/city/main_top_layer_view.h"
-#include "features/city/main_view.h"
 #include "features/common/message_item.h"
 #include "features/common/player_head.h"
 #include "features/common/screen.h"
@@ -18,11 +16,6 @@
 
 namespace gb {
 namespace {
-
-void showChatButtonOverCity() {
-    auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER);
-    if (top && mgr().ViewMgr->get(_viewname::MAIN)) top->btnChat().setVisible(true);
-}
 
 void showSender(BaseView& view, const RedPacket& packet) {
     const ChatLinePush& sender = packet.line;
@@ -90,11 +83,6 @@ void ReceiveRedBagView::init() {
     });
 }
 
-void ReceiveRedBagView::onEnter() {
-    BaseView::onEnter();
-    showChatButtonOverCity();
-}
-
 void ReceiveRedBagView::setData(const std::shared_ptr<RedPacket>& packet) {
     packet_ = packet;
     showSender(*this, *packet);
@@ -103,11 +91,6 @@ void ReceiveRedBagView::setData(const std::shared_ptr<RedPacket>& packet) {
 }
 
 // The grabs so far.
-
-void RedBagDetailView::onEnter() {
-    BaseView::onEnter();
-    showChatButtonOverCity();
-}
 
 void RedBagDetailView::setData(const std::shared_ptr<RedPacket>& packet) {
     packet_ = packet;
@@ -133,11 +116,8 @@ void RedBagDetailView::setData(const std::shared_ptr<RedPacket>& packet) {
 
 void RedBagDetailView::onCloseSelfView() {
     closeSelfView();
-    if (mgr().ViewMgr->get(_viewname::CHATTING)) {
-        if (auto* ticker = mgr().ViewMgr->get(_viewname::HORNTIPS)) ticker->setRedBagVisible(false);
-        return;
-    }
-    showChatButtonOverCity();
+    if (!mgr().ViewMgr->get(_viewname::CHATTING)) return;
+    if (auto* ticker = mgr().ViewMgr->get(_viewname::HORNTIPS)) ticker->setRedBagVisible(false);
 }
 
 }  // namespace gb

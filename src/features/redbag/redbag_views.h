@@ -32,13 +32,14 @@ private:
 class ReceiveRedBagView : public BaseView {
 public:
     ReceiveRedBagView()
-        : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+        : BaseView({.layer = view_show_type::TOP,
+                    .opening = openWinAction::CENTER_TO_CENTER,
+                    .chat = ChatButton::shows}) {}
 
     void setData(const std::shared_ptr<RedPacket>& packet);
 
 private:
     void init() override;
-    void onEnter() override;
 
     std::shared_ptr<RedPacket> packet_;
 };
@@ -47,12 +48,13 @@ private:
 class RedBagDetailView : public BaseView {
 public:
     RedBagDetailView()
-        : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+        : BaseView({.layer = view_show_type::TOP,
+                    .opening = openWinAction::CENTER_TO_CENTER,
+                    .chat = ChatButton::shows}) {}
 
     void setData(const std::shared_ptr<RedPacket>& packet);
 
 private:
-    void onEnter() override;
     void onCloseSelfView() override;
 
     std::shared_ptr<RedPacket> packet_;

@@ -3,8 +3,6 @@
 #include "cache/fortune.h"
 #include "cache/rune_stats.h"
 #include "conf/rune/rune.h"
-#include "features/city/head_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/rune/rune_parts.h"
@@ -24,9 +22,6 @@ Action blinking(double seconds) {
 }  // namespace
 
 void RunelvView::init() {
-    broughtHeadBar_ = !mgr().ViewMgr->get(_viewname::HEAD);
-    mainScene()->addHeadView();
-
     const Callback<> choose = bind([this] {
         if (feed_.checkmax()) mgr().ViewMgr->showView(_viewname::RUNE_LIST_TUNSHI).setData(feed_);
     });
@@ -122,11 +117,6 @@ void RunelvView::floatGain(int levels) {
     gain.run(act::sequence({act::scaleTo(0.4, 1), act::moveBy(0.8, {0, 65}), act::removeSelf()}));
 }
 
-void RunelvView::onCloseSelfView() {
-    if (broughtHeadBar_) mainScene()->closeHeadView();
-    closeSelfView();
-}
-
 void RuneDevourListView::init() {
     onTap("Button_sure", [this] {
         if (auto* screen = mgr().ViewMgr->get(_viewname::RUNE_LV)) screen->setSelectList(feed_.select);
@@ -162,11 +152,6 @@ void RuneDevourListView::check(const ItemPtr& rune) {
     }
     label("Text_gained").setNumber(feed_.addexp());
     child<TableView>("List").reload();
-}
-
-void RuneDevourListView::onCloseSelfView() {
-    mainScene()->addHeadView();
-    closeSelfView();
 }
 
 }  // namespace gb

@@ -10,13 +10,12 @@ struct RuneFeedReply;
 /// Feeds runes of the bag to a worn one, and previews what they would bring.
 class RunelvView : public BaseView {
 public:
-    RunelvView() : BaseView({.layer = view_show_type::UI}) {}
+    RunelvView() : BaseView({.layer = view_show_type::UI, .showHead = true}) {}
 
     /// Shows the rune at a wear index, if there is one.
     void setSelectIndex(int index);
     void setSelectList(ItemList runes);
     void setServerCallBack(const RuneFeedReply& reply);
-    void onCloseSelfView() override;
 
 private:
     void init() override;
@@ -27,8 +26,6 @@ private:
     void floatGain(int levels);
 
     RuneFeed feed_;
-    /// The head bar was not there before this screen, and goes with it.
-    bool broughtHeadBar_ = false;
 };
 
 /// The rune bag with a tick box a rune. It works on a copy of the choice, and hands it back on confirming.
@@ -37,7 +34,6 @@ public:
     RuneDevourListView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
 
     void setData(RuneFeed feed);
-    void onCloseSelfView() override;
 
 private:
     void init() override;

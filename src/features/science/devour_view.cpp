@@ -5,7 +5,6 @@
 #include "cache/science.h"
 #include "conf/item.h"
 #include "conf/science/science_core.h"
-#include "features/city/main_scene.h"
 #include "features/common/item_cell.h"
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
@@ -131,16 +130,6 @@ void DevourView::checkCradList() {
     for (const ScienceCardRow* card : cardList_) card->addBonuses(stepOf(*card), sums);
     for (Node* line : child("Bonuses").children())
         line->child<Label>("Text_sum").setText(fmt::format("+{}", sums.get(line->tag())));
-}
-
-void DevourViewChoos::init() {
-    mainScene()->addHeadView();
-    showTabBar(true);
-}
-
-void DevourViewChoos::onCloseSelfView() {
-    mainScene()->hideBars();
-    closeSelfView();
 }
 
 void DevourViewChoos::setData(ItemList cards) {

@@ -33,13 +33,11 @@ private:
 /// Chooses the copy to feed. It has the bars, which the core does without.
 class DevourViewChoos : public BaseView {
 public:
-    DevourViewChoos() : BaseView({.layer = view_show_type::UI}) {}
+    DevourViewChoos() : BaseView({.layer = view_show_type::UI, .showHead = true, .showTopLayer = true}) {}
 
     void setData(ItemList cards);
-    void onCloseSelfView() override;
 
 private:
-    void init() override;
     void showCard(Node& row, const ItemPtr& card);
 };
 

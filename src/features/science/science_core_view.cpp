@@ -25,10 +25,6 @@ bool canClaim(const ScienceStarRow& star) {
 
 }  // namespace
 
-void showTabBar(bool shown) {
-    if (auto* bar = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) bar->setVisible(shown);
-}
-
 void showScienceBox(Node& box, int star, bool claimable, bool claimed) {
     box.child<Sprite>("Image_box").setImage(claimed ? assetAt("kjhx.BOX", star) : assetAt("kjhx.BOX1", star));
     box.child("Glow").setVisible(claimable);
@@ -42,7 +38,6 @@ std::string nameInSlot(const ScienceCardRow& card, int slot) {
 
 void ScienceCoreView::init() {
     constexpr int rules = 20;
-    showTabBar(false);
     for (const ScienceStarRow& star : conf().ScienceCore->getAwardConfig()) {
         Node& entry = child("Stars").adopt(layout().make("Star"));
         entry.setTag(star.id);
@@ -97,11 +92,6 @@ void ScienceCoreView::setArmature(int star) {
     child("Image_padlock").setVisible(!open);
     child("Image_chains").setVisible(!open);
     if (open) core.run(act::forever(act::sequence({act::moveBy(3, {0, 20}), act::moveBy(3, {0, -20})})));
-}
-
-void ScienceCoreView::onCloseHandler() {
-    showTabBar(true);
-    BaseView::onCloseHandler();
 }
 
 void DevourRewardView::init() {

@@ -10,14 +10,13 @@ struct ScienceStarRow;
 /// The science core: its four stars, and how far the selected one has come.
 class ScienceCoreView : public BaseView {
 public:
-    ScienceCoreView() : BaseView({.layer = view_show_type::UI}) {}
+    ScienceCoreView() : BaseView({.layer = view_show_type::UI, .hideBottom = true}) {}
 
     /// Shows the cache's record, and selects the highest open star.
     void setData();
 
 private:
     void init() override;
-    void onCloseHandler() override;
     void onChangeItem(const ScienceStarRow& star);
     void setArmature(int star);
 
@@ -47,7 +46,6 @@ inline constexpr ViewName<ScienceCoreView> SCIENCECORE{"SCIENCECORE", "science.S
 inline constexpr ViewName<DevourRewardView> DEVOURREWARD{"DEVOURREWARD", "science.DevourRewardView"};
 }  // namespace _viewname
 
-void showTabBar(bool shown);
 /// Draws a <ScienceBox> of that star.
 void showScienceBox(Node& box, int star, bool claimable, bool claimed);
 /// The name of the card as its slot, counted from 1, takes it.

@@ -7,7 +7,7 @@ namespace gb {
 /// The developers' buttons, and the frame rate.
 class DebugView : public BaseView {
 public:
-    DebugView() : BaseView({.layer = view_show_type::TOP}) {}
+    DebugView() : BaseView({.layer = view_show_type::TOP, .chat = ChatButton::leaves}) {}
 
     void init() override;
     void countFrame(float seconds);

@@ -4,7 +4,6 @@
 #include "cache/preferences.h"
 #include "conf/format.h"
 #include "engine/base/clock.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/fruit/fruit_page_view.h"
 #include "features/login/sdk_bridge.h"
@@ -78,7 +77,6 @@ void showFruitPage(bool shown) {
 }  // namespace
 
 void SettingsView::init() {
-    mainScene()->hideBars();
     bindSwitch("Button_music", [] { mgr().Sound->openMusic(!mgr().Sound->isOpenMusic()); });
     bindSwitch("Button_sound", [] { mgr().Sound->openSound(!mgr().Sound->isOpenSound()); });
     bindSwitch("Button_awake", flipScreenLock);
@@ -118,7 +116,6 @@ void SettingsView::updateUi() {
 
 void SettingsView::onCloseSelfView() {
     closeSelfView();
-    mainScene()->restoreBars();
     showFruitPage(true);
     mgr().ViewMgr->showView(_viewname::ROLE);
 }

@@ -1,7 +1,6 @@
 #include "features/task/strategy_view.h"
 
 #include "cache/player.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/fruit/fruit_page_view.h"
 #include "features/navigation/navigation.h"
@@ -58,7 +57,6 @@ void StrategyPage::setData(int parent) {
 
 void StrategyView::init() {
     mgr().ViewMgr->closeView(_viewname::FRUIT_COMPOSE_PAGE);
-    mainScene()->hideBars();
     setData(0);
 }
 

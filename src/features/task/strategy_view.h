@@ -13,7 +13,9 @@ public:
 
 protected:
     explicit StrategyPage(StrategyConf::Page page)
-        : BaseView({.layer = view_show_type::UI, .layout = "StrategyPage"}), page_(page) {}
+        : BaseView(
+              {.layer = view_show_type::UI, .hideHead = true, .hideBottom = true, .layout = "StrategyPage"}),
+          page_(page) {}
 
     /// Gives a new cell its caption and its taps.
     virtual void bindCell(Node& cell, const StrategyRow& row) = 0;
