@@ -3,7 +3,6 @@
 #include "cache/lucky_draw.h"
 #include "cache/player.h"
 #include "engine/base/clock.h"
-#include "features/city/main_scene.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/draw/lucky_proxy.h"

@@ -5,10 +5,10 @@
 #include "cache/player.h"
 #include "conf/guide/guide.h"
 #include "features/city/head_view.h"
-#include "features/city/main_scene.h"
 #include "features/common/screen.h"
 #include "features/guide/spotlight.h"
 #include "frame/effect_mgr.h"
+#include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
 
 namespace gb {
@@ -115,7 +115,7 @@ const Node* GuideView::skipSpot() {
     const HeadView* head = mgr().ViewMgr->get(_viewname::HEAD);
     if (const Node* spot = spotIn(head)) return spot;
     // A page's place counts while nothing stands over the page but the bars.
-    const MainScene* scene = mainScene();
+    const BaseScene* scene = mgr().SceneMgr->get(_scenename::MAIN);
     if (!scene) return nullptr;
     for (const Band over : {Band::dialogs, Band::tips, Band::page}) {
         const auto& views = scene->band(over).children();
