@@ -15,12 +15,14 @@ std::string openingOf(const Route& route, std::string_view visit) {
     return fmt::format("{} opening of {}, ms", visit, route.screen);
 }
 
-/// Each iteration is a new client that makes the tour twice. A screen's best time counts.
+/// Each iteration is a new client that takes every route twice, each time afresh. A screen's best time
+/// counts.
 void openScreens(benchmark::State& state) {
     for (auto _ : state) {
         Veteran veteran;
         for (const Route& route : tour()) {
             for (const char* visit : {"first", "second"}) {
+                veteran.startAfresh();
                 const double time = veteran.open(route);
                 double& best = state.counters.try_emplace(openingOf(route, visit), time).first->second.value;
                 best = std::min(best, time);
@@ -121,7 +123,7 @@ BENCHMARK(activityUpdateAndBuild)->Iterations(1500);
 
 std::vector<Limit> openingLimits() {
     std::vector<Limit> limits;
-    for (const auto& [visit, most] : {std::pair{"first", 25}, {"second", 16}}) {
+    for (const auto& [visit, most] : {std::pair{"first", 16}, {"second", 16}}) {
         for (const Route& route : tour())
             limits.push_back(Limit::counter("openScreens", openingOf(route, visit), most));
     }

@@ -361,7 +361,7 @@ void installCamp(Rules& rules) {
     rules.on(ownRecords);
     rules.on(replay);
     rules.onChange.add(goOn);
-    rules.command("camp wait|run|over|leave", [](const Command& line) {
+    rules.command("camp wait|run|over|leave|join", [](const Command& line) {
         CampBattle& battle = battleOf(line.role());
         const int64_t now = wallClock().now();
         const std::string& phase = line.word(1);
@@ -369,6 +369,7 @@ void installCamp(Rules& rules) {
         if (phase == "run") battle.startsAt = now - 1;
         if (phase == "over") battle.startsAt = now - battleSeconds;
         if (phase == "leave") battle.camp = 0;
+        if (phase == "join") battle.camp = 1;
     });
 }
 

@@ -685,6 +685,20 @@ void leave(Guild& guild, Id64 roleId) {
 
 }  // namespace guilds
 
+std::optional<std::string> writeGuilds() {
+    if (!world().guilds) return std::nullopt;
+    return json::write(*world().guilds);
+}
+
+void readGuilds(const std::optional<std::string>& text) {
+    if (!text) return world().guilds.reset();
+    auto read = std::make_shared<GuildWorld>();
+    if (!json::read(*text, *read)) throw std::runtime_error("the guilds cannot be read back");
+    read->saved = world().guilds ? world().guilds->saved : "";
+    world().guilds = std::move(read);
+    save();
+}
+
 void installGuild(Rules& rules) {
     rules.on(info);
     rules.on(create);

@@ -111,6 +111,8 @@ public:
         return nullptr;
     }
 
+    Random& random() { return random_; }
+
     TcpListener listener;
     World world;
 
@@ -151,6 +153,40 @@ private:
     Random random_;
     std::optional<ConfRegistry> tables_;
 };
+
+struct Server::Snapshot {
+    std::map<Id64, RoleData> roles;
+    std::vector<RoleData> bots;
+    std::optional<std::string> guilds;
+    Random random{0};
+};
+
+std::shared_ptr<const Server::Snapshot> Server::snapshot() {
+    auto taken = std::make_shared<Snapshot>();
+    World& world = impl_->world;
+    for (Role& role : world.roster.all()) taken->roles.emplace(role.profile().id, role.snapshot());
+    for (Role& bot : world.bots) taken->bots.push_back(bot.snapshot());
+    const Impl::Scope scope(*impl_);
+    taken->guilds = writeGuilds();
+    taken->random = impl_->random();
+    return taken;
+}
+
+void Server::restore(const Snapshot& snapshot) {
+    World& world = impl_->world;
+    impl_->change(nullptr, [&] {
+        for (Role& role : world.roster.all()) {
+            const auto kept = snapshot.roles.find(role.profile().id);
+            if (kept == snapshot.roles.end()) continue;
+            role.restore(kept->second);
+            world.roster.save(role);
+        }
+        for (size_t i = 0; i < std::min(world.bots.size(), snapshot.bots.size()); ++i)
+            world.bots[i].restore(snapshot.bots[i]);
+        readGuilds(snapshot.guilds);
+        impl_->random() = snapshot.random;
+    });
+}
 
 Server::Server(const Options& options, const Clock& clock) : impl_(std::make_unique<Impl>(options, clock)) {}
 Server::~Server() = default;

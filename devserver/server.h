@@ -46,6 +46,15 @@ public:
     /// The usage of every command, one a line.
     std::string help() const;
 
+    /// Every role, the other players, the guilds and the random source, as they stand. The clock and the
+    /// world map are left out.
+    struct Snapshot;
+    std::shared_ptr<const Snapshot> snapshot();
+    /// Puts them back as a snapshot holds them, and tells each client in the game of the differences in
+    /// money, items and properties; the rest it learns when it asks again, as at a login. A role made since
+    /// stays as it is.
+    void restore(const Snapshot& snapshot);
+
     /// Changes an account's role as a handler would, pushes included. Throws when it has none.
     void edit(std::string_view account, const std::function<void(Role&)>& change);
     /// For looking at. Throws when the account has none.

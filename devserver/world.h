@@ -79,4 +79,9 @@ struct World {
 
 World& world();
 
+/// The guilds as their file holds them; nothing while none have been made.
+std::optional<std::string> writeGuilds();
+/// Goes back to what `writeGuilds` returned.
+void readGuilds(const std::optional<std::string>& text);
+
 }  // namespace gb::dev

@@ -15,6 +15,7 @@ int main() {
         if (level == gb::log::Level::error) fmt::print(stderr, "{}\n", line);
     });
     for (const gb::bench::Route& route : gb::bench::tour()) {
+        veteran.startAfresh();
         veteran.open(route);
         veteran.show();
         veteran.returnToCity();

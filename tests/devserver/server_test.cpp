@@ -8,6 +8,7 @@
 #include "engine/io/http.h"
 #include "engine/io/package.h"
 #include "message/connection.h"
+#include "message/guild.h"
 #include "message/player.h"
 #include "support/bare_client.h"
 #include "support/driver.h"
@@ -188,6 +189,28 @@ TEST_F(StandIn, ItemPushesAreTotalsButChangesForMaterials) {
         edit(step);
         EXPECT_EQ(pushed(), expected);
     }
+}
+
+TEST_F(StandIn, ASnapshotBringsBackRolesAndGuildsAndTellsTheClientOfTheDifference) {
+    client->enter("veteran");
+    const Id64 guild = server->role("veteran").profile().guildId;
+    ASSERT_TRUE(guild);
+    const auto start = server->snapshot();
+    ASSERT_EQ(server->command("veteran", "guild leave"), "");
+    server->edit("veteran", [](Role& role) {
+        role.setProperty(TILI, 0);
+        role.state<Tally>().count = 5;
+    });
+    client->settle();
+    ASSERT_EQ(client->ask<GuildInfoReply>(GuildInfoRequest{}).status, guild_status::noGuild);
+
+    client->received.clear();
+    server->restore(*start);
+    client->settle();
+    EXPECT_GT(valueIn(client->last<PropertyPush>().property, TILI), 0);
+    EXPECT_EQ(server->role("veteran").state<Tally>().count, 0);
+    EXPECT_EQ(server->role("veteran").profile().guildId, guild);
+    EXPECT_EQ(client->ask<GuildInfoReply>(GuildInfoRequest{}).status, status::ok);
 }
 
 TEST_F(StandIn, ARefusalUndoesEverything) {

@@ -1,6 +1,8 @@
-// The benchmarks' tour of the screens, at the shortest design height and at the tallest: every screen on its
-// way is inspected as a journey's are, so that a layout that does not follow the height fails here.
+// The benchmarks' tour of the screens, a feature at a time, at the shortest design height and at the tallest:
+// every screen on its way is inspected as a journey's are, so that a layout that does not follow the height
+// fails here. Each route starts afresh from the veteran as he has logged in.
 
+#include "cache/player.h"
 #include "veteran.h"
 
 namespace gb {
@@ -16,28 +18,37 @@ std::optional<int> heightOfPictures() {
     return std::stoi(height);
 }
 
-class Tour : public testing::WithParamInterface<int>, public bench::Veteran {
+using FeatureAndHeight = std::tuple<size_t, int>;
+
+class Tour : public testing::WithParamInterface<FeatureAndHeight>, public bench::Veteran {
 protected:
-    Tour() : Veteran(float(heightOfPictures().value_or(GetParam()))) {}
+    Tour() : Veteran(float(heightOfPictures().value_or(height()))) {}
 
     void SetUp() override {
-        if (heightOfPictures().value_or(GetParam()) != GetParam())
+        if (heightOfPictures().value_or(height()) != height())
             GTEST_SKIP() << "the pictures are taken at " << *heightOfPictures() << " high";
     }
+
+    static const bench::Feature& feature() { return bench::features()[std::get<0>(GetParam())]; }
+    static int height() { return std::get<1>(GetParam()); }
 };
 
 TEST_P(Tour, ShowsEveryScreenWhole) {
-    for (const bench::Route& route : bench::tour()) {
+    for (const bench::Route& route : feature().routes) {
         SCOPED_TRACE(route.screen);
+        startAfresh();
         open(route);
         settle();
         returnToCity();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, Tour, testing::Values(int(CONFIG_SCREEN_HEIGHT), tallestHeight),
-                         [](const testing::TestParamInfo<int>& height) {
-                             return std::to_string(height.param);
+INSTANTIATE_TEST_SUITE_P(Features, Tour,
+                         testing::Combine(testing::Range(size_t(0), bench::features().size()),
+                                          testing::Values(int(CONFIG_SCREEN_HEIGHT), tallestHeight)),
+                         [](const testing::TestParamInfo<FeatureAndHeight>& info) {
+                             return fmt::format("{}_{}", bench::features()[std::get<0>(info.param)].name,
+                                                std::get<1>(info.param));
                          });
 
 }  // namespace
