@@ -127,8 +127,11 @@ void Veteran::startAfresh() {
     proxy().Login->setLoginBool(false);
     G_mainView();
     closeScreens();
-    run(1);
-    renderer().build(stage());
+    // The player looks at the city for a second, each frame drawn, before he taps.
+    for (int frames = 0; frames < int(1 / frameSeconds); ++frames) {
+        frame();
+        renderer().build(stage());
+    }
 }
 
 double Veteran::open(const Route& route) {

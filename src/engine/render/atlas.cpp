@@ -26,6 +26,10 @@ constexpr size_t singlesKept = 32;
 /// page holds several backdrops, and players go back and forth between screens. The textures kept for new
 /// pictures of their size take as much room again.
 constexpr int sparePages = 1;
+/// After this many frames that have drawn nothing new, about half a second, the page to come is made ready
+/// once the last one is three quarters full, so that the screen which fills it does not wait for a new
+/// texture to be cleared.
+constexpr int64_t idleBeforeNextPage = 30;
 
 using Textures = std::vector<std::shared_ptr<Texture>>;
 
@@ -92,6 +96,7 @@ Region Region::part(const Rect& shares) const {
 }
 
 Upload Atlas::upload(const Pixels& pixels) {
+    lastUpload_ = frame_;
     const bool large = std::max(pixels.width, pixels.height) > pageSize_ / 2 ||
                        pixels.width * pixels.height > pageSize_ * pageSize_ / 12;
     if (large) {
@@ -209,6 +214,16 @@ void Atlas::beginFrame() {
     dropUndrawn(singles_.size() > singlesKept ? 0 : room);
     dropSpares(room);
     for (const auto& texture : singles_) texture->inLastFrame = false;
+    prepareNextPage();
+}
+
+void Atlas::prepareNextPage() {
+    const bool idle = frame_ - lastUpload_ >= idleBeforeNextPage;
+    const bool filling = !pages_.empty() && pages_.size() < pagesReady && nextShelfY_ > pageSize_ * 3 / 4;
+    if (!idle || !filling) return;
+    const bool ready = std::ranges::any_of(
+        spares_, [&](const auto& spare) { return spare->width == pageSize_ && spare->height == pageSize_; });
+    if (!ready) spares_.push_back(std::make_unique<Texture>(renderer_, pageSize_, pageSize_, false));
 }
 
 void Atlas::freeUnused() {

@@ -83,6 +83,8 @@ private:
     int64_t spareRoom() const;
     /// Drops the spares that were kept first, down to this many pixels.
     void dropSpares(int64_t pixels);
+    /// While nothing new is drawn, clears the texture of the page to come.
+    void prepareNextPage();
 
     SDL_Renderer* renderer_;
     int pageSize_;
@@ -95,6 +97,8 @@ private:
     /// The first free row of the last page.
     int nextShelfY_ = 0;
     int64_t frame_ = 0;
+    /// The frame that last wrote a picture.
+    int64_t lastUpload_ = 0;
 };
 
 }  // namespace gb
