@@ -11,7 +11,6 @@ INCLUDE = re.compile(r'^#include ([<"])(.+)[>"]', re.M)
 RANKS = {"engine": 0, "message": 1, "conf": 1, "cache": 2, "net": 3, "frame": 4, "features": 5, "app": 6}
 STAND_IN_MAY_INCLUDE = {"devserver", "engine", "message", "conf", "cache"}
 LIGHT_HEADERS = re.compile(r"\w+|fmt/core\.h|boost/(describe|mp11)\b.*")
-# What several features share stands below them all: features/common includes no other feature.
 
 
 def layer_of(path):
@@ -30,6 +29,7 @@ def feature_of(path):
 
 
 def common_may_include(name):
+    """What several features share stands below them all: features/common includes no other feature."""
     return not name.startswith("features/") or name.startswith("features/common/")
 
 

@@ -20,7 +20,6 @@
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
 #include "features/navigation/item_details.h"
-#include "features/navigation/navigation.h"
 #include "features/player/buy_tili_view.h"
 #include "features/player/level_up_view.h"
 #include "frame/dialogs/tips_view.h"

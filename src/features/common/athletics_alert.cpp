@@ -16,7 +16,7 @@ void AthleticsAlert::show(int price, int ordinal, int possible, int attempts, Ca
     label("Text_ordinal").setText(fmt::format("{}/{}", ordinal, possible));
     label("Text_attempts").setNumber(attempts);
     onTap("Button_buy", [this, price, purchase = std::move(purchase)] {
-        if (G_BuyAnything(money_type::diamonds, price)) purchase();
+        if (G_BuyAnything(money_type::diamonds, price) && purchase) purchase();
         closeSelfView();
     });
 }

@@ -1,12 +1,14 @@
 #include "features/common/adv_get_item_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
+#include "features/common/jumps.h"
 #include "features/common/pet_ui.h"
 #include "frame/game.h"
 
 namespace gb {
 
 void installCommon(Game& game) {
+    mgr().create(mgr().jumps);
     defineItemKinds();
     layouts().define("Pet", [](const Attributes&) { return makeNode<PetUi>(); });
     game.addViews(_viewname::GUIZE, _viewname::ADVGETITEM);

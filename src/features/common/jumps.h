@@ -1,23 +1,22 @@
 #pragma once
 
-#include <functional>
-
 #include "conf/jump.h"
-#include "engine/base/lifetime.h"
+#include "engine/base/callback.h"
 
 namespace gb {
 
 /// The screens of other features that the shared parts lead to, reached as `mgr().jumps`. This folder knows
-/// none of those screens; the navigation, which does, fills these in when it is installed.
+/// none of those screens: it only asks, and the navigation, which knows them, listens. Nothing happens where
+/// nobody listens.
 struct Jumps : Owner {
     /// The recharge page.
-    std::function<void()> recharge;
+    Signal<> recharge;
     /// Where a table's jump record leads.
-    std::function<void(const JumpRecord&)> goTo;
+    Signal<const JumpRecord&> goTo;
     /// The details of an item as the table defines it, for looking only.
-    std::function<void(int mId)> showItem;
+    Signal<int> showItem;
     /// The lineup page with its runes shown.
-    std::function<void()> lineupRunes;
+    Signal<> lineupRunes;
 };
 
 }  // namespace gb

@@ -5,12 +5,12 @@
 
 namespace gb {
 
-void installNavigation(Game&) {
-    Jumps& jumps = mgr().create(mgr().jumps);
-    jumps.recharge = [] { G_GoReCharge(); };
-    jumps.goTo = G_GoToView;
-    jumps.showItem = G_openItem;
-    jumps.lineupRunes = showLineupRunes;
+void installNavigation(Game& game) {
+    Jumps& jumps = *mgr().jumps;
+    jumps.recharge.connect(&game, [] { G_GoReCharge(); });
+    jumps.goTo.connect(&game, G_GoToView);
+    jumps.showItem.connect(&game, G_openItem);
+    jumps.lineupRunes.connect(&game, showLineupRunes);
 }
 
 }  // namespace gb
