@@ -205,7 +205,7 @@ void BigWorldProxy::onVehicleLine(const VehicleLineReply& reply) {
 
 void BigWorldProxy::onQuota(const QuotaAwardReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (reply.type == 2 && !reply.items.empty()) showClaimedRewards(reply.items, {.countInName = true});
+    if (reply.type == 2 && !reply.items.empty()) showClaimedRewards(reply.items);
     mgr().ViewMgr->showView(_viewname::DWORLD_SKSP).setData(reply);
 }
 

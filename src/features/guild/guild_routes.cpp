@@ -39,7 +39,7 @@ void redrawRewardDots() {
 }
 
 void chapterRewardClaimed(const GuildChapterClaimReply& reply, int row) {
-    showClaimedRewards(reply.items, {.unlessOpen = true});
+    showClaimedRewards(reply.items, {.countInName = true, .unlessOpen = true});
     redrawRewardDots();
     if (auto* rewards = open(_viewname::GUILD_FB_REWARD)) {
         rewards->setData();

@@ -1,7 +1,7 @@
 #include "features/mail/mail_proxy.h"
 
 #include "cache/mail.h"
-#include "features/bag/get_item_view.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/friend/friend_view.h"
 #include "features/mail/mail_view.h"
@@ -60,9 +60,8 @@ void MailProxy::returngetback(const MailActionReply& reply, const ActionAsked& a
     if (asked.mailId == allMails) return bulkDone(reply, asked);
     const std::vector<RewardInfo> items = cache().Mail->update(reply, asked.mailId, asked.mState);
     if (view) view->updateinfo(asked.mailId);
-    if (!mgr().ViewMgr->get(_viewname::PACKGETITEM) && asked.mState == mail_state::read && !asked.flag &&
-        !items.empty()) {
-        showClaimedRewards(items);
+    if (asked.mState == mail_state::read && !asked.flag && !items.empty()) {
+        showClaimedRewards(items, {.unlessOpen = true});
     } else if (asked.flag && !asked.flag1) {
         G_TipsOfstr(tr("MAILVIEW_DEC4"));
     }
