@@ -1,11 +1,15 @@
 #include "cache/contest.h"
 #include "cache/player.h"
 #include "conf/activity/active.h"
+#include "conf/colors.h"
+#include "conf/contest/lwds.h"
+#include "conf/item.h"
 #include "engine/ui/scroll_view.h"
 #include "features/arena/athletics_compare_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/main_view.h"
+#include "features/common/item_cell.h"
 #include "features/contest/contest_proxy.h"
 #include "features/contest/contest_shop_view.h"
 #include "features/contest/contest_view.h"
@@ -170,6 +174,15 @@ TEST_F(Champion, TheChampionSetsFiveDaysOnePaidAndHisDotGoes) {
     EXPECT_EQ(text("Contest_WinnerSetSecView/Text_cost"), "252");
     EXPECT_EQ(text("Contest_WinnerSetSecView/Text_gold"), "30000");
     EXPECT_TRUE(find("Group_2"));
+    // Each reward is named with its amount in its quality's colour, and its cell opens nothing.
+    std::string dearest;
+    for (const Reward& reward : conf().Contest->getItemByIndex(3)->reward)
+        dearest += fmt::format("{}x{}", conf().Item->getName(reward.id), reward.amount);
+    EXPECT_EQ(text("Contest_WinnerSetSecView/Group_2/Rewards"), dearest);
+    const Reward& first = conf().Contest->getItemByIndex(3)->reward.front();
+    EXPECT_TRUE(node<Label>("Contest_WinnerSetSecView/Group_2/Rewards/Cell/Text_caption").style().color ==
+                COLOR[qualityOf(first.id)]);
+    EXPECT_FALSE(node("Contest_WinnerSetSecView/Group_2/Rewards/Cell").touchable());
     const int64_t diamonds = role().balance(dev::Currency::diamonds);
     const int props = role().count(221023010);
     tap("Contest_WinnerSetSecView/Button_sure");

@@ -4,11 +4,11 @@
 
 #include "cache/copy.h"
 #include "conf/campaign/copy.h"
-#include "conf/item.h"
 #include "features/battle/copy_proxy.h"
 #include "features/campaign/chapter_view.h"
 #include "features/campaign/copy_view.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
 #include "features/common/screen.h"
 #include "features/player/level_up_view.h"
 #include "features/task/task_banner.h"
@@ -37,11 +37,7 @@ double slideIn(const std::vector<Node*>& nodes) {
 }  // namespace
 
 void fillSlots(RewardRow& row, std::span<const Reward> rewards, size_t slots) {
-    row.removeAllChildren();
-    for (const auto& [id, amount] : rewards | std::views::take(slots)) {
-        Label& caption = row.addReward(id, 0).child<Label>("Text_caption");
-        caption.setText(fmt::format("{}x{}", conf().Item->getName(id), amount));
-    }
+    fillRewardCells(row, rewards.first(std::min(rewards.size(), slots)));
 }
 
 void announceFinishedChapter(int chapterId) {

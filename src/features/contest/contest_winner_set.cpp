@@ -3,10 +3,10 @@
 #include "cache/contest.h"
 #include "cache/fortune.h"
 #include "conf/contest/lwds.h"
-#include "conf/item.h"
 #include "engine/ui/controls.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/contest/contest_proxy.h"
@@ -104,12 +104,7 @@ void Contest_WinnerSetSecView::showGroup(std::string_view group, const LwdsWinne
     node.setVisible(row != nullptr);
     if (!row) return;
     node.child<Label>("Text_line").setText(tr("CONTEST_DEC36", row->cost));
-    // The amount follows the name, and no corner repeats it.
-    RewardRow& rewards = node.child<RewardRow>("Rewards");
-    rewards.removeAllChildren();
-    for (const Reward& reward : row->reward)
-        rewards.addReward(reward.id, 0)
-            .setCaption(fmt::format("{}x{}", conf().Item->getName(reward.id, nullptr), reward.amount));
+    fillRewardCells(node.child<RewardRow>("Rewards"), row->reward);
 }
 
 void Contest_WinnerSetSecView::confirm() {

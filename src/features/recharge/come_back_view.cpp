@@ -4,6 +4,7 @@
 #include "engine/ui/controls.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
 #include "features/common/screen.h"
 #include "features/recharge/recharge_proxies.h"
 
@@ -85,10 +86,9 @@ void ComeBackView::showGifts(const IntMap& awards) {
         setClaimButton(child<Button>("Button_get_0"), ClaimState::locked, tr("HSUI_DESC1"));
         return;
     }
-    for (const auto& [mId, amount] : awards) {
-        ItemCell& cell = gifts.addReward(mId, 0);
-        setRewardCaption(cell.child<Label>("Text_caption"), mId, amount);
-    }
+    std::vector<Reward> list;
+    for (const auto& [mId, amount] : awards) list.push_back({mId, amount});
+    fillRewardCells(gifts, list);
 }
 
 void ComeBackView::getAwardSucc(const ComeBackClaimReply& reply) {
