@@ -90,7 +90,14 @@ void ViewMgr::closeView(std::string_view path) {
     // Unregistered first, so that its handler may open it anew.
     const Entry entry = std::move(found->second);
     views_.erase(found);
-    if (BaseView* view = entry.view.get()) view->closeThen({view, [view] { view->onCloseHandler(); }});
+    if (BaseView* view = entry.view.get()) {
+        view->closeThen({view, [view] {
+                             view->onCloseHandler();
+                             // A close handler may show again what the closing view had hidden.
+                             ViewMgr& views = *mgr().ViewMgr;
+                             if (!views.closingAll_) views.stackChanged();
+                         }});
+    }
     if (!closingAll_) stackChanged();
 }
 

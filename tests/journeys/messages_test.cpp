@@ -180,6 +180,7 @@ TEST_F(Messages, TheLoudspeakerRunsOnTheTickerAndInTheWorldTab) {
     loginAs("veteran");
     tap("MainView/Button_horn");
     view(_viewname::HORN);
+    EXPECT_FALSE(find("Button_chat")) << "the loudspeaker hides the chat button over the city";
     look("horn");
     type("HornView/Edit_message", "十六个字十六个字十六个字十六个字");
     tap("HornView/Button_send");
@@ -189,6 +190,7 @@ TEST_F(Messages, TheLoudspeakerRunsOnTheTickerAndInTheWorldTab) {
     tap("HornView/Face_02");
     tap("HornView/Button_send");
     EXPECT_FALSE(isOpen(_viewname::HORN));
+    EXPECT_TRUE(find("Button_chat")) << "the city's chat button is back";
     EXPECT_TRUE(ticker().isRunning());
     run(1.5);
     look("ticker");
@@ -217,6 +219,7 @@ TEST_F(Messages, TheBagsLoudspeakerIsSpentFirstAndTenDiamondsStandInForIt) {
     type("HornView/Edit_message", "谁来组队");
     tap("HornView/Button_send");
     EXPECT_FALSE(isOpen(_viewname::HORN));
+    EXPECT_FALSE(find("Button_chat")) << "over the bag the chat button stays hidden";
     EXPECT_EQ(role().count(loudspeaker), 0);
     EXPECT_EQ(role().balance(dev::Currency::diamonds), diamonds);
     tap("PackView/Button_close");

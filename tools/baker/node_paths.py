@@ -32,6 +32,8 @@ DEFINITION = re.compile(r"^(?![\s}#]|namespace\b|using\b)[^\n;]*?\b(?:(\w+)::)?~
 MADE_IN_CODE = re.compile(r"(?:setName\(|\.addName = )(?:\"(\w+)\"|fmt::format\(\"(\w+)\{\}\")")
 LITERAL = re.compile(r'"(\w+)"')
 SHARED_PART = re.compile(r"layouts\(\)\.make\(\"(\w+)\",")
+# A view's presentation, given to its base in its constructor.
+PRESENTATION = re.compile(r"\b(\w+)\(\)\s*:\s*\w+\(\{(.*?)\}\)", re.S)
 
 
 class Node:
@@ -243,6 +245,11 @@ class Source:
         return {owner: {match.group(1) or match.group(2) + "*" for match in matches}
                 for owner, matches in self.by_owner(OTHER_LAYOUT).items()}
 
+    def presentations(self):
+        for match in PRESENTATION.finditer(self.text):
+            line = self.text.count("\n", 0, match.start()) + 1
+            yield line, match.group(1), match.group(2)
+
     def made_names(self):
         return {match.group(1) or re.escape(match.group(2)) + r"\w+" for match in MADE_IN_CODE.finditer(self.text)}
 
@@ -276,3 +283,20 @@ def faults(root, views):
                 yield f"{source.name}:{line}: {fault}"
     for path in sorted(views.glob("*.xml")):
         yield from screens.document(path.stem).dropped
+    yield from head_faults(sources, screens, views)
+
+
+def head_faults(sources, screens, views):
+    """A page leaves room for the head bar exactly when its presentation shows it: a view that hides the bar
+    leaves none, and one that asks for it over a page that hides it leaves some."""
+    for source in sources:
+        for line, name, presentation in source.presentations():
+            hides, shows = ".hideHead = true" in presentation, ".showHead = true" in presentation
+            if not hides and not shows:
+                continue
+            for layout in sorted(screens.own[name]):
+                page = read(views, layout).find(".//Page")
+                if page is None or (page.get("head") == "true") == shows:
+                    continue
+                room = "leaves room for" if hides else "has no room for"
+                yield f"{source.name}:{line}: {layout}.xml {room} the head bar that {name} {'hides' if hides else 'shows'}"

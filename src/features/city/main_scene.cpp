@@ -56,8 +56,6 @@ void MainScene::loading(Callback<> done) {
     mgr().Sound->playMainMusic();
     addView(mgr().ViewMgr->createView(_viewname::MAIN_TOP_LAYER));
     if (globals().g_debug_view) addView(mgr().ViewMgr->createView(_viewname::DEBUG), Band::debug);
-    // A view's visibility may change without an opening or a closing.
-    everyFrame([this](float) { arrangeBars(); });
     mgr().ViewMgr->stackChanged.connect(this, [this] { arrangeBars(); });
     done();
 }
