@@ -487,9 +487,13 @@ protected:
                 continue;
             }
             Node* way = wayOut(controlsInReach());
+            std::string taken;
+            const size_t screensBefore = shownScreens();
             if (way && attempt % 3 != 2) {
-                // A way home may be refused for a moment, while a page changes, so it is never passed over.
-                note("home by " + way->path());
+                // A way home may be refused for a moment, while a page changes, so it is not passed over
+                // for leaving the same screens open; only for opening one more.
+                taken = way->path();
+                note("home by " + taken);
                 tapAt(way->worldBounds().center());
             } else if (const std::optional<Vec2> lit = litPlace()) {
                 note("home by the lit control");
@@ -511,11 +515,20 @@ protected:
             }
             run(1);
             exchangeMessages();
+            // The open-server praise rank's yesterday button bears the name of the OK buttons, and opens
+            // yesterday's rank again over the page of the activity hub, which has no close button of its
+            // own and is left by the city's tab.
+            if (!taken.empty() && shownScreens() > screensBefore) deadEnds_.insert(taken);
             if (trace_) *trace_ << moves_.back() << " -> " << openScreens() << std::endl;
         }
         if (atHome()) return;
         ADD_FAILURE() << "no way back to the city from " << openScreens() << trail();
         look("monkey-stuck");
+    }
+
+    static size_t shownScreens() {
+        return size_t(std::ranges::count_if(
+            mgr().ViewMgr->views(), [](BaseView* view) { return view->onStage() && view->visible(); }));
     }
 
     static std::string openScreens() {
@@ -661,6 +674,17 @@ TEST_F(Monkey, FindsItsWayOutOfCornersThatOnceHeldItUp) {
     ASSERT_TRUE(isOpen(_viewname::TIPS));
     expectPlayGoesOn();
     EXPECT_FALSE(isOpen(_viewname::TIPS));
+}
+
+/// Yesterday's list of the open-server praise rank, over that rank in the activity hub: the way home closes
+/// the list and leaves the hub by the city's tab, rather than opening the list again.
+TEST_F(Monkey, FindsItsWayHomeFromYesterdaysPraiseRank) {
+    loginAs("veteran");
+    tap("MainTopLayerView/Tab_6");
+    tap("ActiveView/Entry_1012");
+    tap("ActivePraiseView/Button_1");
+    node("YesterdayRankView");
+    expectWayHome("veteran");
 }
 
 TEST_F(Monkey, BreaksNothingAsAVeteran) {

@@ -9,6 +9,7 @@
 #include "features/activity/rank_entry_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/city/main_top_layer_view.h"
+#include "features/city/main_view.h"
 #include "features/common/tips.h"
 #include "features/ranking/consume_gift_view.h"
 #include "features/ranking/guild_cmp_rank_view.h"
@@ -272,6 +273,15 @@ TEST_F(Ranking, TheRichRankIsPraisedUntilNoPraiseIsLeftAndTheOpenServerRankShows
     EXPECT_EQ(text("Place_6/Panel_12/Digits_place"), "6");
     EXPECT_EQ(text("Place_6/Text_16"), tr("RICH_RANK_DESC40")) << "nobody took the last place";
     EXPECT_EQ(text("Place_6/Text_17"), "--");
+
+    // Yesterday's rank closes by its own button onto the praise rank, and the city's tab leads out of the
+    // hub.
+    tap("YesterdayRankView/Button_close");
+    EXPECT_FALSE(isOpen(_viewname::OPEN_YESTERDAY_RANK));
+    EXPECT_TRUE(find("ActivePraiseView"));
+    tap("MainTopLayerView/Tab_1");
+    EXPECT_FALSE(isOpen(_viewname::ACTIVITY));
+    EXPECT_TRUE(isOpen(_viewname::MAIN));
 }
 
 TEST_F(Ranking, TheRichRanksSettlementReachesNoughtSecondsAndAsksAgain) {
