@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/scroll_view.h"
 #include "features/battle/fight_mgr.h"
+#include "features/city/head_view.h"
 #include "features/login/login_proxy.h"
 #include "features/navigation/navigation.h"
 #include "frame/scene_mgr.h"
@@ -126,6 +127,8 @@ void Veteran::startAfresh() {
     // the screen before it has closed.
     proxy().Login->setLoginBool(false);
     G_mainView();
+    // The head bar stays over both pages, so it is told what the client has learnt again.
+    if (HeadView* head = mgr().ViewMgr->get(_viewname::HEAD)) head->updateUi();
     closeScreens();
     // The player looks at the city for a second, each frame drawn, before he taps.
     for (int frames = 0; frames < int(1 / frameSeconds); ++frames) {
