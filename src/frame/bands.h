@@ -19,24 +19,29 @@ enum class Band {
     tips,
     /// The tab bar, the guild bar.
     bars,
+    /// The head bar, the notice board and the dialogs over a page.
     dialogs,
     /// The guide and its hints, the loading veil, the notice of something unlocked, the stamina purchase.
     guide,
     /// What comes unasked over every dialog: the broadcast ticker, a player's card from the chat, red
     /// packets, the level-up pop-up.
     over,
-    /// Shows that cover the whole scene for a moment: bursts, flights, curtains, achievement banners.
-    effects,
-    /// The network dialog and the quit question: nothing under them takes a touch.
-    net,
+    /// Toasts and the achievement banners, in the order they come.
     toasts,
+    /// Shows that cover the whole scene for a moment: bursts, flights, curtains, the evolution show.
+    effects,
+    /// The network dialog and the quit question, which nothing covers: nothing under them takes a touch.
+    net,
+    /// The developer's panel, when it is on.
     debug,
 };
 
 struct BandRow {
     Band band;
-    /// Its drawing order on the scene's root layer: up to the guide the number of its show type, then the
-    /// layer number (8) and the effect depth (10000) that their callers once passed, then those over all.
+    /// Its drawing order on the scene's root layer. Up to the guide it is the number of the show type, which
+    /// is the depth of that type's layer; the unasked pop-ups keep the top layer's 7, toasts the 100 they
+    /// had over every view, and effects `EffectRequest::defaultDepth`. The network dialog and the debug
+    /// panel lie over all of them.
     int depth;
     std::string_view name;
     /// The views of this show type go here.
@@ -49,11 +54,11 @@ inline constexpr std::array bandTable{
     BandRow{Band::bars, 3, "bars", view_show_type::OTHER},
     BandRow{Band::dialogs, 4, "dialogs", view_show_type::TOP},
     BandRow{Band::guide, 6, "guide", view_show_type::GUIDE},
-    BandRow{Band::over, 8, "over", std::nullopt},
+    BandRow{Band::over, 7, "over", std::nullopt},
+    BandRow{Band::toasts, 100, "toasts", std::nullopt},
     BandRow{Band::effects, 10000, "effects", std::nullopt},
     BandRow{Band::net, 20000, "net", view_show_type::NET},
-    BandRow{Band::toasts, 30000, "toasts", std::nullopt},
-    BandRow{Band::debug, 40000, "debug", std::nullopt},
+    BandRow{Band::debug, 30000, "debug", std::nullopt},
 };
 
 constexpr const BandRow& rowOf(Band band) {

@@ -154,7 +154,7 @@ TEST_F(Frame, AchievementBannersStackAndALevelAchievementHoldsBackTheRestUntilFo
     constexpr int goldHeld[] = {410201, 410202, 410203};
     const auto bannerHeights = [] {
         std::vector<float> heights;
-        for (const Node* node : overScene(Band::effects)->children()) {
+        for (const Node* node : overScene(Band::toasts)->children()) {
             if (node->name() == "imgtaskinfo" || node->name() == "old")
                 heights.push_back(node->position().y - screenSize().center().y);
         }
@@ -189,7 +189,7 @@ TEST_F(Frame, AchievementBannersThatFindNoRoomOnTheScreenComeWhenTheStackHasGone
 
     std::set<std::string> announced;
     for (int second = 0; second < 12; ++second) {
-        for (const Node* node : overScene(Band::effects)->children()) {
+        for (const Node* node : overScene(Band::toasts)->children()) {
             if (node->name() != "imgtaskinfo" && node->name() != "old") continue;
             const Rect box = node->worldBounds();
             EXPECT_TRUE(box.bottom() >= 0 && box.top() <= screenSize().height)

@@ -20,8 +20,6 @@ void LoginScene::createLoginView() {
 void LoginScene::replaceView(BaseView& view) {
     if (view_ && view_.get() != &view) view_->closeSelfView();
     view_ = view;
-    // Under any dialog that is open already.
-    view.setZOrder(-1);
     addView(view);
 }
 

@@ -21,9 +21,9 @@ constexpr float screenMargin = 120;
 constexpr double stampSeconds = 0.3;
 constexpr double bannerSeconds = stampSeconds + 2;
 
-std::vector<Node*> standingBanners(const Node& scene) {
+std::vector<Node*> standingBanners(const Node& band) {
     std::vector<Node*> banners;
-    for (Node* node : scene.children()) {
+    for (Node* node : band.children()) {
         if (node->name() == newestBanner || node->name() == olderBanner) banners.push_back(node);
     }
     return banners;
@@ -31,8 +31,8 @@ std::vector<Node*> standingBanners(const Node& scene) {
 
 /// Where the next banner goes: above those that stand, or at the foot of a new stack of `stackSize`
 /// centred on the screen. None when it would leave the screen.
-std::optional<Vec2> nextPlace(const Node& scene, size_t stackSize) {
-    const std::vector<Node*> standing = standingBanners(scene);
+std::optional<Vec2> nextPlace(const Node& band, size_t stackSize) {
+    const std::vector<Node*> standing = standingBanners(band);
     if (standing.empty()) return screenSize().center() - Vec2{0, float(stackSize - 1) * bannerPitch / 2};
     const auto highest = std::ranges::max(standing, {}, [](const Node* node) { return node->position().y; });
     const Vec2 place = highest->position() + Vec2{0, bannerPitch};
@@ -45,9 +45,9 @@ size_t bannersThatFit() {
     return std::max(1, int((screenSize().height - 2 * screenMargin) / bannerPitch));
 }
 
-void showBanner(Node& scene, const AchievementRow& row, Vec2 place, bool force) {
-    if (Node* previous = scene.find(newestBanner)) previous->setName(olderBanner);
-    Node& banner = scene.adopt(layouts().load("TaskBanner")->make("Banner"));
+void showBanner(Node& band, const AchievementRow& row, Vec2 place, bool force) {
+    if (Node* previous = band.find(newestBanner)) previous->setName(olderBanner);
+    Node& banner = band.adopt(layouts().load("TaskBanner")->make("Banner"));
     banner.setName(newestBanner);
     banner.setPlacement(nullptr);
     banner.setPosition(place);
@@ -71,17 +71,18 @@ void showBanner(Node& scene, const AchievementRow& row, Vec2 place, bool force) 
 
 void G_TaskShow(bool force) {
     if (mgr().SceneMgr->checkCurScene() != _scenename::MAIN) return;
-    Node& scene = *overScene(Band::effects);
+    // Beside the toasts, as the two come to tell the player something: the later one stands on top.
+    Node& band = *overScene(Band::toasts);
     const std::vector<TaskInfo> completed = cache().Taskinfo->getCurDoneAchi();
     const size_t stackSize = std::min(completed.size(), bannersThatFit());
     for (const TaskInfo& record : completed) {
         if (kindOfTask(record.taskId) == TaskKind::daily) return;
         const AchievementRow* row = conf().achieve->getAchievement(record.taskId);
         if (row && !force && std::ranges::count(heldBackTypes, row->type.value_or(0))) return;
-        const std::optional<Vec2> place = row ? nextPlace(scene, stackSize) : std::nullopt;
+        const std::optional<Vec2> place = row ? nextPlace(band, stackSize) : std::nullopt;
         if (row && !place) return;
         cache().Taskinfo->clearTask(record.taskId);
-        if (row) showBanner(scene, *row, *place, force);
+        if (row) showBanner(band, *row, *place, force);
     }
 }
 
