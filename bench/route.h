@@ -55,6 +55,9 @@ struct Route {
     /// The control that puts the screen away, for one that would show again unless the player has seen it
     /// out: it is tapped on the way back to the city.
     std::string_view dismiss = {};
+    /// For a screen that shows once in each place, such as the end of a chapter: the taps that lead to it in
+    /// another place, for a second opening in the state that the first has left.
+    std::vector<Tap> again = {};
 };
 
 /// The city's ways in, which the routes of several features share.

@@ -15,15 +15,16 @@ std::string openingOf(const Route& route, std::string_view visit) {
     return fmt::format("{} opening of {}, ms", visit, route.screen);
 }
 
-/// Each iteration is a new client that takes every route twice, each time afresh. A screen's best time
+/// Each iteration is a new client that takes every route twice: afresh from the veteran as he logged in, and
+/// again at once, a reopening of a screen that the client has seen in that same state. A screen's best time
 /// counts.
 void openScreens(benchmark::State& state) {
     for (auto _ : state) {
         Veteran veteran;
         for (const Route& route : tour()) {
+            veteran.startAfresh();
             for (const char* visit : {"first", "second"}) {
-                veteran.startAfresh();
-                const double time = veteran.open(route);
+                const double time = veteran.open(route, visit == std::string_view("second"));
                 double& best = state.counters.try_emplace(openingOf(route, visit), time).first->second.value;
                 best = std::min(best, time);
                 veteran.returnToCity();

@@ -137,7 +137,7 @@ void Veteran::startAfresh() {
     }
 }
 
-double Veteran::open(const Route& route) {
+double Veteran::open(const Route& route, bool again) {
     constexpr double day = 86400;
     clock.advance(route.days * day);
     for (const auto line : std::views::split(route.command, '\n'))
@@ -147,7 +147,7 @@ double Veteran::open(const Route& route) {
         globals().g_language = *route.language;
     }
     dismiss_ = route.dismiss;
-    const std::vector<Tap>& taps = route.taps;
+    const std::vector<Tap>& taps = again && !route.again.empty() ? route.again : route.taps;
     for (const Tap& step : std::span(taps).first(taps.size() - 1)) {
         Node& next = awaited(step);
         step.inMiddle ? tapAt(next.worldBounds().center()) : tap(next, patience);

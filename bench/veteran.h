@@ -25,8 +25,9 @@ public:
     /// enter the game again, in the city.
     void startAfresh();
     /// Returns the processor time, in milliseconds, that the client has spent on the last tap and on the
-    /// frames after it, until the screen has its replies and has faded in.
-    double open(const Route& route);
+    /// frames after it, until the screen has its replies and has faded in. Opened again, since the route's
+    /// start, the screen is reached by the route's other way, if it has one.
+    double open(const Route& route, bool again = false);
     void returnToCity();
     /// Opens the first screens of the tour, each afresh, and comes back to the city.
     void walk(size_t screens);

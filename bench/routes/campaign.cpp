@@ -30,13 +30,14 @@ std::vector<Route> campaignRoutes() {
          {campaign, "CopyView/Chapter_50", "Stage_1/Button_stage", "FightView/Button_1"},
          "property 40411 24\nbattle lose",
          true},
-        // The veteran stands at the last stage of an elite chapter, which a first win ends; a stage before
-        // it lacks a star, so no star chest comes first. A stage is skipped only once it has its stars, so
-        // the battle is watched to its end.
+        // The veteran stands at the last stage of a nightmare and of an elite chapter, which a first win
+        // ends; a stage before it lacks a star, so no star chest comes first. A stage is skipped only once it
+        // has its stars, so the battle is watched to its end.
         {.screen = "CopyPassView",
          .taps = {campaign, "CopyView/Tab_3", "CopyView/Chapter_16", "Stage_5/Button_stage", "Text_hint"},
          .command = "property 40411 24\nbattle win",
-         .opensLater = true},
+         .opensLater = true,
+         .again = {campaign, "CopyView/Tab_2", "CopyView/Chapter_24", "Stage_5/Button_stage", "Text_hint"}},
     };
 }
 

@@ -43,6 +43,34 @@ TEST_P(Tour, ShowsEveryScreenWhole) {
     }
 }
 
+class StartingAfresh : public bench::Veteran {};
+
+TEST_F(StartingAfresh, ShowsTheVeteranAsHeLoggedInWhateverTheRouteBeforeChanged) {
+    constexpr std::string_view stamina = "HeadView/Text_stamina";
+    const std::string full = text(stamina);
+    const Id64 guild = cache().Player->getGuildId();
+    ASSERT_TRUE(guild);
+    command("property 40411 0");
+    command("guild leave");
+    command("mail 102");
+    settle();
+    ASSERT_NE(text(stamina), full);
+    ASSERT_NE(role().profile().guildId, guild);
+    constexpr std::string_view newMail = "测试邮件1";
+    tap("MainView/Panel_youxiang");
+    node("MailView");
+    ASSERT_TRUE(shows(newMail));
+    returnToCity();
+
+    startAfresh();
+    EXPECT_EQ(text(stamina), full);
+    EXPECT_EQ(role().profile().guildId, guild);
+    EXPECT_EQ(cache().Player->getGuildId(), guild);
+    tap("MainView/Panel_youxiang");
+    node("MailView");
+    EXPECT_FALSE(shows(newMail)) << "the mail sent since the veteran logged in";
+}
+
 INSTANTIATE_TEST_SUITE_P(Features, Tour,
                          testing::Combine(testing::Range(size_t(0), bench::features().size()),
                                           testing::Values(int(CONFIG_SCREEN_HEIGHT), tallestHeight)),
