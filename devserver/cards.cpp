@@ -168,15 +168,19 @@ void workOutStats(Role& role, ItemRecord& card) {
     const StatSum unfed = G_getCardPro_compose(card, {});
     const int attack = int(grown.base_atk + fed.base_atk - unfed.base_atk);
     const int hp = int(grown.base_hp + fed.base_hp - unfed.base_hp);
+    const StatSum level = levelStats(card);
 
     PropertyMap stats = formProperties(card.mId, cardStage(card));
-    stats[ATK] = attack;
-    stats[MAX_HP] = hp;
+    stats[ATK] = attack - int(level.base_atk);
+    stats[MAX_HP] = hp - int(level.base_hp);
     const PropertyMap bonuses = bonusesOf(role, card);
     constexpr int percentIds = 100;
     for (auto& [id, value] : stats) {
         value = int(int64_t{value + bonuses.get(id)} * (100 + bonuses.get(id + percentIds)) / 100);
     }
+    // What the level gives is raised by no percentage, so that a level-up adds what its rows say.
+    stats[ATK] += int(level.base_atk);
+    stats[MAX_HP] += int(level.base_hp);
     const int bonusPower = (stats[ATK] - attack) / 2 + (stats[MAX_HP] - hp) / 16;
     stats[POWER] = int(grown.base_power + fed.base_power - unfed.base_power) + bonusPower;
     stats[item_property::composeCount] = eaten.total();

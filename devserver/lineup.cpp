@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cache/card_stats.h"
 #include "conf/item.h"
 #include "conf/registry.h"
 
@@ -43,16 +44,18 @@ void addBonuses(ItemRecord& card, const PropertyMap& bonuses) {
     using namespace property_index;
     constexpr int firstPercentage = percentOf(EXP);
     PropertyMap& stats = card.propertys;
-    const auto worth = [&stats] { return stats.get(ATK) / 2 + stats.get(MAX_HP) / 16; };
-    const int before = worth();
+    const StatSum level = levelStats(card);
+    const PropertyMap byLevel{{ATK, int(level.base_atk)}, {MAX_HP, int(level.base_hp)}};
+    const int attack = stats.get(ATK);
+    const int hp = stats.get(MAX_HP);
     for (const auto& [id, value] : bonuses) {
         if (id < firstPercentage) {
             stats[id] += value;
         } else if (const int stat = id - percentOf(0); stats.contains(stat)) {
-            stats[stat] += int(int64_t{stats[stat]} * value / 100);
+            stats[stat] += int(int64_t{stats[stat] - byLevel.get(stat)} * value / 100);
         }
     }
-    stats[POWER] += worth() - before;
+    stats[POWER] += (stats.get(ATK) - attack) / 2 + (stats.get(MAX_HP) - hp) / 16;
 }
 
 }  // namespace gb::dev

@@ -19,7 +19,8 @@ void fieldTeam(Role& role, int size, int level, int skipped = 0);
 constexpr int percentOf(int stat) {
     return stat + 100;
 }
-/// For `onChange` hooks that follow the cards' own: adds flat stats, then percentages, and the power of both.
+/// For `onChange` hooks that follow the cards' own: adds flat stats, then percentages of all
+/// but what the card's level gives, and the power of both.
 void addBonuses(ItemRecord& card, const PropertyMap& bonuses);
 
 }  // namespace gb::dev

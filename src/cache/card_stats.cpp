@@ -110,13 +110,29 @@ StatSum G_getCardPro(const ItemRecord& card) {
     const ItemRow& row = itemRowOf(card.mId);
     const int steps = row.jh_att_pre.value_or(0);
     const int stage = cardStage(card);
-    if (cardLevel(card) > 1) sum->add(conf().CardExp->row(row.sj_att_pre.value_or(0), cardLevel(card)));
+    sum->add(levelStats(card));
     if (cardStep(card) > 0) sum->add(conf().CardJinghua->row(steps + cardStep(card)));
     if (stage > 0) {
         sum->add(conf().CardJinghua->row(steps + stepsPerStage), stage);
         sum->add(conf().CardTopo->row(row.jj_att_pre.value_or(0) + stage));
     }
     return *sum;
+}
+
+StatSum levelStats(const ItemRecord& card) {
+    StatSum sum;
+    const std::optional<int> line = itemRowOf(card.mId).sj_att_pre;
+    // The first level's row is never part of a card's stats.
+    if (line && cardLevel(card) > 1) sum.add(conf().CardExp->row(*line, cardLevel(card)));
+    return sum;
+}
+
+StatSum levelGain(const ItemRecord& card, int level) {
+    ItemRecord raised = card;
+    raised.propertys[property_index::LV] = level;
+    StatSum gain = levelStats(raised);
+    gain.add(levelStats(card), -1);
+    return gain;
 }
 
 int cardExpAt(const ItemRecord& card, int level) {

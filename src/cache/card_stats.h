@@ -57,6 +57,11 @@ std::optional<float> G_GardChange(const ItemRecord& card);
 /// The stats and the power that the card table gives the item's form at a stage.
 PropertyMap formProperties(int mId, int stage);
 StatSum G_getCardPro(const ItemRecord& card);
+/// What the card's level adds to its attack, hit points and power. No percentage raises it, so a level-up
+/// adds exactly the change of these to what the card shows.
+StatSum levelStats(const ItemRecord& card);
+/// What the card would gain by reaching `level`.
+StatSum levelGain(const ItemRecord& card, int level);
 
 // Experience.
 

@@ -25,6 +25,11 @@ struct StatSum {
         base_hp += int64_t{times} * column(row, &GrowthRow::att_105).value_or(0);
         base_power += int64_t{times} * column(row, &GrowthRow::att_305).value_or(0);
     }
+    void add(const StatSum& other, int times = 1) {
+        base_atk += times * other.base_atk;
+        base_hp += times * other.base_hp;
+        base_power += times * other.base_power;
+    }
     bool operator==(const StatSum&) const = default;
 };
 

@@ -208,13 +208,14 @@ TEST_F(CardGrowth, ExperienceKeptOverDoesNotBarAutoAdd) {
     EXPECT_EQ(cardLevel(seat(1)), 100);
 }
 
-TEST_F(CardGrowth, TheLevelUpPageShowsTheFiguresOfTheDetailPage) {
+TEST_F(CardGrowth, TheLevelUpPageShowsTheFiguresOfTheDetailPageAndGainsWhatItPromises) {
     openDetails(1);
     command(fmt::format("give {}", EXP_STONE_ID[4]));
     const ItemRecord card = seat(1);
     ASSERT_NE(G_getCardPro(card).base_power, card.propertys.get(property_index::POWER))
-        << "the card's talents add to what its growth gives";
+        << "the card's talents, gear and bonds add to what its growth gives";
     constexpr const char* figures[] = {"Text_power", "Text_attack", "Text_hp"};
+    constexpr const char* gains[] = {"Gain_power", "Gain_attack", "Gain_hp"};
     std::vector<std::string> detailed;
     for (const char* figure : figures) detailed.push_back(text(fmt::format("PetDetailView/{}", figure)));
     tap("Button_level");
@@ -224,11 +225,18 @@ TEST_F(CardGrowth, TheLevelUpPageShowsTheFiguresOfTheDetailPage) {
     tap("Slot_1");
     tick(EXP_STONE_ID[4]);
     tap("DevourMaterialListView/Button_sure");
+    std::vector<int64_t> promised;
+    for (const char* gain : gains) promised.push_back(std::stoll(text(gain).substr(1)));
     grow("Button_upgrade");
     const ItemRecord raised = seat(1);
     ASSERT_GT(cardLevel(raised), cardLevel(card));
     EXPECT_EQ(text("LevelUp/Text_power"), std::to_string(raised.propertys.get(property_index::POWER)));
     EXPECT_EQ(text("LevelUp/Text_attack"), std::to_string(raised.propertys.get(property_index::ATK)));
+    for (size_t i = 0; i < std::size(figures); ++i) {
+        EXPECT_EQ(std::stoll(text(fmt::format("LevelUp/{}", figures[i]))) - std::stoll(detailed[i]),
+                  promised[i])
+            << gains[i];
+    }
 }
 
 TEST_F(CardGrowth, EveryGrowthBoxStartsFromTheFiguresOfTheDetailPage) {

@@ -2,7 +2,6 @@
 
 #include "cache/player.h"
 #include "cache/preferences.h"
-#include "conf/card_growth/growth.h"
 #include "conf/item.h"
 #include "conf/sys.h"
 #include "features/card/card_parts.h"
@@ -125,12 +124,8 @@ void LevelUpPage::showPreview() {
 }
 
 void LevelUpPage::showGains(int reachedLevel) {
-    const int line = itemRowOf(card_.mId).sj_att_pre.value_or(0);
     const int levels = reachedLevel - cardLevel(card_);
-    StatSum gain;
-    gain.add(conf().CardExp->row(line, reachedLevel));
-    // The first level's row is never part of a card's stats.
-    if (cardLevel(card_) > 1) gain.add(conf().CardExp->row(line, cardLevel(card_)), -1);
+    const StatSum gain = levelGain(card_, reachedLevel);
     const std::pair<const char*, int64_t> gains[] = {{"Gain_level", levels},
                                                      {"Gain_power", gain.base_power},
                                                      {"Gain_attack", gain.base_atk},
