@@ -180,14 +180,15 @@ ArenaFightReply challenge(Role& role, const ArenaFightRequest& request) {
     const int holder = holders(role)[rank - 1];
     const Rival other = rival(holder);
     Army enemies = armyOf(*other.lineup);
-    ArenaFightReply reply{
-        .fightReport = fight(role, enemies, {.enemyFirst = other.power > role.info().power}),
-        .jjcCount = role.property(ATHLETICS_COUT)};
+    ArenaFightReply reply{.fightReport =
+                              fight(role, enemies, {.enemyFirst = other.power > role.info().power})};
     const bool won = reply.fightReport.won();
     reply.money_hz = won ? 20 : 10;
     reply.exp = reply.money_hz / 2;
     role.grant(badgeItem, reply.money_hz);
     role.addExp(reply.exp);
+    // Counted after the experience, since a level that it reaches fills the attempts again.
+    reply.jjcCount = role.property(ATHLETICS_COUT);
     if (won && rank < own) std::swap(holders(role)[rank - 1], holders(role)[own - 1]);
     reply.arenaList = ladderOf(role);
     if (!won) return reply;

@@ -3,6 +3,7 @@
 #include "cache/player.h"
 #include "conf/activity/active.h"
 #include "conf/buy_price.h"
+#include "conf/role.h"
 #include "engine/ui/scroll_view.h"
 #include "features/arena/athletics_compare_view.h"
 #include "features/arena/athletics_view.h"
@@ -15,6 +16,7 @@
 #include "features/common/athletics_alert.h"
 #include "features/formation/formation_other_view.h"
 #include "features/player/buy_tili_view.h"
+#include "features/player/level_up_view.h"
 #include "support/journey.h"
 
 namespace gb {
@@ -71,6 +73,29 @@ TEST_F(Arena, AWonChallengeTakesTheRivalsPlace) {
               fmt::format("{}/{}", attempts - 1, cache().Player->getMaxAthleticsMax()));
     // The rival stood at list position 16: an even one keeps the ladder's side.
     EXPECT_EQ(cache().Copy->getJJCFlag(), flag);
+}
+
+TEST_F(Arena, AChallengeThatRaisesTheLevelCountsTheAttemptsItFilledAgain) {
+    loginAs("veteran");
+    enter();
+    const int cap = cache().Player->getMaxAthleticsMax();
+    ASSERT_EQ(cache().Player->getAthleticsCout(), cap);
+    command(fmt::format("exp {}",
+                        *conf().Role->getExp(role().level()) - 1 - role().property(property_index::EXP)));
+    command("battle win");
+    tap(rung(ownRow + 1) + "/Figure");
+    runUntil([&] { return find("Text_hint"); }, "the result", 60);
+    run(3);
+    tapAt({20, 60});
+    view(_viewname::LEVEL_UP);
+    run(3);
+    tap("RoleLevelUpView/Backdrop");
+    runUntil([&] { return inScene(_scenename::MAIN) && isOpen(_viewname::ATHLETICS); }, "the ladder");
+    settle();
+    run(2);
+    EXPECT_EQ(role().property(property_index::ATHLETICS_COUT), cap) << "the new level filled them";
+    EXPECT_EQ(text("AthleticsView/Text_attempts"), fmt::format("{}/{}", cap, cap));
+    EXPECT_EQ(text("AthleticsView/Text_countdown"), "00:00:00");
 }
 
 TEST_F(Arena, ALostChallengeComparesTheLineupsAndClosesOnTheLadder) {
