@@ -271,8 +271,9 @@ TEST_F(Ranking, TheRichRankIsPraisedUntilNoPraiseIsLeftAndTheOpenServerRankShows
     look("ranking-yesterday");
     EXPECT_TRUE(find("Place_1/Panel_12/Image_medal"));
     EXPECT_EQ(text("Place_6/Panel_12/Digits_place"), "6");
-    EXPECT_EQ(text("Place_6/Text_16"), tr("RICH_RANK_DESC40")) << "nobody took the last place";
-    EXPECT_EQ(text("Place_6/Text_17"), "--");
+    EXPECT_EQ(text("Place_6/Text_16"), "")
+        << "nobody took the last place, which yesterday's list keeps empty";
+    EXPECT_EQ(text("Place_6/Text_17"), "0");
 
     // Yesterday's rank closes by its own button onto the praise rank, and the city's tab leads out of the
     // hub.

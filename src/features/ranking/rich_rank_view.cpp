@@ -193,11 +193,10 @@ void YesterdayRankView::setData(const YesterdayRankReply& reply) {
     for (const PraiseRankRow& entry : rows) {
         Node& row = list.appendRow();
         row.setName(fmt::format("Place_{}", entry.index));
-        // A place that nobody took says so, as the live rank does.
-        const bool vacant = entry.roleName.empty();
-        row.child<Label>("Text_16").setText(vacant ? tr("RICH_RANK_DESC40") : entry.roleName);
-        row.child<Label>("Text_17").setText(vacant ? "--" : std::to_string(entry.czZs));
-        row.child<Label>("Text_17_0").setText(vacant ? "--" : std::to_string(entry.dianZan));
+        // Yesterday's list is final: a place that nobody took keeps its empty name and its noughts.
+        row.child<Label>("Text_16").setText(entry.roleName);
+        row.child<Label>("Text_17").setText(std::to_string(entry.czZs));
+        row.child<Label>("Text_17_0").setText(std::to_string(entry.dianZan));
         showPlaceBadge(row.child("Panel_12"), entry.index);
     }
 }
