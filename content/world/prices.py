@@ -1,5 +1,6 @@
-"""What an item is worth in diamonds: the price that the item shop asks for it, and the old price that the VIP
-goods and the VIP shop show beside their own. Each item has one, wherever it is sold."""
+"""What an item is worth in diamonds: the price that the item shop asks for it, the price of buying it directly
+where it has one, and the old price that the VIP goods and the VIP shop show beside their own. Each item has one,
+wherever it is sold."""
 
 from world.items import GOLD
 
@@ -16,7 +17,13 @@ WORTH = {
     221015022: 510,  # 经验双倍卡
     221015023: 520,  # 掉落双倍卡
     221015033: 970,  # 充值双倍卡
+    221015051: 8,  # 二级金辉水晶
+    221015052: 22,  # 三级金辉水晶
+    221015053: 66,  # 四级金辉水晶
     221015054: 200,  # 五级金辉水晶
+    221015061: 8,  # 二级荣辉水晶
+    221015062: 22,  # 三级荣辉水晶
+    221015063: 66,  # 四级荣辉水晶
     221015064: 200,  # 五级荣辉水晶
     221015101: 10,  # 商店刷新令
     221023002: 300,  # 精良灵兽箱

@@ -80,6 +80,9 @@ def discount_faults(build):
 
 def diamond_prices(build):
     """(table, row, item, amount, price in diamonds) of every single good that a shop prices by the unit."""
+    for key, row in load(build, "conf/item.json").items():
+        if row.get("buy_type") == 2 and row.get("buy_price"):
+            yield "item", key, row["id"], 1, row["buy_price"]
     for key, row in load(build, "conf/shop_item.json").items():
         if row["money_type"] == 2:
             yield "shop_item", key, row["mid"], 1, row["money_price"]
@@ -92,7 +95,8 @@ def diamond_prices(build):
 
 
 def old_price_faults(build):
-    """An item has one worth: what the item shop asks for one, and the old price beside the VIP goods and offers.
+    """An item has one worth: what the item shop asks for one, its own price of buying it directly, and the old price
+    beside the VIP goods and offers.
     A row of several pieces may round their worth to the nearest diamond."""
     quotes = {}
     for quote in diamond_prices(build):

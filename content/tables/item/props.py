@@ -1,6 +1,7 @@
 """Currencies, refills, growth stones and the props with a use of their own."""
 
 from world.items import BADGES, DIAMONDS, FROM_ADVENTURE, FROM_CAMPAIGN, FROM_DUNGEON, FROM_SHOP, GOLD, item
+from world.prices import WORTH
 
 DAY = 86400
 # 2024-01-01 and 2100-01-01 in UTC+8: an event long open, and one that never is.
@@ -87,12 +88,14 @@ def double_cards():
 
 
 def expedition_crystals():
+    """From the second grade on, a crystal can be bought with diamonds: at its worth where it has one, and a diamond
+    crystal at twice what it yields."""
     families = [(221015050, "金辉", "gold", GOLD, "金币", 5000), (221015055, "钻辉", "blue", DIAMONDS, "钻石", 5),
                 (221015060, "荣辉", "purple", BADGES, "徽章", 50)]
     return [
         item(first + i, f"{grade}级{name}水晶", 2 + i, f"crystal {palette}",
              f"海岛探险时使用，可以产出{base * 3**i}{resource}。", args={"arg1": base * 3**i, "arg5": yields},
-             marks={"glyph": i + 1}, **({"buy_price": 10 * 3**i, "buy_type": 2} if i else {}),
+             marks={"glyph": i + 1}, **({"buy_price": WORTH.get(first + i, 10 * 3**i), "buy_type": 2} if i else {}),
              viewid=["FUNBENVIEW", 0, [["DIG_MIAN", 4]]])
         for first, name, palette, yields, resource, base in families
         for i, grade in enumerate("一二三四五")
