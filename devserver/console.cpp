@@ -5,6 +5,7 @@
 #include "conf/registry.h"
 #include "conf/role.h"
 #include "conf/shop/recharge.h"
+#include "devserver/event.h"
 #include "devserver/wall_time.h"
 #include "devserver/world.h"
 #include "message/connection.h"
@@ -27,10 +28,17 @@ std::vector<Session*> audience(const Command& command) {
     return sessions;
 }
 
+/// A level above the role's own is reached one level after another, each paying what it pays in play.
 void setLevel(const Command& command) {
-    require(conf().Role->findLevel(command.number(1)));
-    command.role().setProperty(property_index::LV, command.number(1));
-    command.role().setProperty(property_index::EXP, 0);
+    Role& role = command.role();
+    const int level = command.number(1);
+    require(conf().Role->findLevel(level));
+    while (role.level() < level) {
+        role.addProperty(property_index::LV, 1);
+        role.did(Event::gainLevel);
+    }
+    role.setProperty(property_index::LV, level);
+    role.setProperty(property_index::EXP, 0);
 }
 
 /// clock TIME | clock +SECONDS | clock midnight, which stops a few seconds short of the next day

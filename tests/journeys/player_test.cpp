@@ -97,24 +97,32 @@ TEST_F(PlayerJourney, ALevelUpShowsTheStaminaBeforeAndAfterAndThenItsAchievement
 }
 
 TEST_F(PlayerJourney, ALevelUpAddsStaminaAndTicketsEvenToAFullPlayer) {
-    loginAs("新人");
-    const int stamina = role().property(TILI), tickets = role().property(ADVENT_COUNT);
-    ASSERT_EQ(stamina, role().property(MAX_TILI)) << "a new player starts full";
-    int moreStamina = 0, moreTickets = 0;
-    for (int level = 2; level <= 12; ++level) {
-        moreStamina += conf().Role->getManual(level).value();
-        moreTickets += conf().Role->getExplore(level).value();
+    // Experience, and the console's level, which reaches each level in turn.
+    const std::function<void()> ways[] = {[this] {
+                                              edit([](dev::Role& role) {
+                                                  while (role.level() < 12) role.addExp(100);
+                                              });
+                                          },
+                                          [this] { command("level 12"); }};
+    for (size_t way = 0; way < std::size(ways); ++way) {
+        SCOPED_TRACE(way);
+        loginAs(fmt::format("新人{}", way + 1));
+        const int stamina = role().property(TILI), tickets = role().property(ADVENT_COUNT);
+        ASSERT_EQ(stamina, role().property(MAX_TILI)) << "a new player starts full";
+        int moreStamina = 0, moreTickets = 0;
+        for (int level = 2; level <= 12; ++level) {
+            moreStamina += conf().Role->getManual(level).value();
+            moreTickets += conf().Role->getExplore(level).value();
+        }
+        ways[way]();
+        view(LEVEL_UP);
+        EXPECT_EQ(text("Row_stamina/Text_before"), std::to_string(stamina));
+        EXPECT_EQ(text("Row_stamina/Text_after"), std::to_string(stamina + moreStamina));
+        EXPECT_EQ(text("Row_adventure/Text_before"), std::to_string(tickets));
+        EXPECT_EQ(text("Row_adventure/Text_after"), std::to_string(tickets + moreTickets));
+        run(3);
+        if (way == 0) look("level-up-full");
     }
-    edit([](dev::Role& role) {
-        while (role.level() < 12) role.addExp(100);
-    });
-    view(LEVEL_UP);
-    EXPECT_EQ(text("Row_stamina/Text_before"), std::to_string(stamina));
-    EXPECT_EQ(text("Row_stamina/Text_after"), std::to_string(stamina + moreStamina));
-    EXPECT_EQ(text("Row_adventure/Text_before"), std::to_string(tickets));
-    EXPECT_EQ(text("Row_adventure/Text_after"), std::to_string(tickets + moreTickets));
-    run(3);
-    look("level-up-full");
 }
 
 TEST_F(PlayerJourney, ALevelWonInBattleWaitsForTheResultAndLeadsBackToTheChapter) {
