@@ -5,6 +5,7 @@
 #include "conf/item.h"
 #include "conf/registry.h"
 #include "devserver/lineup.h"
+#include "devserver/lottery.h"
 #include "devserver/rules.h"
 #include "engine/base/random.h"
 
@@ -34,13 +35,14 @@ WearReply wear(Role& role, const WearRequest& request) {
     return {};
 }
 
-/// Mostly one level; now and then two or three for the price of one.
+/// Mostly one level; now and then a critical step gives two or three for the price of one.
 int strengthenOnce(Role& role, ItemRecord& piece) {
     const int price = strengthenPrice(piece);
     role.spend(Currency::gold, price);
     const int luck = rng().between(1, 100);
     const int room = strengthenCap(piece, role.level()) - strengthenLevel(piece);
-    const int gain = std::min(luck <= 5 ? 3 : luck <= 20 ? 2 : 1, room);
+    const int drawn = luck <= 5 ? 3 : luck <= 20 ? 2 : 1;
+    const int gain = std::min(std::clamp(takeForcedOutcome(role, "strengthen").value_or(drawn), 1, 3), room);
     piece.propertys[item_property::strengthenLevel] += gain;
     piece.propertys[item_property::strengthenGold] += price;
     role.did(Event::strengthen);

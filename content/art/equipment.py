@@ -50,8 +50,10 @@ alias("image.BG.1", "scene.forge")
 alias("image.BG.2", "scene.shrine")
 
 word_art("font.STRONG", "强化", 32)
-for gain, colors in enumerate(("green", "blue", "orange", "red"), 1):
-    word_art(f"font.EQUIPQH.{gain}", f"+{gain}", 32 + 4 * gain, colors)
+# What one step gave: a plain level, or a critical one that gave several, or multiplied a prize elsewhere.
+word_art("font.EQUIPQH.1", "+1", 36, "green")
+for times, colors in enumerate(("blue", "orange", "red"), 2):
+    word_art(f"font.EQUIPQH.{times}", f"暴击×{times}", 32 + 4 * times, colors)
 for key, stat in STAT_LABELS.items():
     alias(f"font.{key}", f"font.FW.{stat}")
 for key, words in PAGES.items():

@@ -2,6 +2,8 @@
 #include "cache/equipment_stats.h"
 #include "cache/fortune.h"
 #include "cache/pack.h"
+#include "conf/assets.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/scroll_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/card/tui_view.h"
@@ -107,6 +109,22 @@ TEST_F(EquipmentJourney, StrengtheningStopsAtThePlayersLevel) {
     tap("StrengthenView/Tab_2");
     EXPECT_EQ(takeToast(), tr("LV20OPEN"));
     EXPECT_NE(find("Panel_strengthen"), nullptr);
+}
+
+TEST_F(EquipmentJourney, ACriticalStepSaysSoAndGivesTheLevelsItShows) {
+    openForge("Button_strengthen");
+    ASSERT_EQ(levelShown(), "0");
+    EXPECT_EQ(text("Panel_strengthen/Next/Text_level"), "1") << "the preview is one plain step";
+    command("lottery strengthen 2");
+    tap("Button_once");
+    runUntil([&] { return find("Show/Image_gain"); }, "the step's sign");
+    EXPECT_EQ(node<Sprite>("Show/Image_gain").image(), &images().get(assetAt("font.EQUIPQH", 2)));
+    look("strengthen-critical");
+    runUntil([&] { return find("Show/Level/Text_gain"); }, "the summary");
+    EXPECT_EQ(text("Show/Level/Text_gain"), "+2");
+    runUntil([&] { return levelShown() != "0"; }, "the new level");
+    EXPECT_EQ(levelShown(), "2");
+    EXPECT_EQ(strengthenLevel(worn()), 2);
 }
 
 TEST_F(EquipmentJourney, BrowsingCutsAnAutomaticStrengtheningShort) {
