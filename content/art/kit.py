@@ -28,6 +28,7 @@ def surfaces():
     surface("ui.card", ("#463b94", "#30276f"), "#6a5dc4", 16)
     surface("ui.card_lit", ("#6a4fae", "#43307f"), TRIM, 16, edge_width=3)
     surface("ui.inset", "#120d33", "#392f7c", 14, opacity=0.85)
+    surface("ui.inset_lit", "#120d33", TRIM, 14, edge_width=3, opacity=0.85)
     surface("ui.pill", "#0f0b2b", "#51459f", 15, opacity=0.85)
     surface("ui.bubble", "cream", INK, 16, edge_width=3)
     surface("other.TISHI", "#120d33", "#e6b84c", 26, opacity=0.94)

@@ -5,6 +5,7 @@
 #include "conf/big_world/big_world.h"
 #include "conf/shop/recharge.h"
 #include "engine/text/label.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/battle/fight_win_view.h"
@@ -115,6 +116,37 @@ TEST_F(BigWorld, AKeyboardTypesIntoTheOpenFieldAsTheKeypadDoes) {
     tap("DWorldMainView/Button_go");
     run(1);
     EXPECT_EQ(map.centreCell(), (Cell{34, 40}));
+}
+
+TEST_F(BigWorld, ATapOnTheOtherFieldTurnsTheOpenKeypadToIt) {
+    loginAs("veteran");
+    DWorldMainView& map = enter();
+    const auto lit = [&](std::string_view field) {
+        return node<Button>(fmt::format("DWorldMainView/{}", field)).highlighted();
+    };
+    tap("DWorldMainView/Button_x");
+    tap("DWorldMainView/Keypad/Button_3");
+    EXPECT_TRUE(lit("Button_x"));
+    tap("DWorldMainView/Button_y");
+    EXPECT_TRUE(map.child("Keypad").visible());
+    EXPECT_TRUE(lit("Button_y"));
+    EXPECT_FALSE(lit("Button_x"));
+    tap("DWorldMainView/Keypad/Button_4");
+    ASSERT_TRUE(stage().focus());
+    stage().focus()->insertText("2");
+    look("big-world-keypad-second-field");
+    EXPECT_EQ(text("DWorldMainView/Button_x/Text_field"), "X:3");
+    EXPECT_EQ(text("DWorldMainView/Button_y/Text_field"), "Y:42");
+    tap("DWorldMainView/Button_x");
+    ASSERT_TRUE(stage().focus());
+    stage().focus()->insertText("4");
+    EXPECT_EQ(text("DWorldMainView/Button_x/Text_field"), "X:34") << "and back again";
+    EXPECT_EQ(text("DWorldMainView/Button_y/Text_field"), "Y:42");
+    tap("DWorldMainView/Keypad/Button_close");
+    EXPECT_FALSE(lit("Button_x") || lit("Button_y"));
+    tap("DWorldMainView/Button_go");
+    run(1);
+    EXPECT_EQ(map.centreCell(), (Cell{34, 42}));
 }
 
 TEST_F(BigWorld, AMarchsPlateShowsOnlyClearOfTheBaseAndThePointAtItsEnds) {

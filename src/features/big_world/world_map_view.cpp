@@ -27,6 +27,12 @@ namespace gb {
 namespace {
 
 constexpr int pollPeriod = 20;
+
+/// The coordinate field that the keypad types into: 1 x, 2 y.
+const char* fieldButton(int field) {
+    return field == 1 ? "Button_x" : "Button_y";
+}
+
 constexpr double arrivalPoll = 3.5;
 constexpr int vehicleEffect = 404864;
 constexpr float vehicleScale = 0.6f;
@@ -173,14 +179,7 @@ void DWorldMainView::init() {
     keys.setPlacement(std::make_shared<Placement>(Placement{
         .x = {.low = Length{}, .high = Length{}}, .y = {.low = Length{}, .high = Length{}}, .floats = true}));
     keys_ = &keys;
-    for (const int field : {1, 2}) {
-        onTap(field == 1 ? "Button_x" : "Button_y", [this, field] {
-            if (child("Keypad").visible()) return;
-            keypadField_ = field;
-            child("Keypad").setVisible(true);
-            stage().setFocus(keys_);
-        });
-    }
+    for (const int field : {1, 2}) onTap(fieldButton(field), [this, field] { openKeypad(field); });
     onTap("Button_go", [this] { go(); });
     onTap("Button_vehicle", [] { mgr().ViewMgr->showView(_viewname::DWORLD_TASK); });
     onTap("Button_home", [this] {
@@ -820,8 +819,18 @@ void DWorldMainView::setRedPoint() {
 }
 
 void DWorldMainView::showField(int field, std::optional<int> value) {
-    label(field == 1 ? "Button_x/Text_field" : "Button_y/Text_field")
+    label(fmt::format("{}/Text_field", fieldButton(field)))
         .setText(fmt::format("{}:{}", field == 1 ? "X" : "Y", value ? std::to_string(*value) : ""));
+}
+
+/// A tap on the other field while the keypad is open turns the keypad to it, which the field that lights up
+/// shows, so that its digits never go into the field that the player has left.
+void DWorldMainView::openKeypad(int field) {
+    keypadField_ = field;
+    for (const int each : {1, 2}) button(fieldButton(each)).setHighlighted(each == field);
+    child("Keypad").setVisible(true);
+    // The tap on the field has taken the keyboard from the keypad.
+    stage().setFocus(keys_);
 }
 
 void DWorldMainView::typeDigit(int digit) {
@@ -845,6 +854,7 @@ void DWorldMainView::clearField() {
 void DWorldMainView::closeKeypad() {
     if (stage().focus() == keys_) stage().setFocus(nullptr);
     child("Keypad").setVisible(false);
+    for (const int field : {1, 2}) button(fieldButton(field)).setHighlighted(false);
     MyUserDefault::setStringForKey(user_default_keys::BIGWORLD_POS,
                                    fmt::format("{},{}", fields_[0].value_or(-1), fields_[1].value_or(-1)));
     keypadField_ = 0;

@@ -92,6 +92,7 @@ private:
 
     void tick();
     void showStatus();
+    void openKeypad(int field);
     void typeDigit(int digit);
     void clearField();
     void closeKeypad();
