@@ -215,9 +215,12 @@ void NetMgr::_onConnected() {
     TimerList& timers = scheduler().realTime();
     heartbeatScheduler_ = timers.every(CONST_HEART_SEND_TIME, {this, [this] { reqHeart(); }});
     timeCheckScheduler_ = timers.every(CONST_HEART_CHECK_TIME, {this, [this] { checkHeartTimeout(); }});
-    if (std::exchange(isReConnect_, false)) restConnectLogin(host_.loginSign());
+    const bool resuming = std::exchange(isReConnect_, false);
+    if (resuming) restConnectLogin(host_.loginSign());
     if (host_.hasDialog()) host_.closeDialog();
     connectedHandler_();
+    // The server reads in order, so what is asked now is asked of the resumed role.
+    if (resuming) resumed();
 }
 
 void NetMgr::forgetConnection() {

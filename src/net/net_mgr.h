@@ -3,6 +3,7 @@
 #include <any>
 #include <deque>
 
+#include "engine/base/callback.h"
 #include "engine/base/current.h"
 #include "message/types.h"
 #include "net/net_engine.h"
@@ -93,6 +94,10 @@ public:
     void deliver();
     /// Whether frames have arrived that their handlers have not had yet.
     bool isBehind() const { return deliveryScheduler_.active(); }
+
+    /// Raised once a lost connection has come back and the login has been resumed on it. What was awaited on
+    /// the old connection will never come, so a screen that waits for a match or a result asks again.
+    Signal<> resumed;
 
     bool isConnect() const { return isConnect_; }
     bool isWaiting() const { return handlerforwait_.active(); }

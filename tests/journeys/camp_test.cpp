@@ -107,6 +107,22 @@ TEST_F(Camp, ADuelOpensItsResultAndTheReplayReturnsToTheMainScreen) {
     EXPECT_TRUE(cache().Camp->getData());
 }
 
+TEST_F(Camp, ASearchCutOffByALostConnectionEndsInTheServersRecordOnceItIsBack) {
+    loginAs("veteran");
+    joinAndEnter();
+    command("stall");
+    tap("CampMain/Button_fight");
+    run(2);
+    EXPECT_TRUE(node("CampMain/Counter").visible());
+    command("drop");
+    runUntil([&] { return shows(tr("NET_MGR_DESC1")); }, "the network dialog");
+    tapText(tr("NET_MGR_DESC2"));
+    settle();
+    EXPECT_FALSE(find("CampMain/Counter")) << "the server never heard of the search";
+    EXPECT_TRUE(node<Button>("CampMain/Button_fight").bright());
+    EXPECT_TRUE(node<Button>("CampMain/Button_fight").touchable());
+}
+
 TEST_F(Camp, TheEndOfTheBattleStopsTheFightOnce) {
     loginAs("veteran");
     CampMain& main = joinAndEnter();

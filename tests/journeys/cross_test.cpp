@@ -5,6 +5,7 @@
 #include "conf/item.h"
 #include "conf/task/shop.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
 #include "features/arena/athletics_compare_view.h"
@@ -138,6 +139,30 @@ TEST_F(Ladder, WithoutFightsAPurchaseIsOfferedAndTheRecordsShowTheFight) {
     tap("Right/List_cards/Button_see");
     view(_viewname::OTHER_VIEW);
     look("cross-other-card");
+}
+
+TEST_F(Ladder, AMatchCutOffByALostConnectionEndsInTheServersRecordOnceItIsBack) {
+    loginAs("veteran");
+    enter();
+    tap("TestTipsView/Button_sure");
+    const auto matchButton = [&] { return node<Button>("CrossMainView/Button_match"); };
+    command("stall");
+    tap("CrossMainView/Button_match");
+    EXPECT_FALSE(matchButton().touchable());
+    runUntil([&] { return shows(tr("NET_MGR_DESC1")); }, "the network dialog");
+    command("resume");
+    tapText(tr("NET_MGR_DESC2"));
+    settle();
+    EXPECT_FALSE(shows(tr("NET_MGR_DESC1")));
+    look("cross-ladder-reconnected");
+    EXPECT_TRUE(matchButton().touchable() && matchButton().bright());
+    EXPECT_FALSE(find("CrossMainView/Text_match_2")) << "no match is sought any more";
+    EXPECT_TRUE(node("CrossMainView/Image_unknown").visible());
+    EXPECT_EQ(text("CrossMainView/Text_points"), "1/5") << "the server fought it once it answered again";
+    EXPECT_EQ(marks().size(), 5u);
+    EXPECT_FALSE(find("TestTipsView")) << "the placement games were told of when the ladder opened";
+    fight(true);
+    EXPECT_EQ(text("CrossMainView/Text_points"), "2/5");
 }
 
 class KingsWar : public Ladder {

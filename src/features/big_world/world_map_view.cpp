@@ -22,6 +22,7 @@
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
+#include "net/net_mgr.h"
 
 namespace gb {
 namespace {
@@ -202,6 +203,11 @@ void DWorldMainView::init() {
     updateMoney();
     setRedPoint();
     every(1, [this] { tick(); });
+    // What was asked on a lost connection, such as where an own march has arrived, is never answered.
+    mgr().NetMgr->resumed.connect(this, [this] {
+        requestAgain();
+        world().send_128011({});
+    });
 }
 
 void DWorldMainView::onCloseHandler() {

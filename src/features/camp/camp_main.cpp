@@ -19,6 +19,7 @@
 #include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
 #include "frame/pages.h"
+#include "net/net_mgr.h"
 
 namespace gb {
 namespace {
@@ -118,6 +119,8 @@ void CampMain::init() {
     label("Text_losses").setText(tr("DEC_ERR_53", 0));
     setWarStatue(false);
     every(1, [this] { changeTimes(); });
+    // A match or a duel sought on a lost connection is never answered: the record says where it stands.
+    mgr().NetMgr->resumed.connect(this, [] { proxy().Camp->send120101(); });
 }
 
 bool CampMain::isOver() const {

@@ -16,6 +16,7 @@
 #include "frame/effect_mgr.h"
 #include "frame/pages.h"
 #include "frame/widgets/scoll_layer.h"
+#include "net/net_mgr.h"
 
 namespace gb {
 namespace {
@@ -137,6 +138,8 @@ void ContestView::init() {
          {"Button_baoming", "Panel_middle", "Panel_names", "Image_stage", "Panel_ticker", "Button_top"})
         child(hidden).setVisible(false);
     every(1, [this] { changeTimes(); });
+    // A stage's end asked for on a lost connection is never answered.
+    mgr().NetMgr->resumed.connect(this, [] { proxy().Contest->sendContest(); });
     after(0.1, [this] {
         mgr().effect->playOn(child("Effect"), stageEffect);
         mgr().effect->playOn(child("Effect"), glowEffect, glowClip);

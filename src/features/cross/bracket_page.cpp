@@ -8,6 +8,7 @@
 #include "engine/ui/panel.h"
 #include "features/common/screen.h"
 #include "features/cross/cross_main_view.h"
+#include "net/net_mgr.h"
 
 namespace gb {
 namespace {
@@ -67,6 +68,8 @@ void BracketPage<Record>::initBracket() {
     }
     clearPage();
     every(1, [this] { changeTimes(); });
+    // A round's end asked for on a lost connection is never answered.
+    mgr().NetMgr->resumed.connect(this, [this] { askAgain(); });
 }
 
 template <class Record>

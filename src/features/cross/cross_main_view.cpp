@@ -22,6 +22,7 @@
 #include "features/player/radio_proxy.h"
 #include "frame/loading.h"
 #include "frame/pages.h"
+#include "net/net_mgr.h"
 
 namespace gb {
 namespace {
@@ -97,8 +98,13 @@ void CrossMainView::init() {
     onTap("Button_king", [] { proxy().Cross->send_123006(); });
     onTap("Button_worship", [] { proxy().Cross->send_123007(); });
     onTap("Button_machine", [] { proxy().Cross->send_122001(); });
-    for (const char* hidden : {"Text_match_1", "Text_match_2"}) child(hidden).setVisible(false);
+    showIdle();
     every(1, [this] { showFights(); });
+    // A match asked for on a lost connection is never answered, so the ladder asks for its record again.
+    mgr().NetMgr->resumed.connect(this, [this] {
+        resuming_ = true;
+        proxy().Cross->send_123001();
+    });
 }
 
 void CrossMainView::onCloseSelfView() {
@@ -107,7 +113,8 @@ void CrossMainView::onCloseSelfView() {
 }
 
 void CrossMainView::setData(LadderReply& record, bool first) {
-    flag_ = first;
+    // The notices of a series were given when the ladder opened.
+    flag_ = first && !std::exchange(resuming_, false);
     data_ = &record;
     child<DigitLabel>("Digits_season").setText(std::to_string(record.currSj));
     const int own = conf().Recharge->getVipLimit(cache().Player->getVip(), CROSS_FIGHTS_MAX);
@@ -121,6 +128,7 @@ void CrossMainView::setData(LadderReply& record, bool first) {
     sprite("Image_badge").setImage(tierBadge(record.roleDw));
     child("Image_badge").setVisible(record.roleDw > 0);
     showFights();
+    showIdle();
     resetOpponent();
 }
 
@@ -193,6 +201,14 @@ void CrossMainView::showFights() {
     if (left != 0 && data_->figthCount != maxCount_)
         text += fmt::format(" ({:02d}:{:02d})", left % 3600 / 60, left % 60);
     label("Text_fights").setText(text);
+}
+
+void CrossMainView::showIdle() {
+    stopScrolling();
+    for (const char* hidden : {"Text_match_1", "Text_match_2"}) child(hidden).setVisible(false);
+    Button& button = this->button("Button_match");
+    button.setEnabled(true);
+    layouts().restyle(button, "primary");
 }
 
 void CrossMainView::resetOpponent() {

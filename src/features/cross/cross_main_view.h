@@ -34,6 +34,8 @@ private:
     void showTierNotice(const struct CrossTierRow& tier);
     void showSeries();
     void showFights();
+    /// The match button free, and no match sought.
+    void showIdle();
     void resetOpponent();
     void match();
     void offerFights();
@@ -42,6 +44,8 @@ private:
 
     LadderReply* data_ = nullptr;
     bool flag_ = false;
+    /// The record is asked for again after a reconnection.
+    bool resuming_ = false;
     int maxCount_ = 0;
     bool isPipei_ = true;
     int waited_ = 0;
