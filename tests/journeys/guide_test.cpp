@@ -1,6 +1,7 @@
 #include "conf/guide/guide.h"
 #include "cache/equipment.h"
 #include "cache/pack.h"
+#include "cache/player.h"
 #include "features/battle/fight_mgr.h"
 #include "features/battle/fight_over_view.h"
 #include "features/battle/fight_win_view.h"
@@ -11,6 +12,7 @@
 #include "features/guide/spotlight.h"
 #include "features/login/create_pet_view.h"
 #include "features/login/create_role_view.h"
+#include "features/player/level_up_view.h"
 #include "frame/scene_mgr.h"
 #include "support/bare_client.h"
 #include "support/journey.h"
@@ -86,6 +88,7 @@ protected:
     void noteResult() {
         const bool inBattle = mgr().SceneMgr->checkCurScene() == _scenename::FIGHT;
         if (inBattle && (isOpen(_viewname::FIGHT_WIN) || isOpen(_viewname::FIGHT_OVER))) resultShown_ = true;
+        if (inBattle && isOpen(_viewname::LEVEL_UP) && !resultShown_) ++levelUpBeforeResult;
         if (std::exchange(inBattle_, inBattle) && !inBattle) {
             ++battlesLeft;
             if (!std::exchange(resultShown_, false)) ++leftWithoutResult;
@@ -136,6 +139,7 @@ protected:
     bool skipsByTaps = false;
     int battlesLeft = 0;
     int leftWithoutResult = 0;
+    int levelUpBeforeResult = 0;
     /// Named by a line, and not yet under the finger.
     std::string named_;
     int namedFound_ = 0;
@@ -191,6 +195,19 @@ TEST_F(Guide, ANewPlayerWhoTapsSkipInEveryBattleSeesEveryResult) {
     tap("FightView/Button_1");
     node("Text_hint");
     EXPECT_TRUE(node("FightWinView/Items").visible());
+}
+
+TEST_F(Guide, ANewPlayerAllowedToSkipEveryFirstClearSeesEachResultBeforeItsLevelUp) {
+    arriveAsNewAccount("hasty");
+    // As the developer's code allows: every first clear is skipped, and each one raises the level.
+    g_var().fight_skip_bt = 1;
+    skipsByTaps = true;
+    const int level = cache().Player->getLevel();
+    followTo(GuideMgr::finished);
+    EXPECT_GE(battlesLeft, 9);
+    EXPECT_GE(cache().Player->getLevel(), level + 9);
+    EXPECT_EQ(leftWithoutResult, 0);
+    EXPECT_EQ(levelUpBeforeResult, 0);
 }
 
 TEST_F(Guide, APlayerWhoQuitsInTheMiddleGoesOnAfterTheNextLogin) {

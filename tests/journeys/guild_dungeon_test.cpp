@@ -196,5 +196,24 @@ TEST_F(GuildDungeon, APlayerWhoLosesHisGuildInBattleIsLedToTheCity) {
     EXPECT_FALSE(isOpen(_viewname::GUILD_FB));
 }
 
+TEST_F(GuildDungeon, ATapOnSkipEndsOnTheResultWonOrLost) {
+    enterAsFounder();
+    tap("Chapter_1/Button_enter");
+    for (const bool wins : {true, false}) {
+        command(wins ? "battle win" : "battle lose");
+        tap(fmt::format("Stage_{}/Button_stage", progress()));
+        runUntil([this] { return find("FightView/Button_1"); }, "the battle");
+        tap("FightView/Button_1");
+        const std::string result = wins ? "FightWinView" : "FightOverView";
+        node(result + "/Text_hint");
+        const GuildFightReply* battle = cache().Fight->getData<GuildFightReply>();
+        ASSERT_TRUE(battle);
+        EXPECT_EQ(text(result + "/Row_damage/Text_value"), battle->hitStr);
+        EXPECT_EQ(text(result + "/Row_contribution/Text_value"), std::to_string(battle->guildPoint));
+        tapAt({20, 60});
+        view(_viewname::GUILD_FB);
+    }
+}
+
 }  // namespace
 }  // namespace gb
