@@ -91,8 +91,10 @@ TEST_F(GuildDungeon, TheMapOpensOnTheCurrentChapterAndTheNextGateAnswersOverItsW
     const Rect current = node("Chapter_1/Button_enter").worldBounds();
     EXPECT_GE(current.bottom(), view.bottom());
     EXPECT_LE(current.top(), view.top()) << "the current chapter's gate is whole in sight";
-    EXPECT_NEAR(view.top() - node("Chapter_1").worldBounds().center().y, 360, 1)
-        << "one chapter below the top edge";
+    // On a tall screen the map's foot comes into sight before the gate climbs that far, and it opens there.
+    const float belowTheTop = std::max(360.f, view.size.height - guild_map::gateHeight(1));
+    EXPECT_NEAR(view.top() - node("Chapter_1").worldBounds().center().y, belowTheTop, 1)
+        << "one chapter below the top edge, or as high as the map lets it stand";
 
     const Vec2 middle = view.center();
     drag(middle, {middle.x, middle.y - view.size.height});
