@@ -244,7 +244,7 @@ TEST_F(WorldBase, TheLastVehicleStandsAloneAndAMarchStopsAnUpgrade) {
     const Cell cell = grid().cellOf(*target);
     proxy().BigWorld->send_128004(
         {.gridX = cell.x, .gridY = cell.y, .opType = marchOut, .eventId = newMarchId});
-    run(1);
+    settle();
     ASSERT_NE(view(_viewname::DWORLD_MAIN).getFly(), nullptr);
     const int64_t gold = cache().Fortune->getJb();
     tap("DWorldAirView/Button_upgrade");

@@ -30,7 +30,7 @@ protected:
         EXPECT_TRUE(nearest);
         proxy().BigWorld->send_128004(
             {.gridX = nearest->x, .gridY = nearest->y, .opType = marchOut, .eventId = newMarchId});
-        run(1);
+        settle();
         const WorldMarch march = cache().BigWorld->getData()->mineEvents.at(0);
         command(
             fmt::format("clock +{}", int(MapGeometry::travelSeconds(march.sumDistance, march.speed)) + 10));
@@ -129,7 +129,7 @@ TEST_F(WorldBoss, ALoggedFightIsReplayedAndTheLogComesBackOnItsTab) {
     enter();
     fightNearestBoss();
     proxy().BigWorld->send_128011({});
-    run(1);
+    settle();
 
     tap("DWorldMainView/Button_notice");
     DWorldNotice& log = view(_viewname::DWORLD_NOTICE_MSG);

@@ -198,17 +198,17 @@ TEST_F(BigWorld, AFlyChargeIsBoughtAndAMarchCollectsItsPointOnce) {
     ASSERT_TRUE(point);
     const Cell target = grid.cellOf(point->gridId);
     proxy().BigWorld->send_128004({.gridX = target.x, .gridY = target.y});
-    run(1);
+    settle();
     EXPECT_EQ(world.getFlyCount(), charges);
     ASSERT_EQ(world.getData()->mineEvents.size(), 1u);
     // A second march is refused while the first flies.
     proxy().BigWorld->send_128004({.gridX = target.x, .gridY = target.y});
-    run(1);
+    settle();
     EXPECT_EQ(takeToast(), tr("RES_BIG_92"));
 
     command("clock +600");
     proxy().BigWorld->send_128011({});
-    run(1);
+    settle();
     ASSERT_EQ(world.getMineTasks()->size(), 1u);
     EXPECT_EQ(world.getMineTasks()->front().gridId, point->gridId);
 
@@ -216,7 +216,7 @@ TEST_F(BigWorld, AFlyChargeIsBoughtAndAMarchCollectsItsPointOnce) {
     const int64_t dataSource = cache().Fortune->getSjy();
     command("clock +30000");
     proxy().BigWorld->send_128011({});
-    run(1);
+    settle();
     EXPECT_TRUE(world.getMineTasks()->empty());
     EXPECT_GT(cache().Fortune->getSjy(), dataSource);
 }

@@ -194,7 +194,7 @@ TEST_F(CardGrowth, ThePickerTakesFiveAndSendsARaisedCardToRebirth) {
     // Asked directly, the server too refuses to feed a card that still has growth to give back.
     ASSERT_GT(cardStep(*cache().Pack->getItemByIndex(raised)), 0);
     proxy().cardGrowth->reqJINHUA({seat(1).index, raised});
-    run(1);
+    settle();
     EXPECT_EQ(takeToast(), tr("NO_ENOUGH_ITEM"));
     EXPECT_NE(cache().Pack->getItemByIndex(raised), nullptr);
 }
