@@ -15,6 +15,7 @@
 #include "features/campaign/chapter_view.h"
 #include "features/city/main_view.h"
 #include "features/city/notices_view.h"
+#include "features/city/open_func_view.h"
 #include "features/login/login_view.h"
 #include "features/navigation/navigation.h"
 #include "features/player/buy_tili_view.h"
@@ -93,6 +94,24 @@ TEST_F(PlayerJourney, ALevelUpShowsTheStaminaBeforeAndAfterAndThenItsAchievement
     run(3);
     look("level-up");
     tap("RoleLevelUpView/Backdrop");
+    EXPECT_EQ(text("imgtaskinfo/Text_des"), "等级达到10级");
+}
+
+TEST_F(PlayerJourney, ALevelAchievementWaitsUntilTheNoticeOfWhatTheLevelOpensHasClosed) {
+    loginAs("新人");
+    edit([](dev::Role& role) {
+        while (role.level() < 12) role.addExp(100);
+    });
+    view(LEVEL_UP);
+    run(3);
+    EXPECT_FALSE(find("imgtaskinfo")) << "nothing lies on the level-up";
+    tap("RoleLevelUpView/Backdrop");
+    view(_viewname::OPEN_FUNC);
+    run(1);
+    EXPECT_FALSE(find("imgtaskinfo")) << "nor on the notice of the adventure";
+    look("open-func-no-banner");
+    tap("OpenFuncView/Button_1");
+    EXPECT_FALSE(isOpen(_viewname::OPEN_FUNC));
     EXPECT_EQ(text("imgtaskinfo/Text_des"), "等级达到10级");
 }
 

@@ -6,6 +6,7 @@
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/player/level_up_view.h"
+#include "features/task/task_banner.h"
 
 namespace gb {
 namespace {
@@ -20,6 +21,7 @@ constexpr double pauseBeforeNext = 0.5;
 }  // namespace
 
 void AthleticsWipeView::init() {
+    holdBannersWhileOpen(*this);
     onTap("Button_collect", [this] { onCloseSelfView(); });
 }
 

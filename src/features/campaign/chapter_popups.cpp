@@ -94,6 +94,7 @@ void CopyPassView::goToNextChapter() {
 }
 
 void CopyWipeView::init() {
+    holdBannersWhileOpen(*this);
     onTap("Button_done", [this] { onCloseSelfView(); });
 }
 

@@ -11,6 +11,7 @@
 #include "features/city/main_scene.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/task/task_banner.h"
 
 namespace gb {
 namespace {
@@ -41,6 +42,7 @@ ItemPtr timedItem() {
 }
 
 void OpenFuncView::init() {
+    holdBannersWhileOpen(*this);
     onTap("Button_1", [this] { goToFeature(); });
     onTap("Button_1_3", [this] { row_ ? onCloseSelfView() : useItem(); });
 }

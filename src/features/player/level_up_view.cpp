@@ -49,6 +49,7 @@ void offerFirstRecharge() {
 }  // namespace
 
 void RoleLevelUpView::init() {
+    holdBannersWhileOpen(*this);
     child("Text_continue")
         .run(act::forever(act::sequence({act::fadeOut(0.5), act::fadeIn(0.5), act::delay(0.5)})));
     child("Row_adventure").setVisible(cache().Player->getLevel() >= adventureLevel);

@@ -5,6 +5,7 @@
 #include "conf/task/task.h"
 #include "features/common/screen.h"
 #include "features/task/goal_row.h"
+#include "features/task/task_proxy.h"
 #include "frame/bands.h"
 #include "frame/scene_mgr.h"
 
@@ -67,10 +68,42 @@ void showBanner(Node& band, const AchievementRow& row, Vec2 place, bool force) {
     banner.run(act::sequence({act::delay(bannerSeconds), act::call({&banner, leave}), act::removeSelf()}));
 }
 
+taskProxy::BannerWait& bannerWait() {
+    return proxy().task->bannerWait;
+}
+
+bool isOpen(const Weak<BaseView>& popUp) {
+    const BaseView* view = popUp.get();
+    return view && mgr().ViewMgr->get(view->getPathName()) == view;
+}
+
+/// Whether a pop-up that is open keeps the banners back; forgets those that have closed.
+bool held() {
+    std::erase_if(bannerWait().holders, [](const Weak<BaseView>& popUp) { return !isOpen(popUp); });
+    return !bannerWait().holders.empty();
+}
+
+/// Shows what a pop-up held back, once none is open.
+void release() {
+    if (!bannerWait().owed || held()) return;
+    G_TaskShow(*std::exchange(bannerWait().owed, std::nullopt));
+}
+
 }  // namespace
+
+void holdBannersWhileOpen(BaseView& popUp) {
+    taskProxy::BannerWait& wait = bannerWait();
+    if (!std::exchange(wait.listening, true))
+        mgr().ViewMgr->stackChanged.connect(proxy().task.get(), [] { release(); });
+    wait.holders.push_back(popUp);
+}
 
 void G_TaskShow(bool force) {
     if (mgr().SceneMgr->checkCurScene() != _scenename::MAIN) return;
+    if (held()) {
+        bannerWait().owed = force || bannerWait().owed.value_or(false);
+        return;
+    }
     // Beside the toasts, as the two come to tell the player something: the later one stands on top.
     Node& band = *overScene(Band::toasts);
     const std::vector<TaskInfo> completed = cache().Taskinfo->getCurDoneAchi();

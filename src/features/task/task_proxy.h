@@ -1,10 +1,16 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "engine/base/lifetime.h"
 #include "message/shop.h"
 #include "message/task.h"
 #include "net/base_proxy.h"
 
 namespace gb {
+
+class BaseView;
 
 /// Daily tasks, achievements, the activity chests and the point shop's refresh.
 class taskProxy : public BaseProxy {
@@ -16,6 +22,15 @@ public:
     /// Claims a chest, counted from 1.
     void send_113004(int chest) { sendAndWait(TaskChestRequest{chest}); }
     void send_105004(ShopRefresh kind) { sendAndWait(PointShopRefreshRequest{kind}); }
+
+    /// The pop-ups that keep the banners back, and the call that they hold: with `force` or without.
+    struct BannerWait {
+        std::vector<Weak<BaseView>> holders;
+        std::optional<bool> owed;
+        /// Follows the views' changes from the first holder on.
+        bool listening = false;
+    };
+    BannerWait bannerWait;
 
 private:
     void allcallback(const TaskListReply& reply, const TaskListRequest& request);
