@@ -346,6 +346,24 @@ TEST_F(Social, ARedPacketsRowWearsTheVipOfItsSendersHeadCodeAndAChatRowThatOfIts
     EXPECT_NE(spoken.userInfo.vipLevel, headVip);
 }
 
+TEST_F(Social, TheFriendsPageKeepsItsHeadBarOverAComparisonFromAFriendsCard) {
+    loginAs("veteran");
+    command("befriend 1");
+    tap("Button_friend");
+    view(_viewname::FRIEND);
+    EXPECT_TRUE(isOpen(_viewname::HEAD));
+    const std::string name = cache().Friend->readFriendData()[0].at(0).roleName;
+    tapInRow("FriendView/List", name, "Head");
+    view(_viewname::FRIENDINFO);
+    tap("FriendInfoView/Button_compare");
+    view(_viewname::ATHLETICS_COMPARE);
+    tap("AthleticsCompareView/Button_close");
+    EXPECT_FALSE(isOpen(_viewname::ATHLETICS_COMPARE));
+    EXPECT_TRUE(isOpen(_viewname::FRIEND));
+    EXPECT_TRUE(isOpen(_viewname::HEAD)) << "the close brings the head bar back over the friends";
+    look("friends-after-comparison");
+}
+
 TEST_F(Social, TheCardsComparisonClosesBackToTheCity) {
     loginAs("veteran");
     command("say 比比阵容");
