@@ -38,18 +38,35 @@ struct Window {
     int seconds = 0;
 };
 
-Window currentWindow() {
-    const int now = secondOfDay();
+/// The window that holds `now`, a second of the day, or else the next one; none opens at or before `after`.
+Window windowFrom(int now, int after = -1) {
     const MealRow* first = nullptr;
     for (const MealRow& row : conf().eatChicken->getData()) {
         if (row.actTime.size() != 2) continue;
         const int start = secondsOf(row.actTime[0]), end = secondsOf(row.actTime[1]);
         if (!first) first = &row;
+        if (start <= after) continue;
         if (now < start) return {&row, false, start - now};
         if (now < end) return {&row, true, end - now};
     }
     if (!first) return {};
     return {first, false, daySeconds - now + secondsOf(first->actTime[0])};
+}
+
+Window currentWindow() {
+    return windowFrom(secondOfDay());
+}
+
+bool collected(Role& role, const MealRow& row) {
+    const auto& done = role.today<Meals>().collected;
+    return std::ranges::find(done, row.id) != done.end();
+}
+
+/// What the player waits for: the window now open, or once he has eaten in it the next one.
+Window windowAhead(Role& role) {
+    const Window now = currentWindow();
+    if (!now.open || !collected(role, *now.row)) return now;
+    return windowFrom(secondOfDay(), secondsOf(now.row->actTime[0]));
 }
 
 std::string timeTips(const MealRow* row) {
@@ -61,12 +78,11 @@ std::string timeTips(const MealRow* row) {
 
 bool collectable(Role& role, const Window& window) {
     if (!window.open || activityTimeLeft(role, activity_id::mealStamina) <= 0) return false;
-    const auto& collected = role.today<Meals>().collected;
-    return std::ranges::find(collected, window.row->id) == collected.end();
+    return !collected(role, *window.row);
 }
 
 MealStateReply mealState(Role& role, const MealStateRequest&) {
-    const Window window = currentWindow();
+    const Window window = windowAhead(role);
     const bool canCollect = collectable(role, window);
     // Asked again when the window opens or closes.
     return {.isGet = canCollect ? 1 : 0,
@@ -79,7 +95,7 @@ MealCollectReply collectMeal(Role& role, const MealCollectRequest&) {
     require(collectable(role, window));
     role.today<Meals>().collected.push_back(window.row->id);
     role.addProperty(TILI, portion);
-    return {.pointValue = portion, .timeTips = timeTips(window.row)};
+    return {.pointValue = portion, .timeTips = timeTips(windowAhead(role).row)};
 }
 
 }  // namespace

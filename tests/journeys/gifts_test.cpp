@@ -135,6 +135,16 @@ TEST_F(Gifts, MealStaminaIsCollectedOnceInAMealWindow) {
     EXPECT_EQ(property(REAND_CHIJI), 0);
     EXPECT_EQ(text("EatChickenView/Button_collect"), tr("HSUI_DESC10"));
     EXPECT_FALSE(node("EatChickenView/Button_collect").touchable());
+    EXPECT_EQ(text("EatChickenView/Text_time"), "18:00-20:00")
+        << "once eaten, the window waited for is the next";
+    look("gifts-meal-eaten");
+
+    openEntry(1031);
+    openEntry(1002);
+    view(_viewname::EATCHICKEN);
+    EXPECT_EQ(text("EatChickenView/Text_time"), "18:00-20:00")
+        << "and so it stays when the window opens again";
+    EXPECT_FALSE(node("EatChickenView/Button_collect").touchable());
 }
 
 TEST_F(Gifts, AReturningPlayerClaimsTodaysRewardAndTheDayMovesToTheEnd) {
