@@ -53,8 +53,8 @@ TEST_F(GuildJourney, APlayerWithoutAGuildFoundsOneForDiamonds) {
     type("GuildSearchView/Edit_name", "无人之境");
     tap("GuildSearchView/Button_search");
     EXPECT_EQ(takeToast(), tr("GUILD_DEC22"));
-    EXPECT_EQ(text("GuildSearchView/List/Empty"), tr("GUILD_LIST_EMPTY"))
-        << "the empty list says so in words of its own, not in the toast's again";
+    EXPECT_EQ(text("GuildSearchView/List/Empty"), tr("GUILD_SEARCH_NONE", "无人之境"))
+        << "the empty list tells of the search, not of a server without guilds";
     look("guild-search-none");
 
     tap("GuildSearchView/Button_create");

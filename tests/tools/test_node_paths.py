@@ -20,7 +20,7 @@ STYLES = """<Layout>
 SHOP = """<Layout>
   <Dialog title="SHOP">
     <Row name="Goods"><Button name="Button_buy"/></Row>
-    <Table name="List" row="Line"/>
+    <Table name="List" row="Line" empty="SHOP_EMPTY"/>
     <ItemCell name="Cell"/>
   </Dialog>
   <Template name="Line"><Row><Text name="Text_price"/></Row></Template>
@@ -65,6 +65,7 @@ class NodePathsTest(unittest.TestCase):
             'label("Text_title").setText("");',  # from the component
             'child<TableView>("List").show(1, [](Node& row, size_t) { row.child("Text_price"); });',
             'child("Cell/Image_icon");',  # the item cell makes its own
+            'child<Label>("List/Empty").setText("");',  # the words of an empty list
             'child("Text_guild");',  # a subclass's layout
             'add<Sprite>("ui.x").setName("Glow"); child("Glow");',
             'child("Goods").adopt(made).setName(fmt::format("Slot_{}", 1)); child("Slot_1/Text_price");',

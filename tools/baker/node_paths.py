@@ -119,6 +119,9 @@ class Document:
                 self.dropped.append(f"{self.name}.xml: <{element.tag}> has no place for what it holds")
             element = spell_out(definition, element)
         children = [self.tree(child) for child in element]
+        # A list that says when it is empty makes the words of it itself.
+        if element.tag in ("List", "Table") and element.get("empty"):
+            children.append(Node("Text", "Empty", None, []))
         return Node(element.tag, element.get("name", name), element.get("tag"), children)
 
 

@@ -35,7 +35,8 @@ void GuildSearchView::init() {
                    }});
     onTap("Button_search", [this] {
         lastRow_.reset();
-        proxy().guild->sendSearch({.first = true, .guildName = typedName()});
+        searchedName_ = typedName();
+        proxy().guild->sendSearch({.first = true, .guildName = searchedName_});
     });
     onTap("Button_create", [] { mgr().ViewMgr->showView(_viewname::GUILD_CREATE); });
 }
@@ -51,6 +52,9 @@ void GuildSearchView::nameEdited() {
 
 void GuildSearchView::setData() {
     TableView& list = child<TableView>("List");
+    // An empty list is one of all guilds, or of those whose names hold what was searched.
+    list.child<Label>("Empty").setText(searchedName_.empty() ? tr("GUILD_LIST_EMPTY")
+                                                             : tr("GUILD_SEARCH_NONE", searchedName_));
     list.show(guild().getSearchData().size(),
               {this, [this](Node& row, size_t index) { fillRow(row, index); }});
     // Keeps the row that asked for this page on the bottom edge.

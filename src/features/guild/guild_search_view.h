@@ -25,6 +25,8 @@ private:
 
     /// The last row built, which asked for the next page.
     std::optional<size_t> lastRow_;
+    /// What the last search asked for; empty for all guilds.
+    std::string searchedName_;
 };
 
 /// Names a new guild, with one of the three icons, for diamonds.
