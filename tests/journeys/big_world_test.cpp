@@ -149,7 +149,7 @@ TEST_F(BigWorld, ATapOnTheOtherFieldTurnsTheOpenKeypadToIt) {
     EXPECT_EQ(map.centreCell(), (Cell{34, 42}));
 }
 
-TEST_F(BigWorld, AMarchsPlateShowsOnlyClearOfTheBaseAndThePointAtItsEnds) {
+TEST_F(BigWorld, AMarchsPlateAndFigureStandClearOfTheBaseAndThePointAtItsEnds) {
     loginAs("veteran");
     DWorldMainView& map = enter();
     const MapGeometry& grid = conf().BigWorld->geometry();
@@ -165,8 +165,15 @@ TEST_F(BigWorld, AMarchsPlateShowsOnlyClearOfTheBaseAndThePointAtItsEnds) {
     Node& plate = *map.find<Node>("Vehicle_own/Plate");
     look("big-world-march-leaves");
     EXPECT_FALSE(plate.visible()) << "over the base, whose own plate says the same";
+    const Node& vehicle = *map.find<Node>("Vehicle_own");
+    const Node* base = map.itemAt(home);
+    ASSERT_TRUE(base && base->parent() && base->parent()->parent() == vehicle.parent());
+    // The items lie in one layer beside the vehicles.
+    const int items = base->parent()->zOrder();
+    EXPECT_LT(vehicle.zOrder(), items) << "the figure passes under the base's face";
     run(*map.getFlytimes() / 2);
     EXPECT_TRUE(plate.visible()) << "on the way";
+    EXPECT_GT(vehicle.zOrder(), items) << "and flies over the map";
 }
 
 TEST_F(BigWorld, AFlyChargeIsBoughtAndAMarchCollectsItsPointOnce) {

@@ -47,6 +47,8 @@ enum Order {
     groundOrder = -1,
     obstacleOrder = 1,
     lineOrder = 2,
+    /// A vehicle over the base it sets out from or the point it is bound for, which it would hide.
+    vehicleAtEndOrder = lineOrder,
     itemOrder = 3,
     vehicleOrder = 5,
     markerOrder = 50
@@ -638,12 +640,15 @@ void DWorldMainView::drawMarch(const WorldMarch& march, bool own) {
     plate.child<Label>("Text_name").setTextColor(own ? COLOR[2] : COLOR[1]);
     plate.child<Label>("Text_guild").setText(march.guildName);
     plate.child("Text_guild").setVisible(!march.guildName.empty());
-    // Over the base it sets out from, or the point it is bound for, its plate would stand on theirs: it
-    // shows on the way between them.
+    // Over the base it sets out from, or the point it is bound for, its plate would stand on theirs and the
+    // figure on their faces: there the plate hides and the figure passes under them.
     const auto placePlate = [this, &vehicle, &plate, from, to] {
         const Vec2 at = vehicle.position();
         const Cell under = geometry_->cellAt({at.x, at.y});
-        plate.setVisible(under != from && under != to);
+        const bool between = under != from && under != to;
+        plate.setVisible(between);
+        const int order = between ? vehicleOrder : vehicleAtEndOrder;
+        if (vehicle.zOrder() != order) vehicle.setZOrder(order);
     };
     placePlate();
     vehicle.every(platePeriod, placePlate);
