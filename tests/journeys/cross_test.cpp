@@ -276,7 +276,7 @@ TEST_F(KingsWar, TheChampionIsWorshippedOnceADayAndTheRewardsAreListed) {
     EXPECT_EQ(node<ListView>("CrossRewardView/List").content().children().size(), 6u);
 }
 
-TEST_F(KingsWar, BeforeTheCrownNobodyHasWorshippedAndWorshipSaysWhyNot) {
+TEST_F(KingsWar, BeforeTheCrownNobodyHasWorshippedAndNoWorshipIsOffered) {
     openBracket("kings 1");
     EXPECT_EQ(text("CrossWinwarView/Text_phase"), tr("RES_RES_64")) << "bets are open";
     view(_viewname::CROSS_WIN_WAR).onCloseSelfView();
@@ -285,10 +285,9 @@ TEST_F(KingsWar, BeforeTheCrownNobodyHasWorshippedAndWorshipSaysWhyNot) {
     EXPECT_EQ(takeToast(), tr("RES_RES_53"));
     EXPECT_EQ(text("CrossMoBaiView/Text_count"), "0");
     look("cross-worship-uncrowned");
-    const int coins = int(role().balance(dev::Currency::crossCoins));
-    tap("CrossMoBaiView/Button_worship");
-    EXPECT_EQ(takeToast(), tr("RES_BIG_63"));
-    EXPECT_EQ(int(role().balance(dev::Currency::crossCoins)), coins);
+    const auto& worship = node<Button>("CrossMoBaiView/Button_worship");
+    EXPECT_FALSE(worship.bright()) << "with nobody to worship, the button is dimmed";
+    EXPECT_FALSE(worship.touchable());
 }
 
 class Machine : public Ladder {
