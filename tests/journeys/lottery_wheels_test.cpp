@@ -51,17 +51,26 @@ protected:
                       60.0f * float(slot - 1))
                 << "slot " << slot << " " << when;
     }
-    /// Every caption lies whole on the wheel's face, whose picture draws its wedges 206 of 460 from the hub.
+    /// Every caption's characters, outline and all, lie clear of the rim, which the wheel's picture draws
+    /// 206 of 460 from the hub.
     void expectCaptionsInsideTheRim() {
+        constexpr float clearance = 8;
         const Node& wheel = node("Act2LuckyView/Image_69_133");
         const Vec2 hub = wheel.size().center();
         const float rim = wheel.size().width * 206 / 460;
         for (int slot = 1; slot <= 6; ++slot) {
-            const Node& caption = node(fmt::format("Act2LuckyView/Button_1_{}/Text_name", slot));
-            const auto [width, height] = caption.size();
-            for (const Vec2 corner : {Vec2{0, 0}, Vec2{width, 0}, Vec2{0, height}, Vec2{width, height}}) {
+            const auto& caption = node<Label>(fmt::format("Act2LuckyView/Button_1_{}/Text_name", slot));
+            ASSERT_FALSE(caption.text().empty());
+            EXPECT_FALSE(caption.overflows()) << "the caption of slot " << slot;
+            const float outline = caption.style().outline;
+            const Rect box = caption.textBox();
+            for (const Vec2 corner : {Vec2{box.left() - outline, box.bottom() - outline},
+                                      Vec2{box.right() + outline, box.bottom() - outline},
+                                      Vec2{box.left() - outline, box.top() + outline},
+                                      Vec2{box.right() + outline, box.top() + outline}}) {
                 const Vec2 fromHub = wheel.toLocal(caption.toWorld(corner)) - hub;
-                EXPECT_LT(std::hypot(fromHub.x, fromHub.y), rim) << "the caption of slot " << slot;
+                EXPECT_LT(std::hypot(fromHub.x, fromHub.y), rim - clearance)
+                    << "the caption of slot " << slot;
             }
         }
     }
