@@ -6,6 +6,7 @@
 #include "conf/assets.h"
 #include "conf/item.h"
 #include "conf/props.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "features/bag/change_name_view.h"
 #include "features/bag/get_item_view.h"
@@ -70,6 +71,28 @@ TEST_F(BagJourney, UsingAStaminaPropShrinksTheStackAndKeepsTheScrollOffset) {
         tap(fmt::format("PackView/{}", tab));
         run(2);
         look(fmt::format("PackView-{}", tab));
+    }
+}
+
+TEST_F(BagJourney, TheRedPacketButtonLeavesTheBagsButtonsFree) {
+    loginAs("veteran");
+    command("redbag");
+    run(1);
+    look("city-red-packet");
+    openBag();
+    run(1);
+    const Node& packet = node("HornTipsView/Button_redbag");
+    ASSERT_TRUE(packet.shown());
+    look("bag-red-packet");
+    const Rect covered = packet.worldBounds();
+    std::vector<const Node*> controls{&view(_viewname::PACK)};
+    for (size_t next = 0; next < controls.size(); ++next) {
+        const Node& control = *controls[next];
+        for (const Node* child : control.children()) {
+            if (child->shown()) controls.push_back(child);
+        }
+        if (!dynamic_cast<const Button*>(&control)) continue;
+        EXPECT_TRUE(covered.intersection(control.worldBounds()).empty()) << control.name();
     }
 }
 

@@ -354,7 +354,7 @@ TEST_F(Messages, AHeldButtonMovesAndKeepsItsPlace) {
     Node& button = node("HornTipsView/Button_redbag");
     run(1);
     const Vec2 from = button.worldBounds().center();
-    const Vec2 to = from + Vec2{-200, 150};
+    const Vec2 to = from + Vec2{200, 150};
     drag(from, to, 2);
     EXPECT_TRUE(ticker().redBagData().size() == 1u) << "a long press grabs nothing";
     EXPECT_FALSE(isOpen(_viewname::RECEIVE_REDBAG));
