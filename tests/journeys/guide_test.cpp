@@ -13,6 +13,7 @@
 #include "features/login/create_pet_view.h"
 #include "features/login/create_role_view.h"
 #include "features/player/level_up_view.h"
+#include "frame/bands.h"
 #include "frame/scene_mgr.h"
 #include "support/bare_client.h"
 #include "support/journey.h"
@@ -60,8 +61,31 @@ protected:
         settle();
     }
 
+    /// Whether a toast, such as that of a purchase the guide asked for, stands over the guide: the order of
+    /// the bands holds whichever of the two came first.
+    void expectToastsOverTheGuide() {
+        const Node* guideView = find("GuideView");
+        const Node* toast = overScene(Band::toasts) ? overScene(Band::toasts)->find("tips") : nullptr;
+        if (!guideView || !toast || !guideView->shown()) return;
+        std::vector<const Node*> drawn;
+        const std::function<void(const Node&)> walk = [&](const Node& node) {
+            for (const Node* child : node.children()) {
+                if (child->zOrder() < 0) walk(*child);
+            }
+            drawn.push_back(&node);
+            for (const Node* child : node.children()) {
+                if (child->zOrder() >= 0) walk(*child);
+            }
+        };
+        walk(*stage().scene());
+        EXPECT_GT(std::ranges::find(drawn, toast), std::ranges::find(drawn, guideView))
+            << "a toast under the guide at step " << guide().guideId();
+        ++toastsOverTheGuide;
+    }
+
     /// Does what a new player would: reads on, and taps where the finger is. Battles are cut short.
     void followFor(double seconds) {
+        expectToastsOverTheGuide();
         const auto* finger = dynamic_cast<Spotlight*>(find("Spotlight"));
         if (find("GuideView/Panel_2")) {
             tap("GuideView/Panel_2");
@@ -136,6 +160,7 @@ protected:
     }
 
     int plotsEnded = 0;
+    int toastsOverTheGuide = 0;
     bool skipsByTaps = false;
     int battlesLeft = 0;
     int leftWithoutResult = 0;
@@ -176,6 +201,7 @@ TEST_F(Guide, ANewPlayerReachesItsEndByTappingWhereItPoints) {
     EXPECT_EQ(reported(), GuideMgr::finished);
     EXPECT_EQ(named_, "") << "the finger came to every entry that a line named";
     EXPECT_GT(namedFound_, 0);
+    EXPECT_GT(toastsOverTheGuide, 0) << "the purchases that the guide asks for are told of";
     EXPECT_EQ(cache().Pack->getEquipCards().size(), 2u);
     EXPECT_EQ(cache().Equipment->getEquitpmentDataInfo().size(), 2u);
 }
