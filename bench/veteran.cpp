@@ -1,10 +1,12 @@
 #include "veteran.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <ranges>
 
 #include "cache/worn.h"
+#include "engine/host/window.h"
 #include "engine/io/http.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/scroll_view.h"
@@ -23,6 +25,12 @@ namespace {
 
 constexpr int openingFrames = 15;
 constexpr Vec2 besideEveryDialog{20, 60};
+
+double processMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 double threadMilliseconds() {
     timespec now{};
@@ -135,6 +143,38 @@ void Veteran::startAfresh() {
         frame();
         renderer().build(stage());
     }
+}
+
+Veteran::Idling Veteran::idle(double seconds) {
+    using std::chrono::steady_clock;
+    Idling idling;
+    bool hidden = false;
+    int frames = 0;
+    auto phaseStart = steady_clock::now();
+    double processorAtStart = processMilliseconds();
+    window().run([&](double elapsed) {
+        clock.advance(elapsed);
+        step(elapsed);
+        const auto now = steady_clock::now();
+        const double length = std::chrono::duration<double>(now - phaseStart).count();
+        if (length < seconds) {
+            frames += !hidden;
+            return;
+        }
+        const double processor = (processMilliseconds() - processorAtStart) / length;
+        if (hidden) {
+            idling.hiddenMilliseconds = processor;
+            return engine().requestExit();
+        }
+        idling.framesASecond = frames / length;
+        idling.shownMilliseconds = processor;
+        hidden = true;
+        window().setShown(false);
+        phaseStart = now;
+        processorAtStart = processMilliseconds();
+    });
+    window().setShown(true);
+    return idling;
 }
 
 double Veteran::open(const Route& route, bool again) {

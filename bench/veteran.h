@@ -34,6 +34,16 @@ public:
     /// Enters a battle of six against six, skips to its end, and comes back to the city.
     void watchBattle(int seed);
 
+    struct Idling {
+        double framesASecond = 0;
+        /// Processor time a second, of the whole process.
+        double shownMilliseconds = 0;
+        double hiddenMilliseconds = 0;
+    };
+    /// Stands in the city on the game's own loop of frames and on the real clock, in the unseen window, whose
+    /// present does not wait: `seconds` in view, then as long hidden.
+    Idling idle(double seconds);
+
 private:
     void TestBody() override {}
     double openLater(std::string_view screen, const Tap& last);

@@ -69,8 +69,8 @@ protected:
     }
 
     /// Lets every byte arrive before the clock moves on.
-    void step() override {
-        Driver::step();
+    void step(double seconds) override {
+        Driver::step(seconds);
         const TcpSocket* client = net.netEngine().tcp();
         while (net.isConnect() && !(peer && peer->inStepWith(*client))) {
             if (auto caller = listener ? listener->accept() : nullptr) peer = std::move(caller);

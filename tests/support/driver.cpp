@@ -85,7 +85,7 @@ void Driver::restartEngine() {
 void Driver::frame() {
     http().waitForAll();
     clock.advance(frameSeconds);
-    step();
+    step(frameSeconds);
 }
 
 void Driver::run(double seconds) {
@@ -244,10 +244,14 @@ void Driver::show() {
     renderer().present();
 }
 
-Renderer& Driver::renderer() {
+Window& Driver::window() {
     [[maybe_unused]] const GraphicsDriverCall call;
     if (!window_) window_ = std::make_unique<Window>(Window::Options{.size = design_, .offscreen = true});
-    return window_->renderer();
+    return *window_;
+}
+
+Renderer& Driver::renderer() {
+    return window().renderer();
 }
 
 }  // namespace gb

@@ -98,11 +98,12 @@ public:
     /// Draws the stage into the window.
     void show();
     /// Opens an unseen window on first use.
+    Window& window();
     Renderer& renderer();
 
 protected:
     /// The work of one frame.
-    virtual void step() { engine().step(frameSeconds); }
+    virtual void step(double seconds) { engine().step(seconds); }
     /// The nodes that `look` inspects, each by itself.
     virtual std::vector<Node*> screens() const { return {stage().scene()}; }
     /// After a touch or a key, so that its consequences arrive.

@@ -98,10 +98,10 @@ void Journey::quit() {
     restartEngine();
 }
 
-void Journey::step() {
+void Journey::step(double seconds) {
     if (server) server->poll();
     if (!client_) return;
-    client_->step(frameSeconds);
+    client_->step(seconds);
     auto* scene = dynamic_cast<BaseScene*>(stage().scene());
     if (!scene) return;
     for (Node* node : scene->band(Band::toasts).children()) {

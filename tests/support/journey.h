@@ -62,8 +62,10 @@ protected:
     /// Reset it to take the server down; `startServer` brings it back on the same ports.
     std::unique_ptr<dev::Server> server;
 
+protected:
+    void step(double seconds) override;
+
 private:
-    void step() override;
     /// Settles, and checks what the driver checks after every tap.
     void acted() override;
     std::vector<Node*> screens() const override;

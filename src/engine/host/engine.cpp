@@ -1,5 +1,7 @@
 #include "engine/host/engine.h"
 
+#include <limits>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -19,6 +21,9 @@
 
 namespace gb {
 namespace {
+
+/// How often the requests in flight are looked at when no frames are drawn.
+constexpr double requestPollSeconds = 0.1;
 
 /// The allocator keeps what has been freed for the next requests, but what a scene leaves behind is spread
 /// among what stays, and would never be reused as a whole: long play would grow with every change of scene.
@@ -81,6 +86,15 @@ void Engine::step(double seconds) {
     stage().advance(scheduler().step(seconds));
     Node::destroyRetired();
     if (stage().scene() != scene) returnFreedMemory();
+}
+
+double Engine::nextDue() const {
+    const double gameTime = std::min(scheduler().nextDue(), stage().nextTimerDue());
+    const double scale = scheduler().timeScale();
+    double due = std::min(scheduler().realTime().nextDue(),
+                          scale > 0 ? gameTime / scale : std::numeric_limits<double>::infinity());
+    if (http().busy()) due = std::min(due, requestPollSeconds);
+    return due;
 }
 
 void Engine::reloadResources() {

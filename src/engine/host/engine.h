@@ -35,6 +35,9 @@ public:
 
     /// One frame of everything but drawing.
     void step(double seconds);
+    /// Real seconds until the next step has something to do without a frame to draw: a timer of the game's,
+    /// or a look at the requests in flight. Infinite when nothing waits.
+    double nextDue() const;
     /// Forgets what was read from files that an update has replaced, so that it takes effect. The stage
     /// must be empty.
     void reloadResources();

@@ -15,11 +15,6 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
-/// After a stall the game goes on from where it was, instead of leaping.
-constexpr Seconds longestFrame{0.1};
-/// Holds the frame rate down where the display does not.
-constexpr Seconds shortestFrame{1.0 / 125};
-
 [[noreturn]] void failWith(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
@@ -65,6 +60,7 @@ Window::Window(const Options& options) {
     if (!window_) failWith("cannot open a window");
     SDL_SetWindowMinimumSize(window_, int(size.width / 3), int(size.height / 3));
     renderer_.emplace(window_, !options.offscreen);
+    readRefreshRate();
 }
 
 Window::~Window() {
@@ -82,17 +78,47 @@ void Window::setIcon(const Pixels& icon) {
 }
 
 void Window::run(const std::function<void(double)>& step) {
-    auto lastFrame = std::chrono::steady_clock::now();
-    while (!engine().exiting()) {
-        const auto now = std::chrono::steady_clock::now();
-        step(std::min<Seconds>(now - std::exchange(lastFrame, now), longestFrame).count());
-        renderer().build(stage());
-        renderer().submit();
-        renderer().present();
-        followFocus();
-        std::this_thread::sleep_until(now + shortestFrame);
-        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    runFrames(*this, step);
+}
+
+void Window::setShown(bool shown) {
+    shown ? SDL_ShowWindow(window_) : SDL_HideWindow(window_);
+}
+
+double Window::now() const {
+    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool Window::shown() const {
+    return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+void Window::draw() {
+    renderer().build(stage());
+    renderer().submit();
+    renderer().present();
+    followFocus();
+}
+
+void Window::sleepUntil(double time) {
+    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(Seconds(time))));
+}
+
+void Window::handleEvents(double time) {
+    SDL_Event event;
+    const double wait = std::ceil((time - now()) * 1000);
+    if (wait > 0 ? SDL_WaitEventTimeout(&event, int(std::min(wait, 1e6))) : SDL_PollEvent(&event)) {
+        do handle(event);
+        while (SDL_PollEvent(&event));
     }
+}
+
+/// The display that the window stands on, which it may change.
+void Window::readRefreshRate() {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    refreshRate_ = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 float Window::pixelsPerPoint() const {
@@ -150,9 +176,12 @@ void Window::handleKey(const SDL_Event& event) {
 
 void Window::handleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: return setForeground(false);
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return setForeground(false);
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: return setForeground(true);
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: return setForeground(true);
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: return readRefreshRate();
         case SDL_WINDOWEVENT_FOCUS_LOST: return stage().cancelTouch();
     }
 }

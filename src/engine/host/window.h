@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/current.h"
+#include "engine/host/frame_loop.h"
 #include "engine/render/renderer.h"
 
 union SDL_Event;
@@ -12,7 +13,7 @@ union SDL_Event;
 namespace gb {
 
 /// A desktop window. The mouse is the finger, the wheel scrolls and Escape is the back key.
-class Window {
+class Window : private FrameHost {
 public:
     struct Options {
         std::string title;
@@ -31,10 +32,20 @@ public:
     Renderer& renderer() { return **renderer_; }
     void setIcon(const Pixels& icon);
 
-    /// Runs the engine's frames until the window is closed or the game asks to exit.
+    /// Runs the engine's frames, as `runFrames` does, until the window is closed or the game asks to exit.
     void run(const std::function<void(double seconds)>& step);
+    /// As minimizing and restoring it do.
+    void setShown(bool shown);
 
 private:
+    double now() const override;
+    double refreshRate() const override { return refreshRate_; }
+    bool shown() const override;
+    void draw() override;
+    void sleepUntil(double time) override;
+    void handleEvents(double time) override;
+
+    void readRefreshRate();
     void handle(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
@@ -46,6 +57,7 @@ private:
     SDL_Window* window_ = nullptr;
     Size screenSize_;
     bool foreground_ = true;
+    double refreshRate_ = 0;
     std::optional<Service<Renderer>> renderer_;
 };
 

@@ -29,6 +29,8 @@ public:
                   Callback<const HttpReply&> done);
 
     void poll();
+    /// Whether a request waits for an answer.
+    bool busy() const { return !transfers_.empty() || !refused_.empty(); }
     /// Blocks until every request has ended. For tests, whose clock must not run ahead of the network.
     void waitForAll();
 

@@ -1,6 +1,7 @@
 #include "engine/scene/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/current.h"
 
@@ -69,6 +70,14 @@ void TimerList::advance(double seconds) {
         if (timers_[i]->active()) timers_[i]->advance(seconds);
     }
     std::erase_if(timers_, [](const auto& timer) { return !timer->active(); });
+}
+
+double TimerList::nextDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& timer : timers_) {
+        if (timer->active() && !timer->onFrame) due = std::min(due, std::max(0.0, timer->remaining));
+    }
+    return due;
 }
 
 double Scheduler::step(double realSeconds) {

@@ -33,6 +33,9 @@ public:
     void cancelAll();
     bool empty() const { return timers_.empty(); }
     void advance(double seconds);
+    /// Seconds until the next timer is due; infinite when none waits. A timer of every frame waits for the
+    /// frames, and asks for none.
+    double nextDue() const;
 
 private:
     Timer add(Timer::State state);

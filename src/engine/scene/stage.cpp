@@ -1,5 +1,7 @@
 #include "engine/scene/stage.h"
 
+#include <limits>
+
 #include "engine/base/current.h"
 #include "engine/render/draw_list.h"
 
@@ -124,6 +126,15 @@ void Stage::advance(double seconds) {
     activeNodes_.clear();
     scene_->collectActive(activeNodes_);
     for (Node* node : activeNodes_) node->advance(seconds);
+}
+
+double Stage::nextTimerDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    if (!scene_) return due;
+    std::vector<Node*> nodes;
+    scene_->collectActive(nodes);
+    for (Node* node : nodes) due = std::min(due, node->timers().nextDue());
+    return due;
 }
 
 void Stage::draw(DrawList& list) {

@@ -61,6 +61,8 @@ public:
 
     void enterPendingScene();
     void advance(double seconds);
+    /// Seconds of game time until a timer of a node on the stage is due; infinite when none waits.
+    double nextTimerDue() const;
     void draw(DrawList& list);
 
     void press(Vec2 position);
