@@ -24,6 +24,10 @@ void Initializer::buildGame() {
 
 void Initializer::run() {
     mgr().SceneMgr->joinPreScene();
+    // Where no film plays, the first scene hands over to the login's at once: entered both now, the first
+    // frame drawn is the login scene's rather than a black one.
+    engine().step(0);
+    engine().step(0);
 }
 
 void Initializer::step(double seconds) {
