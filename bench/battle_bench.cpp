@@ -3,7 +3,6 @@
 #include "app/initializer.h"
 #include "cache/player.h"
 #include "engine/render/renderer.h"
-#include "features/battle/copy_proxy.h"
 #include "features/battle/fight_scene.h"
 #include "features/battle/fight_win_view.h"
 #include "frame/game.h"

@@ -9,6 +9,8 @@ class BaseProxy;
 class ActiveProxy;
 class ActiveVipShopProxy;
 class AdventureProxy;
+class ArenaProxy;
+class BattleGateway;
 class BigWorldProxy;
 class BossProxy;
 class CampProxy;
@@ -62,6 +64,7 @@ class StartServerProxy;
 class TitleProxy;
 class XqjProxy;
 class ZhaocaiProxy;
+class TowerProxy;
 class taskProxy;
 
 /// Every feature's way to the server. A feature fills its own slot when it is installed:
@@ -77,7 +80,10 @@ public:
     Slot<CardGrowthProxy> cardGrowth;
     Slot<LuckyProxy> lucky;
     Slot<LuckyLotteryProxy> LuckyLottery;
+    Slot<BattleGateway> battle;
     Slot<CopyProxy> copy;
+    Slot<ArenaProxy> arena;
+    Slot<TowerProxy> tower;
     Slot<EquipmentPromoteProxy> Equipment;
     Slot<MailProxy> Mail;
     Slot<AdventureProxy> adventure;

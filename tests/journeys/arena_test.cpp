@@ -5,10 +5,10 @@
 #include "conf/buy_price.h"
 #include "conf/role.h"
 #include "engine/ui/scroll_view.h"
+#include "features/arena/arena_proxy.h"
 #include "features/arena/athletics_compare_view.h"
 #include "features/arena/athletics_view.h"
 #include "features/arena/athletics_wipe_view.h"
-#include "features/battle/copy_proxy.h"
 #include "features/battle/fight_mgr.h"
 #include "features/battle/fight_scene.h"
 #include "features/city/fuben_view.h"
@@ -182,7 +182,7 @@ TEST_F(Arena, ASweepListsFiveResultsAndSpendsFiveAttempts) {
         << "the button says how many attempts one tap spends";
     tap(rung(ownRow - 1) + "/Button_sweep");
     view(_viewname::ATHLETICS_WIPE);
-    proxy().copy->startSweep(startingRank + 1);
+    proxy().arena->startSweep(startingRank + 1);
     runUntil([&] { return results() == 5; }, "five results", 10);
     run(2);
     look("arena-sweep");

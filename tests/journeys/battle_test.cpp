@@ -6,7 +6,7 @@
 #include "devserver/arena.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/battle/fight_mgr.h"
 #include "features/battle/fight_over_view.h"
 #include "features/battle/fight_scene.h"
@@ -85,7 +85,7 @@ protected:
         cache().Fight->curFightPower = 128000;
         cache().Fight->curFightRank = rank;
         edit([&](dev::Role& role) { dev::forceRecord(role, duel(start)); });
-        proxy().copy->onSFight(ArenaFightRequest{{.low = uint32_t(rank)}});
+        proxy().battle->onSFight(ArenaFightRequest{{.low = uint32_t(rank)}});
         awaitBattle();
     }
 };
@@ -441,7 +441,7 @@ TEST_F(Battle, ALineLostInBattleIsToldInTheCityAndReconnectsThere) {
 
 TEST_F(Battle, AVideoNamesBothSidesAndEndsOnTheVictoryScreenEvenWhenLost) {
     loginAs("veteran");
-    proxy().copy->onSFight(WorldVideoRequest{{.low = 1}});
+    proxy().battle->onSFight(WorldVideoRequest{{.low = 1}});
     settle();
     EXPECT_EQ(takeToast(), tr("DEC_ERR_60"));
 
@@ -449,7 +449,7 @@ TEST_F(Battle, AVideoNamesBothSidesAndEndsOnTheVictoryScreenEvenWhenLost) {
         dev::forceRecord(role, duel(-1));
         dev::fight(role, {});
     });
-    proxy().copy->onSFight(CrossFinalVideoRequest{dev::lastRecordId(role())});
+    proxy().battle->onSFight(CrossFinalVideoRequest{dev::lastRecordId(role())});
     awaitBattle();
     EXPECT_TRUE(shows(" VS "));
     view(_viewname::FIGHT_WIN);
@@ -467,7 +467,7 @@ TEST_F(Battle, EveryOtherModeShowsItsResultAndLeadsBack) {
             // The boss's and the ladder's replies count only while their screens are open.
             const bool ownScreen =
                 reply.msgId == BossFightReply::msgId || reply.msgId == CrossFightReply::msgId;
-            ownScreen ? playBattle(reply) : play(reply);
+            ownScreen ? playBattle(reply, {}) : play(reply);
             awaitBattle();
             mgr().Fight->jumpFight();
             awaitResult();
@@ -497,7 +497,7 @@ TEST_F(Battle, ARefusalDropsTheOverlayAndFreesTheNextTap) {
         command(fmt::format("fail 102002 {}", code));
         cache().Fight->isClickFight = true;
         cache().Fight->fightState = fight_state::arena;
-        proxy().copy->onSFight(ArenaFightRequest{{.low = 1}});
+        proxy().battle->onSFight(ArenaFightRequest{{.low = 1}});
         settle();
         EXPECT_FALSE(isOpen(_viewname::LOADING_VIEW));
         EXPECT_FALSE(cache().Fight->isClickFight);

@@ -9,7 +9,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
 #include "features/bag/get_item_view.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/formation/battle_list_view.h"
 #include "features/formation/card_friend.h"
 #include "features/formation/change_formation_view.h"
@@ -110,7 +110,7 @@ TEST_F(Lineup, TheGridFollowsTheBagWhateverTheServerSays) {
     EXPECT_EQ(std::pair(strip(3), strip(6)), std::pair(std::string(), second));
     EXPECT_EQ(text("ChangeFormationView/Text_power"), std::to_string(cache().Player->getPower()));
 
-    proxy().copy->onSFight(StageFightRequest{200101});
+    proxy().battle->onSFight(StageFightRequest{200101});
     runUntil([] { return cache().Fight->getData<StageFightReply>() != nullptr; }, "the battle");
     std::set<int> slots;
     for (const FightUnit& unit : cache().Fight->getData<StageFightReply>()->fightReport.selfArmy)

@@ -12,8 +12,9 @@
 #include "conf/buy_price.h"
 #include "conf/campaign/copy.h"
 #include "engine/base/clock.h"
+#include "features/arena/arena_proxy.h"
 #include "features/arena/athletics_compare_view.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/city/fuben_view.h"
 #include "features/common/athletics_alert.h"
 #include "features/common/screen.h"
@@ -408,7 +409,7 @@ void AthleticsView::challenge(const ArenaRank& entry) {
         const auto compare = [id = entry.uId] {
             cache().Fight->curFightId = id;
             cache().Friend->jumpToAthleticComp(true);
-            proxy().copy->compareWithOpponent();
+            proxy().arena->compareWithOpponent();
         };
         return showTips({.richtext = tr("ATHLET_DESC12"),
                          .sure = bind(compare),
@@ -423,13 +424,13 @@ void AthleticsView::challenge(const ArenaRank& entry) {
     fight.curFightSex = entry.uSex;
     fight.curFightRank = entry.uRank;
     fight.curFightIndex = entry.index;
-    proxy().copy->onSFight(ArenaFightRequest{{.low = static_cast<uint32_t>(entry.uRank)}});
+    proxy().battle->onSFight(ArenaFightRequest{{.low = static_cast<uint32_t>(entry.uRank)}});
     fight.isClickFight = true;
 }
 
 void AthleticsView::sweep(const ArenaRank& entry) {
     if (!hasAttempt()) return;
-    proxy().copy->startSweep(entry.uRank);
+    proxy().arena->startSweep(entry.uRank);
 }
 
 void AthleticsView::onCloseSelfView() {

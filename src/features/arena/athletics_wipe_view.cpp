@@ -2,7 +2,7 @@
 
 #include "cache/fight.h"
 #include "conf/item.h"
-#include "features/battle/copy_proxy.h"
+#include "features/arena/arena_proxy.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/player/level_up_view.h"
@@ -52,7 +52,7 @@ void AthleticsWipeView::rWipeInfo(const ArenaSweepReply& result) {
     }
     if (!continues_ || results_.size() >= seriesLength) return;
     next_.cancel();
-    next_ = after(start + pauseBeforeNext, [this] { proxy().copy->continueSweep(target_); });
+    next_ = after(start + pauseBeforeNext, [this] { proxy().arena->continueSweep(target_); });
 }
 
 void AthleticsWipeView::fillRow(Node& row, const ArenaSweepReply& result, size_t ordinal) {
@@ -73,7 +73,7 @@ void AthleticsWipeView::fillRow(Node& row, const ArenaSweepReply& result, size_t
 
 void AthleticsWipeView::onCloseHandler() {
     next_.cancel();
-    proxy().copy->endSweep();
+    proxy().arena->endSweep();
     BaseView::onCloseHandler();
 }
 

@@ -12,7 +12,7 @@
 #include "conf/dungeon/day_fuben.h"
 #include "conf/guild/guild.h"
 #include "conf/registry.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "net/proxies.h"
 
 namespace gb {
@@ -88,7 +88,7 @@ std::string battleTitle() {
         case FightType::islandRaid:
         case FightType::campVideo:
         case FightType::crossLadder: return cache().Fight->curFightName;
-        case FightType::contestVideo: return contestVideoTitle(proxy().copy->getVideoid());
+        case FightType::contestVideo: return contestVideoTitle(proxy().battle->getVideoid());
         default: break;
     }
     const auto versus = [](const auto& reply) -> std::string {

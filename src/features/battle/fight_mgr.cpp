@@ -6,12 +6,12 @@
 #include "conf/card.h"
 #include "conf/guide/guide.h"
 #include "features/battle/battle_effects.h"
+#include "features/battle/battle_gateway.h"
 #include "features/battle/fight_scene.h"
 #include "features/battle/fight_view.h"
 #include "features/card/evolution_show.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
-#include "features/login/create_role_scene.h"
 #include "frame/bone_load_mgr.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
@@ -118,7 +118,11 @@ void FightMgr::endOfBouts() {
         battle_.curCursor = 0;
         return _combatProcess();
     }
-    if (std::exchange(globals().fight_guide, false)) return enterStarterChoice();
+    if (std::exchange(globals().fight_guide, false)) {
+        // The scripted battle has no result: its exit follows at once.
+        if (const auto& back = proxy().battle->exit().back) back(true);
+        return;
+    }
     fightEnd();
 }
 

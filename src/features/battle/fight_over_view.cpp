@@ -2,7 +2,7 @@
 
 #include "engine/anim/armature.h"
 #include "features/battle/battle_effects.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/common/screen.h"
 #include "frame/pages.h"
 #include "frame/scene_mgr.h"
@@ -42,7 +42,9 @@ void leaveAfterFailedRetry(std::optional<int> code) {
 
 void FightOverView::init() {
     ResultView::init();
-    onTap("Button_compare", [] { proxy().copy->compareWithOpponent(); });
+    onTap("Button_compare", [] {
+        if (const auto& compare = proxy().battle->exit().compare) compare();
+    });
     onTap("Button_again", [this] { onAgainBtnClick(); });
     onTap("Shortcut_1", [] { onTsBtnClickHandler(true); });
     onTap("Shortcut_2", [] { onTsBtnClickHandler(false); });
@@ -95,8 +97,9 @@ void FightOverView::_playDh() {
 void FightOverView::onAgainBtnClick() {
     const auto* reply = cache().Fight->getData<ArenaFightReply>();
     if (!reply || reply->jjcCount <= 0) return G_TipsOfstr(tr("COPY_TIPS2"));
-    if (!std::exchange(isCanClick_, false)) return;
-    proxy().copy->fightAgain({mgr().SceneMgr->getNowShowScene(), leaveAfterFailedRetry});
+    const auto& again = proxy().battle->exit().again;
+    if (!again || !std::exchange(isCanClick_, false)) return;
+    again({mgr().SceneMgr->getNowShowScene(), leaveAfterFailedRetry});
     closeSelfView();
 }
 

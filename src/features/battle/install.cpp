@@ -1,4 +1,4 @@
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/battle/fight_mgr.h"
 #include "features/battle/fight_scene.h"
 #include "frame/game.h"
@@ -6,7 +6,7 @@
 namespace gb {
 
 void installBattle(Game& game) {
-    game.addProxy(proxy().copy);
+    game.addProxy(proxy().battle);
     game.addScene(_scenename::FIGHT);
     mgr().create(mgr().Fight);
 }

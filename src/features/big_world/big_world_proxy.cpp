@@ -26,6 +26,7 @@ DWorldMainView* mapScreen() {
 }  // namespace
 
 BigWorldProxy::BigWorldProxy() {
+    add(&BigWorldProxy::add_528012);
     add(&BigWorldProxy::onEnter);
     add(&BigWorldProxy::onWindow);
     add(&BigWorldProxy::onBaseMoved);

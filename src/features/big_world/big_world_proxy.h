@@ -1,5 +1,6 @@
 #pragma once
 
+#include "message/battle.h"
 #include "message/big_world.h"
 #include "net/base_proxy.h"
 
@@ -35,6 +36,7 @@ public:
     void send_128020(const QuotaAwardRequest& fields) { sendAndWait(fields); }
 
 private:
+    void add_528012(const WorldVideoReply& reply);
     void onEnter(const EnterWorldReply& reply);
     void onWindow(const WorldWindowReply& reply);
     void onBaseMoved(const MoveBaseReply& reply);

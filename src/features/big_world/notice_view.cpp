@@ -5,7 +5,7 @@
 
 #include "cache/big_world.h"
 #include "conf/big_world/big_world.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/big_world/big_world_proxy.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
@@ -156,7 +156,7 @@ void DWorldNotice::addRow(const std::string& record) {
                                            closeSelfView();
                                        }});
     row.child("Button_replay").onTap({this, [fight] {
-                                          proxy().copy->onSFight(WorldVideoRequest{.frId = fight});
+                                          proxy().battle->onSFight(WorldVideoRequest{.frId = fight});
                                       }});
 }
 

@@ -4,7 +4,7 @@
 #include "cache/player.h"
 #include "conf/sys.h"
 #include "engine/base/random.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/boss/boss_dialogs.h"
 #include "features/boss/boss_proxy.h"
 #include "features/city/fuben_view.h"
@@ -38,7 +38,7 @@ void BossMainView::init() {
     onTap("Button_rules", [] { showRules(rules); });
     onTap("Button_rank", [] { proxy().Boss->send_126003(); });
     onTap("Button_inspire", [] { mgr().ViewMgr->showView(_viewname::BOSS_GUWU); });
-    onTap("Button_fight", [] { proxy().copy->onSFight(BossFightRequest{}); });
+    onTap("Button_fight", [] { proxy().battle->onSFight(BossFightRequest{}); });
     child<CheckBox>("CheckBox_auto").onChange({this, [this](bool selected) { checkBoxCallback(selected); }});
     every(1, [this] { changeTimes(); });
 }

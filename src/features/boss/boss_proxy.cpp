@@ -1,14 +1,18 @@
 #include "features/boss/boss_proxy.h"
 
 #include "cache/boss.h"
+#include "features/battle/battle_gateway.h"
 #include "features/boss/boss_dialogs.h"
 #include "features/boss/boss_main_view.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
+#include "frame/loading.h"
 #include "frame/pages.h"
 
 namespace gb {
 
 BossProxy::BossProxy() {
+    add(&BossProxy::add_526001);
     add(&BossProxy::add_526005);
     add(&BossProxy::add_526002);
     add(&BossProxy::add_526003);
@@ -39,6 +43,20 @@ void BossProxy::add_526004(const BossInspireReply& reply) {
     mgr().ViewMgr->showView(_viewname::BOSS_GUWU_REWARD).setData(reply.inspireAwards);
     cache().Boss->setInspirePercent(reply.inspirePercent);
     if (auto* view = mgr().ViewMgr->get(_viewname::BOSS_MAIN)) view->updateUi();
+}
+
+void BossProxy::add_526001(const BossFightReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (!mgr().ViewMgr->get(_viewname::BOSS_MAIN)) return G_Loading(false);
+    cache().Boss->setBossValue(reply);
+    if (reply.autoBattle < 1) {
+        return playBattle(reply, {.back = [](bool) {
+                              BossMainView* page = pages()->changeView(0, _viewname::BOSS_MAIN);
+                              page ? page->setData() : G_mainView();
+                          }});
+    }
+    cache().Fight->setData(reply);
+    G_Loading(false);
 }
 
 }  // namespace gb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "message/battle.h"
 #include "message/boss.h"
 #include "net/base_proxy.h"
 
@@ -22,6 +23,7 @@ private:
     void add_526002(const BossAutoReply& reply);
     void add_526003(const BossRankReply& reply);
     void add_526004(const BossInspireReply& reply);
+    void add_526001(const BossFightReply& reply);
 };
 
 }  // namespace gb

@@ -6,7 +6,7 @@
 #include "conf/camp/camp.h"
 #include "conf/head_code.h"
 #include "engine/scene/placement.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/camp/camp_proxy.h"
 #include "features/common/screen.h"
 #include "frame/effect_mgr.h"
@@ -161,7 +161,7 @@ void CampOverView::setData(const CampDuelPush& record) {
 }
 
 void CampOverView::onbtnSeeWar() {
-    proxy().copy->onSFight(CampVideoRequest{rid_});
+    proxy().battle->onSFight(CampVideoRequest{rid_});
 }
 
 }  // namespace gb

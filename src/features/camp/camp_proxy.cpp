@@ -1,6 +1,7 @@
 #include "features/camp/camp_proxy.h"
 
 #include "cache/camp.h"
+#include "features/battle/battle_gateway.h"
 #include "features/camp/camp_compare_view.h"
 #include "features/camp/camp_main.h"
 #include "features/camp/camp_view.h"
@@ -20,6 +21,7 @@ void tellNotRunning() {
 }  // namespace
 
 CampProxy::CampProxy() {
+    add(&CampProxy::onCampCallBack);
     add(&CampProxy::MainMsgCallBack);
     add(&CampProxy::addMsgCallBack);
     add(&CampProxy::pageMsgCallBack);
@@ -163,6 +165,17 @@ void CampProxy::NUllMsgCallBack(const CampByePush& record) {
         main->run();
         main->addEvent(record.events);
     }
+}
+
+void CampProxy::onCampCallBack(const CampVideoReply& reply) {
+    if (reply.status != status::ok) {
+        return tipFor(reply.status,
+                      {{status::bagFull, "NO_ENOUGH_PACK"}, {battle_status::campRecordGone, "DEC_ERR_60"}});
+    }
+    playBattle(reply, {.back = [](bool) {
+                   reopenPage("CAMP_MIAN");
+                   proxy().Camp->send120101(false);
+               }});
 }
 
 }  // namespace gb

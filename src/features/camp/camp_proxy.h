@@ -2,12 +2,13 @@
 
 #include <optional>
 
+#include "message/battle.h"
 #include "message/camp.h"
 #include "net/base_proxy.h"
 
 namespace gb {
 
-/// The camp battle's requests, replies and pushes. The replay of a duel goes through the battle gateway.
+/// The camp battle's requests, replies and pushes. A duel's replay is asked for through the battle gateway.
 class CampProxy : public BaseProxy {
 public:
     CampProxy();
@@ -36,6 +37,7 @@ private:
     void noticeMsgCallBack(const CampBroadcast& record);
     void MsgCallBack(const CampDuelPush& record);
     void NUllMsgCallBack(const CampByePush& record);
+    void onCampCallBack(const CampVideoReply& reply);
 
     std::optional<CampMembersRequest> pendingList_;
     std::optional<CampMatchRequest> pendingMatch_;

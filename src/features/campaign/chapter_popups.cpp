@@ -4,8 +4,8 @@
 
 #include "cache/copy.h"
 #include "conf/campaign/copy.h"
-#include "features/battle/copy_proxy.h"
 #include "features/campaign/chapter_view.h"
+#include "features/campaign/copy_proxy.h"
 #include "features/campaign/copy_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_cells.h"

@@ -1,10 +1,11 @@
 #include "features/campaign/chapter_view.h"
 
 #include "cache/copy.h"
+#include "cache/fight.h"
 #include "cache/player.h"
 #include "conf/campaign/copy.h"
-#include "features/battle/copy_proxy.h"
 #include "features/campaign/chapter_popups.h"
+#include "features/campaign/copy_proxy.h"
 #include "features/campaign/copy_view.h"
 #include "features/campaign/stage_cell.h"
 #include "features/common/item_cell.h"

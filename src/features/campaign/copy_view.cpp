@@ -3,10 +3,11 @@
 #include <numeric>
 
 #include "cache/copy.h"
+#include "cache/fight.h"
 #include "cache/player.h"
 #include "conf/campaign/copy.h"
-#include "features/battle/copy_proxy.h"
 #include "features/campaign/chapter_view.h"
+#include "features/campaign/copy_proxy.h"
 #include "features/common/screen.h"
 #include "frame/effect_mgr.h"
 #include "frame/pages.h"

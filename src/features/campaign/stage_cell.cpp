@@ -5,8 +5,9 @@
 #include "conf/campaign/stage_id.h"
 #include "engine/render/images.h"
 #include "engine/scene/stage.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/campaign/chapter_popups.h"
+#include "features/campaign/copy_proxy.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
 #include "features/navigation/navigation.h"
@@ -156,7 +157,7 @@ void StageCell::fight() {
     FightCache& flags = *cache().Fight;
     flags.canJump = entry_.start == campaign::starsPerStage;
     flags.fightState = fight_state::campaign;
-    proxy().copy->onSFight(StageFightRequest{entry_.fId});
+    proxy().battle->onSFight(StageFightRequest{entry_.fId});
     flags.isClickFight = true;
 }
 

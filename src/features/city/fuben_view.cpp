@@ -3,7 +3,7 @@
 #include "cache/player.h"
 #include "cache/red_points.h"
 #include "conf/activity/active.h"
-#include "features/battle/copy_proxy.h"
+#include "features/arena/arena_proxy.h"
 #include "features/big_world/big_world_proxy.h"
 #include "features/boss/boss_proxy.h"
 #include "features/camp/camp_proxy.h"
@@ -15,6 +15,7 @@
 #include "features/dungeon/day_fuben_proxy.h"
 #include "features/island/dig_proxy.h"
 #include "features/navigation/navigation.h"
+#include "features/tower/tower_proxy.h"
 
 namespace gb {
 namespace {
@@ -71,8 +72,8 @@ void enterHubMode(int mode) {
     switch (mode) {
         case hub_mode::dailyDungeons: return proxy().DayFuben->send121001();
         case hub_mode::worldBoss: return proxy().Boss->send_126005(BossProxy::Purpose::enter);
-        case hub_mode::tower: return proxy().copy->tower.askInfo();
-        case hub_mode::arena: return proxy().copy->askArena();
+        case hub_mode::tower: return proxy().tower->askInfo();
+        case hub_mode::arena: return proxy().arena->askArena();
         case hub_mode::tournament: return proxy().Contest->sendContest();
         case hub_mode::campBattle: return proxy().Camp->send120101();
         case hub_mode::crossLadder: return proxy().Cross->send_123001();

@@ -1,5 +1,4 @@
 #include "features/city/main_top_layer_view.h"
-#include "features/battle/copy_proxy.h"
 
 #include <charconv>
 

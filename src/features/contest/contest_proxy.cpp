@@ -27,6 +27,7 @@ constexpr int shopTipBase = 43;
 }  // namespace
 
 ContestProxy::ContestProxy() {
+    add(&ContestProxy::onRLwdsMsg);
     add(&ContestProxy::onContest);
     add(&ContestProxy::onGroup);
     add(&ContestProxy::onVideos);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "message/battle.h"
 #include "message/contest.h"
 #include "net/base_proxy.h"
 
@@ -51,6 +52,7 @@ private:
     void onShop(const ContestShopReply& reply);
     void onBuy(const ContestBuyReply& reply);
     void compareMsgCallBack(const CompareReply& reply);
+    void onRLwdsMsg(const ContestVideoReply& reply);
 
     int groupPage_ = 1;
     std::string videoName_;

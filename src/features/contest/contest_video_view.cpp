@@ -1,6 +1,6 @@
 #include "features/contest/contest_video_view.h"
 
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/common/screen.h"
 #include "net/net_mgr.h"
 
@@ -94,7 +94,7 @@ void ContestVideoView::addRecord(const ContestVideoEntry& record) {
     Node& replay = row.child("Button_replay");
     replay.setVisible(record.win != contest_win::sideAUnfought);
     replay.onTap(bind([id = record.videoId] {
-        proxy().copy->sendLwds(id);
+        proxy().battle->sendLwds(id);
         mgr().NetMgr->wait(replyTo(ContestVideoRequest::msgId));
     }));
 }

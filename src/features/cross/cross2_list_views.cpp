@@ -8,7 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "features/arena/athletics_compare_view.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/common/player_head.h"
 #include "features/common/screen.h"
 #include "features/cross/cross_proxy.h"
@@ -164,7 +164,7 @@ void Cross2VideoView::fillRow(Node& row, size_t index) {
     row.child<Label>("Text_result").setText(tr("RES_BIG_59", aWon ? video.preRoleNameA : video.preRoleNameB));
     row.child("Button_replay").onTap(bind([this, id = video.frId] {
         cache().Cross->setVideo(replay_return::videoList + tab());
-        proxy().copy->onSFight(CrossFinalVideoRequest{id});
+        proxy().battle->onSFight(CrossFinalVideoRequest{id});
     }));
 }
 

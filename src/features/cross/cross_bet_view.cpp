@@ -9,7 +9,7 @@
 #include "engine/text/label.h"
 #include "engine/ui/controls.h"
 #include "features/arena/athletics_compare_view.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/common/screen.h"
 #include "features/cross/cross_main_view.h"
 #include "features/cross/cross_proxy.h"
@@ -296,9 +296,9 @@ void CrossVideoView::setData(const std::vector<MatchVideo>& games) {
 }
 
 void CrossVideoView::replay(Id64 frId) {
-    if (!cross2_) return proxy().copy->onSFight(CrossVideoRequest{frId});
+    if (!cross2_) return proxy().battle->onSFight(CrossVideoRequest{frId});
     cache().Cross->setVideo(replay_return::matchVideos);
-    proxy().copy->onSFight(CrossFinalVideoRequest{frId});
+    proxy().battle->onSFight(CrossFinalVideoRequest{frId});
 }
 
 }  // namespace gb

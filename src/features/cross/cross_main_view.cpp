@@ -13,7 +13,7 @@
 #include "engine/base/random.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/common/athletics_alert.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
@@ -245,7 +245,7 @@ void CrossMainView::match() {
     child("Image_target").setVisible(false);
     child("Image_unknown").setVisible(false);
     startScrolling();
-    proxy().copy->onSFight(CrossFightRequest{});
+    proxy().battle->onSFight(CrossFightRequest{});
 }
 
 void CrossMainView::offerFights() {
@@ -308,7 +308,7 @@ void CrossMainView::serverCallBack(const CrossFightReply& reply) {
     label("Text_target_tier").setText(tier ? tier->name : "");
     cache().Fight->curFightName = rival.roleName;
     cache().Fight->curFightPower = rival.power;
-    after(battleDelay, [reply] { playBattle(reply); });
+    after(battleDelay, [reply] { playBattle(reply, {.back = reopenLadder}); });
 }
 
 void CrossTipsView::init() {

@@ -18,6 +18,9 @@
 namespace gb {
 
 CrossProxy::CrossProxy() {
+    add(&CrossProxy::onCrossWarCallBack);
+    add(&CrossProxy::add_523013);
+    add(&CrossProxy::add_523017);
     add(&CrossProxy::add_523001);
     add(&CrossProxy::add_523002);
     add(&CrossProxy::add_523003);

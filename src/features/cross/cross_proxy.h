@@ -1,5 +1,6 @@
 #pragma once
 
+#include "message/battle.h"
 #include "message/cross.h"
 #include "net/base_proxy.h"
 
@@ -54,6 +55,9 @@ public:
     void send_123024(const SecondBetRequest& request) { sendAndWait(request); }
 
 private:
+    void onCrossWarCallBack(const CrossFightReply& reply);
+    void add_523013(const CrossVideoReply& reply);
+    void add_523017(const CrossFinalVideoReply& reply);
     void add_523001(const LadderReply& reply);
     void add_523002(const LadderRecordReply& reply);
     void add_523003(const LadderRanksReply& reply);
@@ -82,5 +86,8 @@ private:
     void add_523023(const SecondVideosReply& reply, const SecondVideosRequest& request);
     void add_523024(const SecondBetReply& reply);
 };
+
+/// Back to the ladder after its battle.
+void reopenLadder(bool won);
 
 }  // namespace gb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "message/battle.h"
 #include "message/dungeon.h"
 #include "net/base_proxy.h"
 
@@ -17,6 +18,7 @@ public:
 private:
     void onState(const DungeonStateReply& reply);
     void onTryBought(const BuyDungeonTryReply& reply, const BuyDungeonTryRequest& request);
+    void onDayFubenCallBack(const DungeonFightReply& reply);
 };
 
 }  // namespace gb

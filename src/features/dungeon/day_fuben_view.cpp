@@ -6,7 +6,7 @@
 #include "conf/dungeon/day_fuben.h"
 #include "conf/shop/recharge.h"
 #include "engine/base/clock.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/city/fuben_view.h"
 #include "features/common/athletics_alert.h"
 #include "features/common/guize_view.h"
@@ -147,7 +147,7 @@ void DayFubenChooseView::setData(const OpenDungeon& open, const DungeonRow& row)
         item.child<RewardRow>("Rewards").setRewards(
             columnOrEmpty(conf().DayFuben->getRewad(sId), &DungeonStageRow::awards));
         item.child("Button_fight").setVisible(level <= open.difficulty);
-        item.child("Button_fight").onTap(bind([sId] { proxy().copy->onSFight(DungeonFightRequest{sId}); }));
+        item.child("Button_fight").onTap(bind([sId] { proxy().battle->onSFight(DungeonFightRequest{sId}); }));
         item.child("Panel_locked").setVisible(level > open.difficulty);
         item.child<Label>("Text_requires").setText(tr("DEC_NEW_29") + ":");
         item.child<Label>("Text_condition").setNumber(condition ? *condition : 0);

@@ -6,7 +6,7 @@
 #include "conf/campaign/copy.h"
 #include "conf/guild/guild.h"
 #include "engine/render/images.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/common/parallax.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_fb_award.h"
@@ -220,7 +220,7 @@ void GuildFB::tapStage(int stage) {
     if (stage < progress_) return G_TipsOfstr(tr("GUILD_DEC_13"));
     if (record->fbCount <= 0) return guild_dungeon::buyFight(isReview(), "GUILD_DEC_14");
     cache().Guild->oldFbId = record->fbId;
-    proxy().copy->onSFight(GuildFightRequest{record->fbId});
+    proxy().battle->onSFight(GuildFightRequest{record->fbId});
     cache().Fight->isClickFight = true;
 }
 

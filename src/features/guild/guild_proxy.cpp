@@ -33,6 +33,7 @@ bool inFlight(const std::map<int, std::weak_ptr<const int>>& asked, int page) {
 }  // namespace
 
 GuildProxy::GuildProxy() {
+    add(&GuildProxy::onRGuildFight);
     add(&GuildProxy::returnCallBack);
     add(&GuildProxy::searchCallBack);
     add(&GuildProxy::AddCallBack);

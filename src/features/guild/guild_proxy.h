@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "message/battle.h"
 #include "message/guild.h"
 #include "net/base_proxy.h"
 
@@ -137,6 +138,7 @@ private:
     void guildScienceInfo(const GuildTechReply& reply);
     void getRecord(const GuildTechRecordReply& reply);
     void guildIDchange(const GuildChangedPush& push);
+    void onRGuildFight(const GuildFightReply& reply);
 
     /// The pages on their way, so that none is asked for twice. A dropped connection forgets them.
     std::map<int, std::weak_ptr<const int>> searchPagesAsked_;

@@ -2,7 +2,7 @@
 
 #include "conf/dig/dig.h"
 #include "conf/item.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 
@@ -35,7 +35,7 @@ void DigChallengeView::setData(const IslandRecord& island) {
 
 void DigChallengeView::challenge() const {
     if (stage_ == 0) return;
-    proxy().copy->onSFight(IslandGuardFightRequest{.fId = stage_});
+    proxy().battle->onSFight(IslandGuardFightRequest{.fId = stage_});
 }
 
 }  // namespace gb

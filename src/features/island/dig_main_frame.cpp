@@ -8,7 +8,7 @@
 #include "cache/preferences.h"
 #include "conf/item.h"
 #include "conf/sys.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/city/fuben_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
@@ -328,7 +328,7 @@ void DigMainFrame::rob(int daoId, const IslandRecord* island) {
     const bool guarded = hasGuard(*island);
     fight.curFightName = guarded ? island->cheerName : record->roleName;
     fight.curFightPower = guarded ? island->cheerScore : record->score;
-    proxy().copy->onSFight(IslandRaidRequest{.tarId = record->roleId, .daoId = daoId});
+    proxy().battle->onSFight(IslandRaidRequest{.tarId = record->roleId, .daoId = daoId});
 }
 
 void DigMainFrame::visit(int daoId, int state) {

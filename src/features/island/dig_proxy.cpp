@@ -56,6 +56,8 @@ void tellNoSpeedUpLeft() {
 }
 
 DigProxy::DigProxy() {
+    add(&DigProxy::onWJmsgCallBack);
+    add(&DigProxy::onWJQdCallBack);
     add(&DigProxy::DigoneMsg);
     add(&DigProxy::DigMainMsgCallBack);
     add(&DigProxy::DigChallenge);

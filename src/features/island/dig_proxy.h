@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "message/battle.h"
 #include "message/island.h"
 #include "net/base_proxy.h"
 
@@ -59,6 +60,8 @@ private:
     void DigEnemylistCallBack(const IslandEnemiesReply& reply);
     void YaoqingCallBack(const GuardInviteReply& reply, const Invited& invited);
     void YaoqingBangCallBack(const HelpCallReply& reply);
+    void onWJmsgCallBack(const IslandGuardFightReply& reply);
+    void onWJQdCallBack(const IslandRaidReply& reply);
 
     /// Remembers whose islands were asked for.
     Asked ask(Id64 roleId, IslandsAsk type);

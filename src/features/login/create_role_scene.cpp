@@ -1,9 +1,12 @@
 #include "features/login/create_role_scene.h"
 
+#include "features/battle/battle_gateway.h"
 #include "features/login/create_role_view.h"
+#include "features/navigation/navigation.h"
 #include "frame/managers.h"
 #include "frame/scene_mgr.h"
 #include "frame/view_mgr.h"
+#include "net/proxies.h"
 
 namespace gb {
 
@@ -18,6 +21,10 @@ void enterStarterChoice() {
     };
     if (mgr().SceneMgr->checkCurScene() == _scenename::ROLE) return choose();
     mgr().SceneMgr->LoadingScene(_scenename::ROLE, {.completeCallFun = {&mgr(), choose}});
+}
+
+void G_EnterNewerFight() {
+    proxy().battle->playTutorial({.back = [](bool) { enterStarterChoice(); }});
 }
 
 }  // namespace gb

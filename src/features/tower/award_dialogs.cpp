@@ -3,9 +3,9 @@
 #include "cache/copy.h"
 #include "cache/fortune.h"
 #include "conf/campaign/copy.h"
-#include "features/battle/copy_proxy.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/tower/tower_proxy.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
 
@@ -25,8 +25,8 @@ void TowerAwardAlert::setData(int index) {
     label("Text_stars").setText(tr("CLIMB_DESC23", award->stars));
     child<RewardRow>("Rewards").setRewards(award->items);
     onTap("Button_claim", [this, index] {
-        proxy().copy->tower.claimStarAward(index);
-        proxy().copy->tower.askBoxOffer();
+        proxy().tower->claimStarAward(index);
+        proxy().tower->askBoxOffer();
         onCloseSelfView();
     });
 }
@@ -70,7 +70,7 @@ void TowerBuyAlert::buy(int count) {
     mgr().effect->playOn(child("Stage"), openingEffect).setScale(2);
     mgr().Sound->playQianghua();
     child("Image_box").setVisible(false);
-    proxy().copy->tower.buyBoxes(count);
+    proxy().tower->buyBoxes(count);
 }
 
 }  // namespace gb

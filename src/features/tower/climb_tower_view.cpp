@@ -5,7 +5,7 @@
 #include "cache/player.h"
 #include "cache/preferences.h"
 #include "conf/campaign/copy.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/city/fuben_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
@@ -13,6 +13,7 @@
 #include "features/tower/award_dialogs.h"
 #include "features/tower/sweep_dialogs.h"
 #include "features/tower/tower_dialogs.h"
+#include "features/tower/tower_proxy.h"
 #include "features/tower/tower_rank_view.h"
 
 namespace gb {
@@ -116,7 +117,7 @@ void ClimbTowerView::fight(int opponent) {
     if (cache().Copy->towerIsCleared()) return G_TipsOfstr(tr("CLIMB_TIPS3"));
     if (climb().lastCount <= 0) return G_TipsOfstr(tr("CLIMB_TIPS4", 0));
     cache().Fight->jumpFight = skipBox().selected();
-    proxy().copy->onSFight(TowerFightRequest{shownPosition() + opponent});
+    proxy().battle->onSFight(TowerFightRequest{shownPosition() + opponent});
 }
 
 void ClimbTowerView::updateTower(bool won) {
@@ -175,7 +176,7 @@ void ClimbTowerView::OpenBox(const TowerSweepReply& reply) {
     climb().currPass = reply.currPass;
     climb().guts = reply.totalGuts;
     showFigures();
-    proxy().copy->tower.askInfo();
+    proxy().tower->askInfo();
     mgr().ViewMgr->showView(_viewname::SWEEQ_AWARD_VIEW).setData(reply, getTowerGq(climb().maxSaodanId));
 }
 

@@ -2,9 +2,9 @@
 
 #include "cache/fortune.h"
 #include "conf/tower/tower.h"
-#include "features/battle/copy_proxy.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/tower/tower_proxy.h"
 
 namespace gb {
 
@@ -50,7 +50,7 @@ void SweepTipsView::setCount(int count) {
 }
 
 void SweepTipsView::confirm() {
-    const Callback<> sweep{&mgr(), [boxes = count_] { proxy().copy->tower.sweep(boxes); }};
+    const Callback<> sweep{&mgr(), [boxes = count_] { proxy().tower->sweep(boxes); }};
     if (!child<CheckBox>("CheckBox").selected()) {
         sweep();
     } else if (cache().Fortune->getZs() >= priceOf(count_)) {

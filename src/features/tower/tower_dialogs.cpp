@@ -5,9 +5,9 @@
 #include "conf/buy_price.h"
 #include "conf/sys.h"
 #include "engine/base/saturate.h"
-#include "features/battle/copy_proxy.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
+#include "features/tower/tower_proxy.h"
 
 namespace gb {
 
@@ -22,7 +22,7 @@ void InspireView::init() {
         panel.child<Label>("Text_cost").setText(tr("CLIMB_DESC17", cost));
         panel.child("Button_buy").onTap(bind([purchase, cost] {
             if (cache().Copy->towerData.guts < cost) return G_TipsOfstr(tr("CLIMB_TIPS9"));
-            proxy().copy->tower.spendCourage(purchase);
+            proxy().tower->spendCourage(purchase);
         }));
     }
     CheckBox& quiet = child<CheckBox>("CheckBox");
@@ -60,7 +60,7 @@ void TowerRest2View::setData(int money) {
 
 void TowerRest2View::confirm() {
     if (price_ <= 0 || G_BuyAnything(money_type::diamonds, price_)) {
-        proxy().copy->tower.reset();
+        proxy().tower->reset();
         cache().Copy->resetFlag = true;
     }
     onCloseSelfView();

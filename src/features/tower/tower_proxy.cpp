@@ -1,11 +1,16 @@
 #include "features/tower/tower_proxy.h"
 
+#include "cache/copy.h"
 #include "cache/fight.h"
+#include "cache/player.h"
+#include "features/battle/battle_gateway.h"
 #include "features/city/fuben_view.h"
 #include "features/common/screen.h"
 #include "features/tower/award_dialogs.h"
 #include "features/tower/climb_tower_view.h"
 #include "features/tower/tower_rank_view.h"
+#include "frame/loading.h"
+#include "frame/pages.h"
 #include "frame/sound_mgr.h"
 
 namespace gb {
@@ -15,6 +20,12 @@ namespace {
 template <class View>
 View* receiver(const ViewName<View>& name, const Reply& reply) {
     return reply.status == status::ok ? mgr().ViewMgr->get(name) : nullptr;
+}
+
+/// The tower's screen on the hub's page, told how the climb went.
+void reopenTower(bool won) {
+    pages()->changePageView(Pages::hubPage);
+    if (auto* view = pages()->changeView(0, _viewname::CLIMB_TOWER)) view->updateTower(won);
 }
 
 }  // namespace
@@ -28,6 +39,7 @@ TowerProxy::TowerProxy() {
     add(&TowerProxy::onRBuyAward);
     add(&TowerProxy::onRGetBuyAward);
     add(&TowerProxy::onSweepAward);
+    add(&TowerProxy::onRTowerFight);
 }
 
 void TowerProxy::onRTowerInfo(const TowerReply& reply) {
@@ -69,6 +81,25 @@ void TowerProxy::onRGetBuyAward(const TowerBoxOfferReply& reply) {
 void TowerProxy::onSweepAward(const TowerSweepReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     mgr().ViewMgr->showView(_viewname::CLIMB_TOWER).OpenBox(reply);
+}
+
+void TowerProxy::onRTowerFight(const TowerFightReply& reply) {
+    const bool skipsReplay = std::exchange(cache().Fight->jumpFight, false);
+    if (reply.status != status::ok) {
+        if (reply.status == status::bagFull) releaseFightFlags();
+        return tipFor(reply.status, {{status::bagFull, "NO_ENOUGH_PACK"}});
+    }
+    TowerReply& climb = cache().Copy->towerData;
+    climb.guts = reply.totalGuts;
+    if (skipsReplay) {
+        cache().Fight->setData(reply);
+        G_Loading(false);
+        if (auto* view = mgr().ViewMgr->get(_viewname::CLIMB_TOWER))
+            view->updateTower(reply.fightReport.won());
+    } else {
+        playBattle(reply, {.back = reopenTower});
+    }
+    if (reply.lastCount <= 0 && climb.buyCount > 0) cache().Player->setTowerNumber(0);
 }
 
 }  // namespace gb

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "message/battle.h"
 #include "message/tower.h"
 #include "net/base_proxy.h"
 
 namespace gb {
 
-/// All of the tower but its battles, as `proxy().copy->tower`. No request waits for its reply.
+/// The tower, and the replies to its battles. No request waits for its reply.
 class TowerProxy : public BaseProxy {
 public:
     TowerProxy();
@@ -29,6 +30,7 @@ private:
     void onRBuyAward(const TowerBoxReply& reply);
     void onRGetBuyAward(const TowerBoxOfferReply& reply);
     void onSweepAward(const TowerSweepReply& reply);
+    void onRTowerFight(const TowerFightReply& reply);
 };
 
 }  // namespace gb

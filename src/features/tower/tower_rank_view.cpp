@@ -4,10 +4,10 @@
 
 #include "cache/copy.h"
 #include "conf/campaign/copy.h"
-#include "features/battle/copy_proxy.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/tower/climb_tower_view.h"
+#include "features/tower/tower_proxy.h"
 
 namespace gb {
 namespace {
@@ -59,7 +59,7 @@ void TowerRankView::showDifficulty(int difficulty) {
     starIndex_ = difficulty;
     if (rankData_.contains(difficulty)) return drawRanking();
     child<ListView>("List_ranks").clear();
-    proxy().copy->tower.askRanking(difficulty);
+    proxy().tower->askRanking(difficulty);
 }
 
 void TowerRankView::rTowerAward(const TowerRankingReply& reply) {
@@ -113,7 +113,7 @@ void TowerRankView::fillAward(Node& row, int index) {
                   {fmt::format("/{}", award.stars)}});
     row.child<RewardRow>("Rewards").setRewards(award.items);
     Button& claim = row.child<Button>("Button_claim");
-    claim.onTap(bind([index] { proxy().copy->tower.claimStarAward(index); }));
+    claim.onTap(bind([index] { proxy().tower->claimStarAward(index); }));
     claim.setTitle(isClaimed(index) ? tr("CLIMB_DESC34") : tr("CLIMB_DESC33"));
     claim.setEnabled(stars >= award.stars && !isClaimed(index));
 }

@@ -1,11 +1,13 @@
-// The campaign's side of the battle gateway.
+#include "features/campaign/copy_proxy.h"
 
 #include "cache/copy.h"
-#include "features/battle/copy_proxy.h"
+#include "features/battle/battle_gateway.h"
 #include "features/campaign/chapter_popups.h"
 #include "features/campaign/chapter_view.h"
+#include "features/campaign/copy_view.h"
 #include "features/common/screen.h"
-#include "features/navigation/navigation.h"
+#include "features/guide/guide_mgr.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {
@@ -16,10 +18,17 @@ ChapterView* chapterView() {
 
 }  // namespace
 
-void CopyProxy::addCampaignHandlers() {
+void reopenChapter() {
+    pages()->setOnlyPageIndex(CopyView::page);
+    ChapterView* chapter = pages()->changeView(CopyView::page, _viewname::COPY_CHAPTER);
+    chapter ? chapter->setData(ChapterView::afterBattle) : G_mainView();
+}
+
+CopyProxy::CopyProxy() {
     add(&CopyProxy::onChapter);
     add(&CopyProxy::onStarChest);
     add(&CopyProxy::onSweep);
+    add(&CopyProxy::onRFightResult);
 }
 
 void CopyProxy::reqChapter(int chapterId) {
@@ -67,6 +76,16 @@ void CopyProxy::onSweep(const StageSweepReply& reply) {
     list.setData(reply.sId, fight_vs_type::copy);
     list.rWipeInfo(reply);
     if (ChapterView* view = chapterView()) view->updateCopyTimes(reply);
+}
+
+void CopyProxy::onRFightResult(const StageFightReply& reply) {
+    if (reply.status != status::ok) {
+        releaseFightFlags();
+        return tipFor(reply.status, {{status::bagFull, "NO_ENOUGH_PACK"}});
+    }
+    playBattle(reply, {.heldBy = fight_state::campaign});
+    cache().Copy->updateData(reply.sId, reply.fightReport.start, reply.maxCount);
+    mgr().Guide->continueGuide__({1003, 1013, 1014, 1027, 1028, 1043, 1044, 1051, 1052, 1061});
 }
 
 }  // namespace gb
