@@ -209,6 +209,29 @@ TEST_F(Campaign, ASkippedThreeStarStageStillEndsOnItsRewards) {
     node("ChapterView");
 }
 
+TEST_F(Campaign, APlayerRefusedTheSkipWhoKeepsTappingItSeesTheResultBeforeTheLevelUp) {
+    loginAt(200110, 12);
+    openChapter(1);
+    command("battle win");
+    tap("Stage_10/Button_stage");
+    runUntil([this] { return find("FightView/Button_1"); }, "the battle");
+    const Vec2 skip = node("FightView/Button_1").worldBounds().center();
+    // Three taps a second through the battle, and on well past the time the result takes to answer a tap.
+    const auto tapSkip = [&] {
+        stage().press(skip);
+        stage().release(skip);
+        run(1.0 / 3);
+    };
+    for (int taps = 0; taps < 200 && !isOpen(_viewname::FIGHT_WIN); ++taps) tapSkip();
+    EXPECT_EQ(takeToast(), tr("FIGHT_TIPS1"));
+    for (int taps = 0; taps < 8; ++taps) tapSkip();
+    EXPECT_TRUE(isOpen(_viewname::FIGHT_WIN)) << "the result closed under taps meant for the skip button";
+    EXPECT_FALSE(isOpen(_viewname::LEVEL_UP));
+    run(0.6);
+    tapAt(skip);
+    view(_viewname::LEVEL_UP);
+}
+
 TEST_F(Campaign, AStageWithoutTriesAsksNothingAndASecondTapIsIgnored) {
     loginAt(200102, 60);
     openChapter(1);

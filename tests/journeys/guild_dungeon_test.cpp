@@ -217,5 +217,27 @@ TEST_F(GuildDungeon, ATapOnSkipEndsOnTheResultWonOrLost) {
     }
 }
 
+TEST_F(GuildDungeon, APlayerWhoKeepsTappingSkipStillSeesTheResultUntilHeRestsAndTapsOnce) {
+    enterAsFounder();
+    tap("Chapter_1/Button_enter");
+    for (const bool wins : {true, false}) {
+        command(wins ? "battle win" : "battle lose");
+        tap(fmt::format("Stage_{}/Button_stage", progress()));
+        runUntil([this] { return find("FightView/Button_1"); }, "the battle");
+        const Vec2 skip = node("FightView/Button_1").worldBounds().center();
+        // Three taps a second, well past the time the result takes before it answers a tap.
+        for (int taps = 0; taps < 12; ++taps) {
+            stage().press(skip);
+            stage().release(skip);
+            run(1.0 / 3);
+        }
+        const std::string result = wins ? "FightWinView" : "FightOverView";
+        EXPECT_TRUE(find(result)) << "the result closed under taps meant for the skip button";
+        run(0.6);
+        tapAt(skip);
+        view(_viewname::GUILD_FB);
+    }
+}
+
 }  // namespace
 }  // namespace gb

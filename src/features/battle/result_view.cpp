@@ -1,5 +1,6 @@
 #include "features/battle/result_view.h"
 
+#include "engine/scene/touch.h"
 #include "features/chat/horn_tips_view.h"
 #include "features/common/screen.h"
 #include "features/task/task_banner.h"
@@ -8,6 +9,7 @@
 namespace gb {
 
 void ResultView::init() {
+    child("Panel_touch").onTouch({this, [this](const Touch& touch) { notePress(touch); }});
     onTap("Panel_touch", [this] { onPanelClickHandler(); });
     const auto breathe = [](int opacity, float scale) {
         return act::parallel({act::fadeTo(1, opacity), act::scaleTo(1, scale)});
@@ -45,8 +47,19 @@ void ResultView::acceptTaps() {
     child("Text_hint").setVisible(true);
 }
 
+void ResultView::notePress(const Touch& touch) {
+    // Taps that go on from the battle, on its skip button or anywhere, would close the result unseen: only a
+    // press that begins once the screen takes taps, after the finger has rested a moment, leaves it.
+    constexpr double rest = 0.5;
+    if (touch.phase == Touch::Phase::began) pressLeaves_ = isCanClick_ && fingerRested_;
+    if (touch.phase == Touch::Phase::moved) return;
+    fingerRested_ = false;
+    restTimer_.cancel();
+    restTimer_ = after(rest, [this] { fingerRested_ = true; });
+}
+
 void ResultView::onPanelClickHandler() {
-    if (!std::exchange(isCanClick_, false)) return;
+    if (!std::exchange(pressLeaves_, false) || !std::exchange(isCanClick_, false)) return;
     takeExitRoute(won_);
     if (auto* ticker = mgr().ViewMgr->get(_viewname::HORNTIPS)) ticker->showRedBag();
     onCloseSelfView();

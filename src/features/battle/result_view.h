@@ -28,9 +28,13 @@ protected:
     bool isCanClick_ = false;
 
 private:
+    void notePress(const struct Touch& touch);
     void onPanelClickHandler();
 
     bool won_;
+    bool fingerRested_ = true;
+    bool pressLeaves_ = false;
+    Timer restTimer_;
 };
 
 /// Leaves the battle scene for the screen of the stored battle's mode.
