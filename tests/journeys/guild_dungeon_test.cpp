@@ -36,11 +36,17 @@ protected:
         view(_viewname::GUILD_FB_ENTER);
     }
 
-    /// Up to the result, which waits for a tap.
-    void fightToTheResult(bool wins) {
+    /// Into a battle of the next stage that ends as asked, up to its skip button; gives the result's view.
+    std::string startFight(bool wins) {
         command(wins ? "battle win" : "battle lose");
         tap(fmt::format("Stage_{}/Button_stage", progress()));
-        runUntil([this] { return find("FightView"); }, "the battle");
+        runUntil([this] { return find("FightView/Button_1"); }, "the battle");
+        return wins ? "FightWinView" : "FightOverView";
+    }
+
+    /// Up to the result, which waits for a tap.
+    void fightToTheResult(bool wins) {
+        startFight(wins);
         mgr().Fight->jumpFight();
         node("Text_hint");
     }
@@ -202,11 +208,8 @@ TEST_F(GuildDungeon, ATapOnSkipEndsOnTheResultWonOrLost) {
     enterAsFounder();
     tap("Chapter_1/Button_enter");
     for (const bool wins : {true, false}) {
-        command(wins ? "battle win" : "battle lose");
-        tap(fmt::format("Stage_{}/Button_stage", progress()));
-        runUntil([this] { return find("FightView/Button_1"); }, "the battle");
+        const std::string result = startFight(wins);
         tap("FightView/Button_1");
-        const std::string result = wins ? "FightWinView" : "FightOverView";
         node(result + "/Text_hint");
         const GuildFightReply* battle = cache().Fight->getData<GuildFightReply>();
         ASSERT_TRUE(battle);
@@ -221,9 +224,7 @@ TEST_F(GuildDungeon, APlayerWhoKeepsTappingSkipStillSeesTheResultUntilHeRestsAnd
     enterAsFounder();
     tap("Chapter_1/Button_enter");
     for (const bool wins : {true, false}) {
-        command(wins ? "battle win" : "battle lose");
-        tap(fmt::format("Stage_{}/Button_stage", progress()));
-        runUntil([this] { return find("FightView/Button_1"); }, "the battle");
+        const std::string result = startFight(wins);
         const Vec2 skip = node("FightView/Button_1").worldBounds().center();
         // Three taps a second, well past the time the result takes before it answers a tap.
         for (int taps = 0; taps < 12; ++taps) {
@@ -231,7 +232,6 @@ TEST_F(GuildDungeon, APlayerWhoKeepsTappingSkipStillSeesTheResultUntilHeRestsAnd
             stage().release(skip);
             run(1.0 / 3);
         }
-        const std::string result = wins ? "FightWinView" : "FightOverView";
         EXPECT_TRUE(find(result)) << "the result closed under taps meant for the skip button";
         run(0.6);
         tapAt(skip);
