@@ -5,6 +5,7 @@
 #include "conf/registry.h"
 #include "conf/sys.h"
 #include "devserver/campaign.h"
+#include "devserver/lineup.h"
 #include "devserver/rules.h"
 #include "message/card_growth.h"
 
@@ -136,22 +137,20 @@ ComposeRebirthReply rebirthComposed(Role& role, const ComposeRebirthRequest& req
     return {.index = request.index};
 }
 
-/// What the card's talents and genes add, by property id.
+/// What the card's talents and genes add, by property id, but for the talents' percentages of attack and
+/// hit points, which `unraisedStats` counts.
 PropertyMap bonusesOf(Role& role, const ItemRecord& card) {
     PropertyMap sums;
     const auto add = [&sums](const std::vector<PropertyBonus>& bonuses) {
         for (const auto& [property, value] : bonuses) sums[property] += value;
     };
-    const auto addTalent = [&add](int id) {
-        add(columnOrEmpty(conf().CardGift->find(id), &TalentRow::prop_affect));
-    };
-    const ItemRow& row = itemRowOf(card.mId);
-    std::ranges::for_each(row.old_tianfu, addTalent);
-    const size_t open = openTalentCount(cardStage(card), cardStep(card));
-    for (size_t i = 0; i < std::min(open, row.tianfu_ids.size()); ++i) addTalent(row.tianfu_ids[i]);
-    for (const ComposeTalent& talent : composeTalents(card.mId)) {
-        if (secretsOf(role, card).eaten.of(talent.kind) >= talent.count) addTalent(talent.talent);
+    for (const int id : openTalents(card, secretsOf(role, card).eaten)) {
+        for (const auto& [property, value] :
+             columnOrEmpty(conf().CardGift->find(id), &TalentRow::prop_affect)) {
+            if (property != percentOf(ATK) && property != percentOf(MAX_HP)) sums[property] += value;
+        }
     }
+    const ItemRow& row = itemRowOf(card.mId);
     for (const GeneInfo& gene : genesOf(role, card)) {
         const GeneLevelRow* level =
             conf().geneConf->getGeneLevel(geneKey(*row.gene_pre, gene.geneSlot, gene.level));
@@ -163,26 +162,21 @@ PropertyMap bonusesOf(Role& role, const ItemRecord& card) {
 /// Sets a card's shown stats from its growth alone. Hooks installed later add what it wears.
 void workOutStats(Role& role, ItemRecord& card) {
     const DevourCounts& eaten = secretsOf(role, card).eaten;
-    const StatSum grown = G_getCardPro(card);
-    const StatSum fed = G_getCardPro_compose(card, eaten);
-    const StatSum unfed = G_getCardPro_compose(card, {});
-    const int attack = int(grown.base_atk + fed.base_atk - unfed.base_atk);
-    const int hp = int(grown.base_hp + fed.base_hp - unfed.base_hp);
-    const StatSum level = levelStats(card);
+    // The percentages raise the first form, and what the growth adds to it is laid on top.
+    const PropertyMap first = formProperties(card.mId, 0);
+    const StatSum grown = unraisedStats(card, eaten);
 
     PropertyMap stats = formProperties(card.mId, cardStage(card));
-    stats[ATK] = attack - int(level.base_atk);
-    stats[MAX_HP] = hp - int(level.base_hp);
+    stats[ATK] = first.get(ATK);
+    stats[MAX_HP] = first.get(MAX_HP);
     const PropertyMap bonuses = bonusesOf(role, card);
-    constexpr int percentIds = 100;
     for (auto& [id, value] : stats) {
-        value = int(int64_t{value + bonuses.get(id)} * (100 + bonuses.get(id + percentIds)) / 100);
+        value = int(int64_t{value + bonuses.get(id)} * (100 + bonuses.get(percentOf(id))) / 100);
     }
-    // What the level gives is raised by no percentage, so that a level-up adds what its rows say.
-    stats[ATK] += int(level.base_atk);
-    stats[MAX_HP] += int(level.base_hp);
-    const int bonusPower = (stats[ATK] - attack) / 2 + (stats[MAX_HP] - hp) / 16;
-    stats[POWER] = int(grown.base_power + fed.base_power - unfed.base_power) + bonusPower;
+    const int bonusPower = (stats[ATK] - first.get(ATK)) / 2 + (stats[MAX_HP] - first.get(MAX_HP)) / 16;
+    stats[ATK] += int(grown.base_atk);
+    stats[MAX_HP] += int(grown.base_hp);
+    stats[POWER] = first.get(POWER) + int(grown.base_power) + bonusPower;
     stats[item_property::composeCount] = eaten.total();
     stats[item_property::geneSwitch] = itemRowOf(card.mId).gene_pre > 0;
     for (const auto& [id, value] : stats) card.propertys[id] = value;

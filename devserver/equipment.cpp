@@ -119,7 +119,7 @@ void dress(Role& role, ItemRecord& card) {
     }
     for (const auto& [suit, worn] : suits)
         addSuitBonuses(bonuses, conf().Suit->getEquipmentPropertyList(suit), worn);
-    addBonuses(card, bonuses);
+    addBonuses(role, card, bonuses);
 }
 
 void workOutEquipment(Role& role) {

@@ -120,7 +120,7 @@ void applyBonds(Role& role) {
             const auto& [property, percent] = row->prop_affect.at(i);
             if (present.contains(row->effect_ids[i])) bonuses[property] += percent;
         }
-        addBonuses(*card, bonuses);
+        addBonuses(role, *card, bonuses);
     }
 }
 

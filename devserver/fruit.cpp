@@ -95,7 +95,7 @@ void applyFruit(Role& role) {
             for (const FruitRow::Attribute& attribute : holeOf(id).attributes())
                 bonuses[attribute.property] += attribute.value;
         }
-        addBonuses(*card, bonuses);
+        addBonuses(role, *card, bonuses);
         if (std::ranges::any_of(redCounts(role, slot), [](const auto& entry) { return entry.second > 0; }))
             redDigits += int(std::pow(10, slot));
     }

@@ -118,7 +118,7 @@ void applyLeaderBonuses(Role& role) {
         item->propertys.erase(reviveChanceProperty);
     }
     for (ItemRecord* card : role.lineup())
-        addBonuses(*card,
+        addBonuses(role, *card,
                    leaderBonuses(role.state<LeaderState>(), conf().Item->getICardType(*card).value_or(0)));
 }
 

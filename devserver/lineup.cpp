@@ -5,6 +5,7 @@
 #include "cache/card_stats.h"
 #include "conf/item.h"
 #include "conf/registry.h"
+#include "devserver/cards.h"
 
 namespace gb::dev {
 namespace {
@@ -40,19 +41,19 @@ void fieldTeam(Role& role, int size, int level, int skipped) {
     }
 }
 
-void addBonuses(ItemRecord& card, const PropertyMap& bonuses) {
+void addBonuses(Role& role, ItemRecord& card, const PropertyMap& bonuses) {
     using namespace property_index;
     constexpr int firstPercentage = percentOf(EXP);
     PropertyMap& stats = card.propertys;
-    const StatSum level = levelStats(card);
-    const PropertyMap byLevel{{ATK, int(level.base_atk)}, {MAX_HP, int(level.base_hp)}};
+    const StatSum grown = unraisedStats(card, secretsOf(role, card).eaten);
+    const PropertyMap unraised{{ATK, int(grown.base_atk)}, {MAX_HP, int(grown.base_hp)}};
     const int attack = stats.get(ATK);
     const int hp = stats.get(MAX_HP);
     for (const auto& [id, value] : bonuses) {
         if (id < firstPercentage) {
             stats[id] += value;
         } else if (const int stat = id - percentOf(0); stats.contains(stat)) {
-            stats[stat] += int(int64_t{stats[stat] - byLevel.get(stat)} * value / 100);
+            stats[stat] += int(int64_t{stats[stat] - unraised.get(stat)} * value / 100);
         }
     }
     stats[POWER] += (stats.get(ATK) - attack) / 2 + (stats.get(MAX_HP) - hp) / 16;

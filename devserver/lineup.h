@@ -19,8 +19,8 @@ void fieldTeam(Role& role, int size, int level, int skipped = 0);
 constexpr int percentOf(int stat) {
     return stat + 100;
 }
-/// For `onChange` hooks that follow the cards' own: adds flat stats, then percentages of all
-/// but what the card's level gives, and the power of both.
-void addBonuses(ItemRecord& card, const PropertyMap& bonuses);
+/// For `onChange` hooks that follow the cards' own: adds flat stats, then percentages of what
+/// `unraisedStats` leaves out, and the power of both.
+void addBonuses(Role& role, ItemRecord& card, const PropertyMap& bonuses);
 
 }  // namespace gb::dev

@@ -90,7 +90,7 @@ void addRuneBonuses(Role& role) {
         }
         for (const auto& [suit, worn] : wornBySuit)
             addSuitBonuses(bonuses, conf().Suit->getFwPropertyList(suit), worn);
-        addBonuses(*card, bonuses);
+        addBonuses(role, *card, bonuses);
     }
 }
 

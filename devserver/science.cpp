@@ -95,7 +95,7 @@ void applyBonuses(Role& role) {
     for (const auto& [cardId, step] : role.state<ScienceState>().steps) {
         if (const ScienceCardRow* card = conf().ScienceCore->getInfo(cardId)) card->addBonuses(step, bonuses);
     }
-    for (ItemRecord* card : role.lineup()) addBonuses(*card, bonuses);
+    for (ItemRecord* card : role.lineup()) addBonuses(role, *card, bonuses);
 }
 
 /// Claims the boxes of all the star's cards but the first.

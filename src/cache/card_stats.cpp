@@ -241,4 +241,41 @@ StatSum G_getCardPro_compose(const ItemRecord& card, const DevourCounts& counts)
     return *sum;
 }
 
+std::vector<int> openTalents(const ItemRecord& card, const DevourCounts& counts) {
+    const ItemRow& row = itemRowOf(card.mId);
+    std::vector<int> talents = row.old_tianfu;
+    const size_t open =
+        std::min<size_t>(openTalentCount(cardStage(card), cardStep(card)), row.tianfu_ids.size());
+    talents.insert(talents.end(), row.tianfu_ids.begin(), row.tianfu_ids.begin() + std::ptrdiff_t(open));
+    for (const ComposeTalent& talent : composeTalents(card.mId)) {
+        if (counts.of(talent.kind) >= talent.count) talents.push_back(talent.talent);
+    }
+    return talents;
+}
+
+StatSum unraisedStats(const ItemRecord& card, const DevourCounts& counts) {
+    const std::optional<StatSum> first = baseStats(cardAt(card, 0, 0));
+    if (!first) return {};
+    StatSum sum = G_getCardPro(card);
+    sum.add(G_getCardPro_compose(card, counts));
+    sum.add(G_getCardPro_compose(card, {}), -1);
+    sum.add(*first, -1);
+    constexpr int percentIds = 100;
+    int64_t attackPercent = 0;
+    int64_t hpPercent = 0;
+    for (const int id : openTalents(card, counts)) {
+        for (const auto& [property, value] :
+             columnOrEmpty(conf().CardGift->find(id), &TalentRow::prop_affect)) {
+            if (property == property_index::ATK + percentIds) attackPercent += value;
+            if (property == property_index::MAX_HP + percentIds) hpPercent += value;
+        }
+    }
+    const int64_t attack = first->base_atk * attackPercent / 100;
+    const int64_t hp = first->base_hp * hpPercent / 100;
+    sum.base_atk += attack;
+    sum.base_hp += hp;
+    sum.base_power += attack / 2 + hp / 16;
+    return sum;
+}
+
 }  // namespace gb

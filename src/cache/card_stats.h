@@ -116,4 +116,13 @@ BOOST_DESCRIBE_STRUCT(DevourCounts, (), (kinds))
 /// The stage's base values and the bonus of the consumed cards; levels and steps do not count.
 StatSum G_getCardPro_compose(const ItemRecord& card, const DevourCounts& counts);
 
+/// The talents in force: the innate ones, those that the stage and step open, and those earned by the
+/// cards consumed.
+std::vector<int> openTalents(const ItemRecord& card, const DevourCounts& counts);
+/// What no percentage raises: all that the card's growth adds to its first form (its level, steps, stages
+/// and consumed cards) and what its talents' percentages make of that first form. The percentages of genes,
+/// gear, bonds, fruit and training raise the first form alone, so a step of growth adds to the card's
+/// figures exactly the change of these.
+StatSum unraisedStats(const ItemRecord& card, const DevourCounts& counts);
+
 }  // namespace gb

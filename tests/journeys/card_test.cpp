@@ -286,6 +286,74 @@ TEST_F(CardGrowth, EveryGrowthBoxStartsFromTheFiguresOfTheDetailPage) {
     }
 }
 
+TEST_F(CardGrowth, EachGrowthBoxPromisesWhatItsStepGives) {
+    const auto promised = [this] {
+        std::vector<std::string> values;
+        for (const char* figure : {"Text_power", "Text_attack", "Text_hp"})
+            values.push_back(text(fmt::format("Evolution/After/{}", figure)));
+        return values;
+    };
+    const auto figures = [](const ItemRecord& card) {
+        std::vector<std::string> values;
+        for (const int property : {property_index::POWER, property_index::ATK, property_index::MAX_HP})
+            values.push_back(std::to_string(card.propertys.get(property)));
+        return values;
+    };
+    const auto openAt = [this](int number, int stage, int step) {
+        edit([&](dev::Role& role) {
+            ItemRecord& card = role.item(seat(number).index);
+            card = cardAt(card, stage, step);
+        });
+        showDetails(number);
+    };
+    loginAs("veteran");
+    // The fifth step opens a talent that raises attack or hit points by a percentage, and the breakthrough
+    // brings another form; the first card wears gear and has bonds, whose percentages are in force.
+    openAt(1, 0, 4);
+    tap("PetDetailView/Button_evolve");
+    tap("Button_choose");
+    tapInRow("DevourMaterialListView/List", conf().Item->getName(231007017), "Button_choose");
+    confirm();
+    std::vector<std::string> before = promised();
+    grow("Evolution/Button_evolve");
+    ASSERT_EQ(cardStep(seat(1)), 5);
+    EXPECT_EQ(figures(seat(1)), before) << "an evolution step that opens a talent";
+    tap("SpirteLvUpView/Button_close");
+
+    openAt(1, 0, stepsPerStage);
+    tap("PetDetailView/Button_evolve");
+    before = promised();
+    grow("Button_break");
+    tapShowAway();
+    ASSERT_EQ(cardStage(seat(1)), 1);
+    EXPECT_EQ(figures(seat(1)), before) << "a breakthrough";
+    tap("SpirteLvUpView/Button_close");
+
+    // The tenth card of a kind earns a compose talent.
+    const std::vector<int> kinds = composeCapRow(seat(2))->cost_card_ids;
+    ASSERT_TRUE(std::ranges::any_of(composeTalents(seat(2).mId), [&kinds](const ComposeTalent& talent) {
+        return talent.kind == kinds[1] && talent.count == 10;
+    }));
+    edit([&](dev::Role& role) {
+        dev::secretsOf(role, role.item(seat(2).index)).eaten = DevourCounts{}.with(kinds[1], 9);
+        role.grant(kinds[1], 1);
+    });
+    showDetails(2);
+    tap("PetDetailView/Button_compose");
+    tap("Button_choose");
+    tapInRow("DevourMaterialListView/List", conf().Item->getName(kinds[1]), "Button_choose");
+    confirm();
+    before = promised();
+    grow("Evolution/Button_evolve");
+    ASSERT_EQ(seat(2).propertys.get(item_property::composeCount), 10);
+    EXPECT_EQ(figures(seat(2)), before) << "a card consumed by composing";
+    tap("Button_rebirth");
+    const std::string undone = text("TuiView/Right/Text_attack");
+    rebirthBy("Button_once");
+    EXPECT_EQ(undone, tr("TUIHUA_GONGJI", seat(2).propertys.get(property_index::ATK)))
+        << "a rebirth that takes the talent back";
+}
+
 TEST_F(CardGrowth, PickedStonesAndCardsRaiseTheLevel) {
     openDetails(1);
     command(fmt::format("give {}", EXP_STONE_ID[4]));

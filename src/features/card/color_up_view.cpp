@@ -130,7 +130,8 @@ void SpirteColorUpView::showStep() {
     const ItemRecord next = cardAt(data_, stage, step + 1);
     showFigure("Right", next);
     showCardStats(root_.child("Before"), ownStats(data_));
-    showCardStats(root_.child("After"), ownStatsMoved(data_, G_getCardPro(data_), G_getCardPro(next)));
+    showCardStats(root_.child("After"),
+                  ownStatsMoved(data_, unraisedStats(data_, {}), unraisedStats(next, {})));
     const auto price = conf().CardJinghua->getcost(itemRowOf(data_.mId).jh_att_pre.value_or(0) + step);
     root_.child("Price").setVisible(price.has_value());
     showGoldPrice(root_.child<Label>("Text_price"), price.value_or(0));
@@ -154,7 +155,8 @@ void SpirteColorUpView::showBreakthrough() {
     showFigure("Left", data_);
     showFigure("Right", next);
     showCardStats(root_.child("Before"), ownStats(data_));
-    showCardStats(root_.child("After"), ownStatsMoved(data_, G_getCardPro(data_), G_getCardPro(next)));
+    showCardStats(root_.child("After"),
+                  ownStatsMoved(data_, unraisedStats(data_, {}), unraisedStats(next, {})));
     setTianFu(openTalentCount(cardStage(next), 0), tr("PROMOTE_JIHUO", cardStage(next)));
     const std::span<const Reward> items = breakthroughItems();
     for (size_t i = 0; i < breakthroughSlots; ++i) {
@@ -213,8 +215,8 @@ void SpirteColorUpView::setTFNext() {
     const int kind = useData_ ? useData_->item.mId : 0;
     const CardEvoRow* row = composeCapRow(data_);
     showCardStats(root_.child("Before"), ownStats(data_));
-    showCardStats(root_.child("After"), ownStatsMoved(data_, G_getCardPro_compose(data_, counts_),
-                                                      G_getCardPro_compose(data_, counts_.with(kind, 1))));
+    showCardStats(root_.child("After"), ownStatsMoved(data_, unraisedStats(data_, counts_),
+                                                      unraisedStats(data_, counts_.with(kind, 1))));
     root_.child("Price").setVisible(useData_.has_value());
     showGoldPrice(root_.child<Label>("Text_price"), composePrice(data_.mId, kind, counts_.of(kind)));
     root_.child("Talent").setVisible(useData_ && row);
