@@ -121,11 +121,11 @@ std::optional<CrossPlayer> champion(Role& role) {
 
 KingsWorshipInfoReply worshipInfo(Role& role, const KingsWorshipInfoRequest&) {
     const std::optional<CrossPlayer> best = champion(role);
-    // Nobody has worshipped a champion who is still to be crowned.
+    // Nobody has worshipped a champion who is still to be crowned, and nobody may until he is.
     return {.zqwzName = best ? best->prefix + "." + best->name : "",
             .sex = best ? best->sex : 1,
             .mbrs = best ? warOf(role).worships : 0,
-            .todayMb = role.today<KingsWorshipToday>().done ? 1 : 0};
+            .todayMb = !best || role.today<KingsWorshipToday>().done ? 1 : 0};
 }
 
 KingsWorshipReply worship(Role& role, const KingsWorshipRequest&) {

@@ -65,12 +65,10 @@ void CrossMoBaiView::init() {
 
 void CrossMoBaiView::setData(const KingsWorshipInfoReply& reply) {
     data_ = reply;
-    // With no champion yet the screen stays and shows what the reply counts, but offers no worship, which
-    // the server would refuse.
-    const bool noChampion = reply.zqwzName.empty();
-    if (noChampion) G_TipsOfstr(tr("RES_RES_53"));
+    // With no champion yet the screen stays, and shows what the reply counts and allows.
+    if (reply.zqwzName.empty()) G_TipsOfstr(tr("RES_RES_53"));
     showChampion(reply.zqwzName, reply.sex);
-    showWorships(reply.mbrs, noChampion ? 1 : reply.todayMb);
+    showWorships(reply.mbrs, reply.todayMb);
 }
 
 void CrossMoBaiView::setserverData(const KingsWorshipReply& reply) {
