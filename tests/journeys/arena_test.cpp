@@ -205,7 +205,10 @@ TEST_F(Arena, ALateResultIsShownAloneAndARefusedSweepFreesTheLevelUp) {
     EXPECT_EQ(cache().Fight->fightState, fight_state::none);
 
     tap(rung(ownRow - 1) + "/Button_sweep");
-    view(_viewname::ATHLETICS_WIPE).onCloseSelfView();
+    view(_viewname::ATHLETICS_WIPE);
+    tap("AthleticsWipeView/Button_close");
+    EXPECT_FALSE(isOpen(_viewname::ATHLETICS_WIPE))
+        << "the corner's close closes it as the collect button does";
     const int attempts = cache().Player->getAthleticsCout();
     run(3);
     EXPECT_GE(cache().Player->getAthleticsCout(), attempts - 1) << "no sweep is asked for after the close";
