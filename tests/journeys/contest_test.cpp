@@ -142,6 +142,20 @@ TEST_F(Contest, ASignUpDimsTheButtonAndTheEndOfTheStageBringsTheGroups) {
     }
 }
 
+TEST_F(Contest, AStagesEndAskedForOnALostConnectionIsAskedAgainOnceItIsBack) {
+    enter(contest_stage::signUp);
+    command("stall");
+    clock.advance(1798);
+    run(4);
+    EXPECT_EQ(cache().Contest->getContest().dsState, contest_stage::signUp) << "the question went unanswered";
+    command("drop");
+    runUntil([&] { return shows(tr("NET_MGR_DESC1")); }, "the network dialog");
+    tapText(tr("NET_MGR_DESC2"));
+    settle();
+    EXPECT_EQ(cache().Contest->getContest().dsState, contest_stage::groups);
+    EXPECT_FALSE(find("ContestView/Button_baoming")) << "the groups are drawn";
+}
+
 TEST_F(Contest, TheRingTurnsPairByPairAndOnlyAFullPairTakesABet) {
     ContestView& screen = enter(contest_stage::semiBets);
     look("contest-semi-bets");
