@@ -11,6 +11,7 @@
 #include "conf/role.h"
 #include "conf/text.h"
 #include "engine/audio/audio.h"
+#include "features/arena/athletics_wipe_view.h"
 #include "features/battle/fight_mgr.h"
 #include "features/campaign/chapter_view.h"
 #include "features/city/main_view.h"
@@ -113,6 +114,22 @@ TEST_F(PlayerJourney, ALevelAchievementWaitsUntilTheNoticeOfWhatTheLevelOpensHas
     tap("OpenFuncView/Button_1");
     EXPECT_FALSE(isOpen(_viewname::OPEN_FUNC));
     EXPECT_EQ(text("imgtaskinfo/Text_des"), "等级达到10级");
+}
+
+TEST_F(PlayerJourney, ABannerThatCameJustBeforeASweepsResultsWaitsUntilTheyHaveClosed) {
+    loginAs("新人");
+    command("give 221051001 200000");
+    settle();
+    ASSERT_EQ(text("imgtaskinfo/Text_des"), "获得200000金币");
+    // The reply that opens the results comes after the pushes that it brought.
+    mgr().ViewMgr->showView(_viewname::ATHLETICS_WIPE);
+    settle();
+    EXPECT_FALSE(find("imgtaskinfo")) << "nothing lies on the results";
+    run(4);
+    tap("AthleticsWipeView/Button_collect");
+    EXPECT_EQ(text("imgtaskinfo/Text_des"), "获得200000金币") << "the banner goes on where it stopped";
+    run(4);
+    EXPECT_FALSE(find("imgtaskinfo"));
 }
 
 TEST_F(PlayerJourney, ALevelUpAddsStaminaAndTicketsEvenToAFullPlayer) {

@@ -83,10 +83,14 @@ bool held() {
     return !bannerWait().holders.empty();
 }
 
-/// Shows what a pop-up held back, once none is open.
+/// Shows what a pop-up held back, once none is open: the banners it took down go on where they stopped.
 void release() {
-    if (!bannerWait().owed || held()) return;
-    G_TaskShow(*std::exchange(bannerWait().owed, std::nullopt));
+    if (held()) return;
+    if (Node* band = overScene(Band::toasts); band && mgr().SceneMgr->checkCurScene() == _scenename::MAIN) {
+        for (Owned<>& banner : bannerWait().paused) band->adopt(std::move(banner));
+    }
+    bannerWait().paused.clear();
+    if (bannerWait().owed) G_TaskShow(*std::exchange(bannerWait().owed, std::nullopt));
 }
 
 }  // namespace
@@ -96,6 +100,10 @@ void holdBannersWhileOpen(BaseView& popUp) {
     if (!std::exchange(wait.listening, true))
         mgr().ViewMgr->stackChanged.connect(proxy().task.get(), [] { release(); });
     wait.holders.push_back(popUp);
+    // Those that came just before the pop-up, with the reply that opened it, would lie over it too.
+    if (Node* band = overScene(Band::toasts)) {
+        for (Node* banner : standingBanners(*band)) wait.paused.push_back(banner->detach());
+    }
 }
 
 void G_TaskShow(bool force) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/lifetime.h"
+#include "engine/scene/node.h"
 #include "message/shop.h"
 #include "message/task.h"
 #include "net/base_proxy.h"
@@ -27,6 +28,8 @@ public:
     struct BannerWait {
         std::vector<Weak<BaseView>> holders;
         std::optional<bool> owed;
+        /// Banners that stood when a pop-up opened, taken down alive until it has closed.
+        std::vector<Owned<>> paused;
         /// Follows the views' changes from the first holder on.
         bool listening = false;
     };
