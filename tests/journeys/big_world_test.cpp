@@ -303,6 +303,25 @@ TEST_F(BigWorld, AMarchTakesAFreePointThatIsCollectedWhileAnotherIsGivenUp) {
     EXPECT_EQ(takeToast(), tr("RES_BIG_95", 1));
 }
 
+TEST_F(BigWorld, AMarchThatLandedWhileTheConnectionWasLostIsAskedAfterOnceItIsBack) {
+    loginAs("veteran");
+    DWorldMainView& map = enter();
+    BigWorldcache& world = *cache().BigWorld;
+    const Cell point = freePointNear({}, cache().Player->getPower());
+    marchTo(point);
+    ASSERT_TRUE(map.getFly());
+    command("stall");
+    land();
+    EXPECT_TRUE(!world.getMineTasks() || world.getMineTasks()->empty()) << "the question went unanswered";
+    command("drop");
+    runUntil([&] { return shows(tr("NET_MGR_DESC1")); }, "the network dialog");
+    tapText(tr("NET_MGR_DESC2"));
+    settle();
+    ASSERT_TRUE(world.getMineTasks());
+    ASSERT_EQ(world.getMineTasks()->size(), 1u);
+    EXPECT_EQ(world.getMineTasks()->front().gridId, conf().BigWorld->geometry().gridIdOf(point));
+}
+
 TEST_F(BigWorld, APointCollectedAtNoRateNeverEnds) {
     loginAs("veteran");
     enter();
