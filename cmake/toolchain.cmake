@@ -13,7 +13,10 @@ option(GLYPHBEAST_STRICT "Build with the sanitizers, and with warnings as errors
 if(GLYPHBEAST_STRICT)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all)
     add_compile_options(-Werror ${sanitizers} -D_GLIBCXX_ASSERTIONS)
-    add_link_options(${sanitizers})
+    # Linked at a fixed address, a program needs no relocation of the sanitizers' tables at its start: a
+    # quarter of a gigabyte that each process would write a copy of, where now the tests running side by
+    # side share one.
+    add_link_options(${sanitizers} -no-pie)
 endif()
 
 # Paths are hashed relative to the checkout, so that clones and worktrees share one cache.

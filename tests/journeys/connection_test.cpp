@@ -38,7 +38,7 @@ TEST_F(Journey, ASecondBagReplyDoublesNoRune) {
 
 TEST_F(Journey, ReconnectingFailsWhileTheServerIsDownAndThenResumesTheRole) {
     loginAs("ann");
-    server.reset();
+    stopServer();
     runUntil([&] { return shows(tr("NET_MGR_DESC1")); }, "the network dialog");
     tapText(tr("NET_MGR_DESC2"));
     run(3.5);

@@ -1,5 +1,7 @@
 #include "support/journey.h"
 
+#include <boost/asio/ip/tcp.hpp>
+
 #include "app/initializer.h"
 #include "devserver/web.h"
 #include "engine/anim/armature.h"
@@ -34,12 +36,35 @@ bool isUncovered(BaseView& view) {
 
 }  // namespace
 
+/// Ports bound and not listened on, as a closed port refuses a call. They allow the server's own binding
+/// beside them, so the server comes back on them before they are let go.
+struct Journey::PortHold {
+    explicit PortHold(std::initializer_list<int> ports) {
+        using boost::asio::ip::tcp;
+        for (const int port : ports) {
+            tcp::acceptor& held = held_.emplace_back(context_);
+            held.open(tcp::v4());
+            held.set_option(tcp::acceptor::reuse_address(true));
+            held.bind({boost::asio::ip::address_v4::loopback(), uint16_t(port)});
+        }
+    }
+
+    boost::asio::io_context context_;
+    std::vector<boost::asio::ip::tcp::acceptor> held_;
+};
+
 Journey::Journey(std::optional<float> height) : Driver(height) {
     serverOptions_.dataFolder = serverFolder.path();
     startServer();
 }
 
 Journey::~Journey() = default;
+
+void Journey::stopServer() {
+    server.reset();
+    heldPorts_ =
+        std::make_unique<PortHold>(std::initializer_list{serverOptions_.port, serverOptions_.httpPort});
+}
 
 void Journey::TearDown() {
     if (client_) inspectNewScreens();
@@ -52,6 +77,7 @@ void Journey::startServer() {
     serverOptions_.httpPort = std::stoi(origin.substr(origin.rfind(':') + 1));
     settings["server_list_url"] = server->web().serverListUrl();
     settings["server_url"] = server->web().updateRoot();
+    heldPorts_.reset();
 }
 
 void Journey::buildClient() {

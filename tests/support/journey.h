@@ -53,13 +53,15 @@ protected:
     /// The last toast since this was last called; empty when there was none.
     std::string takeToast() { return std::exchange(toast_, {}); }
 
+    /// Takes the server down: a peer that calls is refused. Its ports stay bound, so that nothing running
+    /// beside the test takes them before `startServer` brings the server back on them.
+    void stopServer();
     void startServer();
 
     std::string account;
     /// JSON for the client's settings, beyond the server's addresses. Set it before `launch` or `loginAs`.
     std::map<std::string, std::variant<bool, int, std::string>> settings;
     TempFolder serverFolder;
-    /// Reset it to take the server down; `startServer` brings it back on the same ports.
     std::unique_ptr<dev::Server> server;
 
 protected:
@@ -76,6 +78,8 @@ private:
 
     std::unique_ptr<Initializer> client_;
     dev::Server::Options serverOptions_;
+    struct PortHold;
+    std::unique_ptr<PortHold> heldPorts_;
     std::vector<Weak<BaseView>> inspected_;
     Weak<Node> toastBar_;
     std::string toast_;
