@@ -252,6 +252,21 @@ TEST_F(KingsWar, AFoughtMatchsGamesReplayAndLeadBackToThem) {
     EXPECT_EQ(node<ListView>("CrossVideoView/List").content().children().size(), 3u);
 }
 
+TEST_F(KingsWar, ARoundsEndAskedForOnALostConnectionIsAskedAgainOnceItIsBack) {
+    openBracket("kings 1");
+    ASSERT_EQ(text("CrossWinwarView/Text_phase"), tr("RES_RES_64"));
+    command("stall");
+    clock.advance(cache().Cross->getWinData().nextTime);
+    run(3);
+    EXPECT_EQ(text("CrossWinwarView/Text_phase"), tr("RES_RES_64")) << "the question went unanswered";
+    command("drop");
+    runUntil([&] { return shows(tr("NET_MGR_DESC1")); }, "the network dialog");
+    tapText(tr("NET_MGR_DESC2"));
+    settle();
+    run(1);  // the page's clock shows the phase of a new record at its next tick
+    EXPECT_EQ(text("CrossWinwarView/Text_phase"), tr("RES_RES_66")) << "the round's matches are being fought";
+}
+
 TEST_F(KingsWar, TheChampionIsWorshippedOnceADayAndTheRewardsAreListed) {
     openBracket("kings 4");
     EXPECT_EQ(text("CrossWinwarView/Text_server"), tr("RES_RES_69"));
