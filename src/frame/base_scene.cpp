@@ -19,7 +19,8 @@ BaseScene::BaseScene() : rootLayer_(add()) {
 }
 
 void BaseScene::addView(BaseView& view, std::optional<Band> band) {
-    const Band chosen = band ? *band : view.showtype ? bandOf(*view.showtype) : Band::page;
+    const std::optional<view_show_type> type = view.presentation().showtype;
+    const Band chosen = band ? *band : type ? bandOf(*type) : Band::page;
     mgr().ViewMgr->place(view, this->band(chosen));
 }
 

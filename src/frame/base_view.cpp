@@ -25,18 +25,6 @@ Vec2 growthCentre(openWinAction action) {
 
 }  // namespace
 
-BaseView::BaseView(const Presentation& presentation)
-    : showtype(presentation.layer),
-      actionType(presentation.opening),
-      ShowAll(presentation.hideHead),
-      showHead(presentation.showHead),
-      ShowBottom(presentation.hideBottom),
-      showTopLayer(presentation.showTopLayer),
-      bottomType(presentation.bottom),
-      chatButton(presentation.chat),
-      viewSave(presentation.keepAcrossScenes),
-      selfLayout_(presentation.layout) {}
-
 std::string BaseView::getClassName() const {
     const std::string qualified = boost::core::demangle(typeid(*this).name());
     return qualified.substr(qualified.rfind(':') + 1);
@@ -46,6 +34,11 @@ void BaseView::closeSelfView() {
     ViewMgr& views = *mgr().ViewMgr;
     if (views.get(registeredName_) != this) return;
     ColseType == view_close_type::HIDE ? views.hideView(registeredName_) : views.closeView(registeredName_);
+}
+
+void BaseView::setPresentation(Presentation presentation) {
+    presentation_ = std::move(presentation);
+    mgr().ViewMgr->stackChanged();
 }
 
 void BaseView::closeThen(Callback<> last) {
@@ -63,7 +56,7 @@ Layout& BaseView::addSelfView(std::string_view layoutName) {
     layout_ = content;
     setSize(content.size());
     if (Node* close = content.find("Button_close")) close->onTap(bind([this] { onCloseSelfView(); }));
-    if (actionType != openWinAction::NONE) addWinAction(content);
+    if (presentation_.actionType != openWinAction::NONE) addWinAction(content);
     return content;
 }
 
@@ -72,10 +65,10 @@ void BaseView::addWinAction(Layout& content) {
     backdrop.setZOrder(-1);
     backdrop.setSize(size());
     backdrop.setTouchable(true);
-    if (!(bBackGround && actionType == openWinAction::CLICK_TO_CENTER))
+    if (!(presentation_.bBackGround && presentation_.actionType == openWinAction::CLICK_TO_CENTER))
         backdrop.setFill(colors::black.withAlpha(backdropAlpha));
 
-    const Vec2 centre = growthCentre(actionType);
+    const Vec2 centre = growthCentre(presentation_.actionType);
     content.setAnchor(centre);
     content.setPositionPercent(centre);
     content.setScale(0.001f);

@@ -18,38 +18,42 @@ enum class BottomType { tabs = 0, nothing = 1, guildBar = 2 };
 enum class ChatButton { hides, leaves, shows };
 
 /// How the frame treats a view: given to `BaseView`'s constructor, as in
-/// `PackView() : BaseView({.layer = view_show_type::TOP}) {}`.
+/// `PackView() : BaseView({.showtype = view_show_type::TOP}) {}`, and read back through `presentation()`.
 ///
 /// The main scene's bars follow from the page and the views over it: the topmost view that asks something
 /// of a bar has it. A page asks for the head bar and the tab bar unless it hides them, and for its
-/// `bottom`; a view over the page asks only what it sets here.
+/// `bottomType`; a view over the page asks only what it sets here.
 struct Presentation {
-    view_show_type layer = view_show_type::UI;
+    /// The layer that the view goes to; a view without one is not placed.
+    std::optional<view_show_type> showtype;
     /// Hides the head bar.
-    bool hideHead = false;
+    bool ShowAll = false;
     /// Shows the head bar over a page that hides it.
     bool showHead = false;
-    openWinAction opening = openWinAction::NONE;
+    /// How the view grows in.
+    openWinAction actionType = openWinAction::NONE;
+    /// Makes the backdrop of `CLICK_TO_CENTER` clear.
+    bool bBackGround = false;
     /// What stands at the bottom; over a page, only a value other than `tabs` says anything.
-    BottomType bottom = BottomType::tabs;
+    BottomType bottomType = BottomType::tabs;
     /// Hides the whole top layer: tab bar and marquee.
-    bool hideBottom = false;
+    bool ShowBottom = false;
     /// Shows the top layer over a page that hides it.
     bool showTopLayer = false;
     /// The city's chat button, which shows only while the city is the page.
-    ChatButton chat = ChatButton::hides;
+    ChatButton chatButton = ChatButton::hides;
     /// Outlives its scene, and is placed on the next one when it is shown again.
-    bool keepAcrossScenes = false;
-    /// The layout, when it is not the one named after the class.
-    std::string_view layout;
+    bool viewSave = false;
+    /// The layout that the view manager adds before `init`: the one named after the class unless named here,
+    /// none for a view that makes its contents itself.
+    std::optional<std::string> layout = std::string();
 };
 
-/// The base of every screen and dialog. The view manager makes it, calls `init` once and registers it. A view
-/// given a `Presentation` has its layout added before `init`.
+/// The base of every screen and dialog. The view manager makes it, adds its layout, calls `init` once and
+/// registers it.
 class BaseView : public Node {
 public:
-    BaseView() = default;
-    explicit BaseView(const Presentation& presentation);
+    explicit BaseView(Presentation presentation) : presentation_(std::move(presentation)) {}
 
     /// Also the name of its layout, and of the node.
     std::string getClassName() const;
@@ -68,26 +72,14 @@ public:
     /// An action to run before the view goes.
     void setColseAction(const Action& action) { colseAction_ = action; }
 
-    // How the frame treats the view: from the `Presentation`, or set by `init` before it adds the layout.
+    const Presentation& presentation() const { return presentation_; }
+    /// For a view that changes how the frame treats it while it is open: the bars follow at once.
+    void setPresentation(Presentation presentation);
 
-    std::optional<view_show_type> showtype;
-    openWinAction actionType = openWinAction::NONE;
-    /// Makes the backdrop of `CLICK_TO_CENTER` clear.
-    bool bBackGround = false;
-    /// Hides the head bar.
-    bool ShowAll = false;
-    bool showHead = false;
-    /// Hides the whole top layer: tab bar and marquee.
-    bool ShowBottom = false;
-    bool showTopLayer = false;
-    BottomType bottomType = BottomType::tabs;
-    ChatButton chatButton = ChatButton::hides;
-    /// Outlives its scene, and is placed on the next one when it is shown again.
-    bool viewSave = false;
     view_close_type ColseType = view_close_type::DESTROY;
 
 protected:
-    /// Binds the controls. A view without a `Presentation` sets `showtype` and calls `addSelfView` first.
+    /// Binds the controls of the layout, which is in place already.
     virtual void init() {}
     /// Runs when the view is closed; an override ends by calling this one.
     virtual void onCloseHandler();
@@ -120,14 +112,14 @@ private:
     uint64_t placedAt_ = 0;
     Weak<Layout> layout_;
     std::optional<Action> colseAction_;
-    /// The layout that the view manager adds before `init`, for a view given a `Presentation`.
-    std::optional<std::string> selfLayout_;
+    Presentation presentation_;
 };
 
-/// The base of the small dialogs.
+/// The base of the small dialogs, which stand on the TIPS layer unless they say otherwise.
 class BaseTipsView : public BaseView {
 protected:
-    void init() override { showtype = view_show_type::TIPS; }
+    explicit BaseTipsView(Presentation presentation = {.showtype = view_show_type::TIPS})
+        : BaseView(std::move(presentation)) {}
 };
 
 }  // namespace gb

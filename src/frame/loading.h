@@ -9,7 +9,9 @@ namespace gb {
 class Loading : public BaseView {
 public:
     Loading()
-        : BaseView({.layer = view_show_type::GUIDE, .chat = ChatButton::leaves, .layout = "LoadingView"}) {}
+        : BaseView({.showtype = view_show_type::GUIDE,
+                    .chatButton = ChatButton::leaves,
+                    .layout = "LoadingView"}) {}
     /// A transparent overlay shows nothing and takes no touches.
     void setData(bool transparent);
     void loadEnd(Callback<> onDone);

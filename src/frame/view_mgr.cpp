@@ -33,7 +33,7 @@ BaseView& ViewMgr::create(std::string_view path, Maker make, bool dup, int initA
         view->initArg_ = initArg;
         view->setName(view->getClassName());
         views_[view->registeredName_] = {view, Owned<>(view)};
-        if (view->selfLayout_) view->addSelfView(*view->selfLayout_);
+        if (view->presentation_.layout) view->addSelfView(*view->presentation_.layout);
         view->init();
     }
     return *view;
@@ -123,7 +123,7 @@ void ViewMgr::needPreAdd() {
 
 void ViewMgr::rescueFrom(const Node& scene) {
     for (BaseView* view : views()) {
-        if (view->viewSave && view->isWithin(scene)) hold(*view);
+        if (view->presentation_.viewSave && view->isWithin(scene)) hold(*view);
     }
 }
 

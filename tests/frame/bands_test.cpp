@@ -14,10 +14,9 @@ namespace {
 template <bool upper>
 class ProbeView : public BaseView {
 public:
-    static inline view_show_type nextType = view_show_type::UI;
+    ProbeView() : BaseView({.showtype = nextType, .layout = std::nullopt}) {}
 
-private:
-    void init() override { showtype = nextType; }
+    static inline view_show_type nextType = view_show_type::UI;
 };
 
 constexpr ViewName<ProbeView<false>> LOWER_PROBE{"", "test.LowerProbe"};

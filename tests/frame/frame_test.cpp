@@ -60,7 +60,9 @@ TEST_F(Frame, ViewsAreMadeOnceAndCloseUnderTheirOwnNames) {
 
 TEST_F(Frame, OnlyASavedViewOutlivesItsScene) {
     const Weak<BaseView> saved = mgr().ViewMgr->showView(_viewname::GUIZE);
-    saved->viewSave = true;
+    Presentation kept = saved->presentation();
+    kept.viewSave = true;
+    saved->setPresentation(std::move(kept));
     tell(std::string("留不住"));
     mgr().SceneMgr->LoadingScene(_scenename::ROLE, {.completeCallFun = note("entered")});
     EXPECT_EQ(notes, "");

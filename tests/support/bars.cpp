@@ -14,14 +14,14 @@ std::string headBarFault() {
     const BaseView* page = scene->page();
     const BaseView* asker = nullptr;
     for (const BaseView* view : mgr().ViewMgr->views()) {
-        const bool asks = view == page || view->ShowAll || view->showHead;
+        const bool asks = view == page || view->presentation().ShowAll || view->presentation().showHead;
         if (!asks || !view->onStage() || !view->shown()) continue;
         // What was opened before the page says nothing over it.
         if (page && view->placedAt() < page->placedAt()) continue;
         if (!asker || view->placedAt() > asker->placedAt()) asker = view;
     }
     if (!asker) return {};
-    const bool wanted = !asker->ShowAll;
+    const bool wanted = !asker->presentation().ShowAll;
     const HeadView* head = mgr().ViewMgr->get(_viewname::HEAD);
     const bool shown = head && head->onStage() && head->shown();
     if (shown == wanted) return {};

@@ -97,6 +97,29 @@ class NodePathsTest(unittest.TestCase):
         found = self.faults(shop(""), {"views/GuildShopView.xml": "<Layout><Dot><Text/></Dot></Layout>"})
         self.assertEqual(found, ["GuildShopView.xml: <Dot> has no place for what it holds"])
 
+    def test_holds_a_page_to_the_head_bar_that_its_view_asks_for(self):
+        header = """class HiddenView : public BaseView {
+public:
+    HiddenView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
+};
+class ShownView : public BaseView {
+public:
+    ShownView() : BaseView({.showtype = view_show_type::UI, .showHead = true}) {}
+};
+"""
+        room = [
+            ("HiddenView.xml leaves room for the head bar that HiddenView hides", 3, "HiddenView", ' head="true"'),
+            ("ShownView.xml has no room for the head bar that ShownView shows", 7, "ShownView", ""),
+        ]
+        for fault, line, view, wrong in room:
+            with self.subTest(view):
+                pages = {f"views/{name}.xml": f"<Layout><Page{attribute}/></Layout>"
+                         for name, attribute in (("HiddenView", ""), ("ShownView", ' head="true"'))}
+                files = {"src/features/map/map_views.h": header, **pages}
+                self.assertEqual(self.faults(shop(""), files), [])
+                files[f"views/{view}.xml"] = f"<Layout><Page{wrong}/></Layout>"
+                self.assertEqual(self.faults(shop(""), files), [f"src/features/map/map_views.h:{line}: {fault}"])
+
 
 if __name__ == "__main__":
     unittest.main()

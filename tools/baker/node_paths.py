@@ -294,7 +294,7 @@ def head_faults(sources, screens, views):
     leaves none, and one that asks for it over a page that hides it leaves some."""
     for source in sources:
         for line, name, presentation in source.presentations():
-            hides, shows = ".hideHead = true" in presentation, ".showHead = true" in presentation
+            hides, shows = ".ShowAll = true" in presentation, ".showHead = true" in presentation
             if not hides and not shows:
                 continue
             for layout in sorted(screens.own[name]):

@@ -24,7 +24,7 @@ private:
 /// A portion of stamina in each meal window. The server says when; the screen asks again when told.
 class EatChickenView : public BaseView {
 public:
-    EatChickenView() : BaseView({.layer = view_show_type::UI}) {}
+    EatChickenView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setTimeData(const MealStateReply& reply);
     void setAwardData(const MealCollectReply& reply);

@@ -23,7 +23,7 @@ private:
 /// One gift a day over the run of days; only today's can be claimed, once.
 class EveryDayGiftView : public BaseView {
 public:
-    EveryDayGiftView() : BaseView({.layer = view_show_type::UI}) {}
+    EveryDayGiftView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const DailyGiftReply& reply);
     void setGetState(int lastAwardTime);

@@ -12,7 +12,7 @@ struct ExpansionRow;
 /// The expansion rewards: ten tiers of a cumulative count, claimable ones first, for a limited time.
 class ExpansionView : public BaseView {
 public:
-    ExpansionView() : BaseView({.layer = view_show_type::UI}) {}
+    ExpansionView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void add_516179(const ExpansionRewardsReply& reply);
     void setData(const ExpansionRewardsReply& reply);

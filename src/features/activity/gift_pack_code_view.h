@@ -7,7 +7,7 @@ namespace gb {
 /// Redeems a gift code that the player types; the server checks it.
 class GiftPackCodeView : public BaseView {
 public:
-    GiftPackCodeView() : BaseView({.layer = view_show_type::UI}) {}
+    GiftPackCodeView() : BaseView({.showtype = view_show_type::UI}) {}
 
 private:
     void init() override;

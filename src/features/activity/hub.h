@@ -20,7 +20,7 @@ public:
     void setOpenView(BaseView& view) { openview = view; }
 
 protected:
-    ActivityHub() : BaseView({.layer = view_show_type::TIPS, .hideHead = true}) {}
+    ActivityHub() : BaseView({.showtype = view_show_type::TIPS, .ShowAll = true}) {}
 
     struct Entry {
         int id = 0;

@@ -45,8 +45,8 @@ bool InvitationView::traditional() {
 }
 
 InvitationView::InvitationView()
-    : BaseView(
-          {.layer = view_show_type::UI, .layout = traditional() ? "InvitationView_tw" : "InvitationView"}) {}
+    : BaseView({.showtype = view_show_type::UI,
+                .layout = traditional() ? "InvitationView_tw" : "InvitationView"}) {}
 
 void InvitationView::init() {
     label("Text_23").setText(tr("ACTIVE_TEXT23"));

@@ -49,7 +49,7 @@ private:
 /// Those who entered the player's code, with what each brought.
 class InvitatedFriend : public BaseView {
 public:
-    InvitatedFriend() : BaseView({.layer = view_show_type::TOP}) {}
+    InvitatedFriend() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const InviteesReply& reply);
 
@@ -62,7 +62,7 @@ private:
 /// The tiers of 1, 3, 5 and 10 invitees, whose rewards come by mail.
 class InvitateAwardView : public BaseView {
 public:
-    InvitateAwardView() : BaseView({.layer = view_show_type::TOP}) {}
+    InvitateAwardView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(int count, int sign);
 };

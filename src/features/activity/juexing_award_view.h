@@ -13,7 +13,7 @@ struct GeneAwakeRow;
 /// The awakening rewards: a task per row of the table, claimed rows last, for a limited time.
 class JuexingAwardView : public BaseView {
 public:
-    JuexingAwardView() : BaseView({.layer = view_show_type::UI}) {}
+    JuexingAwardView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void add_516177(const AwakeningRewardsReply& reply, const AwakeningRewardsRequest& param);
 

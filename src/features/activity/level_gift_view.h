@@ -25,7 +25,7 @@ private:
 /// A bundle at each level milestone, claimable ones first.
 class LevelBigGiftView : public BaseView {
 public:
-    LevelBigGiftView() : BaseView({.layer = view_show_type::UI}) {}
+    LevelBigGiftView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const LevelGiftReply& reply);
     void getAwardSucc(const LevelGiftClaimReply& reply);

@@ -9,7 +9,7 @@ namespace gb {
 /// The login reward: a gift for diamonds, once the player has logged in on enough days of the activity.
 class LoginAwardView : public BaseView {
 public:
-    LoginAwardView() : BaseView({.layer = view_show_type::UI}) {}
+    LoginAwardView() : BaseView({.showtype = view_show_type::UI}) {}
     void setData(const LoginGiftReply& reply);
 
 private:

@@ -14,7 +14,7 @@ namespace gb {
 /// rising list, and a paid refresh brings a new pool. The hub's title shows the time left.
 class ActiveNewBag : public BaseView {
 public:
-    ActiveNewBag() : BaseView({.layer = view_show_type::UI}) {}
+    ActiveNewBag() : BaseView({.showtype = view_show_type::UI}) {}
 
     static constexpr int bagCount = 6;
 

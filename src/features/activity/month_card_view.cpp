@@ -43,7 +43,6 @@ void MonthCardPage::initMain() {
 }
 
 void MonthCardPage::initLimited() {
-    ShowAll = true;
     for (const char* name : {"Panel_1/Button_2", "Panel_1/Button_2_0"}) {
         button(name).setTitle(tr("ACT2_MONTH_CARD_DESC1"));
         onTap(name, [] { proxy().Active->reqSwitchState(activity_id::monthCards); });

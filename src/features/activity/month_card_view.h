@@ -17,7 +17,9 @@ public:
     void update(const MonthCardClaimReply& reply);
 
 protected:
-    explicit MonthCardPage(Edition edition) : BaseView({.layer = view_show_type::UI}), edition_(edition) {}
+    explicit MonthCardPage(Edition edition)
+        : BaseView({.showtype = view_show_type::UI, .ShowAll = edition == Edition::limited}),
+          edition_(edition) {}
 
 private:
     /// What a card's button does when pressed.

@@ -22,7 +22,7 @@ private:
 /// Seven days of rewards after a break; only today's can be claimed, once.
 class OldPlayView : public BaseView {
 public:
-    OldPlayView() : BaseView({.layer = view_show_type::UI}) {}
+    OldPlayView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(int comeBackDay, const std::vector<int32_t>& states);
     void set_516168(const ComebackClaimReply& reply);

@@ -45,7 +45,7 @@ void showEndedOnHub();
 /// The limited-time notices, the limited hub's own screen.
 class ActivityTimeView : public BaseView {
 public:
-    ActivityTimeView() : BaseView({.layer = view_show_type::UI}) {}
+    ActivityTimeView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData();
 };

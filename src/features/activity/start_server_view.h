@@ -23,7 +23,7 @@ private:
 /// The tasks of a new server's first seven days, by day and in three tabs, each with its reward.
 class StartServerView : public BaseView {
 public:
-    StartServerView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    StartServerView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     void setData(const NewbieDayReply& reply);
     void setAwardData(const NewbieClaimReply& reply);

@@ -12,7 +12,7 @@ struct InvestPlanRow;
 /// The investment plan: once the recharges reach the target, one reward per day of the plan.
 class TouZiView : public BaseView {
 public:
-    TouZiView() : BaseView({.layer = view_show_type::UI}) {}
+    TouZiView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const InvestPlanReply& reply, const InvestPlanRequest& request);
 

@@ -17,7 +17,7 @@ struct YearTaskRow;
 /// Earlier stages can be looked at, but not claimed from.
 class YearCelebrateView : public BaseView {
 public:
-    YearCelebrateView() : BaseView({.layer = view_show_type::UI}) {}
+    YearCelebrateView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void add_516182(const YearRechargeReply& reply);
     void add_516183(const YearShopReply& reply);

@@ -8,7 +8,7 @@ namespace gb {
 /// The gold purchase: diamonds for gold, one at a time or up to ten with one tap.
 class ActiveZhaocaiView : public BaseView {
 public:
-    ActiveZhaocaiView() : BaseView({.layer = view_show_type::UI}) {}
+    ActiveZhaocaiView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const ZhaocaiReply& record);
     void updateData(const ZhaocaiBuyReply& reply);

@@ -11,7 +11,7 @@ struct AdventureRow;
 /// The adventure: a chain of bosses that the player beats by tapping, a ticket a hit.
 class AdventureView : public BaseView {
 public:
-    AdventureView() : BaseView({.layer = view_show_type::UI}) {}
+    AdventureView() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// Shows the boss and the tickets as the caches have them.
     void setData();

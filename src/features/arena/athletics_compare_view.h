@@ -43,7 +43,7 @@ std::vector<CompareReceiver*> compareReceivers();
 /// Two lineups side by side, the player's or the first given on the left.
 class AthleticsCompareView : public BaseView {
 public:
-    AthleticsCompareView() : BaseView({.layer = view_show_type::TOP, .hideHead = true}) {}
+    AthleticsCompareView() : BaseView({.showtype = view_show_type::TOP, .ShowAll = true}) {}
 
     /// For the arena: the player against a rival.
     void setData(const ArenaCompareReply& other);

@@ -12,7 +12,7 @@ namespace gb {
 /// player's move up the ladder when he comes back.
 class AthleticsView : public BaseView {
 public:
-    AthleticsView() : BaseView({.layer = view_show_type::UI, .keepAcrossScenes = true}) {}
+    AthleticsView() : BaseView({.showtype = view_show_type::UI, .viewSave = true}) {}
 
     /// Rows of the ladder: list position `i` stands on row 23 - i, row 1 at the bottom.
     static constexpr int ladderLength = 22;

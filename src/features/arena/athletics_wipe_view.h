@@ -8,7 +8,7 @@ namespace gb {
 /// The results of a series of sweeps, one row each, asked for one after another until there are five.
 class AthleticsWipeView : public BaseView {
 public:
-    AthleticsWipeView() : BaseView({.layer = view_show_type::TOP}) {}
+    AthleticsWipeView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     static constexpr size_t seriesLength = 5;
 

@@ -8,7 +8,7 @@ namespace gb {
 /// Takes a new name for the player or the guild. The server judges it; a refused one stays in the box.
 class Changename : public BaseView {
 public:
-    Changename() : BaseView({.layer = view_show_type::TOP}) {}
+    Changename() : BaseView({.showtype = view_show_type::TOP}) {}
 
     /// For a rename card.
     void setData(const ItemRecord& card);

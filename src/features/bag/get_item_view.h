@@ -9,7 +9,7 @@ namespace gb {
 /// through `showClaimedRewards`.
 class GetItemView : public BaseView, public RewardPopUp {
 public:
-    GetItemView() : BaseView({.layer = view_show_type::TOP}) {}
+    GetItemView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void show(const std::vector<RewardEntry>& rewards, const RewardShowing& how) override;
 

@@ -8,7 +8,7 @@ namespace gb {
 /// The atlas: every item of the game, whether the player has it or not.
 class mapView : public BaseView {
 public:
-    mapView() : BaseView({.layer = view_show_type::UI, .showHead = true}) {}
+    mapView() : BaseView({.showtype = view_show_type::UI, .showHead = true}) {}
 
     /// The tabs are props, cards, equipment, runes and materials.
     void pageviewChange(int tab) { tabs_.initClick(tab); }

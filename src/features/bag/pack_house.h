@@ -12,7 +12,7 @@ struct HousePageReply;
 /// sight.
 class PackHouse : public BaseView {
 public:
-    PackHouse() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    PackHouse() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     /// `bagTab` is the tab of the bag to return to.
     void setData(int bagTab);
@@ -46,7 +46,7 @@ private:
 /// Lists what the bag can put into the warehouse.
 class PackHouseSave : public BaseView {
 public:
-    PackHouseSave() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    PackHouseSave() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     /// Takes a tab of the warehouse.
     void setData(int tab);

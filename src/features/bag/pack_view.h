@@ -9,7 +9,7 @@ namespace gb {
 /// The bag: one tab for each kind of item, with what is new at the top.
 class PackView : public BaseView {
 public:
-    PackView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    PackView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     enum Tab { propsTab = 1, equipmentTab, cardsTab, runesTab, materialsTab };
 

@@ -11,7 +11,7 @@ struct ItemRow;
 /// Describes a prop or a material, and leads to the places where it is found.
 class ProMessageView : public BaseView {
 public:
-    ProMessageView() : BaseView({.layer = view_show_type::TOP}) {}
+    ProMessageView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     /// Stands for the lucky star's double card, which is no item.
     static constexpr int doubleCardId = -2;

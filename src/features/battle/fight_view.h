@@ -7,7 +7,7 @@ namespace gb {
 /// The battle's HUD: the round, the opponent, speed and skip, the intro and the restraint banner.
 class FightView : public BaseView {
 public:
-    FightView() : BaseView({.layer = view_show_type::UI}) {}
+    FightView() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// Sets the speed and the labels for the battle that starts.
     void initFightUI();

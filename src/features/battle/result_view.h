@@ -14,7 +14,7 @@ public:
     void onCloseSelfView() override;
 
 protected:
-    explicit ResultView(bool won) : BaseView({.layer = view_show_type::UI}), won_(won) {}
+    explicit ResultView(bool won) : BaseView({.showtype = view_show_type::UI}), won_(won) {}
 
     void init() override;
     /// Plays a clip in the animation layer, where it stays on its last picture.

@@ -10,7 +10,8 @@ namespace gb {
 /// Chooses the portrait that the own base shows on the map.
 class DWorldRoleView : public BaseView {
 public:
-    DWorldRoleView() : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+    DWorldRoleView()
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
     /// The portraits' states by head id: 1 and 2 usable, 3 not won.
     void setData(const IntMap& headImgs);

@@ -13,7 +13,8 @@ namespace gb {
 /// shown.
 class DWorldPosView : public BaseView {
 public:
-    DWorldPosView() : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+    DWorldPosView()
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
     /// The own base, from the world record.
     void setData();

@@ -14,7 +14,7 @@ struct Reward;
 /// damage ranks and to its rules.
 class DWorldBossView : public BaseView {
 public:
-    DWorldBossView() : BaseView({.layer = view_show_type::UI}) {}
+    DWorldBossView() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// Shows the boss record of the world model.
     void setData();
@@ -32,7 +32,7 @@ private:
 class DWorldBossTasks : public BaseView {
 public:
     DWorldBossTasks()
-        : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
 private:
     void init() override;
@@ -44,7 +44,7 @@ private:
 /// A field boss's rewards by damage rank, filled with the ranking.
 class DWorldReward : public BaseView {
 public:
-    DWorldReward() : BaseView({.layer = view_show_type::UI}) {}
+    DWorldReward() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const BossRanksReply& reply);
 

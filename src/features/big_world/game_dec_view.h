@@ -7,7 +7,8 @@ namespace gb {
 /// The rules of the big world map: two illustrated sections of paragraphs.
 class DWorldGameDec : public BaseView {
 public:
-    DWorldGameDec() : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+    DWorldGameDec()
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
 private:
     void init() override;

@@ -21,7 +21,8 @@ ChargeOffer chargeOffer(int ownAllowance, int topAllowance, int bought);
 /// to buy one.
 class DWorldToWarView : public BaseView {
 public:
-    DWorldToWarView() : BaseView({.layer = view_show_type::UI, .opening = openWinAction::CENTER_TO_CENTER}) {}
+    DWorldToWarView()
+        : BaseView({.showtype = view_show_type::UI, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
     /// A march to a point. Closes at once while the map is not open.
     void setData(const WorldPoint& result);

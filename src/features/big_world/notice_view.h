@@ -15,7 +15,8 @@ namespace gb {
 /// the whole map. An event may offer its battle's replay and revenge on the player it names.
 class DWorldNotice : public BaseView {
 public:
-    DWorldNotice() : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+    DWorldNotice()
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
     enum Tab { enemies = 1, own = 2, everyone = 3 };
 

@@ -11,7 +11,8 @@ class DWorldMainView;
 /// spy request and the way to the march.
 class DWorldMBView : public BaseView {
 public:
-    DWorldMBView() : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+    DWorldMBView()
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
     void setData(const CellInfoReply& reply);
 
@@ -28,7 +29,8 @@ private:
 /// what its holder has collected, and the attack on it, or its abandonment.
 class DWorldMsgView : public BaseView {
 public:
-    DWorldMsgView() : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+    DWorldMsgView()
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
     /// `me` is 1 for the player's own point.
     void setData(int me, const WorldPoint& point);

@@ -13,7 +13,8 @@ struct QuotaRow;
 /// The awards for data source collected on the map today, each claimable once.
 class DWorldSksp : public BaseView {
 public:
-    DWorldSksp() : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+    DWorldSksp()
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
     void setData(const QuotaAwardReply& reply);
 

@@ -10,7 +10,8 @@ class DWorldMainView;
 /// teams are out, and the power that each marches with.
 class DWorldTasks : public BaseView {
 public:
-    DWorldTasks() : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+    DWorldTasks()
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
     /// Rebuilds the rows from the world record.
     void setData();

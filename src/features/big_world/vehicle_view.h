@@ -18,7 +18,8 @@ struct VehicleShown {
 /// A vehicle's level beside the next one, and its upgrade.
 class DWorldAirView : public BaseView {
 public:
-    DWorldAirView() : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+    DWorldAirView()
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
     void setData(const VehicleShown& shown);
 

@@ -17,7 +17,7 @@ class Shape;
 /// go back to a pool.
 class DWorldMainView : public BaseView {
 public:
-    DWorldMainView() : BaseView({.layer = view_show_type::UI, .hideHead = true, .hideBottom = true}) {}
+    DWorldMainView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true, .ShowBottom = true}) {}
 
     /// The world record has been stored anew.
     void setData();

@@ -8,7 +8,7 @@ namespace gb {
 /// Inspiring: diamonds for a bonus to everybody's damage, and a gift.
 class BossGuWuView : public BaseView {
 public:
-    BossGuWuView() : BaseView({.layer = view_show_type::TOP}) {}
+    BossGuWuView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void init() override;
     void addOffer(Inspiration type, std::string_view kind);
@@ -17,7 +17,7 @@ public:
 /// The gift for inspiring.
 class BossGuReward : public BaseView {
 public:
-    BossGuReward() : BaseView({.layer = view_show_type::TOP}) {}
+    BossGuReward() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const std::vector<RewardInfo>& items);
 
@@ -28,7 +28,7 @@ private:
 /// The damage ranking and what each place earns.
 class BossRewardView : public BaseView {
 public:
-    BossRewardView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    BossRewardView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     void setData(const BossRankReply& reply);
 

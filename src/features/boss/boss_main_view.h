@@ -11,7 +11,7 @@ struct BossStateReply;
 /// The world boss, whom all players of the server fight together twice a day.
 class BossMainView : public BaseView {
 public:
-    BossMainView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    BossMainView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     /// The cache has a new record.
     void setData();

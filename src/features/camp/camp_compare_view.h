@@ -8,7 +8,7 @@ namespace gb {
 /// The members of both camps side by side, camp 1 on the left; further pages come as the lists scroll.
 class CampCompareView : public BaseView {
 public:
-    CampCompareView() : BaseView({.layer = view_show_type::TOP}) {}
+    CampCompareView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     /// Reads the stored lists again.
     void setData();
@@ -26,7 +26,7 @@ private:
 /// A duel just fought: both fighters, who won, the streaks and the pay, and the replay. It closes itself.
 class CampOverView : public BaseView {
 public:
-    CampOverView() : BaseView({.layer = view_show_type::TOP}) {}
+    CampOverView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     /// Seconds before it closes.
     static constexpr int closingCount = 5;

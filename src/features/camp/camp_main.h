@@ -14,7 +14,7 @@ std::vector<TextRun> feedLine(std::string_view record);
 /// auto-match box, the matching and revive counters, the inspires, and the feed in two pages.
 class CampMain : public BaseView {
 public:
-    CampMain() : BaseView({.layer = view_show_type::TOP, .hideHead = true}) {}
+    CampMain() : BaseView({.showtype = view_show_type::TOP, .ShowAll = true}) {}
 
     void setData();
     void setinfo();

@@ -10,7 +10,7 @@ namespace gb {
 class CampView : public BaseView {
 public:
     // Over the dungeon hub, which stays open below it.
-    CampView() : BaseView({.layer = view_show_type::TOP, .hideHead = true}) {}
+    CampView() : BaseView({.showtype = view_show_type::TOP, .ShowAll = true}) {}
 
     /// Takes the stored record, and counts a second off at once.
     void setData();
@@ -24,7 +24,7 @@ private:
 /// Tells a player who has just joined which camp is his.
 class CampTips : public BaseView {
 public:
-    CampTips() : BaseView({.layer = view_show_type::TOP}) {}
+    CampTips() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const CampJoinReply& reply);
 

@@ -15,7 +15,7 @@ enum class fight_vs_type;
 /// What a stage gives.
 class CopyAwardView : public BaseView {
 public:
-    CopyAwardView() : BaseView({.layer = view_show_type::UI}) {}
+    CopyAwardView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const StageEntry& stage);
 };
@@ -23,7 +23,7 @@ public:
 /// Offers the star chest of a chapter whose stars are full.
 class CopyPerfectView : public BaseView {
 public:
-    CopyPerfectView() : BaseView({.layer = view_show_type::UI}) {}
+    CopyPerfectView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(int chapterId);
     void onCloseSelfView() override;
@@ -37,7 +37,7 @@ private:
 /// Offers the next chapter.
 class CopyPassView : public BaseView {
 public:
-    CopyPassView() : BaseView({.layer = view_show_type::UI}) {}
+    CopyPassView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(int chapterId);
 
@@ -49,7 +49,7 @@ private:
 /// Lists the results of a series of sweeps, and asks for each but the first.
 class CopyWipeView : public BaseView {
 public:
-    CopyWipeView() : BaseView({.layer = view_show_type::UI}) {}
+    CopyWipeView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(int stageId, fight_vs_type kind);
     void rWipeInfo(const StageSweepReply& reply);

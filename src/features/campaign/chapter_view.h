@@ -11,7 +11,7 @@ struct StageSweepReply;
 /// The current chapter: its opened stages on a winding path, and its star chest. It outlives a battle.
 class ChapterView : public BaseView {
 public:
-    ChapterView() : BaseView({.layer = view_show_type::UI, .showHead = true, .keepAcrossScenes = true}) {}
+    ChapterView() : BaseView({.showtype = view_show_type::UI, .showHead = true, .viewSave = true}) {}
 
     enum Occasion { redraw, afterBattle = 2 };
 

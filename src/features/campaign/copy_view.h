@@ -10,7 +10,7 @@ namespace gb {
 /// The campaign's map: all chapters of one difficulty. Only the pieces in sight exist.
 class CopyView : public BaseView {
 public:
-    CopyView() : BaseView({.layer = view_show_type::UI}) {}
+    CopyView() : BaseView({.showtype = view_show_type::UI}) {}
 
     static constexpr int page = 3;
 

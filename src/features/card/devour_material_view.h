@@ -8,7 +8,7 @@ namespace gb {
 /// Lists what may be consumed. An opener gives the present selection, then a mode, then `setData`.
 class DevourMaterialListView : public BaseView {
 public:
-    DevourMaterialListView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    DevourMaterialListView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     void setSelectPetListData(Materials selection) { selection_ = std::move(selection); }
     /// Up to five are ticked. `chosen` gets them on the sure button, and none on the close button.

@@ -11,7 +11,7 @@ struct GeneLevelRow;
 /// Activates and upgrades the eight gene slots of one card.
 class GeneAwakenView : public BaseView {
 public:
-    GeneAwakenView() : BaseView({.layer = view_show_type::TOP, .hideHead = true}) {}
+    GeneAwakenView() : BaseView({.showtype = view_show_type::TOP, .ShowAll = true}) {}
 
     void setData(const ItemRecord& card);
     void updateSecond(const ItemDetail& detail);

@@ -48,7 +48,7 @@ private:
 /// Asks before gold is spent on the stones that the player lacks.
 class SpirteLvUpAutobuyView : public BaseView {
 public:
-    SpirteLvUpAutobuyView() : BaseView({.layer = view_show_type::TOP}) {}
+    SpirteLvUpAutobuyView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     /// `sure` is told whether to stop asking today, and closes the dialog.
     void setData(int mId, int amount, const Callback<bool>& sure);

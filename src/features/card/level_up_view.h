@@ -14,7 +14,7 @@ enum Id : int { levelUp = 1, evolution = 2, compose = 3 };
 /// Raises the cards of the lineup, on three pages. Open it with `openCardGrowth`.
 class SpirteLvUpView : public BaseView {
 public:
-    SpirteLvUpView() : BaseView({.layer = view_show_type::UI, .showHead = true}) {}
+    SpirteLvUpView() : BaseView({.showtype = view_show_type::UI, .showHead = true}) {}
 
     /// Its position, from 1, among the cards that the arrows step through.
     std::optional<int> getNowPetIndex(int bagIndex) const;

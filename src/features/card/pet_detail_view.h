@@ -10,7 +10,7 @@ namespace gb {
 /// are not the lineup, then `selectUpdate`.
 class PetDetailView : public BaseView {
 public:
-    PetDetailView() : BaseView({.layer = view_show_type::TOP}) {}
+    PetDetailView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const ItemList& cards);
     /// Shows a position, from 1, and asks for that card's details.

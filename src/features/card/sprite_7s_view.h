@@ -8,7 +8,7 @@ namespace gb {
 /// Ultimate evolution: a card in its final form becomes its successor.
 class Sprite7sView : public BaseView {
 public:
-    Sprite7sView() : BaseView({.layer = view_show_type::UI, .showHead = true}) {}
+    Sprite7sView() : BaseView({.showtype = view_show_type::UI, .showHead = true}) {}
 
     void setData(const ItemRecord& card);
     void serverCallBack();

@@ -9,7 +9,7 @@ namespace gb {
 /// A card gives up its genes first, then what it has composed, then the rest.
 class TuiView : public BaseView {
 public:
-    TuiView() : BaseView({.layer = view_show_type::UI, .showHead = true}) {}
+    TuiView() : BaseView({.showtype = view_show_type::UI, .showHead = true}) {}
 
     /// `isGene` tells that the gene screen has opened it.
     void setData(const ItemRecord& record, bool isGene = false);

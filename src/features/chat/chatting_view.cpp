@@ -130,8 +130,9 @@ void ChattingView::setSelfChatPlayerInfo(std::string_view name) {
 void ChattingView::setBigWorld() {
     bigwolrd_ = true;
     // Over the world map the chat hides the tab bar as the map does.
-    ShowBottom = true;
-    mgr().ViewMgr->stackChanged();
+    Presentation overMap = presentation();
+    overMap.ShowBottom = true;
+    setPresentation(std::move(overMap));
 }
 
 void ChattingView::openTab(int tab) {

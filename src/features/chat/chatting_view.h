@@ -13,7 +13,7 @@ class ListView;
 /// with faces; a portrait asks for that player's card, a red packet row grabs the packet.
 class ChattingView : public BaseView {
 public:
-    ChattingView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    ChattingView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     /// Rows a list keeps.
     static constexpr size_t maxItemNum = maxChatLines;
@@ -76,7 +76,7 @@ private:
 class FacialsView : public BaseView {
 public:
     // Over the chat page, which stays the page.
-    FacialsView() : BaseView({.layer = view_show_type::TOP}) {}
+    FacialsView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setDelegate(Callback<std::string_view> picked, Callback<> dismissed) {
         delegate_ = std::move(picked);

@@ -20,7 +20,7 @@ struct TickerLine {
 /// packets one at a time. Touches pass through it everywhere but on that button.
 class HornTipsView : public BaseView {
 public:
-    HornTipsView() : BaseView({.layer = view_show_type::OTHER, .chat = ChatButton::leaves}) {}
+    HornTipsView() : BaseView({.showtype = view_show_type::OTHER, .chatButton = ChatButton::leaves}) {}
 
     static constexpr size_t maxHornCount = 20;
     static constexpr size_t maxRedbagCount = 3;

@@ -7,7 +7,7 @@ namespace gb {
 /// Writes one line for the ticker of every player, for a loudspeaker or ten diamonds.
 class HornView : public BaseView {
 public:
-    HornView() : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+    HornView() : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
     static constexpr int textCountMax = 15;
     static constexpr int facialCountMax = 3;

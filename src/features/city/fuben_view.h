@@ -9,7 +9,7 @@ struct HubRow;
 /// The hub: one tile for each game mode outside the campaign.
 class FubenView : public BaseView {
 public:
-    FubenView() : BaseView({.layer = view_show_type::UI, .showHead = true}) {}
+    FubenView() : BaseView({.showtype = view_show_type::UI, .showHead = true}) {}
 
     /// Taps the tile of a `hub_mode`.
     void nextStep(int mode);

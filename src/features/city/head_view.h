@@ -7,7 +7,7 @@ namespace gb {
 /// The bar across the top of the main scene: who the player is, and what they own.
 class HeadView : public BaseView {
 public:
-    HeadView() : BaseView({.layer = view_show_type::TOP, .chat = ChatButton::leaves}) {}
+    HeadView() : BaseView({.showtype = view_show_type::TOP, .chatButton = ChatButton::leaves}) {}
 
     void updateUi() override;
 

@@ -84,7 +84,8 @@ Node* MainScene::getLayer(int index) const {
 }
 
 void MainScene::addView(BaseView& view, std::optional<Band> band) {
-    if (!view.showtype) return log::debug("[Error]:  {}没有初始化showtype", view.getPathName());
+    if (!view.presentation().showtype)
+        return log::debug("[Error]:  {}没有初始化showtype", view.getPathName());
     BaseScene::addView(view, band);
 }
 
@@ -138,8 +139,8 @@ const BaseView* MainScene::page() const {
     const std::vector<const BaseView*> views = viewsOnTop();
     if (std::ranges::find(views, page_.get()) != views.end()) return page_.get();
     // A screen that has opened itself in the place of the page, and closed the page, stands for it.
-    const auto lowest =
-        std::ranges::find(views | std::views::reverse, view_show_type::UI, &BaseView::showtype);
+    const auto lowest = std::ranges::find(views | std::views::reverse, view_show_type::UI,
+                                          [](const BaseView* view) { return view->presentation().showtype; });
     return lowest == std::ranges::end(views | std::views::reverse) ? nullptr : *lowest;
 }
 
@@ -150,19 +151,20 @@ MainScene::Bars MainScene::wantedBars() const {
     std::optional<BottomType> bottom;
     std::optional<bool> chat;
     for (const BaseView* view : viewsOnTop()) {
+        const Presentation& asked = view->presentation();
         if (view == page) {
-            head = head.value_or(!page->ShowAll);
-            topLayer = topLayer.value_or(!page->ShowBottom);
-            bottom = bottom.value_or(page->bottomType);
+            head = head.value_or(!asked.ShowAll);
+            topLayer = topLayer.value_or(!asked.ShowBottom);
+            bottom = bottom.value_or(asked.bottomType);
             chat = chat.value_or(true);
             break;
         }
         // A view over the page says something of a bar only when it asks to differ from the page.
-        if (view->ShowAll || view->showHead) head = head.value_or(!view->ShowAll);
-        if (view->ShowBottom || view->showTopLayer) topLayer = topLayer.value_or(!view->ShowBottom);
-        if (view->bottomType != BottomType::tabs) bottom = bottom.value_or(view->bottomType);
-        if (view->chatButton != ChatButton::leaves)
-            chat = chat.value_or(view->chatButton == ChatButton::shows);
+        if (asked.ShowAll || asked.showHead) head = head.value_or(!asked.ShowAll);
+        if (asked.ShowBottom || asked.showTopLayer) topLayer = topLayer.value_or(!asked.ShowBottom);
+        if (asked.bottomType != BottomType::tabs) bottom = bottom.value_or(asked.bottomType);
+        if (asked.chatButton != ChatButton::leaves)
+            chat = chat.value_or(asked.chatButton == ChatButton::shows);
     }
     // With nothing to ask, the head bar stays as it is.
     bars.head = head.value_or(mgr().ViewMgr->get(_viewname::HEAD) != nullptr);

@@ -167,7 +167,7 @@ const MainTopLayerView::ViewParts& MainTopLayerView::partsOf(BaseView& view) {
 bool MainTopLayerView::pageCovered() {
     const std::vector<BaseView*> views = mgr().ViewMgr->views();
     return std::ranges::any_of(views, [this](BaseView* view) {
-        return (view->showtype == view_show_type::UI || partsOf(*view).page) &&
+        return (view->presentation().showtype == view_show_type::UI || partsOf(*view).page) &&
                view->getPathName() != _viewname::MAIN.path && view->onStage() && view->shown();
     });
 }

@@ -8,7 +8,7 @@ namespace gb {
 /// The tab bar, the marquee and the chat button. It lives as long as its main scene.
 class MainTopLayerView : public BaseView {
 public:
-    MainTopLayerView() : BaseView({.layer = view_show_type::OTHER, .chat = ChatButton::leaves}) {}
+    MainTopLayerView() : BaseView({.showtype = view_show_type::OTHER, .chatButton = ChatButton::leaves}) {}
 
     void setRedPoint();
     /// What the double-eleven page calls as it opens; the bar adds nothing for it.

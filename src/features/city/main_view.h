@@ -7,7 +7,7 @@ namespace gb {
 /// The city: the way to every feature without a tab, each with a red point for what waits there.
 class MainView : public BaseView {
 public:
-    MainView() : BaseView({.layer = view_show_type::UI}) {}
+    MainView() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// Works out every red point again, and which event buttons show.
     void setRedPoint();

@@ -7,7 +7,7 @@ namespace gb {
 /// The notice board. It greets the player after a login, and closes into the guide and the day's pop-ups.
 class NoticesView : public BaseView {
 public:
-    NoticesView() : BaseView({.layer = view_show_type::TOP}) {}
+    NoticesView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData();
     void onCloseSelfView() override;
@@ -19,7 +19,7 @@ private:
 /// The pop-up that follows the board, at most six times a day.
 class Just_LiuPoView : public BaseView {
 public:
-    Just_LiuPoView() : BaseView({.layer = view_show_type::TOP}) {}
+    Just_LiuPoView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void init() override;
 };

@@ -12,7 +12,7 @@ ItemPtr timedItem();
 /// Announces a feature that a level has unlocked, or presents the timed item.
 class OpenFuncView : public BaseView {
 public:
-    OpenFuncView() : BaseView({.layer = view_show_type::GUIDE, .chat = ChatButton::leaves}) {}
+    OpenFuncView() : BaseView({.showtype = view_show_type::GUIDE, .chatButton = ChatButton::leaves}) {}
 
     void setData(const OpenFuncRow& row);
     /// Shows the timed item that the player holds, and uses it once its time is up.

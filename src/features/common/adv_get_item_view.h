@@ -10,7 +10,7 @@ namespace gb {
 /// Shows up to three items that the player has received.
 class AdvgetItemview : public BaseView {
 public:
-    AdvgetItemview() : BaseView({.layer = view_show_type::TOP}) {}
+    AdvgetItemview() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(std::span<const ItemRecord> items);
     /// Adds a line of text above them.

@@ -7,7 +7,7 @@ namespace gb {
 /// Sells further attempts at a mode. Each mode has a setter of its own, which says what `cur` counts.
 class AthleticsAlert : public BaseView {
 public:
-    AthleticsAlert() : BaseView({.layer = view_show_type::TOP}) {}
+    AthleticsAlert() : BaseView({.showtype = view_show_type::TOP}) {}
 
     struct Offer {
         int max = 0;

@@ -7,7 +7,7 @@ namespace gb {
 /// Lists a feature's rules as numbered lines.
 class GuizeView : public BaseView {
 public:
-    GuizeView() : BaseView({.layer = view_show_type::TOP}) {}
+    GuizeView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     /// Takes the id of a row of the rules table.
     void showByName(int id);

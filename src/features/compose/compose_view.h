@@ -13,7 +13,7 @@ class ItemCell;
 /// The workshop: five slots around a middle one, which compose, break down (star-down) or cast crystals.
 class ComposeView : public BaseView {
 public:
-    ComposeView() : BaseView({.layer = view_show_type::UI, .showHead = true}) {}
+    ComposeView() : BaseView({.showtype = view_show_type::UI, .showHead = true}) {}
 
     enum Page { composePage = 1, starDownPage, castingPage };
 

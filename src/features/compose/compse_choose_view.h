@@ -9,7 +9,7 @@ namespace gb {
 /// The workshop's candidate list.
 class CompseChooseView : public BaseView {
 public:
-    CompseChooseView() : BaseView({.layer = view_show_type::UI}) {}
+    CompseChooseView() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// A list that is absent gets no tab.
     struct Offer {

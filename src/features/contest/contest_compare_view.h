@@ -11,7 +11,7 @@ namespace gb {
 /// placed; the two lineups can be compared from here.
 class ContestCompareView : public BaseView, public CompareReceiver {
 public:
-    ContestCompareView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    ContestCompareView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     /// The two players of the pair; the lower seat stands on the left. Asks for the pair's bet.
     void setData(const ContestUser& first, const ContestUser& second);

@@ -9,7 +9,7 @@ namespace gb {
 /// each can be compared with the player's lineup.
 class ContestGroupView : public BaseView, public CompareReceiver {
 public:
-    ContestGroupView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    ContestGroupView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     /// After every page that the server sends.
     void setData();

@@ -9,7 +9,7 @@ struct LwdsAwardRow;
 /// What each final placing of the tournament pays, under the champion's title; the rules are a tap away.
 class ContestRewardView : public BaseView {
 public:
-    ContestRewardView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    ContestRewardView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
 private:
     void init() override;

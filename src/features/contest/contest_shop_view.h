@@ -13,7 +13,7 @@ struct LwdsShopItemRow;
 /// again on a countdown.
 class Contest_shopView : public BaseView {
 public:
-    Contest_shopView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    Contest_shopView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     void setData(const ContestShopReply& reply);
     /// Dims the good's button, and shows the badges left.

@@ -19,7 +19,7 @@ void orderOwn(std::vector<ContestVideoEntry>& records);
 /// player's own list has a second tab with the knockout's battles.
 class ContestVideoView : public BaseView {
 public:
-    ContestVideoView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    ContestVideoView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     /// Selects the first tab.
     void setData(const ContestVideoListReply& reply);

@@ -9,7 +9,7 @@ namespace gb {
 /// the ticker, and the ways to the sign-up, the group, the bets, the videos, the rewards and the shop.
 class ContestView : public BaseView {
 public:
-    ContestView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    ContestView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     /// Redraws everything from the stored record.
     void setData();

@@ -9,7 +9,7 @@ namespace gb {
 /// compare with him, list the champions, the shop and, for the champion, the payouts of the coming days.
 class Contest_WinnerMain : public BaseView, public CompareReceiver {
 public:
-    Contest_WinnerMain() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    Contest_WinnerMain() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     /// Draws the champion that the cache holds; without one, nothing.
     void setData();

@@ -8,7 +8,7 @@ namespace gb {
 /// The champions by rank, each with the way to compare lineups with him.
 class Contest_WinnerRank : public BaseView, public CompareReceiver {
 public:
-    Contest_WinnerRank() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    Contest_WinnerRank() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     /// Rebuilds the list, by rank.
     void setData(std::vector<ContestRankEntry> ranks);

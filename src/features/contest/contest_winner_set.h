@@ -9,7 +9,7 @@ struct LwdsWinnerRow;
 /// The champion chooses what a like pays on the next day of his reign that has no payout yet.
 class Contest_WinnerSet : public BaseView {
 public:
-    Contest_WinnerSet() : BaseView({.layer = view_show_type::TOP, .hideHead = true}) {}
+    Contest_WinnerSet() : BaseView({.showtype = view_show_type::TOP, .ShowAll = true}) {}
 
     /// With the type just saved, first shows what it brought into the bag.
     void setData(std::optional<int> zanType = {});
@@ -30,7 +30,7 @@ private:
 /// The second step: what the chosen payout costs, what a like then pays, and what the paid ones bring.
 class Contest_WinnerSetSecView : public BaseView {
 public:
-    Contest_WinnerSetSecView() : BaseView({.layer = view_show_type::TOP, .hideHead = true}) {}
+    Contest_WinnerSetSecView() : BaseView({.showtype = view_show_type::TOP, .ShowAll = true}) {}
 
     void setData(int index, int setday);
 

@@ -21,7 +21,7 @@ public:
     void setData(Record& record);
 
 protected:
-    explicit BracketPage(const Presentation& presentation) : BaseView(presentation) {}
+    explicit BracketPage(Presentation presentation) : BaseView(std::move(presentation)) {}
 
     struct Match {
         int stage = 0;

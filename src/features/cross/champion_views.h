@@ -10,7 +10,7 @@ class ListView;
 /// Pays respect to a bracket's champion, once a day: the king's war and the second contest each have one.
 class WorshipView : public BaseView {
 protected:
-    WorshipView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    WorshipView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
     /// `award` names the system setting of what a worship pays; `worship` asks for one.
     void initWorship(const char* award, std::function<void()> worship);
     /// The champion's name and sex, an empty name while there is none.

@@ -19,7 +19,7 @@ public:
     void setBtnVisible(bool visible) { child("Tab_1").setVisible(visible); }
 
 protected:
-    GroupPagesView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    GroupPagesView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
     void initPages();
     /// Shows the rows kept, keeping the row that asked for the last page in sight.
     void reloadTable();

@@ -9,7 +9,7 @@ namespace gb {
 /// they are fought, to their videos.
 class Cross2MainView : public BracketPage<SecondContestReply> {
 public:
-    Cross2MainView() : BracketPage({.layer = view_show_type::UI, .hideHead = true}) {}
+    Cross2MainView() : BracketPage({.showtype = view_show_type::UI, .ShowAll = true}) {}
     /// What the groups button leads to.
     enum class Mode { groups = 1, videos = 2 };
 
@@ -48,7 +48,7 @@ private:
 /// What each final place of the second contest pays.
 class Cross2RewardView : public BaseView {
 public:
-    Cross2RewardView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    Cross2RewardView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
 private:
     void init() override;

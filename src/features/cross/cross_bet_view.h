@@ -14,7 +14,7 @@ std::pair<Finalist, Finalist> orderedPair(const Finalist& a, const Finalist& b, 
 /// differs in its requests and its stakes.
 class CrossCompareView : public BaseView {
 public:
-    CrossCompareView() : BaseView({.layer = view_show_type::TOP}) {}
+    CrossCompareView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const std::vector<Finalist>& entries);
     void setServerData(const MatchBetInfoReply& reply);
@@ -67,7 +67,7 @@ private:
 /// A finalist's words for the bettors.
 class CrossSendView : public BaseView {
 public:
-    CrossSendView() : BaseView({.layer = view_show_type::TOP}) {}
+    CrossSendView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     /// For the second contest.
     void setCross2(bool flag) { cross2_ = flag; }
@@ -82,7 +82,7 @@ private:
 /// The games of a fought match, each with its winner and a replay.
 class CrossVideoView : public BaseView {
 public:
-    CrossVideoView() : BaseView({.layer = view_show_type::TOP}) {}
+    CrossVideoView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     /// `secondContest` for a match of the second contest.
     void setPlayerData(const std::vector<Finalist>& entries, int stage, bool secondContest = false);

@@ -11,7 +11,7 @@ class Armature;
 /// the machine's next level, and the bag is sold or taken whole. A summon for diamonds raises the machine.
 class CrossXinView : public BaseView {
 public:
-    CrossXinView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    CrossXinView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     static constexpr int cells = 18;
 

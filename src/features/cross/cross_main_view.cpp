@@ -311,11 +311,6 @@ void CrossMainView::serverCallBack(const CrossFightReply& reply) {
     after(battleDelay, [reply] { playBattle(reply, {.back = reopenLadder}); });
 }
 
-void CrossTipsView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
-}
-
 void CrossTipsView::setData(Notice notice) {
     notice_ = std::move(notice);
     label("Text_body").setText(notice_.richtext);

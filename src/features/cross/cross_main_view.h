@@ -17,7 +17,7 @@ std::string crossName(std::string_view server, std::string_view name);
 /// the fights left, the match and its opponent, and the ways to the other cross-server screens.
 class CrossMainView : public BaseView {
 public:
-    CrossMainView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    CrossMainView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     /// Shows the model's ladder record; `first` when it came with the ladder's own reply, which alone
     /// tells of a series or the placement games.
@@ -56,6 +56,8 @@ private:
 /// Tells the player of a new tier. It takes no touch in its first two seconds.
 class CrossTipsView : public BaseTipsView {
 public:
+    CrossTipsView() : BaseTipsView({.showtype = view_show_type::TOP}) {}
+
     struct Notice {
         std::string richtext;
         Callback<> sure;
@@ -64,7 +66,6 @@ public:
     void setData(Notice notice);
 
 private:
-    void init() override;
     Notice notice_;
 };
 

@@ -10,7 +10,7 @@ namespace gb {
 /// the latest fights.
 class CrossRankView : public BaseView, public CompareReceiver {
 public:
-    CrossRankView() : BaseView({.layer = view_show_type::TOP}) {}
+    CrossRankView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const LadderRecordReply& reply);
     void comPareCalllBack(const CompareReply& reply) override;
@@ -24,7 +24,7 @@ private:
 /// The top of the cross-server ladder, with a comparison of lineups against any of it.
 class CrossRankZhan : public BaseView {
 public:
-    CrossRankZhan() : BaseView({.layer = view_show_type::TOP}) {}
+    CrossRankZhan() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const LadderRanksReply& reply);
     void comPareCalllBack(const CrossCompareReply& reply);

@@ -7,7 +7,7 @@ namespace gb {
 /// Trades the draw machine's fragments for runes.
 class CrossXinDuiView : public BaseView {
 public:
-    CrossXinDuiView() : BaseView({.layer = view_show_type::TOP}) {}
+    CrossXinDuiView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     /// Shows the fragments of the machine's record.
     void setData();
@@ -19,7 +19,7 @@ private:
 /// Sells goods for cross coins.
 class CrossSHshop : public BaseView {
 public:
-    CrossSHshop() : BaseView({.layer = view_show_type::TOP}) {}
+    CrossSHshop() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData();
     /// Shows the cross coins of the purse; what it is given does not count.

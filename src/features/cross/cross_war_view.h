@@ -8,7 +8,7 @@ namespace gb {
 /// The king's war: its bracket, and the phase by the state alone.
 class CrossWinwarView : public BracketPage<KingsWarReply> {
 public:
-    CrossWinwarView() : BracketPage({.layer = view_show_type::UI}) {}
+    CrossWinwarView() : BracketPage({.showtype = view_show_type::UI}) {}
     void onCloseSelfView() override { closeSelfView(); }
 
 private:
@@ -36,7 +36,7 @@ private:
 /// What each final place of the king's war pays.
 class CrossRewardView : public BaseView {
 public:
-    CrossRewardView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    CrossRewardView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     void setData();
 

@@ -10,7 +10,7 @@ namespace gb {
 /// prize won. Its layout also holds the panel of the lucky wheel, which that screen shows instead.
 class Act2SignView : public BaseView {
 public:
-    Act2SignView() : BaseView({.layer = view_show_type::UI}) {}
+    Act2SignView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const LimitedSignInReply& reply);
     void updateinfo(const LimitedSignInClaimReply& reply);

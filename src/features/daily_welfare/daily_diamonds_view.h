@@ -8,7 +8,7 @@ namespace gb {
 /// The daily diamonds, activity 1019: three exchanges a day over a seven-day schedule, each after a wait.
 class Active_tianZS : public BaseView {
 public:
-    Active_tianZS() : BaseView({.layer = view_show_type::UI}) {}
+    Active_tianZS() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const DailyDiamondsReply& reply);
 

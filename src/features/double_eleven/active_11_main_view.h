@@ -13,7 +13,7 @@ class active_chou;
 /// wheel, each a tab while its switch (2001 to 2003) is on, under a countdown to the event's end.
 class Active_11MianView : public BaseView {
 public:
-    Active_11MianView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    Active_11MianView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     void setData() {}
     void severRechage(const DoubleRechargeReply& reply);

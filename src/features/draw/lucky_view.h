@@ -8,7 +8,7 @@ namespace gb {
 /// The summoning altar: draws for tickets or for diamonds.
 class LuckyView : public BaseView {
 public:
-    LuckyView() : BaseView({.layer = view_show_type::UI}) {}
+    LuckyView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void updateUi() override;
     /// Plays the summoning, and then shows what came.

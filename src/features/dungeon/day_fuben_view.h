@@ -10,7 +10,7 @@ struct OpenDungeon;
 /// The daily treasure dungeons, one to a page.
 class DayFubenView : public BaseView {
 public:
-    DayFubenView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    DayFubenView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     /// Builds the page from the cache, and turns to the first dungeon that is open.
     void setData();
@@ -37,7 +37,7 @@ private:
 /// The five levels of a dungeon, with their rewards.
 class DayFubenChooseView : public BaseView {
 public:
-    DayFubenChooseView() : BaseView({.layer = view_show_type::TOP}) {}
+    DayFubenChooseView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const OpenDungeon& open, const DungeonRow& row);
 };

@@ -8,7 +8,7 @@ namespace gb {
 /// Chooses the piece for one wear position.
 class EquitmentListView : public BaseView {
 public:
-    EquitmentListView() : BaseView({.layer = view_show_type::TOP}) {}
+    EquitmentListView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(int pos);
 
@@ -25,7 +25,7 @@ private:
 /// Chooses the piece that refining consumes.
 class EquitmentJhListView : public BaseView {
 public:
-    EquitmentJhListView() : BaseView({.layer = view_show_type::TOP}) {}
+    EquitmentJhListView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     /// Lists the candidates of that quality in the order given. `chosen` may be null.
     void setData(ItemList candidates, int quality, const ItemPtr& chosen);

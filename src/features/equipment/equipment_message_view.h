@@ -8,7 +8,7 @@ namespace gb {
 /// One piece of equipment: what strengthening and refining have made of it, and its suit.
 class EquipmentMessageView : public BaseView {
 public:
-    EquipmentMessageView() : BaseView({.layer = view_show_type::TOP}) {}
+    EquipmentMessageView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     /// The pieces to browse. It draws nothing.
     void setData(WornItems worn) { data_ = std::move(worn); }

@@ -10,7 +10,7 @@ namespace gb {
 /// Strengthens and refines the worn pieces of quality 4 and up, one at a time.
 class StrengthenView : public BaseView {
 public:
-    StrengthenView() : BaseView({.layer = view_show_type::UI, .showHead = true}) {}
+    StrengthenView() : BaseView({.showtype = view_show_type::UI, .showHead = true}) {}
 
     enum Page { strengthenPage = 1, refinePage };
 

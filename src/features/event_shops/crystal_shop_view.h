@@ -13,7 +13,7 @@ struct CrystalExchangeRow;
 /// The crystal shop, activity 1040: two tabs of daily awards, and crystals with diamonds exchanged for goods.
 class CrystalsShopView : public BaseView {
 public:
-    CrystalsShopView() : BaseView({.layer = view_show_type::UI}) {}
+    CrystalsShopView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void add_516194(const CrystalShopReply& reply);
 
@@ -34,7 +34,7 @@ private:
 /// How many exchanges of a crystal shop's row to make.
 class CExchangeMsgView : public BaseView {
 public:
-    CExchangeMsgView() : BaseView({.layer = view_show_type::TOP}) {}
+    CExchangeMsgView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     struct Data {
         int64_t cost_crystal = 0;

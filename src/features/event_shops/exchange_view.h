@@ -12,7 +12,7 @@ namespace gb {
 /// times, several at once.
 class ExchangeView : public BaseView {
 public:
-    ExchangeView() : BaseView({.layer = view_show_type::UI}) {}
+    ExchangeView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void add_516186(const LimitedExchangeReply& reply);
 
@@ -32,7 +32,7 @@ private:
 /// How many exchanges of a limited exchange's row to make.
 class ExchangeMsgView : public BaseView {
 public:
-    ExchangeMsgView() : BaseView({.layer = view_show_type::TOP}) {}
+    ExchangeMsgView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     struct Order {
         int type = 1;

@@ -10,7 +10,7 @@ struct IntegralGoodsRow;
 /// The points shop, activity 1021: each good's price rises with every purchase, most up to a limit.
 class JiFenShop : public BaseView {
 public:
-    JiFenShop() : BaseView({.layer = view_show_type::UI}) {}
+    JiFenShop() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// Shows how many of each row have been bought.
     void setData(const IntegralCountsReply& reply);

@@ -23,7 +23,7 @@ private:
 /// The VIP shop, activity 1014: today's offer of the player's VIP level, and a preview of the other levels'.
 class ActiveVipShopView : public BaseView {
 public:
-    ActiveVipShopView() : BaseView({.layer = view_show_type::UI}) {}
+    ActiveVipShopView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const VipShopReply& reply);
     void setBuyState(int buySign);

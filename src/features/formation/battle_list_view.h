@@ -9,7 +9,7 @@ namespace gb {
 /// Picks a card for a seat or a place of the lineup, or takes one off. It closes without waiting.
 class BattleListView : public BaseView {
 public:
-    BattleListView() : BaseView({.layer = view_show_type::TOP}) {}
+    BattleListView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     /// `type` is what a pick sends, and says whether `pos` is a seat or a place.
     void setData(int pos, LineupOp type);

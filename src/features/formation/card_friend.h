@@ -8,7 +8,7 @@ namespace gb {
 /// The six partner slots, and how many bonds of each battle card are lit.
 class CardFriend : public BaseView {
 public:
-    CardFriend() : BaseView({.layer = view_show_type::UI}) {}
+    CardFriend() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData();
     /// After a partner request for the card at that index. If it has become a partner, tells what it lights.
@@ -25,7 +25,7 @@ private:
 /// Picks the partner for one slot, those that light the most bonds first.
 class CardFriendList : public BaseView {
 public:
-    CardFriendList() : BaseView({.layer = view_show_type::TOP}) {}
+    CardFriendList() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setPos(int slot) { slot_ = slot; }
 

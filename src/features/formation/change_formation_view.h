@@ -8,7 +8,7 @@ namespace gb {
 /// The lineup on its grid of six places. A card is moved by dragging its figure.
 class ChangeFormationView : public BaseView {
 public:
-    ChangeFormationView() : BaseView({.layer = view_show_type::UI}) {}
+    ChangeFormationView() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// Rebuilds every place.
     void setData(const ItemList& cards);

@@ -21,7 +21,7 @@ struct OtherLineup {
 /// Another player's lineup, to look at. What a card wears is asked for when its page is shown.
 class FormationOtherView : public BaseView {
 public:
-    FormationOtherView() : BaseView({.layer = view_show_type::TOP}) {}
+    FormationOtherView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     /// `cross` is the request type for a player of another server.
     void setData(OtherLineup lineup, std::optional<int> cross = {});

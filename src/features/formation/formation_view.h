@@ -10,7 +10,7 @@ struct ItemDetailReply;
 /// The lineup: a head for each seat, a page for each battle card, and what the selected seat wears.
 class FormationView : public BaseView {
 public:
-    FormationView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    FormationView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     /// Rebuilds all from the bag, and selects the card in `seat` if there is one.
     void setData(int seat = 0);

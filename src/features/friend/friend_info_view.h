@@ -10,7 +10,8 @@ namespace gb {
 /// compares lineups.
 class FriendInfoView : public BaseView, public CompareReceiver {
 public:
-    FriendInfoView() : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+    FriendInfoView()
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
     void setData(const PlayerCardReply& record);
     /// Opens the comparison of the player with the card's, and leaves.

@@ -12,7 +12,7 @@ namespace gb {
 /// Friends, players to befriend, and the stamina that friends have given.
 class FriendView : public BaseView {
 public:
-    FriendView() : BaseView({.layer = view_show_type::UI}) {}
+    FriendView() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// A list reply for that tab. The count is the gifts waiting (tab 1) or the claims left (tab 3).
     void setListData(int tab, std::vector<FriendRecord> list, std::optional<int> count);

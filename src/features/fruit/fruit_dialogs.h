@@ -14,7 +14,7 @@ std::string fruitPicture(const FruitRow& hole);
 /// A hole's recipe.
 class FruitComposeView : public BaseView {
 public:
-    FruitComposeView() : BaseView({.layer = view_show_type::TOP}) {}
+    FruitComposeView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const FruitRow& hole, HoleState state, int slot);
 
@@ -26,7 +26,7 @@ private:
 /// Sells a part of a stack of material.
 class FruitSellView : public BaseView {
 public:
-    FruitSellView() : BaseView({.layer = view_show_type::TOP}) {}
+    FruitSellView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const ItemRecord& item);
     void sellSucc();

@@ -11,7 +11,7 @@ struct ReturnPoint;
 /// The fruit tree of one battle slot: two pages of steps, each a row of holes.
 class FruitPageView : public BaseView {
 public:
-    FruitPageView() : BaseView({.layer = view_show_type::TIPS, .showHead = true}) {}
+    FruitPageView() : BaseView({.showtype = view_show_type::TIPS, .showHead = true}) {}
 
     /// Shows the first page of that battle slot's tree.
     void setFidx(int slot) { jumpBack(1, slot, 0); }

@@ -15,7 +15,7 @@ class Label;
 /// single recharges earn, the day's periods with their leaders, and the way into the game.
 class CashAwardView : public BaseView {
 public:
-    CashAwardView() : BaseView({.layer = view_show_type::UI}) {}
+    CashAwardView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void add_516190(const CashInfoReply& reply);
 
@@ -47,7 +47,7 @@ private:
 /// The game itself, in the entry page's place: type a number on the keypad, guess, and see the misses.
 class CashGameView : public BaseView {
 public:
-    CashGameView() : BaseView({.layer = view_show_type::UI}) {}
+    CashGameView() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// The seconds until the activity ends.
     void setData(int64_t leftTime);
@@ -84,7 +84,7 @@ private:
 /// The three best of each period that has started today, the latest first.
 class CashRankView : public BaseView {
 public:
-    CashRankView() : BaseView({.layer = view_show_type::TOP}) {}
+    CashRankView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void add_516193(const CashRankReply& reply);
     /// The entry page below asks again.

@@ -18,7 +18,7 @@ enum Clip { finger, gathering, arrival, burst };
 /// Shows a step of the guide or a plot: first its pages of speech, then the finger on its target.
 class GuideView : public BaseView {
 public:
-    GuideView() : BaseView({.layer = view_show_type::GUIDE}) {}
+    GuideView() : BaseView({.showtype = view_show_type::GUIDE}) {}
 
     void enterGuide(GuideEntry entry);
     /// The speaker appears out of a swirl of light.

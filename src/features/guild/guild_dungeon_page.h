@@ -21,7 +21,7 @@ public:
 
 protected:
     GuildDungeonPage()
-        : BaseView({.layer = view_show_type::UI, .hideHead = true, .bottom = BottomType::guildBar}) {}
+        : BaseView({.showtype = view_show_type::UI, .ShowAll = true, .bottomType = BottomType::guildBar}) {}
 
     /// Binds the shared controls; a page's `init` calls it first.
     void initShared();

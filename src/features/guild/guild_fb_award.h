@@ -9,7 +9,7 @@ struct WeightedReward;
 /// What a stage's box holds, with the button that claims it once the stage is beaten.
 class GuildFBAward : public BaseView {
 public:
-    GuildFBAward() : BaseView({.layer = view_show_type::TOP}) {}
+    GuildFBAward() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const std::vector<WeightedReward>& awards, int stageId, bool claimable);
 

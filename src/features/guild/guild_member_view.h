@@ -12,10 +12,10 @@ class TableView;
 class GuildMemberView : public BaseView {
 public:
     GuildMemberView()
-        : BaseView({.layer = view_show_type::UI,
-                    .hideHead = true,
-                    .bottom = BottomType::nothing,
-                    .hideBottom = true}) {}
+        : BaseView({.showtype = view_show_type::UI,
+                    .ShowAll = true,
+                    .bottomType = BottomType::nothing,
+                    .ShowBottom = true}) {}
 
     enum Tab { membersTab = 1, applicantsTab = 2 };
 
@@ -58,7 +58,7 @@ private:
 /// Gives a member another office.
 class GuildRMView : public BaseView {
 public:
-    GuildRMView() : BaseView({.layer = view_show_type::TOP}) {}
+    GuildRMView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const GuildMember& member);
 

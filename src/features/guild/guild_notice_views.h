@@ -8,7 +8,7 @@ namespace gb {
 /// Writes the guild's notice.
 class GuildSendView : public BaseView {
 public:
-    GuildSendView() : BaseView({.layer = view_show_type::UI}) {}
+    GuildSendView() : BaseView({.showtype = view_show_type::UI}) {}
 
     static constexpr size_t longestNotice = 50;
 
@@ -20,7 +20,7 @@ private:
 /// The least battle power that applicants must have.
 class GuildSetView : public BaseView {
 public:
-    GuildSetView() : BaseView({.layer = view_show_type::UI}) {}
+    GuildSetView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const GuildJoinSettingsReply& reply);
 
@@ -33,10 +33,10 @@ private:
 class GuildNoticesView : public BaseView {
 public:
     GuildNoticesView()
-        : BaseView({.layer = view_show_type::UI,
-                    .hideHead = true,
-                    .bottom = BottomType::nothing,
-                    .hideBottom = true}) {}
+        : BaseView({.showtype = view_show_type::UI,
+                    .ShowAll = true,
+                    .bottomType = BottomType::nothing,
+                    .ShowBottom = true}) {}
 
     void setData();
     void onCloseSelfView() override;

@@ -13,7 +13,8 @@ struct PrayerChestItem;
 /// along its bar, and each member claiming the opened chests once.
 class GuildQifu : public BaseView {
 public:
-    GuildQifu() : BaseView({.layer = view_show_type::UI, .hideHead = true, .bottom = BottomType::guildBar}) {}
+    GuildQifu()
+        : BaseView({.showtype = view_show_type::UI, .ShowAll = true, .bottomType = BottomType::guildBar}) {}
 
     /// Fills the screen from the stored prayer record.
     void setData();
@@ -38,7 +39,7 @@ private:
 /// A prayer chest: what it holds, and its claim button.
 class GuildGetitem : public BaseView {
 public:
-    GuildGetitem() : BaseView({.layer = view_show_type::TOP}) {}
+    GuildGetitem() : BaseView({.showtype = view_show_type::TOP}) {}
 
     enum Status { unreached = 0, claimable = 1, claimed = 2 };
     struct Chest {

@@ -18,7 +18,8 @@ struct ChapterRewardEntry {
 class GuildRewardView : public BaseView {
 public:
     GuildRewardView()
-        : BaseView({.layer = view_show_type::OTHER, .hideHead = true, .bottom = BottomType::guildBar}) {}
+        : BaseView({.showtype = view_show_type::OTHER, .ShowAll = true, .bottomType = BottomType::guildBar}) {
+    }
 
     /// Rebuilds the list from the stored states.
     void setData();

@@ -10,7 +10,7 @@ namespace gb {
 class GuildScience : public BaseView {
 public:
     GuildScience()
-        : BaseView({.layer = view_show_type::UI, .hideHead = true, .bottom = BottomType::guildBar}) {}
+        : BaseView({.showtype = view_show_type::UI, .ShowAll = true, .bottomType = BottomType::guildBar}) {}
 
     /// Refills the screen from a round's state.
     void setData(const GuildTechReply& reply);
@@ -53,7 +53,7 @@ private:
 /// The prizes of past rounds, newest first.
 class GuildTecRecord : public BaseView {
 public:
-    GuildTecRecord() : BaseView({.layer = view_show_type::TOP}) {}
+    GuildTecRecord() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const GuildTechRecordReply& reply);
 };

@@ -8,7 +8,7 @@ namespace gb {
 /// The guilds a player without one may join, page by page, and the way to found one.
 class GuildSearchView : public BaseView {
 public:
-    GuildSearchView() : BaseView({.layer = view_show_type::UI, .showHead = true}) {}
+    GuildSearchView() : BaseView({.showtype = view_show_type::UI, .showHead = true}) {}
 
     /// Shows the rows of the cached search.
     void setData();
@@ -32,7 +32,7 @@ private:
 /// Names a new guild, with one of the three icons, for diamonds.
 class GuildCreateView : public BaseView {
 public:
-    GuildCreateView() : BaseView({.layer = view_show_type::TOP}) {}
+    GuildCreateView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     static constexpr int icons = 3;
 

@@ -10,7 +10,7 @@ namespace gb {
 class GuildShopView : public BaseView {
 public:
     GuildShopView()
-        : BaseView({.layer = view_show_type::UI, .hideHead = true, .bottom = BottomType::guildBar}) {}
+        : BaseView({.showtype = view_show_type::UI, .ShowAll = true, .bottomType = BottomType::guildBar}) {}
 
     /// Rebuilds the pages from the stored goods, shows the balance and selects page 1.
     void setData();

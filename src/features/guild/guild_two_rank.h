@@ -10,7 +10,7 @@ namespace gb {
 /// diamonds that each place earns.
 class GuildTwoRank : public BaseView {
 public:
-    GuildTwoRank() : BaseView({.layer = view_show_type::OTHER}) {}
+    GuildTwoRank() : BaseView({.showtype = view_show_type::OTHER}) {}
 
     enum Tab { serverTab = 1, dungeonTab = 2 };
 

@@ -9,7 +9,8 @@ namespace gb {
 /// tech cups, the dungeon and the shop.
 class GuildView : public BaseView {
 public:
-    GuildView() : BaseView({.layer = view_show_type::UI, .hideHead = true, .bottom = BottomType::guildBar}) {}
+    GuildView()
+        : BaseView({.showtype = view_show_type::UI, .ShowAll = true, .bottomType = BottomType::guildBar}) {}
 
     enum Building { prayer = 11, tech = 12, dungeon = 13, shop = 14 };
 
@@ -29,7 +30,7 @@ private:
 /// management menu.
 class GuildBar : public BaseView {
 public:
-    GuildBar() : BaseView({.layer = view_show_type::OTHER, .chat = ChatButton::leaves}) {}
+    GuildBar() : BaseView({.showtype = view_show_type::OTHER, .chatButton = ChatButton::leaves}) {}
 
     enum Entry {
         rankings = 1,

@@ -9,7 +9,8 @@ namespace gb {
 class GuildZhanjiView : public BaseView {
 public:
     GuildZhanjiView()
-        : BaseView({.layer = view_show_type::OTHER, .hideHead = true, .bottom = BottomType::guildBar}) {}
+        : BaseView({.showtype = view_show_type::OTHER, .ShowAll = true, .bottomType = BottomType::guildBar}) {
+    }
 
     /// Fills the summary and the list from the stored rows.
     void setData();

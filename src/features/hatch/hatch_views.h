@@ -14,7 +14,7 @@ struct HatchOriginRow;
 /// own. One egg hatches at a time, counting down with its bar, and is then collected.
 class HatchView : public BaseView {
 public:
-    HatchView() : BaseView({.layer = view_show_type::UI}) {}
+    HatchView() : BaseView({.showtype = view_show_type::UI}) {}
 
     static constexpr int eggCount = 4;
 
@@ -54,7 +54,7 @@ struct HatchEggRecord {
 /// An egg: what it may pay, what it costs, and the button that starts or collects it.
 class HatchStartView : public BaseView {
 public:
-    HatchStartView() : BaseView({.layer = view_show_type::TOP}) {}
+    HatchStartView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const HatchEggRecord& record);
 
@@ -74,7 +74,7 @@ private:
 /// The rewards of a collected egg, and below them their double, greyed unless it was earned.
 class HatchResultView : public BaseView {
 public:
-    HatchResultView() : BaseView({.layer = view_show_type::TOP}) {}
+    HatchResultView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const HatchCollectReply& reply);
 

@@ -8,7 +8,7 @@ namespace gb {
 /// The guardian of the next island to unlock, its power and rewards, and the battle against it.
 class DigChallengeView : public BaseView {
 public:
-    DigChallengeView() : BaseView({.layer = view_show_type::UI}) {}
+    DigChallengeView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const IslandRecord& island);
 

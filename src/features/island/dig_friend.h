@@ -10,7 +10,7 @@ namespace gb {
 /// Friends to visit, robbers to take revenge on, or friends to ask to guard an island.
 class DigFriend : public BaseView {
 public:
-    DigFriend() : BaseView({.layer = view_show_type::TOP}) {}
+    DigFriend() : BaseView({.showtype = view_show_type::TOP}) {}
 
     enum class Mode { friends = 1, enemies = 2, guards = 3 };
 
@@ -42,7 +42,7 @@ private:
 /// The rescue of a friend's island: three symbols against the monster, whose outcome the server has settled.
 class DigHelpView : public BaseView {
 public:
-    DigHelpView() : BaseView({.layer = view_show_type::TOP}) {}
+    DigHelpView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const IslandRescueReply& reply);
 

@@ -13,7 +13,7 @@ namespace gb {
 /// mode shows what each island would yield and starts the raid.
 class DigMainFrame : public BaseView, public CompareReceiver {
 public:
-    DigMainFrame() : BaseView({.layer = view_show_type::UI}) {}
+    DigMainFrame() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// Shows one of the island cache's two records, which it keeps showing as they change.
     void setData(IslandsRecord& record, std::optional<IslandsAsk> type = {});

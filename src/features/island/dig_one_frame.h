@@ -9,7 +9,7 @@ namespace gb {
 /// neighbouring islands as the map would.
 class DigOneFrame : public BaseView {
 public:
-    DigOneFrame() : BaseView({.layer = view_show_type::TIPS}) {}
+    DigOneFrame() : BaseView({.showtype = view_show_type::TIPS}) {}
 
     /// `roleId` is the owner's, when it is known.
     void setData(const IslandRecord& island, bool own, Id64 roleId = {});

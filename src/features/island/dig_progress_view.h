@@ -8,7 +8,7 @@ namespace gb {
 /// One island on an expedition: the card at work, the yield, the timers, the log, the guard and any monster.
 class DigProgressView : public BaseView {
 public:
-    DigProgressView() : BaseView({.layer = view_show_type::UI}) {}
+    DigProgressView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(bool own, const IslandRecord& island, Id64 owner);
     /// After a rescue of this island: the monster has gone, and the help bonus has grown.
@@ -46,7 +46,7 @@ private:
 /// Asks whether to pay diamonds to bring the next yield step forward.
 class Dig_JiaSuview : public BaseView {
 public:
-    Dig_JiaSuview() : BaseView({.layer = view_show_type::TOP}) {}
+    Dig_JiaSuview() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const SpeedUpPriceReply& price);
 
@@ -60,7 +60,7 @@ private:
 /// What a rescue earned both islands.
 class Dig_HelpOver : public BaseView {
 public:
-    Dig_HelpOver() : BaseView({.layer = view_show_type::TOP}) {}
+    Dig_HelpOver() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(int state);
 

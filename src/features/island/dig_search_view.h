@@ -7,7 +7,8 @@ namespace gb {
 /// Finds a rob target by the name typed.
 class Dig_SearchView : public BaseView {
 public:
-    Dig_SearchView() : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+    Dig_SearchView()
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
     void setData();
 

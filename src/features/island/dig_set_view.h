@@ -34,7 +34,7 @@ int64_t preview(int64_t base, double bonus);
 /// Sends a card and a crystal on an expedition from an idle island.
 class DigSetView : public BaseView {
 public:
-    DigSetView() : BaseView({.layer = view_show_type::UI}) {}
+    DigSetView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const IslandRecord& island);
     /// What the crystal chooser chose.
@@ -76,7 +76,7 @@ private:
 /// Offers the five crystals of one resource.
 class DigOneJingView : public BaseView {
 public:
-    DigOneJingView() : BaseView({.layer = view_show_type::TOP}) {}
+    DigOneJingView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     struct Choice {
         Callback<int, int> sure;
@@ -101,7 +101,7 @@ private:
 /// Offers the cards that are not out on an island, strongest first.
 class DigOneCardView : public BaseView {
 public:
-    DigOneCardView() : BaseView({.layer = view_show_type::TOP}) {}
+    DigOneCardView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData();
     /// With `guide`, the finger points at the first row's use button.

@@ -10,7 +10,7 @@ struct XqjUpRow;
 /// Raises the attribute lines of a device, which strengthen the whole lineup.
 class InheritingView : public BaseView {
 public:
-    InheritingView() : BaseView({.layer = view_show_type::TOP}) {}
+    InheritingView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const InheritingReply& reply);
     void updateMsg(const InheritingStepReply& reply);

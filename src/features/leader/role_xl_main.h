@@ -7,7 +7,7 @@ namespace gb {
 /// The leader's training: one tree at a time, of the three restraint types.
 class RoleXLMain : public BaseView {
 public:
-    RoleXLMain() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    RoleXLMain() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     /// Selects the tree that the cache holds.
     void setData();

@@ -11,7 +11,7 @@ std::string trainingIcon(const TrainingNodeRow& node);
 /// One node of a training tree: its effect, and the price of its next level or what it waits for.
 class RoleXLTips : public BaseView {
 public:
-    RoleXLTips() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    RoleXLTips() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     void setData(int type, int slot);
     /// After a step.

@@ -7,7 +7,7 @@ namespace gb {
 /// A new role chooses its first creature from three on a carousel.
 class CreatePetView : public BaseView {
 public:
-    CreatePetView() : BaseView({.layer = view_show_type::UI}) {}
+    CreatePetView() : BaseView({.showtype = view_show_type::UI}) {}
 
 private:
     static constexpr int starterCount = 3;

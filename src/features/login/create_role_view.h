@@ -7,7 +7,7 @@ namespace gb {
 /// A new account chooses its figure and its name.
 class CreateRoleView : public BaseView {
 public:
-    CreateRoleView() : BaseView({.layer = view_show_type::UI}) {}
+    CreateRoleView() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// Goes on with a name that has been accepted.
     void setNext();

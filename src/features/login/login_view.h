@@ -8,7 +8,7 @@ namespace gb {
 /// The title screen: the choice of a server, the account on the desktop, and the start button.
 class LoginView : public BaseView {
 public:
-    LoginView() : BaseView({.layer = view_show_type::UI}) {}
+    LoginView() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// The account has no role on the chosen server.
     void resCreateRole();

@@ -39,7 +39,7 @@ void setDoable(Button& button, bool doable) {
 
 }  // namespace
 
-Act2LuckyView::Act2LuckyView() : BaseView({.layer = view_show_type::UI, .layout = layoutName}) {}
+Act2LuckyView::Act2LuckyView() : BaseView({.showtype = view_show_type::UI, .layout = layoutName}) {}
 
 void Act2LuckyView::init() {
     child("Panel_11_0").setVisible(false);

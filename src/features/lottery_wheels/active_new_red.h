@@ -13,7 +13,7 @@ namespace gb {
 /// server picks, and three digit reels roll and stop in turn on it, units first.
 class ActiveNewRed : public BaseView {
 public:
-    ActiveNewRed() : BaseView({.layer = view_show_type::UI}) {}
+    ActiveNewRed() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const RedPacketReelsReply& reply);
     void setSvrData(const RedPacketRollReply& reply);

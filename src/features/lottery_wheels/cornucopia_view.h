@@ -10,7 +10,7 @@ namespace gb {
 /// diamonds that come back times the multiplier on which the needle stops.
 class CornucopiaView : public BaseView {
 public:
-    CornucopiaView() : BaseView({.layer = view_show_type::UI}) {}
+    CornucopiaView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const CornucopiaReply& reply);
     void set516163(const CornucopiaDrawReply& reply);

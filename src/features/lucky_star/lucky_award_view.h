@@ -23,7 +23,7 @@ public:
 
 protected:
     explicit LuckyAwardView(const LuckyStarEditionRules& edition)
-        : BaseView({.layer = view_show_type::TOP, .layout = "LuckyAward"}), edition_(edition) {}
+        : BaseView({.showtype = view_show_type::TOP, .layout = "LuckyAward"}), edition_(edition) {}
     void init() override;
 
 private:

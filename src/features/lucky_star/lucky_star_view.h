@@ -61,7 +61,7 @@ public:
 
 protected:
     explicit LuckyStarView(const LuckyStarEditionRules& edition)
-        : BaseView({.layout = "LuckyStarView"}), edition_(edition) {}
+        : BaseView({.showtype = view_show_type::UI, .layout = "LuckyStarView"}), edition_(edition) {}
     void init() override;
 
 private:

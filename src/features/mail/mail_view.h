@@ -9,7 +9,7 @@ namespace gb {
 /// The mailbox: rewards and notices, reports, and requests and letters, paged in as the list is read.
 class MailView : public BaseView {
 public:
-    MailView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    MailView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     int selectedTab() const { return tabs_.getSelectedIndex(); }
     /// The selected tab from its top again.
@@ -31,7 +31,8 @@ private:
 /// An operator's notice in full.
 class MainBackView : public BaseView {
 public:
-    MainBackView() : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+    MainBackView()
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
     void setData(const MailRecord& mail);
 

@@ -9,7 +9,7 @@ namespace gb {
 class PrivateEmailView : public BaseView {
 public:
     PrivateEmailView()
-        : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
     static constexpr int textCountMax = 50;
     static constexpr int facialCountMax = 3;

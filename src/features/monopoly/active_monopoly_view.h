@@ -34,7 +34,7 @@ std::string monoClock(int64_t seconds);
 /// rules. A roll's record rolls the die and walks the piece there.
 class ActiveMonopolyView : public BaseView {
 public:
-    ActiveMonopolyView() : BaseView({.layer = view_show_type::UI, .bottom = BottomType::nothing}) {}
+    ActiveMonopolyView() : BaseView({.showtype = view_show_type::UI, .bottomType = BottomType::nothing}) {}
 
     /// Every board record; `rolled` for the answer to a roll, `lucky` for a lucky die's.
     void setData(const MonopolyState& record, bool rolled = false, bool lucky = false);
@@ -142,7 +142,7 @@ inline constexpr ViewName<ActiveMonopolyView> ACT_MONOPOLY_VIEW{"ACT_MONOPOLY_VI
 class PetLuckyDiceView : public BaseView {
 public:
     PetLuckyDiceView()
-        : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CLICK_TO_CENTER}) {}
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CLICK_TO_CENTER}) {}
 
 private:
     void init() override;

@@ -9,8 +9,9 @@ namespace gb {
 class MonopolyRankView : public BaseView {
 public:
     MonopolyRankView()
-        : BaseView(
-              {.layer = view_show_type::TOP, .hideHead = true, .opening = openWinAction::CLICK_TO_CENTER}) {}
+        : BaseView({.showtype = view_show_type::TOP,
+                    .ShowAll = true,
+                    .actionType = openWinAction::CLICK_TO_CENTER}) {}
 
     void setData(const MonopolyRankReply& reply);
 

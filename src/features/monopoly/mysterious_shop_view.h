@@ -11,7 +11,7 @@ struct ParadeShopRow;
 class MysteriousShopView : public BaseView {
 public:
     MysteriousShopView()
-        : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CLICK_TO_CENTER}) {}
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CLICK_TO_CENTER}) {}
 
     void setData(const MonopolyShopReply& reply);
 

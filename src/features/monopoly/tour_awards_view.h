@@ -11,9 +11,9 @@ struct TourAwardRow;
 class TourAwardsView : public BaseView {
 public:
     TourAwardsView()
-        : BaseView(
-              {.layer = view_show_type::OTHER, .hideHead = true, .opening = openWinAction::CLICK_TO_CENTER}) {
-    }
+        : BaseView({.showtype = view_show_type::OTHER,
+                    .ShowAll = true,
+                    .actionType = openWinAction::CLICK_TO_CENTER}) {}
 
     void setData(const MonopolyTourReply& reply);
 

@@ -9,7 +9,7 @@ namespace gb {
 /// the arena use it to offer one of their tickets.
 class BuyTiliView : public BaseView {
 public:
-    BuyTiliView() : BaseView({.layer = view_show_type::GUIDE, .chat = ChatButton::leaves}) {}
+    BuyTiliView() : BaseView({.showtype = view_show_type::GUIDE, .chatButton = ChatButton::leaves}) {}
 
     void chooseshow();
     void setUseMessage(const ItemRecord& ticket);

@@ -8,7 +8,7 @@ namespace gb {
 /// Celebrates a new level. A tap closes it once the number has dropped in.
 class RoleLevelUpView : public BaseView {
 public:
-    RoleLevelUpView() : BaseView({.layer = view_show_type::TOP}) {}
+    RoleLevelUpView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void updateUi(const LevelSnapshot& snapshot);
     /// With the present counts on both sides.

@@ -8,7 +8,7 @@ namespace gb {
 /// Lists the portraits: the one in use, those owned, and the others with how they are won.
 class SelectHeadIconView : public BaseView {
 public:
-    SelectHeadIconView() : BaseView({.layer = view_show_type::TOP}) {}
+    SelectHeadIconView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const IntMap& states);
     void changeHeadSucc() { closeSelfView(); }
@@ -17,7 +17,7 @@ public:
 /// The same for titles.
 class TitleView : public BaseView {
 public:
-    TitleView() : BaseView({.layer = view_show_type::TOP}) {}
+    TitleView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const IntMap& states);
     void changeTileSucc();

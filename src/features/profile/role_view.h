@@ -7,7 +7,7 @@ namespace gb {
 /// The player's profile: level, title, guild, money, and when the three counters will be full.
 class RoleView : public BaseView {
 public:
-    RoleView() : BaseView({.layer = view_show_type::TOP}) {}
+    RoleView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void updateUi() override;
     void onCloseSelfView() override;

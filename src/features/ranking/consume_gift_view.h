@@ -28,7 +28,7 @@ private:
 /// it; in the limited one the hub's title bar carries the countdown.
 class ConsumeGiftView : public BaseView {
 public:
-    ConsumeGiftView() : BaseView({.layer = view_show_type::UI}) {}
+    ConsumeGiftView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const ConsumeGiftReply& reply);
     void setGetState(const ConsumeGiftClaimReply& reply);

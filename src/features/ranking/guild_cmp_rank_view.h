@@ -13,7 +13,7 @@ namespace gb {
 /// time left of the activity.
 class GuildCmpRankView : public BaseView {
 public:
-    GuildCmpRankView() : BaseView({.layer = view_show_type::UI}) {}
+    GuildCmpRankView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setGiftInfo(const GuildCompetitionReply& reply);
 

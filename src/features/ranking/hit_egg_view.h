@@ -10,7 +10,7 @@ namespace gb {
 /// some of them critical. The hub's title bar shows the time left and the recharges counted.
 class HitEggView : public BaseView {
 public:
-    HitEggView() : BaseView({.layer = view_show_type::UI, .bottom = BottomType::nothing}) {}
+    HitEggView() : BaseView({.showtype = view_show_type::UI, .bottomType = BottomType::nothing}) {}
 
     void setData(const HitEggInfoReply& reply);
     void hitEggSucc(const HitEggReply& reply);

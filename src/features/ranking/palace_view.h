@@ -29,7 +29,7 @@ public:
 
 protected:
     explicit PalaceView(const Edition& edition)
-        : BaseView({.layer = view_show_type::UI}), edition_(edition) {}
+        : BaseView({.showtype = view_show_type::UI}), edition_(edition) {}
 
 private:
     /// The purchase under way.

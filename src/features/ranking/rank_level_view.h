@@ -12,7 +12,7 @@ inline constexpr int64_t settlementDay = 86400;
 /// The level and the power rankings' six places, with praise, and the countdown to the settlement day.
 class RankLevel : public BaseView {
 public:
-    RankLevel() : BaseView({.layer = view_show_type::UI}) {}
+    RankLevel() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// 0 the level ranking, 1 the power ranking; asks for it.
     void setIdx(int kind);
@@ -37,7 +37,7 @@ private:
 /// The six places of a ranking with what they pay, and the player's own place.
 class RankLevelAward : public BaseView {
 public:
-    RankLevelAward() : BaseView({.layer = view_show_type::TOP}) {}
+    RankLevelAward() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setIdx(const ActivityRankReply& reply, int kind, int64_t remainingSeconds);
 

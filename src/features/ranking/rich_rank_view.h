@@ -36,7 +36,7 @@ public:
 
 protected:
     explicit PraiseRankView(const Edition& edition)
-        : BaseView({.layer = view_show_type::UI}), edition_(edition) {}
+        : BaseView({.showtype = view_show_type::UI}), edition_(edition) {}
     void init() override;
 
 private:
@@ -74,7 +74,7 @@ private:
 /// Yesterday's final places of the open-server praise rank.
 class YesterdayRankView : public BaseView {
 public:
-    YesterdayRankView() : BaseView({.layer = view_show_type::TOP}) {}
+    YesterdayRankView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const YesterdayRankReply& reply);
 

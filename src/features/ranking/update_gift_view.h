@@ -10,7 +10,7 @@ namespace gb {
 /// until then.
 class UpdateGift : public BaseView {
 public:
-    UpdateGift() : BaseView({.layer = view_show_type::UI}) {}
+    UpdateGift() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const UpdateGiftReply& reply);
 

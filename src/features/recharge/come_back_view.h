@@ -10,7 +10,7 @@ namespace gb {
 /// progress, and the gifts, each part claimed once.
 class ComeBackView : public BaseView {
 public:
-    ComeBackView() : BaseView({.layer = view_show_type::UI}) {}
+    ComeBackView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData(const ComeBackInfoReply& reply);
     void getAwardSucc(const ComeBackClaimReply& reply);

@@ -12,7 +12,7 @@ struct EveryDayRechargeRow;
 /// The daily single recharge: a tier's gift for one recharge of its amount, each claimed once a day.
 class EveryDaySingleView : public BaseView {
 public:
-    EveryDaySingleView() : BaseView({.layer = view_show_type::UI}) {}
+    EveryDaySingleView() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// A reply, with the request that it answers.
     void add_516178(const EverySingleReply& reply, const EverySingleRequest& param);

@@ -12,7 +12,7 @@ struct FirstChargeTierRow;
 /// The pop-up that offers the first recharge's reward and leads to the recharge page, or claims it.
 class ActiveFirstTop : public BaseView {
 public:
-    ActiveFirstTop() : BaseView({.layer = view_show_type::TOP}) {}
+    ActiveFirstTop() : BaseView({.showtype = view_show_type::TOP}) {}
 
 private:
     void init() override;
@@ -24,7 +24,7 @@ private:
 /// The first recharge's page in the activity hub. The shop's proxy claims its reward.
 class ActiveFirstView : public BaseView {
 public:
-    ActiveFirstView() : BaseView({.layer = view_show_type::UI}) {}
+    ActiveFirstView() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// Reads the first recharge's state again.
     void setData();
@@ -41,7 +41,7 @@ private:
 /// The four first-recharge tiers, one a tab, each with its gifts and claim.
 class FristRechargeUi : public BaseView {
 public:
-    FristRechargeUi() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    FristRechargeUi() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     void setData(const FirstChargeOfferReply& reply);
     void updateInfo(const FirstChargeClaimReply& reply);

@@ -47,7 +47,7 @@ private:
 /// The daily recharge gift, whose items the server chooses.
 class ChargePerDayView : public BaseView {
 public:
-    ChargePerDayView() : BaseView({.layer = view_show_type::UI}) {}
+    ChargePerDayView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setGiftInfo(const ChargePerDayInfoReply& reply);
     void getAwardSucc(const RechargeAwardReply& reply);

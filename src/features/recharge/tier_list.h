@@ -51,7 +51,7 @@ public:
 protected:
     /// A page of the UI layer, with the layout of that name or else the class's.
     explicit TierListScreen(const TierEdition& edition, std::string_view layout = {})
-        : BaseView({.layer = view_show_type::UI, .layout = layout}), edition_(edition) {}
+        : BaseView({.showtype = view_show_type::UI, .layout = std::string(layout)}), edition_(edition) {}
 
     void showLines(std::vector<TierLine> lines);
     const TierEdition& edition() const { return edition_; }

@@ -14,7 +14,7 @@ public:
     virtual void update(const HundredGiftClaimReply& reply);
 
 protected:
-    UnlockGiftScreen() : BaseView({.layer = view_show_type::UI}) {}
+    UnlockGiftScreen() : BaseView({.showtype = view_show_type::UI}) {}
     /// The gift of the activity's row, touchable when there is one.
     void showGift(int actId);
     void bindButton();

@@ -12,7 +12,8 @@ struct RedPacket;
 /// Sends a red packet from the bag, with a blessing.
 class SendRedBagView : public BaseView {
 public:
-    SendRedBagView() : BaseView({.layer = view_show_type::TOP, .opening = openWinAction::CENTER_TO_CENTER}) {}
+    SendRedBagView()
+        : BaseView({.showtype = view_show_type::TOP, .actionType = openWinAction::CENTER_TO_CENTER}) {}
 
     static constexpr int blessingMax = 15;
 
@@ -32,9 +33,9 @@ private:
 class ReceiveRedBagView : public BaseView {
 public:
     ReceiveRedBagView()
-        : BaseView({.layer = view_show_type::TOP,
-                    .opening = openWinAction::CENTER_TO_CENTER,
-                    .chat = ChatButton::shows}) {}
+        : BaseView({.showtype = view_show_type::TOP,
+                    .actionType = openWinAction::CENTER_TO_CENTER,
+                    .chatButton = ChatButton::shows}) {}
 
     void setData(const std::shared_ptr<RedPacket>& packet);
 
@@ -48,9 +49,9 @@ private:
 class RedBagDetailView : public BaseView {
 public:
     RedBagDetailView()
-        : BaseView({.layer = view_show_type::TOP,
-                    .opening = openWinAction::CENTER_TO_CENTER,
-                    .chat = ChatButton::shows}) {}
+        : BaseView({.showtype = view_show_type::TOP,
+                    .actionType = openWinAction::CENTER_TO_CENTER,
+                    .chatButton = ChatButton::shows}) {}
 
     void setData(const std::shared_ptr<RedPacket>& packet);
 

@@ -10,7 +10,7 @@ struct RuneFeedReply;
 /// Feeds runes of the bag to a worn one, and previews what they would bring.
 class RunelvView : public BaseView {
 public:
-    RunelvView() : BaseView({.layer = view_show_type::UI, .showHead = true}) {}
+    RunelvView() : BaseView({.showtype = view_show_type::UI, .showHead = true}) {}
 
     /// Shows the rune at a wear index, if there is one.
     void setSelectIndex(int index);
@@ -31,7 +31,7 @@ private:
 /// The rune bag with a tick box a rune. It works on a copy of the choice, and hands it back on confirming.
 class RuneDevourListView : public BaseView {
 public:
-    RuneDevourListView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    RuneDevourListView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     void setData(RuneFeed feed);
 

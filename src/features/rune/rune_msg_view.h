@@ -8,7 +8,7 @@ namespace gb {
 /// One rune with its figures and its suit. For worn runes it steps through the lineup's, and acts on them.
 class RuneMsgView : public BaseView {
 public:
-    RuneMsgView() : BaseView({.layer = view_show_type::TOP}) {}
+    RuneMsgView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     /// Shows the rune at a wear index, if there is one.
     void setSelectIndex(int index);
@@ -27,7 +27,7 @@ private:
 /// The runes that can go into one slot.
 class RuneListView : public BaseView {
 public:
-    RuneListView() : BaseView({.layer = view_show_type::TOP}) {}
+    RuneListView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setWearpos(int index) { pos_ = index; }
 
@@ -43,7 +43,7 @@ private:
 /// The sums of the stats of one seat's runes, and how runes work.
 class RuneProView : public BaseView {
 public:
-    RuneProView() : BaseView({.layer = view_show_type::TOP}) {}
+    RuneProView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const ItemsBySlot& runes);
 

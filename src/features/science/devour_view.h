@@ -11,7 +11,7 @@ struct ScienceStarRow;
 /// The cards of one star of the science core, and the slots of the selected one.
 class DevourView : public BaseView {
 public:
-    DevourView() : BaseView({.layer = view_show_type::UI}) {}
+    DevourView() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// `openlv` is the highest open star.
     void setData(const ScienceStarRow& star, int openlv);
@@ -33,7 +33,7 @@ private:
 /// Chooses the copy to feed. It has the bars, which the core does without.
 class DevourViewChoos : public BaseView {
 public:
-    DevourViewChoos() : BaseView({.layer = view_show_type::UI, .showHead = true, .showTopLayer = true}) {}
+    DevourViewChoos() : BaseView({.showtype = view_show_type::UI, .showHead = true, .showTopLayer = true}) {}
 
     void setData(ItemList cards);
 

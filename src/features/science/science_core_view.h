@@ -10,7 +10,7 @@ struct ScienceStarRow;
 /// The science core: its four stars, and how far the selected one has come.
 class ScienceCoreView : public BaseView {
 public:
-    ScienceCoreView() : BaseView({.layer = view_show_type::UI, .hideBottom = true}) {}
+    ScienceCoreView() : BaseView({.showtype = view_show_type::UI, .ShowBottom = true}) {}
 
     /// Shows the cache's record, and selects the highest open star.
     void setData();
@@ -28,7 +28,7 @@ private:
 /// What the box of a star or of a card holds, and the way to claim it.
 class DevourRewardView : public BaseView {
 public:
-    DevourRewardView() : BaseView({.layer = view_show_type::TOP}) {}
+    DevourRewardView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const ScienceStarRow& star);
     void setData1(const ScienceCardRow& card);

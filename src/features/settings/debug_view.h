@@ -7,7 +7,7 @@ namespace gb {
 /// The developers' buttons, and the frame rate.
 class DebugView : public BaseView {
 public:
-    DebugView() : BaseView({.layer = view_show_type::TOP, .chat = ChatButton::leaves}) {}
+    DebugView() : BaseView({.showtype = view_show_type::TOP, .chatButton = ChatButton::leaves}) {}
 
     void init() override;
     void countFrame(float seconds);
@@ -19,7 +19,7 @@ public:
 /// Sends a typed command to the server.
 class DebugTestView : public BaseView {
 public:
-    DebugTestView() : BaseView({.layer = view_show_type::TOP}) {}
+    DebugTestView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void init() override;
 };

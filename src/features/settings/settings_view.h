@@ -7,7 +7,7 @@ namespace gb {
 /// The player's switches and the gift-code box. It is opened from the profile, and returns there.
 class SettingsView : public BaseView {
 public:
-    SettingsView() : BaseView({.layer = view_show_type::UI, .hideHead = true, .hideBottom = true}) {}
+    SettingsView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true, .ShowBottom = true}) {}
 
     void onCloseSelfView() override;
     void updateUi() override;

@@ -33,7 +33,7 @@ int guildProperty(const GuildGoods& goods, goods_property::Id id) {
 
 }  // namespace
 
-ShopBuyView::ShopBuyView() : BaseView({.layer = view_show_type::TOP, .layout = pickerLayout}) {}
+ShopBuyView::ShopBuyView() : BaseView({.showtype = view_show_type::TOP, .layout = pickerLayout}) {}
 
 void ShopBuyView::init() {
     onTap("Button_less10", [this] { setCount(count_ - bigStep); });
@@ -106,7 +106,8 @@ void ShopBuyView::buy() {
         proxy().shop->buySend({stype_, good_.index, good_.mId, count_});
 }
 
-PluralItemTipsView::PluralItemTipsView() : BaseView({.layer = view_show_type::TOP, .layout = pickerLayout}) {}
+PluralItemTipsView::PluralItemTipsView()
+    : BaseView({.showtype = view_show_type::TOP, .layout = pickerLayout}) {}
 
 void PluralItemTipsView::init() {
     for (const auto& [name, by] : {std::pair{"Button_less10", -bigStep},

@@ -9,7 +9,7 @@ namespace gb {
 /// The shop: the mysterious shop, the item shop, the VIP goods and the recharge page.
 class ShopView : public BaseView {
 public:
-    ShopView() : BaseView({.layer = view_show_type::UI}) {}
+    ShopView() : BaseView({.showtype = view_show_type::UI}) {}
 
     enum Page { mysteryPage = 1, itemPage, vipPage, rechargePage };
 

@@ -8,7 +8,7 @@ namespace gb {
 /// Today's sign-in reward, and those of the next six days.
 class SignInView : public BaseView {
 public:
-    SignInView() : BaseView({.layer = view_show_type::UI}) {}
+    SignInView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void dataChanged(const SignInStateReply& state);
     void getAwardSucc(const SignInReply& reply);

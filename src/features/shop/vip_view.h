@@ -7,7 +7,7 @@ namespace gb {
 /// The player's VIP standing, and one page of privileges for each level.
 class VipView : public BaseView {
 public:
-    VipView() : BaseView({.layer = view_show_type::TOP}) {}
+    VipView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void init() override;
     /// Fills the page of a level.
@@ -19,7 +19,7 @@ public:
 /// Celebrates a new VIP level, until it is tapped.
 class VipTipsView : public BaseView {
 public:
-    VipTipsView() : BaseView({.layer = view_show_type::TOP}) {}
+    VipTipsView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(int level);
 

@@ -9,7 +9,7 @@ namespace gb {
 /// The achievements, on two tabs: those in progress and those that are done.
 class AchievementView : public BaseView {
 public:
-    AchievementView() : BaseView({.layer = view_show_type::UI}) {}
+    AchievementView() : BaseView({.showtype = view_show_type::UI}) {}
 
     /// Shows the cache's records anew.
     void setData();

@@ -13,8 +13,10 @@ public:
 
 protected:
     explicit StrategyPage(StrategyConf::Page page)
-        : BaseView(
-              {.layer = view_show_type::UI, .hideHead = true, .hideBottom = true, .layout = "StrategyPage"}),
+        : BaseView({.showtype = view_show_type::UI,
+                    .ShowAll = true,
+                    .ShowBottom = true,
+                    .layout = "StrategyPage"}),
           page_(page) {}
 
     /// Gives a new cell its caption and its taps.
@@ -53,7 +55,7 @@ private:
 /// Explains the battle properties.
 class StrategyIntroView : public BaseView {
 public:
-    StrategyIntroView() : BaseView({.layer = view_show_type::TIPS}) {}
+    StrategyIntroView() : BaseView({.showtype = view_show_type::TIPS}) {}
 
     void setData(const StrategyRow& topic);
 };

@@ -12,7 +12,7 @@ enum class ChestState { closed, claimable, claimed };
 /// The day's tasks with their activity chests, and the point shop. A tab only asks; the reply shows its page.
 class TaskView : public BaseView {
 public:
-    TaskView() : BaseView({.layer = view_show_type::UI}) {}
+    TaskView() : BaseView({.showtype = view_show_type::UI}) {}
 
     enum Tab { tasksTab = 1, shopTab };
 
@@ -49,7 +49,7 @@ private:
 /// Shows what an activity chest holds, and claims it.
 class TaskGetView : public BaseView {
 public:
-    TaskGetView() : BaseView({.layer = view_show_type::TOP}) {}
+    TaskGetView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     /// Chests count from 1.
     void setData(int chest, ChestState isget);

@@ -10,7 +10,7 @@ namespace gb {
 /// the draw, and the ways to the ticket pages and the winners. It fills itself from the lottery's model.
 class AwardRankView : public BaseView {
 public:
-    AwardRankView() : BaseView({.layer = view_show_type::UI}) {}
+    AwardRankView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void setData();
 
@@ -39,7 +39,7 @@ inline constexpr int columns = 4;
 /// One page of 28 tickets: the player's own for the coming draw, or those of the last one.
 class Award_pageView : public BaseView {
 public:
-    Award_pageView() : BaseView({.layer = view_show_type::TOP}) {}
+    Award_pageView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const TicketPage& page, ticket_page::Mode mode);
 
@@ -56,7 +56,7 @@ private:
 /// A draw's 17 winners under the headers of their five tiers.
 class MainLotteryView : public BaseView {
 public:
-    MainLotteryView() : BaseView({.layer = view_show_type::TOP}) {}
+    MainLotteryView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(const LotteryWinnersReply& reply);
 

@@ -8,7 +8,7 @@ namespace gb {
 /// Offers a star award that has just been reached.
 class TowerAwardAlert : public BaseView {
 public:
-    TowerAwardAlert() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    TowerAwardAlert() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     void setData(int index);
 };
@@ -16,7 +16,7 @@ public:
 /// Sells more boxes after a star award: first one, then one or ten at a time.
 class TowerBuyAlert : public BaseView {
 public:
-    TowerBuyAlert() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    TowerBuyAlert() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     void OpenBox(const TowerBoxOfferReply& offer);
     void nextAward(const TowerBoxReply& opened);

@@ -11,7 +11,7 @@ std::string towerDifficultyName(int difficulty);
 /// The tower's main page: the climb so far, and the three opponents of the floor.
 class ClimbTowerView : public BaseView {
 public:
-    ClimbTowerView() : BaseView({.layer = view_show_type::UI, .hideHead = true, .keepAcrossScenes = true}) {}
+    ClimbTowerView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true, .viewSave = true}) {}
 
     void rTowerInfo(const TowerReply& record);
     /// Applies the battle that the fight cache holds.

@@ -61,11 +61,6 @@ void SweepTipsView::confirm() {
     onCloseSelfView();
 }
 
-void STipsView::init() {
-    showtype = view_show_type::TOP;
-    addSelfView();
-}
-
 void STipsView::setData(int times, int64_t money, const Callback<>& sure) {
     label("Text_count").setNumber(times);
     label("Text_price").setNumber(money);

@@ -8,7 +8,7 @@ namespace gb {
 /// Asks whether to sweep the tower, and how many boxes to buy at each star award on the way.
 class SweepTipsView : public BaseView {
 public:
-    SweepTipsView() : BaseView({.layer = view_show_type::TOP}) {}
+    SweepTipsView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void setData(int limitId, int currPass, int stars);
 
@@ -29,16 +29,15 @@ private:
 /// Confirms the diamonds that a sweep's boxes cost.
 class STipsView : public BaseTipsView {
 public:
-    void setData(int times, int64_t money, const Callback<>& sure);
+    STipsView() : BaseTipsView({.showtype = view_show_type::TOP}) {}
 
-private:
-    void init() override;
+    void setData(int times, int64_t money, const Callback<>& sure);
 };
 
 /// What a sweep has brought.
 class SweeqAwardView : public BaseView {
 public:
-    SweeqAwardView() : BaseView({.layer = view_show_type::TOP}) {}
+    SweeqAwardView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     /// Shows each item once, with the sum of its drops.
     void setData(const TowerSweepReply& sweep, int floorReached);

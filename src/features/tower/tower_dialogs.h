@@ -7,7 +7,7 @@ namespace gb {
 /// Spends courage on bonuses that last for the climb.
 class InspireView : public BaseView {
 public:
-    InspireView() : BaseView({.layer = view_show_type::UI}) {}
+    InspireView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void updateYQ();
 
@@ -18,7 +18,7 @@ private:
 /// Names the difficulty of a new climb.
 class TowerAlert : public BaseView {
 public:
-    TowerAlert() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    TowerAlert() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     void setData(std::string_view hardStr) { label("Text_difficulty").setText(hardStr); }
 
@@ -29,7 +29,7 @@ private:
 /// Congratulates on the top floor, and offers a reset.
 class TowerPassView : public BaseView {
 public:
-    TowerPassView() : BaseView({.layer = view_show_type::UI}) {}
+    TowerPassView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void init() override;
 };
@@ -37,7 +37,7 @@ public:
 /// Names the price of the next reset, and asks for it.
 class TowerRest2View : public BaseView {
 public:
-    TowerRest2View() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    TowerRest2View() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     void setData(int money);
 
@@ -51,7 +51,7 @@ private:
 /// Says that a higher VIP level has more resets.
 class TowerRestView : public BaseView {
 public:
-    TowerRestView() : BaseView({.layer = view_show_type::UI, .hideHead = true}) {}
+    TowerRestView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
 
     void init() override;
 };

@@ -10,7 +10,7 @@ namespace gb {
 /// The ranking of each difficulty, and the star awards of the climb.
 class TowerRankView : public BaseView {
 public:
-    TowerRankView() : BaseView({.layer = view_show_type::UI}) {}
+    TowerRankView() : BaseView({.showtype = view_show_type::UI}) {}
 
     void rTowerAward(const TowerRankingReply& reply);
     /// That award has been claimed.

@@ -8,7 +8,7 @@ namespace gb {
 /// What the player sees while the game brings its data up to date.
 class UpdateCheckView : public BaseView {
 public:
-    UpdateCheckView() : BaseView({.layer = view_show_type::TOP}) {}
+    UpdateCheckView() : BaseView({.showtype = view_show_type::TOP}) {}
 
     void startChecking();
 

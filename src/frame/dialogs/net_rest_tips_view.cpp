@@ -2,11 +2,6 @@
 
 namespace gb {
 
-void NetRestTipsView::init() {
-    ConfirmBase::init();
-    showtype = view_show_type::NET;
-}
-
 void NetRestTipsView::setData(DialogRecord record) {
     ConfirmBase::setData(std::move(record));
     showHidePanel(true);

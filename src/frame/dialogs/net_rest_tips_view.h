@@ -8,11 +8,12 @@ namespace gb {
 /// confirm button it shows a spinner until it is given the next record.
 class NetRestTipsView : public ConfirmBase {
 public:
+    NetRestTipsView() : ConfirmBase(view_show_type::NET) {}
+
     void setData(DialogRecord record) override;
     bool isReConnet() const { return child("Spinner").visible(); }
 
 private:
-    void init() override;
     void onSure() override;
     void onCancel() override;
     void showHidePanel(bool show);

@@ -27,7 +27,7 @@ public:
         int64_t amount = 0;
     };
 
-    Noenoughtview() : BaseView({.layer = view_show_type::TOP}) {}
+    Noenoughtview() : BaseView({.showtype = view_show_type::TOP}) {}
     void setData(Record record);
     /// The server has named a new price.
     void send101006Callback(int64_t amount);

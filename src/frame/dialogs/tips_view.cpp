@@ -7,10 +7,8 @@
 namespace gb {
 
 void ConfirmBase::init() {
-    showtype = view_show_type::TOP;
-    Layout& content = addSelfView("TipsView");
-    content.setOpacity(0);
-    content.run(act::fadeIn(0.5));
+    layout().setOpacity(0);
+    layout().run(act::fadeIn(0.5));
     onTap("Button_sure", [this] { onSure(); });
     onTap("Button_cancel", [this] { onCancel(); });
 }

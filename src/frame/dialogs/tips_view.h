@@ -38,6 +38,9 @@ public:
     virtual void setData(DialogRecord record);
 
 protected:
+    explicit ConfirmBase(view_show_type type = view_show_type::TOP)
+        : BaseTipsView({.showtype = type, .layout = "TipsView"}) {}
+
     void init() override;
     virtual void onSure() = 0;
     virtual void onCancel();
