@@ -1,5 +1,8 @@
 #include "app/initializer.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/features.h"
 #include "app/game_net_host.h"
 #include "conf/table.h"
@@ -22,12 +25,20 @@ void Initializer::buildGame() {
     installFeatures(*game_);
 }
 
-void Initializer::run() {
+void Initializer::run(const std::stop_token& opened) {
     mgr().SceneMgr->joinPreScene();
     // Where no film plays, the first scene hands over to the login's at once: entered both now, the first
     // frame drawn is the login scene's rather than a black one.
     engine().step(0);
     engine().step(0);
+    // Meanwhile the update check goes its way, as it would with the window hidden.
+    using namespace std::chrono;
+    auto last = steady_clock::now();
+    while (opened.stop_possible() && !opened.stop_requested()) {
+        std::this_thread::sleep_for(milliseconds(1));
+        const auto now = steady_clock::now();
+        step(duration<double>(now - std::exchange(last, now)).count());
+    }
 }
 
 void Initializer::step(double seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
 #include <string>
 
 namespace gb {
@@ -15,8 +16,10 @@ public:
     explicit Initializer(std::string settings = {});
     ~Initializer();
 
-    /// Enters the first scene.
-    void run();
+    /// Enters the first scene. Until `opened` is stopped, steps the game on the real clock, while the window
+    /// that it is built for opens: a quick update check is over before the first frame, which shows the
+    /// login.
+    void run(const std::stop_token& opened = {});
     /// One frame of the engine.
     void step(double seconds);
 

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include <optional>
 #include <random>
 
 #include "app/initializer.h"
@@ -33,19 +34,27 @@ void play(const Arguments& arguments) {
     });
     const auto size =
         arguments.size.empty() ? std::nullopt : std::optional(Size{arguments.size[0], arguments.size[1]});
-    Window window({.title = "灵纹兽 Glyphbeast", .size = size});
+    const std::string writable = arguments.data.empty() ? userDataFolder("glyphbeast") : arguments.data;
     const SystemClock clock;
-    Engine engine({.shippedPath = programFolder(),
-                   .writablePath = arguments.data.empty() ? userDataFolder("glyphbeast") : arguments.data,
-                   .screenSize = window.screenSize(),
-                   .seed = std::random_device()(),
-                   .useAudioDevice = true},
-                  clock);
+    std::optional<Engine> engine;
+    std::optional<Initializer> application;
+    Window window({.title = "灵纹兽 Glyphbeast", .size = size},
+                  [&](Size screen, float pixelScale, std::stop_token opened) {
+                      engine.emplace(Engine::Options{.shippedPath = programFolder(),
+                                                     .writablePath = writable,
+                                                     .screenSize = screen,
+                                                     .pixelScale = pixelScale,
+                                                     .seed = std::random_device()(),
+                                                     .useAudioDevice = true},
+                                     clock);
+                      application.emplace(addressesOf(arguments.server));
+                      application->run(opened);
+                  });
     if (const auto icon = Pixels::load(files().shippedPath() + "res/icon.png")) window.setIcon(*icon);
-
-    Initializer application(addressesOf(arguments.server));
-    application.run();
-    window.run([&](double seconds) { application.step(seconds); });
+    window.run([&](double seconds) { application->step(seconds); });
+    // The game goes before its window.
+    application.reset();
+    engine.reset();
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
+
+#include <chrono>
+#include <thread>
 
 #include "engine/host/frame_loop.h"
+#include "engine/host/window.h"
 #include "support/driver.h"
 #include "support/stepped_display.h"
 
@@ -112,6 +117,32 @@ TEST_F(FrameLoop, HiddenItDrawsNothingWakesAsTheTimersAskAndDrawsAtOnceWhenShown
         for (const Step& step : steps) stepped += step.seconds;
         EXPECT_NEAR(stepped, showAt + 1, 0.02);
     }
+}
+
+TEST(WindowOpening, WhatRunsBesideItHasTheScreenAndIsToldOnceTheWindowIsOpenAndWhatItThrowsComesThrough) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler graphicsDriverCall;
+#endif
+    std::optional<Size> screen;
+    float pixelScale = 0;
+    bool toldOpen = false;
+    const Window window({.size = Size{1280, 2272}, .offscreen = true},
+                        [&](Size design, float scale, std::stop_token opened) {
+                            screen = design;
+                            pixelScale = scale;
+                            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+                            while (!opened.stop_requested() && std::chrono::steady_clock::now() < deadline)
+                                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                            toldOpen = opened.stop_requested();
+                        });
+    EXPECT_EQ(screen, (Size{640, 1136}));
+    EXPECT_EQ(pixelScale, 2);
+    EXPECT_TRUE(toldOpen);
+    EXPECT_EQ(window.screenSize(), (Size{640, 1136}));
+
+    EXPECT_THROW(Window({.size = Size{640, 960}, .offscreen = true},
+                        [](Size, float, std::stop_token) { throw std::invalid_argument("no game"); }),
+                 std::invalid_argument);
 }
 
 }  // namespace

@@ -141,5 +141,21 @@ TEST_F(AudioDeviceTest, MusicPlaysUntilItEndsOrStopsAndAPausedPieceWaits) {
     EXPECT_EQ(audio.music(), "");
 }
 
+TEST_F(AudioDeviceTest, APieceStillBeingReadIsReplacedByTheNextAndKeptFromStartingByAStop) {
+    writeWave("long.wav", 120);
+    writeWave("short.wav", 0.05);
+    Audio audio(true);
+    audio.playMusic("long.wav", true);
+    audio.playMusic("short.wav", false);
+    EXPECT_EQ(audio.music(), "short.wav");
+    EXPECT_TRUE(endsSoon(audio));
+
+    audio.playMusic("long.wav", true);
+    EXPECT_EQ(audio.music(), "long.wav");
+    audio.stopMusic();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(audio.music(), "");
+}
+
 }  // namespace
 }  // namespace gb

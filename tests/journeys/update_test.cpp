@@ -1,4 +1,6 @@
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "devserver/web.h"
 #include "engine/io/files.h"
@@ -37,6 +39,17 @@ TEST_F(Update, TwoLargePackagesAreConfirmedRetriedAndApplied) {
     view(_viewname::LOGIN);
     EXPECT_EQ(text("Text_version"), "1.0.1.201.53");
     EXPECT_EQ(text("Button_start"), "马上出发");
+}
+
+TEST_F(Update, TheCheckIsOverAndTheLoginWaitsBeforeTheFirstFrameOfAWindowSlowToOpen) {
+    std::stop_source opened;
+    const std::jthread window([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        opened.request_stop();
+    });
+    launchBeside(opened.get_token());
+    const LoginView* login = mgr().ViewMgr->get(_viewname::LOGIN);
+    EXPECT_TRUE(login && login->onStage());
 }
 
 TEST_F(Update, ARestartAnywhereInTheChainEndsWithThePrompt) {

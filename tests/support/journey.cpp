@@ -91,6 +91,11 @@ void Journey::launch() {
     frame();
 }
 
+void Journey::launchBeside(const std::stop_token& opened) {
+    buildClient();
+    client_->run(opened);
+}
+
 void Journey::startAs(const std::string& name) {
     account = name;
     launch();

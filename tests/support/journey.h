@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stop_token>
+
 #include "devserver/role.h"
 #include "devserver/server.h"
 #include "frame/game.h"
@@ -21,6 +23,9 @@ protected:
 
     /// Starts the program at its first scene, as a player would.
     void launch();
+    /// Builds the client and lets it go its way, drawing no frame, until `opened` is stopped, as a window
+    /// that is opening meanwhile does.
+    void launchBeside(const std::stop_token& opened);
     /// Ends the program. Its writable folder and the server stay.
     void quit();
     /// Starts the program in the city, logged in, with the notice board closed and no guide. "veteran" has

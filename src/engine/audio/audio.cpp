@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <map>
 
 #include "engine/base/current.h"
@@ -95,15 +96,34 @@ public:
 
     Device(const Device&) = delete;
     ~Device() {
+        readings_.clear();
         if (id_) SDL_CloseAudioDevice(id_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    /// A long piece takes many frames to convert, which go on meanwhile: it starts once it is ready.
     void playMusic(const std::string& fullPath, bool loop) {
-        auto samples = readWave(fullPath, spec_);
-        if (!samples) return log::error("the music {} is corrupt", fullPath);
-        const Lock lock(id_);
-        music_ = {std::move(samples), 0, loop};
+        uint64_t piece = 0;
+        edit([&](Device& device) {
+            device.music_ = {};
+            device.musicComing_ = true;
+            piece = ++device.piece_;
+        });
+        std::erase_if(readings_, [](const std::future<void>& reading) {
+            return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
+        readings_.push_back(std::async(std::launch::async, [this, fullPath, loop, piece] {
+            auto samples = readWave(fullPath, spec_);
+            const bool corrupt = !samples;
+            {
+                const Lock lock(id_);
+                if (piece_ != piece) return;
+                musicComing_ = false;
+                // Paused meanwhile, it waits.
+                if (!corrupt) music_ = {std::move(samples), 0, loop, music_.paused};
+            }
+            if (corrupt) log::error("the music {} is corrupt", fullPath);
+        }));
     }
 
     void playSound(const std::string& fullPath, bool loop, Handle handle) {
@@ -117,14 +137,18 @@ public:
     }
 
     void stopMusic() {
-        edit([](Device& device) { device.music_ = {}; });
+        edit([](Device& device) {
+            device.music_ = {};
+            device.musicComing_ = false;
+            ++device.piece_;
+        });
     }
     void pauseMusic(bool paused) {
         edit([&](Device& device) { device.music_.paused = paused; });
     }
     bool playsMusic() const {
         const Lock lock(id_);
-        return music_.playing();
+        return music_.playing() || musicComing_;
     }
 
     /// Nothing once another sound has taken the channel.
@@ -186,11 +210,15 @@ private:
     SDL_AudioSpec spec_{};
     /// Those that the mixing thread reads are changed under a `Lock`.
     Voice music_;
+    /// Whether the music asked for last is still being read, and which that is.
+    bool musicComing_ = false;
+    uint64_t piece_ = 0;
     std::array<Voice, channelCount> voices_;
     int musicVolume_ = SDL_MIX_MAXVOLUME;
     int soundVolume_ = SDL_MIX_MAXVOLUME;
     /// What has been read, by the full path. Null for a file that is not a wave.
     std::map<std::string, std::shared_ptr<const Samples>> sounds_;
+    std::vector<std::future<void>> readings_;
 };
 
 Audio::Audio(bool useDevice) : device_(useDevice ? Device::open() : nullptr) {

@@ -53,6 +53,7 @@ struct Engine::Services {
           files(options.shippedPath, options.writablePath),
           store(files->writablePath() + "preferences.json"),
           audio(options.useAudioDevice),
+          images(options.pixelScale),
           stage(options.screenSize) {}
 
     Current<Engine> engine;

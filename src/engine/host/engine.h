@@ -26,6 +26,9 @@ public:
         std::string shippedPath;
         std::string writablePath;
         Size screenSize{CONFIG_SCREEN_WIDTH, CONFIG_SCREEN_HEIGHT};
+        /// The window's pixels per design unit, where they are known before its first frame: the pictures of
+        /// the first screens are then read beside the game's thread.
+        float pixelScale = 0;
         uint64_t seed = 1;
         bool useAudioDevice = false;
     };

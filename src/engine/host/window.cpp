@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <future>
 #include <map>
 #include <stdexcept>
 #include <thread>
@@ -41,7 +42,7 @@ std::optional<TextInput::Key> editingKey(SDL_Keycode code) {
 
 }  // namespace
 
-Window::Window(const Options& options) {
+Window::Window(const Options& options, const Meanwhile& meanwhile) {
     if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -54,19 +55,46 @@ Window::Window(const Options& options) {
 
     const Size size = options.size.value_or(sizeForDisplay());
     screenSize_ = fitScreen(size);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               int(size.width), int(size.height),
+    // Most of a window's start is the graphics driver's, which leaves the processor's other cores free.
+    std::stop_source opened;
+    std::future<void> prepared;
+    if (meanwhile)
+        prepared = std::async(std::launch::async, meanwhile, screenSize_, size.width / screenSize_.width,
+                              opened.get_token());
+    try {
+        open(size, !options.offscreen, options.title);
+        if (prepared.valid()) {
+            opened.request_stop();
+            // While the game finishes what it is doing, such as entering the login.
+            renderer().prepare(screenSize_);
+            prepared.get();
+        }
+    } catch (...) {
+        opened.request_stop();
+        if (prepared.valid()) prepared.wait();
+        close();
+        throw;
+    }
+}
+
+void Window::open(Size size, bool vsync, const std::string& title) {
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
+                               int(size.height),
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) failWith("cannot open a window");
     SDL_SetWindowMinimumSize(window_, int(size.width / 3), int(size.height / 3));
-    renderer_.emplace(window_, !options.offscreen);
+    renderer_.emplace(window_, vsync);
     readRefreshRate();
 }
 
-Window::~Window() {
+void Window::close() {
     renderer_.reset();
-    SDL_DestroyWindow(window_);
+    if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::~Window() {
+    close();
 }
 
 void Window::setIcon(const Pixels& icon) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 #include "engine/base/current.h"
@@ -23,8 +24,13 @@ public:
         bool offscreen = false;
     };
 
-    /// Throws when there is no display.
-    explicit Window(const Options& options);
+    /// Runs on a thread of its own while the window and its renderer are made, with the design size that
+    /// suits the window's shape and the pixels per design unit that it is to have. `opened` is stopped once
+    /// they are made, and the window waits for it to return.
+    using Meanwhile = std::function<void(Size screen, float pixelScale, std::stop_token opened)>;
+
+    /// Throws when there is no display, or what `meanwhile` has thrown.
+    explicit Window(const Options& options, const Meanwhile& meanwhile = {});
     ~Window();
 
     /// The design size that suits this window's shape.
@@ -45,6 +51,8 @@ private:
     void sleepUntil(double time) override;
     void handleEvents(double time) override;
 
+    void open(Size size, bool vsync, const std::string& title);
+    void close();
     void readRefreshRate();
     void handle(const SDL_Event& event);
     void handleKey(const SDL_Event& event);

@@ -14,7 +14,6 @@
 #include "engine/io/json.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/packed.h"
-#include "engine/render/renderer.h"
 
 namespace gb {
 namespace {
@@ -208,8 +207,7 @@ Image Images::unlisted(std::string_view path) {
 
 void Images::readAhead(const Image& image) {
     // Without a window there is no screen to fit the pixels to, nor a frame to wait for them.
-    const Renderer* renderer = Current<Renderer>::find();
-    const float scale = renderer ? renderer->scale() : 0;
+    const float scale = scale_;
     if (scale <= 0 || !image.worthReadingAhead()) return;
     // A missing or damaged file is judged, and logged, by the frame that draws it.
     auto path = files().fullPath(image.path);
@@ -230,7 +228,8 @@ void Images::readAhead(const Image& image) {
     });
 }
 
-void Images::endFrame() {
+void Images::endFrame(float scale) {
+    scale_ = scale;
     for (const Image* image : std::exchange(readingAhead_, {})) {
         if (const auto reading = std::exchange(image->reading_, nullptr)) reading->wanted = false;
     }

@@ -62,7 +62,8 @@ private:
 /// ("btn.FRAME.3").
 class Images {
 public:
-    Images() { reload(); }
+    /// `scale` is that of the screen to fit pictures to, where it is known before the first frame.
+    explicit Images(float scale = 0) : scale_(scale) { reload(); }
 
     /// The reference stays good for as long as this object. A missing picture is logged once.
     const Image& get(std::string_view name);
@@ -74,8 +75,9 @@ public:
     /// Starts reading a large picture that has not been drawn yet on another thread, so that a screen's
     /// pictures are read while its layout is built. The frame that first draws it waits for the rest.
     void readAhead(const Image& image);
-    /// Lets go of what has been read ahead for pictures that the frame just built has not drawn.
-    void endFrame();
+    /// Lets go of what has been read ahead for pictures that the frame just built has not drawn. `scale` is
+    /// that of its screen, for the pictures read ahead from now on.
+    void endFrame(float scale);
 
 private:
     std::string_view pathOf(std::string_view name) const;
@@ -84,6 +86,8 @@ private:
     std::map<std::string, std::string, std::less<>> paths_;
     std::map<std::string, Image, std::less<>> images_;
     std::vector<const Image*> readingAhead_;
+    /// Pixels per design unit; 0 without a screen, where nothing is read ahead.
+    float scale_;
 };
 
 Images& images();

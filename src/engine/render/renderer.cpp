@@ -36,13 +36,24 @@ void Renderer::fit(Size screen) {
         atlas_ = std::make_unique<Atlas>(renderer_, scale > 1.25f ? 4096 : 2048);
 }
 
+void Renderer::prepare(Size screen) {
+    fit(screen);
+    // The driver readies its way of drawing textured triangles when it first draws one, which the frame
+    // will cover.
+    const SDL_Vertex speck[] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                {{1, 0}, {255, 255, 255, 255}, {0, 0}},
+                                {{0, 1}, {255, 255, 255, 255}, {0, 0}}};
+    SDL_RenderGeometry(renderer_, atlas_->anyPage().handle, speck, 3, nullptr, 0);
+    SDL_RenderFlush(renderer_);
+}
+
 const DrawList& Renderer::build(Stage& stage) {
     fit(stage.screenSize());
     atlas_->beginFrame();
     list_.reset(*atlas_, stage.screenSize(), scale_);
     stage.draw(list_);
     list_.finish();
-    if (Images* pictures = Current<Images>::find()) pictures->endFrame();
+    if (Images* pictures = Current<Images>::find()) pictures->endFrame(scale_);
     return list_;
 }
 

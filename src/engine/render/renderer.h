@@ -16,6 +16,8 @@ public:
     Renderer(SDL_Window* window, bool vsync);
     ~Renderer();
 
+    /// Makes what the first frame on a screen of this design size needs, ahead of it.
+    void prepare(Size screen);
     /// Turns the stage into triangles.
     const DrawList& build(Stage& stage);
     /// Hands the triangles last built to the graphics card.
