@@ -156,7 +156,8 @@ void Http::start(std::unique_ptr<Transfer> transfer) {
     if (!multi_) multi_ = curl().multi_init();
     transfers_.emplace_back(std::move(transfer))->join(multi_);
     // Under way at once rather than from the next frame, which may be a long one.
-    perform();
+    int running = 0;
+    curl().multi_perform(multi_, &running);
 }
 
 int Http::perform() {
