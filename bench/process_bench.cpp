@@ -92,7 +92,7 @@ void memory(benchmark::State& state) {
 BENCHMARK(memory)->Iterations(1)->Repetitions(1);
 
 const Limit limits[] = {
-    Limit::ratio("startToLogin", "startBareWindow", 2.5),
+    Limit::ratio("startToLogin", "startBareWindow", 2),
     {"memory, peak MB above the bare window's", Limit::Bound::atMost, 200,
      [](const Figures& run) {
          return run.counter("memory", "peak MB") - run.counter("startBareWindow", "peak MB");
