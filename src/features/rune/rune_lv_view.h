@@ -31,7 +31,8 @@ private:
 /// The rune bag with a tick box a rune. It works on a copy of the choice, and hands it back on confirming.
 class RuneDevourListView : public BaseView {
 public:
-    RuneDevourListView() : BaseView({.showtype = view_show_type::UI, .ShowAll = true}) {}
+    RuneDevourListView()
+        : BaseView({.showtype = view_show_type::UI, .ShowAll = true, .showTopLayer = true}) {}
 
     void setData(RuneFeed feed);
 
