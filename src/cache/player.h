@@ -30,8 +30,12 @@ struct ReturnPoint {
 class PlayerCache : public BaseCache, public PlayerProperties {
 public:
     Signal<int> chatNumberChanged;
+    /// The marquee's text has changed.
+    Signal<> marqueeChanged;
     /// What the role's level has not unlocked yet, by view path. The guide removes what it announces.
     std::map<std::string, OpenFuncRow, std::less<>> unOpenList;
+    /// Raised for each row that the role's level takes off `unOpenList`, for the city to announce.
+    Signal<const OpenFuncRow&> unlocked;
 
     void init() override;
 
@@ -73,7 +77,10 @@ public:
     void setVersionId(int version) { login_.versionId = version; }
     /// The marquee's text.
     const std::string& getGongGao() const { return login_.marquee; }
-    void keepGongGao(std::string text) { login_.marquee = std::move(text); }
+    void keepGongGao(std::string text) {
+        login_.marquee = std::move(text);
+        marqueeChanged();
+    }
     /// The role was created during this login.
     bool getCreateLogin() const { return login_.created; }
     void setCreateLogin(bool created) { login_.created = created; }

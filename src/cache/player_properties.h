@@ -34,6 +34,13 @@ public:
     Signal<> activityRedPointsChanged;
     /// The main screen's gift-events button.
     Signal<> giftEventsChanged;
+    /// The new-server event has opened, which takes the main screen's dot of the day off its button.
+    Signal<> newbieEventSeen;
+    /// The head bar: the role's name, level and purse.
+    Signal<> headChanged;
+    /// A push of properties has been stored whole, after which the main screen also shows or hides its
+    /// event buttons anew.
+    Signal<> propertiesPushed;
 
     void updateProperty(int id, double value);
     void updateAllProperty(const PropertyList& properties);

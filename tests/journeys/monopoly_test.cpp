@@ -6,6 +6,7 @@
 #include "features/activity/rank_entry_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/monopoly/active_monopoly_view.h"
+#include "features/monopoly/monopoly_proxy.h"
 #include "features/monopoly/monopoly_rank_view.h"
 #include "features/monopoly/mysterious_shop_view.h"
 #include "features/monopoly/tour_awards_view.h"

@@ -14,11 +14,10 @@
 #include "features/activity/rank_entry_view.h"
 #include "features/activity/touzi_view.h"
 #include "features/activity/year_celebrate_view.h"
-#include "features/city/main_top_layer_view.h"
-#include "features/city/unlocks.h"
 #include "features/common/activity_parts.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
+#include "features/common/unlocks.h"
 #include "features/daily_welfare/daily_diamonds_view.h"
 #include "features/event_shops/crystal_shop_view.h"
 #include "features/event_shops/exchange_view.h"
@@ -140,7 +139,7 @@ void ActiveProxy::openMainHub(const ActivitySwitchReply& reply) {
     if (!hub) return;
     hub->setSwitch(reply);
     hub->nextStep(*jumpId_);
-    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->setPageButtonIndex(mainHubPage);
+    if (Pages* scene = pages()) scene->changePageView(mainHubPage);
 }
 
 void ActiveProxy::openLimitedHub(const ActivitySwitchReply& reply) {

@@ -1,11 +1,11 @@
 #include "features/activity/login_award_view.h"
 
 #include "cache/fortune.h"
+#include "cache/player.h"
 #include "conf/activity/item_display.h"
 #include "conf/sys.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/rank_entry_view.h"
-#include "features/city/main_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_pop_up.h"
@@ -79,7 +79,7 @@ void LoginAwardView::setData(const LoginGiftReply& reply) {
         button.setTitle(tr("JUST_BUY"));
     }
     if (reply.itemList.empty()) return;
-    if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
+    cache().Player->mainRedPointsChanged();
     showClaimedRewards(reply.itemList, {.countInName = true, .closeCaption = tr("HSUI_DESC12")});
 }
 

@@ -9,6 +9,7 @@
 #include "features/common/screen.h"
 #include "features/lottery_wheels/cornucopia_proxy.h"
 #include "features/monopoly/active_monopoly_view.h"
+#include "features/monopoly/monopoly_proxy.h"
 #include "features/navigation/navigation.h"
 #include "features/ranking/consume_gift_view.h"
 #include "features/recharge/unlock_gift_views.h"

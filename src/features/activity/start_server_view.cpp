@@ -1,7 +1,7 @@
 #include "features/activity/start_server_view.h"
 
+#include "cache/player.h"
 #include "conf/activity/welfare.h"
-#include "features/city/main_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_cells.h"
@@ -50,7 +50,7 @@ void StartServerProxy::add_516170(const NewbieClaimReply& reply) {
 }
 
 void StartServerView::init() {
-    if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setfirstStartServer();
+    cache().Player->newbieEventSeen();
     proxy().StartServer->send_116169(0);
     buildDays();
     for (int tab = 1; tab <= tabCount; ++tab) {

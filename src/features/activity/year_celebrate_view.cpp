@@ -1,11 +1,11 @@
 #include "features/activity/year_celebrate_view.h"
 
+#include "cache/player.h"
 #include "conf/activity/active.h"
 #include "conf/activity/item_display.h"
 #include "conf/item.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/rank_entry_view.h"
-#include "features/city/main_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
@@ -97,7 +97,7 @@ void YearCelebrateView::answered(int, int32_t remainTime, const std::vector<Rewa
                                 {.show = showOnHub(G_getCountdownStr), .tickAtOnce = true});
     }
     if (!paid) return;
-    if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
+    cache().Player->mainRedPointsChanged();
     if (!items.empty()) showClaimedRewards(items, {.countInName = true, .unlessOpen = true});
 }
 

@@ -9,8 +9,8 @@
 #include "features/bag/change_name_view.h"
 #include "features/bag/pack_proxy.h"
 #include "features/chat/horn_view.h"
-#include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/common/unlocks.h"
 #include "features/navigation/navigation.h"
 #include "features/redbag/redbag_views.h"
 

@@ -1,7 +1,7 @@
 #include "features/battle/battle_gateway.h"
 #include "features/battle/result_view.h"
-#include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/common/unlocks.h"
 #include "features/navigation/navigation.h"
 #include "features/player/level_up_view.h"
 #include "frame/scene_mgr.h"

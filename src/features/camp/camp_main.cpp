@@ -13,7 +13,6 @@
 #include "features/camp/camp_compare_view.h"
 #include "features/camp/camp_proxy.h"
 #include "features/camp/camp_view.h"
-#include "features/city/fuben_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"

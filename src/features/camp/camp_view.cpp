@@ -6,7 +6,6 @@
 #include "conf/table.h"
 #include "features/camp/camp_main.h"
 #include "features/camp/camp_proxy.h"
-#include "features/city/fuben_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
 #include "frame/effect_mgr.h"

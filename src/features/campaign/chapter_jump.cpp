@@ -1,3 +1,5 @@
+#include "features/campaign/chapter_jump.h"
+
 #include "cache/copy.h"
 #include "cache/fight.h"
 #include "features/activity/rank_entry_view.h"

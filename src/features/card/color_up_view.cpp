@@ -9,12 +9,12 @@
 #include "features/card/devour_material_view.h"
 #include "features/card/growth_proxy.h"
 #include "features/card/sprite_7s_view.h"
-#include "features/city/unlocks.h"
 #include "features/common/absorb.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
+#include "features/common/unlocks.h"
 #include "features/navigation/navigation.h"
 #include "frame/dialogs/noenought_view.h"
 

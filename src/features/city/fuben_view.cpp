@@ -8,8 +8,8 @@
 #include "features/boss/boss_proxy.h"
 #include "features/camp/camp_proxy.h"
 #include "features/city/main_scene.h"
-#include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/common/unlocks.h"
 #include "features/contest/contest_proxy.h"
 #include "features/cross/cross_proxy.h"
 #include "features/dungeon/day_fuben_proxy.h"
@@ -58,14 +58,6 @@ void FubenView::nextStep(int mode) {
 
 void FubenView::onCloseSelfView() {
     G_mainView();
-}
-
-void lightHubTab() {
-    if (mainScene()) mainScene()->setOnlyPageIndex(MainScene::hubPage);
-}
-
-void returnToHub() {
-    mainScene()->changePageView(MainScene::hubPage);
 }
 
 void enterHubMode(int mode) {

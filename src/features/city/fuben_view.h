@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/common/hub.h"
 #include "frame/base_view.h"
 
 namespace gb {
@@ -22,15 +23,7 @@ private:
     std::vector<const HubRow*> rows_;
 };
 
-namespace _viewname {
-inline constexpr ViewName<FubenView> FUNBENVIEW{"FUNBENVIEW", "fuben.FubenView"};
-}
-
 /// Sends the entry request of a `hub_mode`, whose reply opens its screen. It checks no level.
 void enterHubMode(int mode);
-/// For a mode's screen, whichever way led to it: the tab that is lit takes no taps.
-void lightHubTab();
-/// Leaves a mode's screen for the hub.
-void returnToHub();
 
 }  // namespace gb

@@ -3,6 +3,8 @@
 #include <ranges>
 
 #include "cache/globals.h"
+#include "cache/player.h"
+#include "cache/registry.h"
 #include "conf/open_func.h"
 #include "conf/text.h"
 #include "features/chat/horn_tips_view.h"
@@ -10,7 +12,7 @@
 #include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
 #include "features/city/notices_view.h"
-#include "features/city/unlocks.h"
+#include "features/city/open_func_view.h"
 #include "features/common/tips.h"
 #include "features/login/login_proxy.h"
 #include "features/settings/debug_view.h"
@@ -57,6 +59,10 @@ void MainScene::loading(Callback<> done) {
     addView(mgr().ViewMgr->createView(_viewname::MAIN_TOP_LAYER));
     if (globals().g_debug_view) addView(mgr().ViewMgr->createView(_viewname::DEBUG), Band::debug);
     mgr().ViewMgr->stackChanged.connect(this, [this] { arrangeBars(); });
+    cache().Player->unlocked.connect(this, [](const OpenFuncRow& row) {
+        if (!mgr().ViewMgr->get(_viewname::OPEN_FUNC))
+            mgr().ViewMgr->showView(_viewname::OPEN_FUNC).setData(row);
+    });
     done();
 }
 

@@ -11,8 +11,8 @@
 #include "features/chat/chatting_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/main_view.h"
-#include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/common/unlocks.h"
 #include "features/guide/guide_mgr.h"
 #include "features/player/level_up_view.h"
 #include "frame/loading.h"
@@ -24,8 +24,6 @@ namespace {
 enum Tab { cityTab = 1, lineupTab, campaignTab, adventureTab, hubTab, activityTab };
 
 constexpr float marqueeFontSize = 20;
-/// Nothing puts this double-eleven marker on the bar, but the double-eleven page takes one off, should it be.
-constexpr std::string_view active11Marker = "Active11";
 constexpr float largestMarqueeFont = 48;
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
@@ -93,6 +91,7 @@ void MainTopLayerView::init() {
     setRedPoint();
     cache().Player->topRedPointsChanged.connect(this, [this] { setRedPoint(); });
     cache().Player->chatNumberChanged.connect(this, [this](int unread) { setChatNumber(unread); });
+    cache().Player->marqueeChanged.connect(this, [this] { createMarquee(); });
 }
 
 void MainTopLayerView::setPageButtonIndex(int tab) {
@@ -127,10 +126,6 @@ void MainTopLayerView::bottomBtnsState(bool shown) {
 
 void MainTopLayerView::setBadge(int tab, int number) const {
     GUIButton(*tabs_.getButton(tab), {22, 16}).setNumber(number);
-}
-
-void MainTopLayerView::clearAcitve11() {
-    if (Node* marker = find(active11Marker)) marker->removeFromParent();
 }
 
 void MainTopLayerView::setRedPoint() {

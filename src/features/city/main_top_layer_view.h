@@ -11,10 +11,6 @@ public:
     MainTopLayerView() : BaseView({.showtype = view_show_type::OTHER, .chatButton = ChatButton::leaves}) {}
 
     void setRedPoint();
-    /// What the double-eleven page calls as it opens; the bar adds nothing for it.
-    void initActive11() {}
-    /// Takes the double-eleven marker off the bar, should it wear one.
-    void clearAcitve11();
     void setFbRed();
     void setChatNumber(int unread);
     void createMarquee();

@@ -16,8 +16,8 @@
 #include "features/city/fuben_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/open_func_view.h"
-#include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/common/unlocks.h"
 #include "features/contest/contest_proxy.h"
 #include "features/guessing/cash_time.h"
 #include "features/guide/guide_mgr.h"
@@ -127,10 +127,6 @@ bool takeDailyDot() {
 
 }  // namespace
 
-void refreshCityRedPoints() {
-    if (MainView* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
-}
-
 void MainView::init() {
     bindSideButtons();
     bindBuildings();
@@ -144,7 +140,12 @@ void MainView::init() {
         setHaoLi();
     });
     cache().Player->mainRedPointsChanged.connect(this, [this] { setRedPoint(); });
+    cache().Player->propertiesPushed.connect(this, [this] {
+        setRedPoint();
+        hidbtn();
+    });
     cache().Player->giftEventsChanged.connect(this, [this] { setHaoLi(); });
+    cache().Player->newbieEventSeen.connect(this, [this] { setfirstStartServer(); });
 }
 
 void MainView::onEnter() {

@@ -37,7 +37,4 @@ namespace _viewname {
 inline constexpr ViewName<MainView> MAIN{"MAIN", "main.MainView"};
 }
 
-/// Calls `setRedPoint` of the city, if it is open.
-void refreshCityRedPoints();
-
 }  // namespace gb

@@ -2,6 +2,7 @@
 
 #include "conf/item_record.h"
 #include "conf/open_func.h"
+#include "features/common/unlocks.h"
 #include "frame/base_view.h"
 
 namespace gb {
@@ -32,9 +33,5 @@ private:
     ItemPtr item_;
     int time_ = 0;
 };
-
-namespace _viewname {
-inline constexpr ViewName<OpenFuncView> OPEN_FUNC{"OPEN_FUNC", "guide.OpenFuncView"};
-}
 
 }  // namespace gb

@@ -5,6 +5,15 @@
 
 namespace gb {
 
+/// A stage of the campaign.
+struct ChapterJump {
+    int chapter = 0;
+    /// The difficulty: 2 normal, 3 elite, 7 nightmare.
+    int level = 0;
+    /// The stage's position in its chapter.
+    int index = 0;
+};
+
 /// The screens of other features that the shared parts lead to, reached as `mgr().jumps`. This folder knows
 /// none of those screens: it only asks, and the navigation, which knows them, listens. Nothing happens where
 /// nobody listens.
@@ -17,6 +26,8 @@ struct Jumps : Owner {
     Signal<int> showItem;
     /// The lineup page with its runes shown.
     Signal<> lineupRunes;
+    /// A stage of the campaign, for a material that it drops.
+    Signal<const ChapterJump&> stage;
 };
 
 }  // namespace gb

@@ -3,7 +3,6 @@
 #include "cache/activity.h"
 #include "conf/activity/double_eleven.h"
 #include "engine/scene/placement.h"
-#include "features/city/main_top_layer_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
@@ -26,10 +25,6 @@ constexpr int wheel = 3;
 }  // namespace
 
 void Active_11MianView::init() {
-    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) {
-        topLayerAtStart_ = true;
-        top->initActive11();
-    }
     child<ListView>("ListView_2").setRowMaker([this] { return layout().make("Button_40"); });
     child<ListView>("ListView_6").setRowMaker([this] { return getCloneRe_item(); });
     for (int tag = 1; tag <= tabCount; ++tag)
@@ -175,8 +170,6 @@ void Active_11MianView::updateChouInfo(const DoubleDrawReply& reply) {
 }
 
 void Active_11MianView::onCloseSelfView() {
-    if (topLayerAtStart_)
-        if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->clearAcitve11();
     G_mainView();
 }
 

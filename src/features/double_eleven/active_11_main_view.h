@@ -46,7 +46,6 @@ private:
     /// The open tab: 1 recharge, 2 sign-in, 3 wheel.
     int tag_ = 0;
     std::vector<Weak<Button>> tabs_;
-    bool topLayerAtStart_ = false;
     /// The sign-in or wheel panel now shown.
     Weak<active_sign> sign_;
     Weak<active_chou> chou_;

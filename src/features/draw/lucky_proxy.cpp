@@ -3,9 +3,9 @@
 #include "cache/fortune.h"
 #include "cache/lucky_draw.h"
 #include "cache/pack.h"
+#include "cache/player.h"
 #include "conf/sys.h"
 #include "features/bag/get_item_view.h"
-#include "features/city/main_view.h"
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
 #include "features/draw/lucky_view.h"
@@ -76,7 +76,7 @@ void LuckyProxy::keepDataInfo(const DrawReply& reply, const DrawRequest& request
         if (LuckyView* screen = mgr().ViewMgr->get(_viewname::LUCKYDRAW)) screen->severCallBack(reply.items);
         mgr().Guide->continueGuide__({1006});
     }
-    refreshCityRedPoints();
+    cache().Player->mainRedPointsChanged();
 }
 
 }  // namespace gb

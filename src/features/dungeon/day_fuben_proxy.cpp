@@ -4,7 +4,6 @@
 #include "cache/player.h"
 #include "conf/dungeon/day_fuben.h"
 #include "features/battle/battle_gateway.h"
-#include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/dungeon/day_fuben_view.h"
 #include "features/navigation/navigation.h"
@@ -33,7 +32,7 @@ void DayFubenProxy::onState(const DungeonStateReply& reply) {
 void DayFubenProxy::onTryBought(const BuyDungeonTryReply& reply, const BuyDungeonTryRequest& request) {
     if (reply.status != status::ok) return;
     cache().Player->_setDayFubenNumber(cache().Player->getDayFubenNumber() + 1);
-    if (auto* bar = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) bar->setRedPoint();
+    cache().Player->topRedPointsChanged();
     cache().DayFuben->setVipBuyCount(request.fbType, reply.vipBuyCount);
     if (auto* page = mgr().ViewMgr->get(_viewname::FUBEN_DAY)) page->updateUi();
 }

@@ -1,12 +1,12 @@
 #include "features/event_shops/exchange_view.h"
 
 #include "cache/pack.h"
+#include "cache/player.h"
 #include "conf/activity/active.h"
 #include "conf/activity/activity_ids.h"
 #include "conf/item.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/rank_entry_view.h"
-#include "features/city/main_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_cells.h"
@@ -45,7 +45,7 @@ void ExchangeView::add_516186(const LimitedExchangeReply& reply) {
     if (mode_ == 1) {
         list.settle();
         list.setOffset(std::min(offset, list.maxOffset()));
-        if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
+        cache().Player->mainRedPointsChanged();
         showClaimedRewards(reply.itemList, {.unlessOpen = true});
         return;
     }

@@ -9,9 +9,8 @@
 #include "cache/rune.h"
 #include "features/bag/pack_proxy.h"
 #include "features/card/pet_detail_view.h"
-#include "features/city/main_top_layer_view.h"
-#include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/common/unlocks.h"
 #include "features/formation/battle_list_view.h"
 #include "features/formation/card_display.h"
 #include "features/formation/card_friend.h"
@@ -173,7 +172,7 @@ void FormationView::next_role() {
 void FormationView::setFruitRedpoint() {
     const bool waits = showdata_ && G_getRedPointAtIdx(cache().Player->getFruitRedpoint(), selectedSeat());
     GUIButton(child("Button_2")).setNumber(dotIf(waits));
-    if (auto* bar = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) bar->setRedPoint();
+    cache().Player->topRedPointsChanged();
 }
 
 void FormationView::updateGeneMark() {

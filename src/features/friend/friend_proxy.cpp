@@ -5,7 +5,6 @@
 #include "cache/player.h"
 #include "engine/base/clock.h"
 #include "features/chat/chatting_view.h"
-#include "features/city/main_view.h"
 #include "features/common/screen.h"
 #include "features/friend/friend_view.h"
 
@@ -74,7 +73,7 @@ void FriendProxy::reqGetMenualListCallback(const GiftListReply& reply) {
     if (reply.status != status::ok) return;
     // Claimed gifts stay listed, but they are no longer waiting.
     cache().Player->_setHaoYNumber(unclaimedGifts(reply.friendList));
-    refreshCityRedPoints();
+    cache().Player->mainRedPointsChanged();
     if (auto* view = mgr().ViewMgr->get(_viewname::FRIEND))
         view->setListData(friend_tab::gifts, sortItems(reply.friendList), reply.canLingTl);
 }

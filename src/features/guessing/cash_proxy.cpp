@@ -1,7 +1,6 @@
 #include "features/guessing/cash_proxy.h"
 
 #include "cache/player.h"
-#include "features/city/main_view.h"
 #include "features/common/screen.h"
 #include "features/guessing/cash_views.h"
 
@@ -28,7 +27,7 @@ void CashProxy::add_516192(const CashGuessReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     const int cost = conf().CashConf->setting(cash_setting::every_cost_coin);
     cache().Player->setCashAward(reply.leftFree > 0 || reply.coinNum >= cost ? 1 : 0);
-    if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setHaoLi();
+    cache().Player->giftEventsChanged();
     if (auto* game = mgr().ViewMgr->get(_viewname::ACTIVE_CASH_GAME)) game->add_516192(reply);
 }
 

@@ -4,7 +4,6 @@
 
 #include "cache/player.h"
 #include "conf/guide/guide.h"
-#include "features/city/head_view.h"
 #include "features/common/screen.h"
 #include "features/guide/spotlight.h"
 #include "frame/effect_mgr.h"
@@ -112,7 +111,7 @@ const Node* GuideView::skipSpot() {
         const Node* spot = view && view->onStage() && view->shown() ? view->find(skipSpotName) : nullptr;
         return spot && spot->shown() ? spot : nullptr;
     };
-    const HeadView* head = mgr().ViewMgr->get(_viewname::HEAD);
+    const BaseView* head = mgr().ViewMgr->get(mgr().ViewMgr->pathOf("HEAD"));
     if (const Node* spot = spotIn(head)) return spot;
     // A page's place counts while nothing stands over the page but the bars.
     const BaseScene* scene = mgr().SceneMgr->get(_scenename::MAIN);

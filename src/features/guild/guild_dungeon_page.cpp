@@ -11,6 +11,7 @@
 #include "features/guild/guild_proxy.h"
 #include "features/guild/guild_reward_view.h"
 #include "features/guild/guild_two_rank.h"
+#include "features/guild/guild_view.h"
 #include "features/guild/guild_zhanji_view.h"
 #include "features/navigation/navigation.h"
 #include "message/guild.h"

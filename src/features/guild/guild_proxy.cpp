@@ -7,6 +7,7 @@
 #include "features/common/screen.h"
 #include "features/common/tips.h"
 #include "features/guild/guild_screens.h"
+#include "features/guild/guild_view.h"
 #include "features/navigation/navigation.h"
 #include "frame/sound_mgr.h"
 

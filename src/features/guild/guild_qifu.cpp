@@ -10,6 +10,7 @@
 #include "features/common/screen.h"
 #include "features/guild/guild_dungeon_page.h"
 #include "features/guild/guild_proxy.h"
+#include "features/guild/guild_view.h"
 #include "features/navigation/navigation.h"
 #include "features/shop/goods_cell.h"
 #include "frame/effect_mgr.h"

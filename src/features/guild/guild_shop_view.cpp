@@ -6,6 +6,7 @@
 #include "conf/item.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/guild/guild_view.h"
 #include "features/navigation/navigation.h"
 #include "features/shop/goods_cell.h"
 #include "features/shop/shop_buy_view.h"

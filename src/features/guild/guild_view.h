@@ -26,6 +26,9 @@ private:
     GuildBaseInfo shown_;
 };
 
+/// Back to the guild hall, with the guild's cached record.
+void G_MainGuild();
+
 /// Under the hall and the guild's full pages: rankings, members, news, the way back and the
 /// management menu.
 class GuildBar : public BaseView {

@@ -9,7 +9,7 @@
 #include "conf/item.h"
 #include "conf/sys.h"
 #include "features/battle/battle_gateway.h"
-#include "features/city/fuben_view.h"
+#include "features/common/hub.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/contest/contest_proxy.h"

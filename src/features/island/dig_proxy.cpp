@@ -5,7 +5,6 @@
 #include "cache/player.h"
 #include "conf/shop/recharge.h"
 #include "engine/base/log.h"
-#include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/island/dig_friend.h"
 #include "features/island/dig_main_frame.h"
@@ -39,7 +38,7 @@ void redrawSlot(const IslandRecord* island) {
 void changeDigCounter(int change) {
     const int64_t counted = int64_t(cache().Player->getDigNumber()) + change;
     cache().Player->_setDigNumber(int(std::clamp<int64_t>(counted, 0, INT32_MAX)));
-    if (auto* bar = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) bar->setFbRed();
+    cache().Player->topRedPointsChanged();
 }
 
 void tellNoSpeedUpLeft() {

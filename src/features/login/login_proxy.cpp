@@ -10,8 +10,6 @@
 #include "conf/guide/guide.h"
 #include "features/activity/active_proxy.h"
 #include "features/adventure/adventure_proxy.h"
-#include "features/city/main_top_layer_view.h"
-#include "features/city/main_view.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
 #include "features/navigation/navigation.h"
@@ -40,7 +38,6 @@ const char* nameRefusal(int32_t status) {
 
 void showMarquee(const std::string& text) {
     cache().Player->keepGongGao(text);
-    if (auto* bar = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) bar->createMarquee();
 }
 
 }  // namespace
@@ -125,7 +122,7 @@ void LoginProxy::bagCallBack(const BagReply& reply) {
     cache().Pack->setPackInfo(reply.packInfo);
     cache().Equipment->setEquitpmentInfo(reply.equipInfo);
     cache().Rune->setInfo(reply);
-    if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
+    cache().Player->mainRedPointsChanged();
 }
 
 void LoginProxy::reqCreateRole(const CreateRoleRequest& request) {

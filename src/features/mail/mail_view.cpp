@@ -5,11 +5,10 @@
 #include "conf/constants.h"
 #include "engine/base/clock.h"
 #include "engine/base/utf8.h"
-#include "features/city/fuben_view.h"
-#include "features/city/unlocks.h"
 #include "features/common/item_cell.h"
 #include "features/common/message_item.h"
 #include "features/common/screen.h"
+#include "features/common/unlocks.h"
 #include "features/contest/contest_proxy.h"
 #include "features/island/dig_proxy.h"
 #include "features/mail/mail_proxy.h"
@@ -209,10 +208,7 @@ void MailView::fillRow(Node& row, size_t index) {
         case mail_kind::arenaNotice:
             if (withItems) break;
             setButton(right, "MAILVIEW_QJJ", true);
-            right.onTap({this, [] {
-                             if (auto* hub = pages()->changeView(Pages::hubPage, _viewname::FUNBENVIEW))
-                                 hub->nextStep(hub_mode::arena);
-                         }});
+            right.onTap({this, [] { openHubMode(hub_mode::arena); }});
             break;
         case mail_kind::islandReport:
             setButton(right, "DEC_ERR_06", true);

@@ -6,7 +6,6 @@
 #include "conf/lottery/monopoly.h"
 #include "engine/text/label.h"
 #include "features/activity/rank_entry_view.h"
-#include "features/city/main_top_layer_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
 #include "features/monopoly/monopoly_proxy.h"
@@ -205,7 +204,7 @@ void ActiveMonopolyView::setRedPoint() {
     const int64_t waiting =
         playing_ ? int64_t{freeRolls} + luckyDice + std::max(record_.tourAwardTimes, 0) : int64_t{luckyDice};
     cache().Player->_setATT_40915(int(std::min<int64_t>(waiting, INT32_MAX)));
-    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->setRedPoint();
+    cache().Player->topRedPointsChanged();
 }
 
 void ActiveMonopolyView::showNumText(int freeRolls) {

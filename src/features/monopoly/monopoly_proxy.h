@@ -5,6 +5,9 @@
 
 namespace gb {
 
+/// Asks for the dice board's state, which reaches the board while it is open.
+void G_refreshMonoView();
+
 /// The dice board's requests. Every one waits for its reply, which reaches its screen only while that is
 /// open.
 class MonopolyProxy : public BaseProxy {

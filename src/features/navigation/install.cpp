@@ -1,3 +1,4 @@
+#include "features/campaign/chapter_jump.h"
 #include "features/common/jumps.h"
 #include "features/navigation/item_details.h"
 #include "features/navigation/navigation.h"
@@ -11,6 +12,7 @@ void installNavigation(Game& game) {
     jumps.goTo.connect(&game, G_GoToView);
     jumps.showItem.connect(&game, G_openItem);
     jumps.lineupRunes.connect(&game, showLineupRunes);
+    jumps.stage.connect(&game, G_GotoChapter);
 }
 
 }  // namespace gb

@@ -6,6 +6,7 @@
 #include "features/card/pet_detail_view.h"
 #include "features/city/fuben_view.h"
 #include "features/city/main_top_layer_view.h"
+#include "features/city/notices_view.h"
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
 #include "features/contest/contest_winner_set.h"
@@ -111,6 +112,14 @@ void showLineupRunes() {
     G_mainView();
     if (Pages* scene = pages()) scene->changePageView(Pages::lineupPage);
     if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->CallbtnFuben();
+}
+
+void openHubMode(int mode) {
+    if (auto* hub = pages()->changeView(Pages::hubPage, _viewname::FUNBENVIEW)) hub->nextStep(mode);
+}
+
+void showNotices() {
+    mgr().ViewMgr->showView(_viewname::SYS_GONGGAO).setData();
 }
 
 void G_setMaintopinit() {

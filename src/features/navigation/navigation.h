@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "conf/jump.h"
+#include "features/common/jumps.h"
 
 namespace gb {
 
@@ -15,27 +16,15 @@ void G_GoBuyTili();
 
 /// Back to the city, on tab 1.
 void G_mainView();
-/// Back to the guild hall, with the guild's cached record.
-void G_MainGuild();
-/// Asks for the dice board's state, which reaches the board while it is open.
-void G_refreshMonoView();
 /// Takes the highlight off the tabs.
 void G_setMaintopinit();
+/// Opens the hub as the page and taps the tile of a `hub_mode`.
+void openHubMode(int mode);
+/// The notices of the game, as they come after the login.
+void showNotices();
 /// The lineup page with its runes shown, from wherever the player is.
 void showLineupRunes();
 
-/// A stage of the campaign.
-struct ChapterJump {
-    int chapter = 0;
-    /// The difficulty: 2 normal, 3 elite, 7 nightmare.
-    int level = 0;
-    /// The stage's position in its chapter.
-    int index = 0;
-};
-/// Shows that stage, loading its chapter first if need be.
-void G_GotoChapter(const ChapterJump& jump);
-/// The second half of that, once the chapter is known.
-void G_GotoChapterPrepare();
 /// Returns to the screen from which the player went looking for a material.
 void G_BackToMaterial();
 

@@ -17,9 +17,6 @@
 #include "features/bag/pack_view.h"
 #include "features/big_world/world_map_view.h"
 #include "features/card/pet_detail_view.h"
-#include "features/city/head_view.h"
-#include "features/city/main_top_layer_view.h"
-#include "features/city/main_view.h"
 #include "features/common/screen.h"
 #include "features/cross/cross_machine_view.h"
 #include "features/cross/cross_main_view.h"
@@ -60,7 +57,7 @@ bool delivered(const Reply& push, std::string_view what) {
 
 void refreshProfileAndHead() {
     if (auto* profile = mgr().ViewMgr->get(_viewname::ROLE)) profile->updateUi();
-    if (auto* head = mgr().ViewMgr->get(_viewname::HEAD)) head->updateUi();
+    cache().Player->headChanged();
 }
 
 /// The server counts units; a purchase is as many as the weakest item of that kind gives.
@@ -125,11 +122,8 @@ void RadioProxy::returnRoleProperty(const PropertyPush& push) {
         mgr().ViewMgr->showView(_viewname::VIP_TIPS).setData(player.getVip());
     if (pushed.contains(LV)) levelRose(snapshot);
     refreshProfileAndHead();
-    if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) {
-        city->setRedPoint();
-        city->hidbtn();
-    }
-    if (auto* tabs = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) tabs->setRedPoint();
+    cache().Player->propertiesPushed();
+    cache().Player->topRedPointsChanged();
     if (auto* map = mgr().ViewMgr->get(_viewname::DWORLD_MAIN)) map->setRedPoint();
     if (mgr().ViewMgr->get(_viewname::GUILD_SCIENCE)) proxy().guild->send_117501({guild_tech_op::state, 0});
 }
@@ -171,8 +165,8 @@ void RadioProxy::returnPack(const PackPush& push) {
     proxy().card->bagChanged(change.equipmentChanged || change.runesChanged);
     if (change.wornPieceChanged) mgr().ViewMgr->closeView(_viewname::EQUIPMENT_MESSAGE);
     if (auto* detail = mgr().ViewMgr->get(_viewname::PETDETAIL)) detail->updateDataSelect();
-    if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
-    if (auto* head = mgr().ViewMgr->get(_viewname::HEAD)) head->updateUi();
+    cache().Player->mainRedPointsChanged();
+    cache().Player->headChanged();
     if (auto* bag = mgr().ViewMgr->get(_viewname::PACK)) {
         bag->setData();
         bag->updateUi();
@@ -222,7 +216,7 @@ void RadioProxy::reqMaterialInfoCallbacl(const MaterialsReply& reply, const Mate
         bag->initPageData();
         bag->initAllPanle(PackView::materialsTab);
     }
-    if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
+    cache().Player->mainRedPointsChanged();
 }
 
 }  // namespace gb

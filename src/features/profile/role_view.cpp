@@ -9,9 +9,8 @@
 #include "engine/base/clock.h"
 #include "features/chat/chatting_view.h"
 #include "features/chat/horn_tips_view.h"
-#include "features/city/notices_view.h"
-#include "features/city/unlocks.h"
 #include "features/common/screen.h"
+#include "features/common/unlocks.h"
 #include "features/guild/guild_proxy.h"
 #include "features/navigation/navigation.h"
 #include "features/player/radio_proxy.h"
@@ -63,7 +62,7 @@ void RoleView::bindButtons() {
     });
     onTap("Button_settings", [this] { openSettings(); });
     onTap("Button_strategy", [this] { openGuideBook(); });
-    onTap("Button_notices", [] { mgr().ViewMgr->showView(_viewname::SYS_GONGGAO).setData(); });
+    onTap("Button_notices", showNotices);
 }
 
 void RoleView::hideWhatIsUnderReview() {

@@ -4,7 +4,6 @@
 #include "conf/profile/honours.h"
 #include "features/big_world/base_image_view.h"
 #include "features/big_world/base_view.h"
-#include "features/city/head_view.h"
 #include "features/common/screen.h"
 #include "features/profile/honour_pickers.h"
 #include "features/profile/role_view.h"
@@ -43,7 +42,7 @@ void TitleProxy::reqReplaceHeadCallback(const UsePortraitReply& reply) {
     PlayerCache& player = *cache().Player;
     player.setHead(withPortrait(player.getHead(), player.getRoleSex(), reply.headId));
     if (auto* profile = mgr().ViewMgr->get(_viewname::ROLE)) profile->updateUi();
-    if (auto* head = mgr().ViewMgr->get(_viewname::HEAD)) head->updateUi();
+    cache().Player->headChanged();
     G_TipsOfstr(tr("HEAD_TIPS1"));
 }
 

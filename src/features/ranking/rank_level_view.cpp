@@ -1,11 +1,11 @@
 #include "features/ranking/rank_level_view.h"
 
+#include "cache/player.h"
+#include "conf/activity/active.h"
 #include "conf/activity/item_display.h"
 #include "conf/sys.h"
 #include "engine/base/clock.h"
 #include "features/activity/active_proxy.h"
-#include "features/activity/active_view.h"
-#include "features/city/main_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/screen.h"
 #include "features/navigation/item_details.h"
@@ -124,8 +124,8 @@ void RankLevel::updateRedPoint() {
         cache().Player->setRankLevel(0);
     else
         cache().Player->setRankPower(0);
-    if (auto* hub = mgr().ViewMgr->get(_viewname::ACTIVITY)) hub->setRedPoint();
-    if (auto* city = mgr().ViewMgr->get(_viewname::MAIN)) city->setRedPoint();
+    cache().Player->activityRedPointsChanged();
+    cache().Player->mainRedPointsChanged();
 }
 
 void RankLevel::dzCallBack(int n) {

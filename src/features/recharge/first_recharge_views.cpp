@@ -4,13 +4,12 @@
 #include "conf/activity/item_display.h"
 #include "conf/sys.h"
 #include "features/activity/active_proxy.h"
-#include "features/city/main_top_layer_view.h"
-#include "features/city/open_func_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_cells.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
+#include "features/common/unlocks.h"
 #include "features/navigation/navigation.h"
 #include "features/shop/shop_proxy.h"
 
@@ -38,7 +37,7 @@ void ActiveFirstTop::init() {
     fillRewardCells(child<RewardRow>("Cells"), firstReward());
     state_ = cache().Player->getFirst40303();
     if (state_ >= first_recharge::claimed) return closeSelfView();
-    if (auto* unlock = mgr().ViewMgr->get(_viewname::OPEN_FUNC)) unlock->onCloseSelfView();
+    if (BaseView* unlock = mgr().ViewMgr->get(_viewname::OPEN_FUNC.path)) unlock->onCloseSelfView();
     setClaimButton(child<Button>("Button_1"), ClaimState::claimable, tr(buttonTitle(state_)));
     onTap("Button_1", [this] { use(); });
 }
@@ -102,7 +101,7 @@ void FristRechargeUi::init() {
     child("Image_3").setVisible(false);
     child<Button>("Button_8_4_0").setTitle(tr("MAILVIEW_GET"));
     onTap("Button_8_4_0", [this] { claimTier(); });
-    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->toinitlistbtn();
+    G_setMaintopinit();
 }
 
 void FristRechargeUi::setData(const FirstChargeOfferReply& reply) {

@@ -5,7 +5,6 @@
 #include "conf/item.h"
 #include "conf/science/science_core.h"
 #include "engine/anim/armature.h"
-#include "features/city/main_top_layer_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"

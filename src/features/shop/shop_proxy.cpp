@@ -2,8 +2,6 @@
 
 #include "cache/player.h"
 #include "cache/shop.h"
-#include "features/activity/active_view.h"
-#include "features/city/main_top_layer_view.h"
 #include "features/common/screen.h"
 #include "features/cross/cross_spend_view.h"
 #include "features/event_shops/ji_fen_shop.h"
@@ -112,12 +110,12 @@ void ShopProxy::onFirstReward(const FirstRewardReply& reply) {
     if (reply.status != status::ok) return ask(tr("RECHARGE_PLEASE"), {this, [] { G_GoReCharge(); }});
     cache().Player->_setFirt(first_recharge::claimed);
     updateShopUI();
-    if (auto* hub = mgr().ViewMgr->get(_viewname::ACTIVITY)) hub->setRedPoint();
+    cache().Player->activityRedPointsChanged();
     if (auto* page = mgr().ViewMgr->get(_viewname::FIRST_VIEW_R)) {
         page->setData();
         page->showgetView();
     }
-    if (auto* top = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER)) top->setRedPoint();
+    cache().Player->topRedPointsChanged();
 }
 
 void ShopProxy::onFirstCharge(const FirstChargeClaimReply& reply, const FirstChargeClaimRequest& request) {

@@ -1,7 +1,6 @@
 #include "features/shop/sign_in_proxy.h"
 
 #include "cache/player.h"
-#include "features/city/main_view.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
 #include "features/shop/sign_in_view.h"
@@ -25,7 +24,7 @@ void SignInProxy::reqAwardItemsCallback(const SignInReply& reply) {
     if (reply.status != status::ok) return;
     if (SignInView* page = mgr().ViewMgr->get(_viewname::SINGNIN)) page->getAwardSucc(reply);
     cache().Player->_setQDnumber(0);
-    refreshCityRedPoints();
+    cache().Player->mainRedPointsChanged();
 }
 
 }  // namespace gb

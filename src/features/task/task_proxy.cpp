@@ -2,7 +2,6 @@
 
 #include "cache/player.h"
 #include "cache/taskinfo.h"
-#include "features/city/main_view.h"
 #include "features/common/screen.h"
 #include "features/task/achievement_view.h"
 #include "features/task/task_banner.h"
@@ -35,7 +34,7 @@ void taskProxy::allcallback(const TaskListReply& reply, const TaskListRequest& r
                                      : cache().Taskinfo->keeptaskAchievement(reply);
     if (AchievementView* screen = achievementScreen()) screen->setData();
     if (TaskView* screen = taskScreen()) screen->setData();
-    refreshCityRedPoints();
+    cache().Player->mainRedPointsChanged();
 }
 
 void taskProxy::getcallback(const TaskClaimReply& reply) {
@@ -52,7 +51,7 @@ void taskProxy::getcallback(const TaskClaimReply& reply) {
             screen->setData();
         }
     }
-    refreshCityRedPoints();
+    cache().Player->mainRedPointsChanged();
 }
 
 void taskProxy::resetTask(const TasksDonePush& push) {
@@ -61,7 +60,7 @@ void taskProxy::resetTask(const TasksDonePush& push) {
     G_TaskShow();
     for (const TaskInfo& record : push.taskInfos) cache().Taskinfo->updateTask(record);
     if (TaskView* screen = taskScreen()) screen->setCallBack();
-    refreshCityRedPoints();
+    cache().Player->mainRedPointsChanged();
 }
 
 void taskProxy::add_513004(const TaskChestReply& reply) {
@@ -69,7 +68,7 @@ void taskProxy::add_513004(const TaskChestReply& reply) {
     cache().Player->_setGetTaskHy(std::max(cache().Player->getGetTaskHy() - 1, 0));
     cache().Taskinfo->sethySign(reply.hySign);
     if (TaskView* screen = taskScreen()) screen->update1();
-    refreshCityRedPoints();
+    cache().Player->mainRedPointsChanged();
 }
 
 void taskProxy::add_505004(const PointShopReply& reply) {

@@ -4,7 +4,7 @@
 #include "cache/fight.h"
 #include "cache/player.h"
 #include "features/battle/battle_gateway.h"
-#include "features/city/fuben_view.h"
+#include "features/common/hub.h"
 #include "features/common/screen.h"
 #include "features/tower/award_dialogs.h"
 #include "features/tower/climb_tower_view.h"

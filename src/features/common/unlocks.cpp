@@ -1,7 +1,6 @@
-#include "features/city/unlocks.h"
+#include "features/common/unlocks.h"
 
 #include "cache/player.h"
-#include "features/city/open_func_view.h"
 #include "features/common/screen.h"
 #include "frame/scene_mgr.h"
 
@@ -15,10 +14,10 @@ const OpenFuncRow* lockOf(std::string_view path) {
 
 void openFunc() {
     if (mgr().SceneMgr->checkCurScene() != _scenename::MAIN) return;
-    std::erase_if(cache().Player->unOpenList, [](const auto& entry) {
-        if (entry.second.level > cache().Player->getLevel()) return false;
-        if (!mgr().ViewMgr->get(_viewname::OPEN_FUNC))
-            mgr().ViewMgr->showView(_viewname::OPEN_FUNC).setData(entry.second);
+    PlayerCache& player = *cache().Player;
+    std::erase_if(player.unOpenList, [&player](const auto& entry) {
+        if (entry.second.level > player.getLevel()) return false;
+        player.unlocked(entry.second);
         return true;
     });
 }
