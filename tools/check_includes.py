@@ -1,4 +1,5 @@
-"""Fails on an include that points up the layers, or that shows a third-party header to the screens."""
+"""Fails on an include that points up the layers or up the order of the features, or that shows a third-party
+header to the screens."""
 
 import re
 import sys
@@ -10,6 +11,60 @@ INCLUDE = re.compile(r'^#include ([<"])(.+)[>"]', re.M)
 # A layer may include itself and the layers of a lower rank.
 RANKS = {"engine": 0, "message": 1, "conf": 1, "cache": 2, "net": 3, "frame": 4, "features": 5, "app": 6}
 STAND_IN_MAY_INCLUDE = {"devserver", "engine", "message", "conf", "cache"}
+# Within features/, a folder includes common/, the navigation's headers and the folders before it here, from the
+# bottom up, so that no two folders include each other; docs/architecture.md says why each stands where it does.
+# The navigation's sources, which lead to every screen, stand above them all.
+FEATURE_ORDER = (
+    "guide", "hatch", "double_eleven", "update", "login", "chat", "redbag", "friend", "mail", "task", "shop",
+    "recharge", "event_shops", "ticket_lottery", "lottery_wheels", "daily_welfare", "ranking", "limited",
+    "monopoly", "lucky_star", "guessing", "activity", "fruit", "rune", "science", "leader", "compose", "draw",
+    "equipment", "card", "formation", "bag", "battle", "adventure", "big_world", "boss", "camp", "dungeon",
+    "tower", "arena", "contest", "cross", "guild", "island", "campaign", "settings", "profile", "player",
+    "city",
+)
+RANK = {folder: rank for rank, folder in enumerate(FEATURE_ORDER)}
+# The includes that still run up the order, from a folder to one above it. No other may join them.
+AGAINST_ORDER = {
+    ("activity", "settings"),
+    ("adventure", "player"),
+    ("arena", "player"),
+    ("bag", "arena"), ("bag", "dungeon"), ("bag", "guild"), ("bag", "island"), ("bag", "player"),
+    ("battle", "arena"), ("battle", "big_world"), ("battle", "boss"), ("battle", "camp"),
+    ("battle", "campaign"), ("battle", "contest"), ("battle", "cross"), ("battle", "dungeon"),
+    ("battle", "guild"), ("battle", "island"), ("battle", "player"), ("battle", "tower"),
+    ("big_world", "profile"),
+    ("campaign", "player"),
+    ("card", "bag"), ("card", "formation"),
+    ("chat", "friend"), ("chat", "redbag"),
+    ("compose", "bag"), ("compose", "draw"), ("compose", "equipment"),
+    ("cross", "player"),
+    ("daily_welfare", "activity"), ("daily_welfare", "limited"),
+    ("draw", "bag"),
+    ("equipment", "bag"), ("equipment", "card"), ("equipment", "formation"),
+    ("event_shops", "activity"),
+    ("formation", "bag"), ("formation", "big_world"), ("formation", "cross"), ("formation", "player"),
+    ("friend", "arena"), ("friend", "contest"), ("friend", "mail"),
+    ("fruit", "formation"),
+    ("guessing", "activity"),
+    ("leader", "formation"),
+    ("limited", "activity"),
+    ("login", "activity"), ("login", "adventure"),
+    ("lottery_wheels", "activity"), ("lottery_wheels", "limited"),
+    ("lucky_star", "activity"), ("lucky_star", "bag"),
+    ("mail", "contest"), ("mail", "island"),
+    ("monopoly", "activity"),
+    ("profile", "player"),
+    ("ranking", "activity"), ("ranking", "limited"),
+    ("recharge", "activity"),
+    ("redbag", "bag"),
+    ("rune", "formation"),
+    ("science", "equipment"), ("science", "formation"),
+    ("settings", "profile"),
+    ("shop", "cross"), ("shop", "event_shops"), ("shop", "guild"), ("shop", "recharge"),
+    ("task", "fruit"), ("task", "shop"),
+    ("ticket_lottery", "activity"),
+    ("update", "login"),
+}
 LIGHT_HEADERS = re.compile(r"\w+|fmt/core\.h|boost/(describe|mp11)\b.*")
 
 
@@ -33,6 +88,35 @@ def common_may_include(name):
     return not name.startswith("features/") or name.startswith("features/common/")
 
 
+def included_feature(name):
+    """The feature folder of an included header, or None."""
+    parts = name.split("/")
+    return parts[1] if parts[0] == "features" and len(parts) > 2 else None
+
+
+def feature_may_include(feature, other, name):
+    """Whether a file of one feature folder may include a header of another, by FEATURE_ORDER."""
+    if other in (feature, "common") or feature == "navigation":
+        return True
+    if other == "navigation":
+        return name.endswith(".h")
+    if feature not in RANK or other not in RANK:
+        return False
+    return RANK[other] < RANK[feature] or (feature, other) in AGAINST_ORDER
+
+
+def order_faults(path, name):
+    feature, other = feature_of(path), included_feature(name)
+    if feature in (None, "common", "navigation") or other is None:
+        return
+    for folder in (feature, other):
+        if folder not in RANK and folder not in ("common", "navigation"):
+            yield f"{path}: features/{folder}/ has no place in FEATURE_ORDER"
+            return
+    if not feature_may_include(feature, other, name):
+        yield f'{path}: features/{feature}/ stands below features/{other}/ and may not include "{name}"'
+
+
 def faults_in(path):
     layer = layer_of(path)
     for bracket, name in INCLUDE.findall((ROOT / path).read_text()):
@@ -40,13 +124,27 @@ def faults_in(path):
             yield f'{path}: {layer}/ may not include "{name}"'
         if bracket == '"' and feature_of(path) == "common" and not common_may_include(name):
             yield f'{path}: features/common/ includes no other feature, not "{name}"'
+        if bracket == '"':
+            yield from order_faults(path, name)
         if bracket == "<" and path.suffix == ".h" and layer != "devserver" and not LIGHT_HEADERS.fullmatch(name):
             yield f"{path}: <{name}> belongs in a source file"
 
 
+def stale_exceptions(paths):
+    """The entries of AGAINST_ORDER that no include uses any more, so that the list only shrinks."""
+    used = set()
+    for path in paths:
+        if feature_of(path) is None:
+            continue
+        for name in INCLUDE.findall((ROOT / path).read_text()):
+            used.add((feature_of(path), included_feature(name[1])))
+    return [f"AGAINST_ORDER lists {a} -> {b}, which no include needs any more" for a, b in sorted(AGAINST_ORDER - used)]
+
+
 def main():
     paths = [path.relative_to(ROOT) for top in ("src", "devserver") for path in (ROOT / top).rglob("*")]
-    faults = [fault for path in sorted(paths) if path.suffix in (".h", ".cpp") for fault in faults_in(path)]
+    paths = [path for path in sorted(paths) if path.suffix in (".h", ".cpp")]
+    faults = [fault for path in paths for fault in faults_in(path)] + stale_exceptions(paths)
     for fault in faults:
         print(fault, file=sys.stderr)
     return bool(faults)

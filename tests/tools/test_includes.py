@@ -4,6 +4,7 @@ import sys
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 
@@ -11,16 +12,15 @@ import check_includes  # noqa: E402
 
 
 class Layers(unittest.TestCase):
-    def faults(self, path, text):
+    def faults(self, path, text, *more):
+        """The faults of the first file, among the files given as path and text in turn."""
+        files = {path: text, **dict(zip(more[::2], more[1::2]))}
         with tempfile.TemporaryDirectory() as root:
-            file = Path(root, path)
-            file.parent.mkdir(parents=True)
-            file.write_text(text)
-            saved, check_includes.ROOT = check_includes.ROOT, Path(root)
-            try:
-                return list(check_includes.faults_in(Path(path)))
-            finally:
-                check_includes.ROOT = saved
+            for name, content in files.items():
+                Path(root, name).parent.mkdir(parents=True, exist_ok=True)
+                Path(root, name).write_text(content)
+            with mock.patch.object(check_includes, "ROOT", Path(root)):
+                return [fault for name in files for fault in check_includes.faults_in(Path(name))]
 
     def test_an_include_that_points_up_or_from_common_into_a_feature_fails(self):
         cases = [
@@ -28,13 +28,65 @@ class Layers(unittest.TestCase):
             ("src/features/common/tips.h", '#include "features/navigation/navigation.h"\n', 1),
             ("src/features/common/activity_parts.cpp", '#include "features/bag/get_item_view.h"\n', 1),
             ("src/features/common/tips.cpp", '#include "features/common/screen.h"\n#include "frame/toast.h"\n', 0),
-            ("src/features/shop/shop_view.cpp", '#include "features/guild/guild_proxy.h"\n', 0),
+            ("src/features/shop/shop_view.cpp", '#include "features/shop/shop_proxy.h"\n', 0),
             ("src/features/shop/shop_view.cpp", '#include "features/common/screen.h"\n', 0),
             ("src/frame/toast.cpp", '#include "features/common/screen.h"\n', 1),
         ]
         for path, text, count in cases:
             with self.subTest(path=path, text=text):
                 self.assertEqual(len(self.faults(path, text)), count)
+
+
+class FeatureOrder(unittest.TestCase):
+    """A feature includes common/, the navigation's headers and the folders below it, in a small order of its own."""
+
+    def faults(self, *files):
+        order = ("guide", "bag", "shop", "city")
+        with (
+            mock.patch.object(check_includes, "RANK", {folder: rank for rank, folder in enumerate(order)}),
+            mock.patch.object(check_includes, "AGAINST_ORDER", {("bag", "city")}),
+        ):
+            return Layers.faults(self, *files)
+
+    def test_a_feature_includes_only_what_stands_below_it(self):
+        cases = [
+            ("src/features/shop/shop_view.cpp", "features/bag/pack_proxy.h", 0),
+            ("src/features/shop/shop_view.h", "features/guide/guide_mgr.h", 0),
+            ("src/features/guide/guide_mgr.cpp", "features/shop/shop_proxy.h", 1),
+            ("src/features/bag/pack_view.cpp", "features/shop/shop_view.h", 1),
+            # What the order allows for now, and what every feature may include.
+            ("src/features/bag/pack_view.cpp", "features/city/main_view.h", 0),
+            ("src/features/guide/guide_mgr.cpp", "features/common/screen.h", 0),
+            ("src/features/guide/guide_mgr.cpp", "features/navigation/navigation.h", 0),
+            ("src/features/guide/guide_mgr.cpp", "features/navigation/flow.cpp", 1),
+            # The navigation's sources lead to every screen.
+            ("src/features/navigation/jumps.cpp", "features/city/main_view.h", 0),
+            # A folder that the order does not know, either way.
+            ("src/features/mail/mail_view.cpp", "features/guide/guide_mgr.h", 1),
+            ("src/features/shop/shop_view.cpp", "features/mail/mail_view.h", 1),
+        ]
+        for path, name, count in cases:
+            with self.subTest(path=path, name=name):
+                self.assertEqual(len(self.faults(path, f'#include "{name}"\n')), count)
+
+    def test_two_folders_that_include_each_other_fail(self):
+        faults = self.faults(
+            "src/features/bag/pack_view.cpp", '#include "features/shop/shop_view.h"\n',
+            "src/features/shop/shop_view.cpp", '#include "features/bag/pack_view.h"\n',
+        )
+        self.assertEqual(len(faults), 1)
+        self.assertIn("features/bag/ stands below features/shop/", faults[0])
+
+    def test_an_allowance_that_no_include_needs_fails(self):
+        with tempfile.TemporaryDirectory() as root:
+            Path(root, "src/features/bag").mkdir(parents=True)
+            Path(root, "src/features/bag/pack_view.cpp").write_text('#include "features/guide/guide_mgr.h"\n')
+            with (
+                mock.patch.object(check_includes, "ROOT", Path(root)),
+                mock.patch.object(check_includes, "AGAINST_ORDER", {("bag", "city"), ("bag", "guide")}),
+            ):
+                stale = check_includes.stale_exceptions([Path("src/features/bag/pack_view.cpp")])
+        self.assertEqual(stale, ["AGAINST_ORDER lists bag -> city, which no include needs any more"])
 
 
 if __name__ == "__main__":

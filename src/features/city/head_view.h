@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/common/head_bar.h"
 #include "frame/base_view.h"
 
 namespace gb {
@@ -16,9 +17,5 @@ private:
     void slideIn();
     void changeTimes();
 };
-
-namespace _viewname {
-inline constexpr ViewName<HeadView> HEAD{"HEAD", "main.HeadView"};
-}
 
 }  // namespace gb

@@ -4,6 +4,7 @@
 
 #include "cache/player.h"
 #include "conf/guide/guide.h"
+#include "features/common/head_bar.h"
 #include "features/common/screen.h"
 #include "features/guide/spotlight.h"
 #include "frame/effect_mgr.h"
@@ -111,7 +112,7 @@ const Node* GuideView::skipSpot() {
         const Node* spot = view && view->onStage() && view->shown() ? view->find(skipSpotName) : nullptr;
         return spot && spot->shown() ? spot : nullptr;
     };
-    const BaseView* head = mgr().ViewMgr->get(mgr().ViewMgr->pathOf("HEAD"));
+    const BaseView* head = mgr().ViewMgr->get(_viewname::HEAD.path);
     if (const Node* spot = spotIn(head)) return spot;
     // A page's place counts while nothing stands over the page but the bars.
     const BaseScene* scene = mgr().SceneMgr->get(_scenename::MAIN);
