@@ -1,5 +1,7 @@
 #include "frame/bands.h"
 
+#include <stdexcept>
+
 #include "frame/effect_mgr.h"
 #include "frame/managers.h"
 #include "frame/scene_mgr.h"
@@ -22,7 +24,13 @@ static_assert(rowOf(Band::effects).depth == EffectRequest::defaultDepth);
 
 }  // namespace
 
-Node* overScene(Band band) {
+Node& overScene(Band band) {
+    Node* node = overSceneIfAny(band);
+    if (!node) throw std::logic_error(fmt::format("no scene is shown for the band {}", rowOf(band).name));
+    return *node;
+}
+
+Node* overSceneIfAny(Band band) {
     BaseScene* scene = mgr().SceneMgr->getNowShowScene();
     return scene ? &scene->band(band) : nullptr;
 }

@@ -17,9 +17,9 @@ enum class Band {
     page,
     /// Pages that are opened like dialogs over a page.
     tips,
-    /// The tab bar, the guild bar.
+    /// The head bar, the tab bar, the guild bar.
     bars,
-    /// The head bar, the notice board and the dialogs over a page.
+    /// The notice board and the dialogs over a page.
     dialogs,
     /// The guide and its hints, the loading veil, the notice of something unlocked, the stamina purchase.
     guide,
@@ -73,7 +73,10 @@ constexpr Band bandOf(view_show_type type) {
     return Band::page;
 }
 
-/// The band of the scene shown now; null while there is none.
-Node* overScene(Band band);
+/// The band of the scene shown now, for what plays on that scene, such as a screen's show: there is one then.
+Node& overScene(Band band);
+/// The same, or null while no scene is shown, as before the first one: for toasts, which may come at any
+/// time.
+Node* overSceneIfAny(Band band);
 
 }  // namespace gb

@@ -105,7 +105,7 @@ Action comeAndGo(Node& bar) {
 
 /// Null while there is no scene.
 Node* addBar(std::vector<TextRun> runs) {
-    Node* band = overScene(Band::toasts);
+    Node* band = overSceneIfAny(Band::toasts);
     if (!band) return nullptr;
     Node& bar = band->adopt(layouts().make("Toast", "Bar"));
     bar.child<Label>("Text").setRuns(std::move(runs));

@@ -7,7 +7,9 @@ namespace gb {
 
 std::string_view ViewMgr::pathOf(std::string_view key) const {
     const auto found = std::ranges::find(known_, key, [](const auto& entry) { return entry.second.key; });
-    return found == known_.end() ? "" : found->first;
+    if (found != known_.end()) return found->first;
+    log::debug("no view has the key \"{}\"", key);
+    return "";
 }
 
 BaseView* ViewMgr::get(std::string_view path) const {

@@ -15,7 +15,7 @@ public:
     void add(const ViewName<View>& name) {
         known_[name.path] = {name.key, make<View>};
     }
-    /// Empty for a key that nobody has added.
+    /// Empty, which it logs, for a key that nobody has added.
     std::string_view pathOf(std::string_view key) const;
     bool knows(std::string_view path) const { return known_.contains(path); }
 

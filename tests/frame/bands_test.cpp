@@ -34,7 +34,7 @@ protected:
             probe = upper ? static_cast<Node*>(&mgr().ViewMgr->showView(UPPER_PROBE))
                           : &mgr().ViewMgr->showView(LOWER_PROBE);
         } else {
-            probe = &overScene(band)->add();
+            probe = &overScene(band).add();
         }
         probe->setSize(screenSize());
         const auto [width, height] = screenSize();

@@ -56,6 +56,9 @@ TEST_F(Frame, ViewsAreMadeOnceAndCloseUnderTheirOwnNames) {
     run(1.5);
     EXPECT_FALSE(closing);
     EXPECT_EQ(views.showView("nobody.Knows"), nullptr);
+    // So a screen closed by a key that no view has closes nothing, and says so.
+    EXPECT_EQ(views.pathOf("NOBODY_KNOWS"), "");
+    EXPECT_TRUE(logs.logged("NOBODY_KNOWS"));
 }
 
 TEST_F(Frame, OnlyASavedViewOutlivesItsScene) {
@@ -124,8 +127,8 @@ TEST_F(Frame, PricesAndStatusesGetTheirToastOrDialog) {
 }
 
 TEST_F(Frame, AToastStaysClearOfWhatCanBeTappedAndIsReadable) {
-    Node& toasts = *overScene(Band::toasts);
-    Node& dialogs = *overScene(Band::dialogs);
+    Node& toasts = overScene(Band::toasts);
+    Node& dialogs = overScene(Band::dialogs);
     const float preferred = screenSize().height / 3;
     const auto barOf = [&] { return toasts.child("tips").worldBounds(); };
 
@@ -156,7 +159,7 @@ TEST_F(Frame, AchievementBannersStackAndALevelAchievementHoldsBackTheRestUntilFo
     constexpr int goldHeld[] = {410201, 410202, 410203};
     const auto bannerHeights = [] {
         std::vector<float> heights;
-        for (const Node* node : overScene(Band::toasts)->children()) {
+        for (const Node* node : overScene(Band::toasts).children()) {
             if (node->name() == "imgtaskinfo" || node->name() == "old")
                 heights.push_back(node->position().y - screenSize().center().y);
         }
@@ -191,7 +194,7 @@ TEST_F(Frame, AchievementBannersThatFindNoRoomOnTheScreenComeWhenTheStackHasGone
 
     std::set<std::string> announced;
     for (int second = 0; second < 12; ++second) {
-        for (const Node* node : overScene(Band::toasts)->children()) {
+        for (const Node* node : overScene(Band::toasts).children()) {
             if (node->name() != "imgtaskinfo" && node->name() != "old") continue;
             const Rect box = node->worldBounds();
             EXPECT_TRUE(box.bottom() >= 0 && box.top() <= screenSize().height)

@@ -10,7 +10,7 @@
 #include "engine/base/clock.h"
 #include "features/activity/zhaocai_proxy.h"
 #include "features/common/screen.h"
-#include "frame/dialogs/noenought_view.h"
+#include "features/common/today_box.h"
 #include "frame/effect_mgr.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
@@ -76,18 +76,11 @@ void ActiveZhaocaiView::setBatch(bool on) {
 }
 
 void ActiveZhaocaiView::askBatch() {
-    const int64_t lastAsked = MyUserDefault::getIntegerForKey(user_default_keys::GAME_ZHAICAI_DAY);
-    if (wallClock().sameDay(lastAsked, wallClock().now())) return setBatch(true);
-    const auto close = [this](bool remember) {
-        if (remember) MyUserDefault::setIntegerForKey(user_default_keys::GAME_ZHAICAI_DAY, wallClock().now());
-        mgr().ViewMgr->closeView(_viewname::NOENOUGHTVIEW);
-        setBatch(true);
-    };
-    mgr()
-        .ViewMgr->showView(_viewname::NOENOUGHTVIEW)
-        .setData({.sure = {this, close},
-                  .cancel = bind([this] { setBatch(true); }),
-                  .adv = tr("ZHAOCAI10CI", batchSize(), batchSize())});
+    if (toldToday(user_default_keys::GAME_ZHAICAI_DAY)) return setBatch(true);
+    askWithTodayBox(*this, {.key = user_default_keys::GAME_ZHAICAI_DAY,
+                            .text = tr("ZHAOCAI10CI", batchSize(), batchSize()),
+                            .sure = [this](bool) { setBatch(true); },
+                            .cancel = bind([this] { setBatch(true); })});
 }
 
 void ActiveZhaocaiView::buy() {

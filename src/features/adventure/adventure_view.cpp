@@ -17,6 +17,7 @@
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/common/taunts.h"
+#include "features/common/today_box.h"
 #include "features/guide/spotlight.h"
 #include "features/navigation/navigation.h"
 #include "features/player/buy_tili_view.h"
@@ -40,12 +41,6 @@ bool mayBurst() {
 
 std::string burstDayKey() {
     return g_var().debug_accountId + user_default_keys::GAME_ADVENTTURE_DAY;
-}
-
-bool burstWasAllowedToday() {
-    const Date stored = wallClock().toDate(MyUserDefault::getIntegerForKey(burstDayKey()));
-    const Date today = wallClock().toDate(wallClock().now());
-    return stored.year == today.year && stored.month == today.month && stored.day == today.day;
 }
 
 void refuseBurst() {
@@ -100,7 +95,7 @@ void AdventureView::init() {
 }
 
 void AdventureView::initBurstBox() {
-    burstConfirmed_ = mayBurst() || burstWasAllowedToday();
+    burstConfirmed_ = mayBurst() || toldToday(burstDayKey());
     if (mayBurst()) MyUserDefault::setIntegerForKey(burstDayKey(), wallClock().now());
     auto& box = child<CheckBox>("CheckBox_burst");
     box.setSelected(burstConfirmed_);
@@ -113,20 +108,15 @@ void AdventureView::onBurstChanged(bool selected) {
         return refuseBurst();
     }
     if (!selected || burstConfirmed_) return;
-    const auto confirm = [this](bool forToday) {
-        mgr().ViewMgr->closeView(_viewname::NOENOUGHTVIEW);
-        burstConfirmed_ = forToday;
-        if (forToday) MyUserDefault::setIntegerForKey(burstDayKey(), wallClock().now());
-    };
-    mgr()
-        .ViewMgr->showView(_viewname::NOENOUGHTVIEW)
-        .setData({.sure = {this, confirm}, .cancel = Callback<>{}, .adv = tr("ADVDEC1")});
+    askWithTodayBox(*this, {.key = burstDayKey(), .text = tr("ADVDEC1"), .sure = [this](bool forToday) {
+                                burstConfirmed_ = forToday;
+                            }});
 }
 
 void AdventureView::showFirstVisitHint() {
     if (MyUserDefault::getStringForKey(user_default_keys::FIRST_ADV) == "false") return;
     static const GuideRow tapTheBoss{.controls = {"AdventureView/Panel_boss"}};
-    auto& hint = overScene(Band::guide)->add<Spotlight>();
+    auto& hint = overScene(Band::guide).add<Spotlight>();
     hint.aimAt(&tapTheBoss);
     hint_ = hint;
 }

@@ -81,12 +81,4 @@ bool requireCompose(const ItemRecord& card) {
     return check == ComposeCheck::possible;
 }
 
-bool silencedToday(const char* key) {
-    return wallClock().sameDay(MyUserDefault::getIntegerForKey(key), wallClock().now());
-}
-
-void silenceToday(const char* key) {
-    MyUserDefault::setIntegerForKey(key, wallClock().now());
-}
-
 }  // namespace gb

@@ -36,8 +36,4 @@ std::optional<std::string> composeStageName(int mId, int firstRow);
 /// Whether the card can compose now; if not, says why.
 bool requireCompose(const ItemRecord& card);
 
-/// For "do not ask again today", kept under a preference.
-bool silencedToday(const char* key);
-void silenceToday(const char* key);
-
 }  // namespace gb

@@ -14,6 +14,7 @@
 #include "features/common/item_cell.h"
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
+#include "features/common/today_box.h"
 #include "features/common/unlocks.h"
 #include "features/navigation/navigation.h"
 #include "frame/dialogs/noenought_view.h"
@@ -247,16 +248,10 @@ void SpirteColorUpView::onbtnJinghuasendCallBack() {
     if (!useData_) return G_TipsOfstr(tr("PROMOTE_NOCARD"));
     if (iscompose_) return sendCompose();
     const CardEvolveRequest request{data_.index, useData_->item.index};
-    if (!G_isNextCard(useData_->item) || silencedToday(TUNSHI_7S))
-        return proxy().cardGrowth->reqJINHUA(request);
-    const auto sure = [request](bool stopAsking) {
-        mgr().ViewMgr->closeView(_viewname::NOENOUGHTVIEW);
-        proxy().cardGrowth->reqJINHUA(request);
-        if (stopAsking) silenceToday(TUNSHI_7S);
-    };
-    mgr()
-        .ViewMgr->showView(_viewname::NOENOUGHTVIEW)
-        .setData({.sure = {this, sure}, .cancel = Callback<>{}, .adv = tr("RES_GG_31")});
+    if (!G_isNextCard(useData_->item) || toldToday(TUNSHI_7S)) return proxy().cardGrowth->reqJINHUA(request);
+    askWithTodayBox(*this, {.key = TUNSHI_7S, .text = tr("RES_GG_31"), .sure = [request](bool) {
+                                proxy().cardGrowth->reqJINHUA(request);
+                            }});
 }
 
 void SpirteColorUpView::sendCompose() const {

@@ -48,7 +48,7 @@ public:
 
     /// A phone shows a film first; on iOS a touch skips it.
     void beginAfterVideo() {
-        auto& video = overScene(Band::effects)->add<VideoPlayer>();
+        auto& video = overScene(Band::effects).add<VideoPlayer>();
         video.setName("video_player");
         const auto goOn = [this, &video] {
             video.removeFromParent();

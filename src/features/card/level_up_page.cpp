@@ -11,6 +11,7 @@
 #include "features/common/item_cell.h"
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
+#include "features/common/today_box.h"
 #include "features/guide/guide_mgr.h"
 #include "frame/bands.h"
 #include "frame/effect_mgr.h"
@@ -164,11 +165,11 @@ void LevelUpPage::levelUp() {
     // Stones that auto-add means to buy are asked about first, and their purchase is the server's to judge.
     // Once the player has chosen in the picker, the slots as they stand are the player's own choice.
     const int toBuy = int(std::ranges::count(selection_, true, &Material::toBuy));
-    if (tobuy_ && toBuy > 0 && !silencedToday(GAME_SPRITE_DAY)) {
+    if (tobuy_ && toBuy > 0 && !toldToday(GAME_SPRITE_DAY)) {
         const auto sure = [this](bool stopAsking) {
             sendLevelUp();
             mgr().ViewMgr->closeView(_viewname::PROMOTE_ITEM);
-            if (stopAsking) silenceToday(GAME_SPRITE_DAY);
+            if (stopAsking) tellToday(GAME_SPRITE_DAY);
         };
         return mgr().ViewMgr->showView(_viewname::PROMOTE_ITEM).setData(stoneToBuy, toBuy, {this, sure});
     }
@@ -195,7 +196,7 @@ void LevelUpPage::playLevelUp(int levelsGained, const Callback<>& onEnd) {
 void LevelUpPage::showLevelsGained(int levels) {
     if (levels <= 0) return;
     // Over the scene and after the burst, so that the burst does not outshine it.
-    Node& figure = overScene(Band::effects)->add();
+    Node& figure = overScene(Band::effects).add();
     figure.setPosition(root_.child("Pet").worldBounds().center());
     figure.setScale(0);
     figure.adopt(layouts().make("SpirteLvUpView", "LevelsGained"));

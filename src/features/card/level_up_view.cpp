@@ -115,7 +115,7 @@ void SpirteLvUpView::onSeverCallBack() {
     petTargetUp_->playEvolution(bind([this, before] {
         update();
         if (card_->index != before->index || cardStage(*card_) <= cardStage(*before)) return;
-        G_playerJingjie(*before, *card_, *overScene(Band::effects),
+        G_playerJingjie(*before, *card_, overScene(Band::effects),
                         {&mgr(), [] { mgr().Sound->playMainMusic(); }});
     }));
 }

@@ -71,7 +71,7 @@ void Sprite7sView::serverCallBack() {
 
 void Sprite7sView::showTransformed() {
     for (const char* name : {"Left", "Image_arrow"}) child(name).setVisible(false);
-    G_playerJingjie(data_, data2_, *overScene(Band::effects), {&mgr(), [] { mgr().Sound->playMainMusic(); }});
+    G_playerJingjie(data_, data2_, overScene(Band::effects), {&mgr(), [] { mgr().Sound->playMainMusic(); }});
 }
 
 }  // namespace gb

@@ -25,9 +25,6 @@ void enterFrom(Node& node, Vec2 distance, double delay, double duration) {
 }  // namespace
 
 void HeadView::init() {
-    // The bar comes back with each new page, beneath the dialogs of its layer that are still open, so that
-    // it never covers their close buttons.
-    setZOrder(-1);
     onTap("Button_stamina", buyStamina);
     onTap("Button_recharge", [] { G_GoReCharge(); });
     onTap("Button_Figure", [] { mgr().ViewMgr->showView(_viewname::ROLE); });

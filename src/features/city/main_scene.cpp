@@ -217,7 +217,9 @@ void MainScene::setOnlyPageIndex(int index) {
 }
 
 void MainScene::addHeadView() {
-    if (!mgr().ViewMgr->get(_viewname::HEAD)) addView(mgr().ViewMgr->createView(_viewname::HEAD));
+    // Among the bars, beneath the dialogs still open when it comes back with a new page, so that it never
+    // covers their close buttons.
+    if (!mgr().ViewMgr->get(_viewname::HEAD)) addView(mgr().ViewMgr->createView(_viewname::HEAD), Band::bars);
 }
 
 void MainScene::closeHeadView() {

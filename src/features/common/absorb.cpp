@@ -34,7 +34,7 @@ void playAbsorb(std::span<Node* const> sources, Node& target, const Callback<>& 
                 const Callback<>& onEnd) {
     constexpr double flightTime = 0.7;
     constexpr float driftStep = 5;
-    Node& layer = overScene(Band::effects)->add();
+    Node& layer = overScene(Band::effects).add();
     layer.setSize(screenSize());
     layer.setTouchable(true);
 

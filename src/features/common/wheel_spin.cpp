@@ -11,8 +11,8 @@
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/common/today_box.h"
 #include "frame/bands.h"
-#include "frame/dialogs/noenought_view.h"
 #include "frame/effect_mgr.h"
 
 namespace gb {
@@ -55,7 +55,7 @@ void spinWheel(Node& panel, Node& wheel, int slot, const Callback<>& done) {
             earlier->lift();
             earlier->removeFromParent();
         }
-    Node& shield = overScene(Band::effects)->add();
+    Node& shield = overScene(Band::effects).add();
     shield.setName("SpinShield");
     shield.setSize(screenSize());
     shield.setTouchable(true);
@@ -103,27 +103,16 @@ bool countWheelTools(Node& panel, const std::vector<int>& tools) {
     return all;
 }
 
-void askTenDraws(Node& owner, int draws, const Callback<>& remember) {
-    const auto sure = [remember](bool remembered) {
-        if (remembered) remember();
-        mgr().ViewMgr->closeView(_viewname::NOENOUGHTVIEW);
-    };
+void askTenDraws(const Node& owner, int draws, const char* key, std::function<void()> onTicked) {
     // Only a notice that ten draws are on: either button closes it and leaves them on, so the second one
     // says it closes rather than that it cancels.
-    mgr()
-        .ViewMgr->showView(_viewname::NOENOUGHTVIEW)
-        .setData({.sure = {&owner, sure},
-                  .cancel = Callback<>{},
-                  .cancelstr = tr("CLOSE"),
-                  .adv = tr("DOUBLE_DEC23", draws)});
-}
-
-bool tenDrawNoticeDue(const char* key) {
-    return !wallClock().sameDay(MyUserDefault::getIntegerForKey(key), wallClock().now());
-}
-
-void dismissTenDrawNotice(const char* key) {
-    MyUserDefault::setIntegerForKey(key, wallClock().now());
+    askWithTodayBox(owner, {.key = key,
+                            .text = tr("DOUBLE_DEC23", draws),
+                            .sure =
+                                [onTicked = std::move(onTicked)](bool ticked) {
+                                    if (ticked) onTicked();
+                                },
+                            .cancelText = tr("CLOSE")});
 }
 
 }  // namespace gb

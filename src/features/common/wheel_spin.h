@@ -39,12 +39,8 @@ void fillWheelSlots(Node& panel, const std::vector<Reward>& prizes);
 /// the ten-draw box `CheckBox_2` be ticked only while every item is held. False when any is missing.
 bool countWheelTools(Node& panel, const std::vector<int>& tools);
 
-/// The ten-draw notice: `remember` runs when it is confirmed with its own box ticked.
-void askTenDraws(Node& owner, int draws, const Callback<>& remember);
-
-/// Whether the ten-draw notice is due: not when `key` holds a time of today.
-bool tenDrawNoticeDue(const char* key);
-/// Keeps the notice away for the rest of today.
-void dismissTenDrawNotice(const char* key);
+/// The ten-draw notice, kept away for the rest of today under `key` by its box: `onTicked` runs when it is
+/// confirmed with the box ticked.
+void askTenDraws(const Node& owner, int draws, const char* key, std::function<void()> onTicked);
 
 }  // namespace gb

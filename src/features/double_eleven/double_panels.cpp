@@ -9,6 +9,7 @@
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/common/sign_walk.h"
+#include "features/common/today_box.h"
 #include "features/common/wheel_spin.h"
 #include "features/double_eleven/active_11_main_view.h"
 #include "features/double_eleven/double_proxy.h"
@@ -113,7 +114,7 @@ active_chou::active_chou(Active_11MianView& hub) {
     for (int k = 1; k <= drawItems; ++k)
         if (const int* item = entryAt(costs, k)) child<ItemCell>(fmt::format("Icon_{}", k)).setItem(*item);
     child<Label>("Text_1_17_58_89_0").setText(tr("DOUBLE_DEC20"));
-    remind_ = tenDrawNoticeDue(user_default_keys::GAME_11CHOU_DAY);
+    remind_ = !toldToday(user_default_keys::GAME_11CHOU_DAY);
     auto& box = child<CheckBox>("CheckBox_2");
     box.setSelected(false);
     box.onChange({this, [this](bool selected) { askTenDraws(selected); }});
@@ -129,10 +130,7 @@ bool active_chou::countDrawItems() {
 
 void active_chou::askTenDraws(bool selected) {
     if (!selected || !remind_) return;
-    gb::askTenDraws(*this, tenDraws, {this, [this] {
-                                          remind_ = false;
-                                          dismissTenDrawNotice(user_default_keys::GAME_11CHOU_DAY);
-                                      }});
+    gb::askTenDraws(*this, tenDraws, user_default_keys::GAME_11CHOU_DAY, [this] { remind_ = false; });
 }
 
 void active_chou::drawOnce() {

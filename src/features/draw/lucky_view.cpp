@@ -57,7 +57,7 @@ void LuckyView::askToDraw(DrawKind kind) {
 void LuckyView::severCallBack(const std::vector<RewardInfo>& items) {
     constexpr double flashSeconds = 0.23;
     updateUi();
-    Node& curtain = overScene(Band::effects)->adopt(layout().make("Curtain"));
+    Node& curtain = overScene(Band::effects).adopt(layout().make("Curtain"));
     const auto finish = [&curtain, items] {
         curtain.removeFromParent();
         showClaimedRewards(items, {.drawAgain = true});

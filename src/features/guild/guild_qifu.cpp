@@ -24,6 +24,8 @@ constexpr int chests = 4;
 constexpr int prayerEffect = 404833, idleClip = 0;
 constexpr int chestGlowEffect = 404831, chestGlowClip = 2;
 constexpr int largestPicturedCrit = 3;
+/// Over the page's own nodes: the prayer's effect, and over it the multiplier of a critical prayer.
+constexpr int effectDepth = 1, gainDepth = 2;
 constexpr double bubbleHold = 3, bubbleGrowth = 0.8;
 // The lines are long; the empty one is a short greeting in a larger hand.
 constexpr int lineFontSize = 18, emptyLineFontSize = 22;
@@ -171,7 +173,7 @@ void GuildQifu::severCallBack(const GuildPrayReply& reply) {
     setData();
     const GonghuiQifuRow* row = conf().guild->getQifuitem(kind);
     const int crit = std::max(reply.isCrit, 1);
-    mgr().effect->playOn(*this, prayerEffect, kind, EffectRequest::defaultDepth, bind([this, row, crit] {
+    mgr().effect->playOn(*this, prayerEffect, kind, effectDepth, bind([this, row, crit] {
         child("Figure").setVisible(true);
         speak();
         if (!row) return;
@@ -183,7 +185,7 @@ void GuildQifu::severCallBack(const GuildPrayReply& reply) {
     }));
     if (crit <= 1) return;
     Sprite& gain = add<Sprite>(assetAt("font.EQUIPQH", std::min(crit, largestPicturedCrit)));
-    gain.setZOrder(EffectRequest::defaultDepth + 1);
+    gain.setZOrder(gainDepth);
     gain.setPosition({size().width * 2 / 3, size().height / 2});
     gain.run(act::sequence(
         {act::parallel({act::scaleTo(0.5, 2), act::moveBy(1.5, {0, 200})}), act::removeSelf()}));

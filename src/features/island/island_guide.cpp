@@ -10,7 +10,7 @@
 namespace gb {
 
 Node* showIslandGuide(const Node& target, Callback<> onTap) {
-    Node* band = overScene(Band::guide);
+    Node* band = overSceneIfAny(Band::guide);
     if (!band) return nullptr;
     Node& layer = band->add();
     layer.setName("IslandGuide");

@@ -12,6 +12,7 @@
 #include "features/common/item_cell.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
+#include "features/common/today_box.h"
 #include "features/common/wheel_spin.h"
 #include "features/limited/rich_rank_proxy.h"
 
@@ -48,7 +49,7 @@ void Act2LuckyView::init() {
     auto& box = panel.child<CheckBox>("CheckBox_2");
     box.setSelected(false);
     box.onChange({this, [this](bool selected) { checkBoxCallback(selected); }});
-    remind_ = tenDrawNoticeDue(user_default_keys::ACT2_CHOU_CHECK);
+    remind_ = !toldToday(user_default_keys::ACT2_CHOU_CHECK);
     label("Text_heading").setText(tr("ACT2_LUCKY_TITLE"));
     label("Text_hint").setText(tr("ACT2_LUCKY_HINT"));
     label("Text_5_23").setText(tr("ACT2_LUCKY_DESC3"));
@@ -74,14 +75,9 @@ bool Act2LuckyView::initTool() {
     return countWheelTools(child("Panel_11_1"), tools);
 }
 
-void Act2LuckyView::savedaycancel() {
-    remind_ = false;
-    dismissTenDrawNotice(user_default_keys::ACT2_CHOU_CHECK);
-}
-
 void Act2LuckyView::checkBoxCallback(bool selected) {
     if (!selected || !remind_) return;
-    askTenDraws(*this, tenDraws, {this, [this] { savedaycancel(); }});
+    askTenDraws(*this, tenDraws, user_default_keys::ACT2_CHOU_CHECK, [this] { remind_ = false; });
 }
 
 void Act2LuckyView::onbtnChouCall() {

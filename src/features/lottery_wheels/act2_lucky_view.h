@@ -23,7 +23,6 @@ private:
     void run(int slot);
     /// Counts the tools; false when any is missing.
     bool initTool();
-    void savedaycancel();
     void onbtnChouCall();
     void checkBoxCallback(bool selected);
     void showPrizes();

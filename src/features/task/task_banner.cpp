@@ -113,7 +113,7 @@ void G_TaskShow(bool force) {
         return;
     }
     // Beside the toasts, as the two come to tell the player something: the later one stands on top.
-    Node& band = *overScene(Band::toasts);
+    Node& band = overScene(Band::toasts);
     const std::vector<TaskInfo> completed = cache().Taskinfo->getCurDoneAchi();
     const size_t stackSize = std::min(completed.size(), bannersThatFit());
     for (const TaskInfo& record : completed) {
