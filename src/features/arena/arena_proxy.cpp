@@ -5,7 +5,7 @@
 #include "features/arena/athletics_view.h"
 #include "features/arena/athletics_wipe_view.h"
 #include "features/battle/battle_gateway.h"
-#include "features/city/fuben_view.h"
+#include "features/common/hub.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
 #include "frame/pages.h"
