@@ -65,7 +65,8 @@ protected:
     /// the bands holds whichever of the two came first.
     void expectToastsOverTheGuide() {
         const Node* guideView = find("GuideView");
-        const Node* toast = overScene(Band::toasts) ? overScene(Band::toasts)->find("tips") : nullptr;
+        const Node* toasts = overSceneIfAny(Band::toasts);
+        const Node* toast = toasts ? toasts->find("tips") : nullptr;
         if (!guideView || !toast || !guideView->shown()) return;
         std::vector<const Node*> drawn;
         const std::function<void(const Node&)> walk = [&](const Node& node) {
