@@ -1,5 +1,7 @@
 #include "features/event_shops/vip_shop_view.h"
 
+#include <limits>
+
 #include "cache/player.h"
 #include "conf/activity/vip_shop.h"
 #include "conf/shop/recharge.h"
@@ -47,7 +49,9 @@ void ActiveVipShopView::showVipPanel() {
     const PlayerCache& player = *cache().Player;
     const int level = player.getVip();
     label("Text_vip").setText(fmt::format("VIP{}", level));
-    const std::optional<int> next = conf().Recharge->getNextExp(level + 1);
+    // The top level of the table has no next one, and nor has the largest level that a server may send.
+    const std::optional<int> next =
+        level < std::numeric_limits<int>::max() ? conf().Recharge->getNextExp(level + 1) : std::nullopt;
     child("Line_next").setVisible(next.has_value());
     child("Text_top").setVisible(!next);
     if (!next) return;
