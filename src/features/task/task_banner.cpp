@@ -86,7 +86,8 @@ bool held() {
 /// Shows what a pop-up held back, once none is open: the banners it took down go on where they stopped.
 void release() {
     if (held()) return;
-    if (Node* band = overScene(Band::toasts); band && mgr().SceneMgr->checkCurScene() == _scenename::MAIN) {
+    if (Node* band = overSceneIfAny(Band::toasts);
+        band && mgr().SceneMgr->checkCurScene() == _scenename::MAIN) {
         for (Owned<>& banner : bannerWait().paused) band->adopt(std::move(banner));
     }
     bannerWait().paused.clear();
@@ -101,7 +102,7 @@ void holdBannersWhileOpen(BaseView& popUp) {
         mgr().ViewMgr->stackChanged.connect(proxy().task.get(), [] { release(); });
     wait.holders.push_back(popUp);
     // Those that came just before the pop-up, with the reply that opened it, would lie over it too.
-    if (Node* band = overScene(Band::toasts)) {
+    if (Node* band = overSceneIfAny(Band::toasts)) {
         for (Node* banner : standingBanners(*band)) wait.paused.push_back(banner->detach());
     }
 }
