@@ -25,11 +25,9 @@ FEATURE_ORDER = (
 RANK = {folder: rank for rank, folder in enumerate(FEATURE_ORDER)}
 # The includes that still run up the order, from a folder to one above it. No other may join them.
 AGAINST_ORDER = {
-    ("activity", "settings"),
     ("adventure", "player"),
     ("arena", "player"),
     ("bag", "arena"), ("bag", "dungeon"), ("bag", "guild"), ("bag", "island"), ("bag", "player"),
-    ("battle", "player"),
     ("big_world", "profile"),
     ("campaign", "player"),
     ("card", "bag"), ("card", "formation"),
@@ -46,7 +44,7 @@ AGAINST_ORDER = {
     ("guessing", "activity"),
     ("leader", "formation"),
     ("limited", "activity"),
-    ("login", "activity"), ("login", "adventure"), ("login", "battle"),
+    ("login", "activity"), ("login", "adventure"),
     ("lottery_wheels", "activity"), ("lottery_wheels", "limited"),
     ("lucky_star", "activity"), ("lucky_star", "bag"),
     ("mail", "contest"), ("mail", "island"),
@@ -57,9 +55,8 @@ AGAINST_ORDER = {
     ("redbag", "bag"),
     ("rune", "formation"),
     ("science", "equipment"), ("science", "formation"),
-    ("settings", "profile"),
     ("shop", "cross"), ("shop", "event_shops"), ("shop", "guild"), ("shop", "recharge"),
-    ("task", "fruit"), ("task", "shop"),
+    ("task", "shop"),
     ("ticket_lottery", "activity"),
     ("update", "login"),
 }

@@ -1,7 +1,7 @@
 #include "features/activity/gift_pack_code_view.h"
 
+#include "features/common/gift_code_proxy.h"
 #include "features/common/screen.h"
-#include "features/settings/gift_code_proxy.h"
 
 namespace gb {
 

@@ -8,6 +8,7 @@
 #include "features/common/hub.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
+#include "features/player/level_up_view.h"
 #include "frame/pages.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
@@ -25,6 +26,7 @@ void tipIfBagFull(int code) {
 BattleExit arenaExit() {
     return {
         .heldBy = fight_state::arena,
+        .showLevelUp = [] { showHeldLevelUp(); },
         .again =
             [](Callback<std::optional<int>> onFailure) { proxy().arena->fightAgain(std::move(onFailure)); },
         .compare = [] { proxy().arena->compareWithOpponent(); }};

@@ -18,6 +18,9 @@ struct BattleExit {
     /// The kind whose level-ups the battle holds back (`fight_state`): the result's tap shows a held level-up
     /// first, and the way back is that kind's (`G_FightFromEnd`). None for the modes that hold none.
     int heldBy = fight_state::none;
+    /// For a mode that holds level-ups: shows the one held back, unless it is shown already. Its closing
+    /// takes the way back.
+    std::function<void()> showLevelUp;
     /// The defeat screen's challenge of the same rival, whose `onFailure` runs when no battle comes of it,
     /// with the reply's status if there was one; and its comparison of the two lineups.
     std::function<void(Callback<std::optional<int>> onFailure)> again;
@@ -59,6 +62,8 @@ private:
     std::map<int, std::function<void()>> returns_;
 };
 
+/// Leaves a battle for the screen of its mode: 1 the campaign, 2 the arena.
+void G_FightFromEnd(int kind);
 /// Loads the effects of the stored battle, then enters the battle scene or restarts the one that is shown.
 void preloadBattle();
 /// Stores a reply and preloads it: `proxy().battle->play`.

@@ -3,7 +3,6 @@
 #include "features/common/screen.h"
 #include "features/common/unlocks.h"
 #include "features/navigation/navigation.h"
-#include "features/player/level_up_view.h"
 #include "frame/scene_mgr.h"
 
 namespace gb {
@@ -33,10 +32,7 @@ void takeExitRoute(bool won) {
         return enterMainScene([back = exit.back, won] { back ? back(won) : G_mainView(); });
     }
     if (fight.fightLevelUp == fight_state::none) return G_FightFromEnd(exit.heldBy);
-    // Closing that screen takes the route on.
-    if (mgr().ViewMgr->get(_viewname::LEVEL_UP)) return;
-    RoleLevelUpView& levelUp = mgr().ViewMgr->showView(_viewname::LEVEL_UP);
-    fight.fightLevelParams ? levelUp.updateUi(*fight.fightLevelParams) : levelUp.updateUi();
+    exit.showLevelUp ? exit.showLevelUp() : G_FightFromEnd(exit.heldBy);
 }
 
 }  // namespace gb

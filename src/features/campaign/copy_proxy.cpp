@@ -8,6 +8,7 @@
 #include "features/campaign/copy_view.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
+#include "features/player/level_up_view.h"
 #include "frame/pages.h"
 
 namespace gb {
@@ -84,7 +85,7 @@ void CopyProxy::onRFightResult(const StageFightReply& reply) {
         releaseFightFlags();
         return tipFor(reply.status, {{status::bagFull, "NO_ENOUGH_PACK"}});
     }
-    playBattle(reply, {.heldBy = fight_state::campaign});
+    playBattle(reply, {.heldBy = fight_state::campaign, .showLevelUp = [] { showHeldLevelUp(); }});
     cache().Copy->updateData(reply.sId, reply.fightReport.start, reply.maxCount);
     mgr().Guide->continueGuide__({1003, 1013, 1014, 1027, 1028, 1043, 1044, 1051, 1052, 1061});
 }

@@ -1,6 +1,5 @@
 #include "features/login/create_role_scene.h"
 
-#include "features/battle/battle_gateway.h"
 #include "features/login/create_role_view.h"
 #include "features/navigation/navigation.h"
 #include "frame/managers.h"
@@ -21,10 +20,6 @@ void enterStarterChoice() {
     };
     if (mgr().SceneMgr->checkCurScene() == _scenename::ROLE) return choose();
     mgr().SceneMgr->LoadingScene(_scenename::ROLE, {.completeCallFun = {&mgr(), choose}});
-}
-
-void G_EnterNewerFight() {
-    proxy().battle->playTutorial({.back = [](bool) { enterStarterChoice(); }});
 }
 
 }  // namespace gb

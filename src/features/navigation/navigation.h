@@ -28,8 +28,6 @@ void showLineupRunes();
 /// Returns to the screen from which the player went looking for a material.
 void G_BackToMaterial();
 
-/// Leaves a battle for the screen of its mode: 1 the campaign, 2 the arena.
-void G_FightFromEnd(int kind);
 /// Starts the scripted first battle.
 void G_EnterNewerFight();
 

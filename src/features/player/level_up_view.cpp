@@ -5,6 +5,7 @@
 #include "cache/preferences.h"
 #include "engine/anim/armature.h"
 #include "engine/base/clock.h"
+#include "features/battle/battle_gateway.h"
 #include "features/common/screen.h"
 #include "features/common/unlocks.h"
 #include "features/navigation/navigation.h"

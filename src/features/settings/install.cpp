@@ -1,4 +1,4 @@
-#include "features/settings/gift_code_proxy.h"
+#include "features/common/gift_code_proxy.h"
 #include "features/settings/settings_view.h"
 #include "frame/game.h"
 

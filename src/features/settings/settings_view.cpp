@@ -4,13 +4,12 @@
 #include "cache/preferences.h"
 #include "conf/format.h"
 #include "engine/base/clock.h"
+#include "features/common/gift_code_proxy.h"
 #include "features/common/screen.h"
 #include "features/fruit/fruit_page_view.h"
 #include "features/login/sdk_bridge.h"
 #include "features/navigation/navigation.h"
-#include "features/profile/role_view.h"
 #include "features/settings/debug_view.h"
-#include "features/settings/gift_code_proxy.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
 
@@ -117,7 +116,9 @@ void SettingsView::updateUi() {
 void SettingsView::onCloseSelfView() {
     closeSelfView();
     showFruitPage(true);
-    mgr().ViewMgr->showView(_viewname::ROLE);
+    // The role's screen, from which the settings were opened, stands above this folder: it is named by its
+    // key.
+    mgr().ViewMgr->showView(mgr().ViewMgr->pathOf("ROLE"));
 }
 
 }  // namespace gb

@@ -2,7 +2,6 @@
 
 #include "cache/player.h"
 #include "features/common/screen.h"
-#include "features/fruit/fruit_page_view.h"
 #include "features/navigation/navigation.h"
 #include "features/shop/sign_in_proxy.h"
 
@@ -56,7 +55,8 @@ void StrategyPage::setData(int parent) {
 }
 
 void StrategyView::init() {
-    mgr().ViewMgr->closeView(_viewname::FRUIT_COMPOSE_PAGE);
+    // The fruit tree's page stands above this folder: it is named by its key.
+    mgr().ViewMgr->closeView(mgr().ViewMgr->pathOf("FRUIT_COMPOSE_PAGE"));
     setData(0);
 }
 

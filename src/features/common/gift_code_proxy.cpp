@@ -1,4 +1,4 @@
-#include "features/settings/gift_code_proxy.h"
+#include "features/common/gift_code_proxy.h"
 
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"

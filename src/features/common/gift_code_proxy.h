@@ -5,6 +5,7 @@
 
 namespace gb {
 
+/// The redemption of a gift code, from the settings or the gift pack page.
 class GiftPackCodeProxy : public BaseProxy {
 public:
     GiftPackCodeProxy() { add(&GiftPackCodeProxy::reqGetGiftCallback); }
