@@ -27,7 +27,7 @@ RANK = {folder: rank for rank, folder in enumerate(FEATURE_ORDER)}
 AGAINST_ORDER = {
     ("adventure", "player"),
     ("arena", "player"),
-    ("bag", "arena"), ("bag", "dungeon"), ("bag", "guild"), ("bag", "island"), ("bag", "player"),
+    ("bag", "arena"), ("bag", "guild"), ("bag", "island"), ("bag", "player"),
     ("big_world", "profile"),
     ("campaign", "player"),
     ("card", "bag"), ("card", "formation"),
@@ -52,7 +52,6 @@ AGAINST_ORDER = {
     ("profile", "player"),
     ("ranking", "activity"), ("ranking", "limited"),
     ("recharge", "activity"),
-    ("redbag", "bag"),
     ("rune", "formation"),
     ("science", "equipment"), ("science", "formation"),
     ("shop", "cross"), ("shop", "event_shops"), ("shop", "guild"), ("shop", "recharge"),

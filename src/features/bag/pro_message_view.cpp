@@ -11,7 +11,6 @@
 #include "features/common/item_cell.h"
 #include "features/common/jumps.h"
 #include "features/common/screen.h"
-#include "features/dungeon/day_fuben_view.h"
 #include "features/navigation/navigation.h"
 
 namespace gb {
@@ -108,8 +107,9 @@ void ProMessageView::addFeatureSource(const ConfValue& source) {
                                     : conf().Role->getSysOpne(jump.steps[0].key, jump.steps[0].argument);
     addSource(columnOrEmpty(feature, &FeatureRow::buy_tl), columnOrEmpty(feature, &FeatureRow::dec),
               [this, jump] {
-                  mgr().ViewMgr->closeView(_viewname::FUBEN_DAY_REWARD);
-                  mgr().ViewMgr->closeView(_viewname::FUBEN_DAY);
+                  // The daily dungeon, above this folder, is named by its keys.
+                  for (const std::string_view key : {"FUBEN_DAY_REWARD", "FUBEN_DAY"})
+                      mgr().ViewMgr->closeView(mgr().ViewMgr->pathOf(key));
                   mgr().ViewMgr->closeView(_viewname::PACK);
                   G_GoToView(jump);
                   closeSelfView();

@@ -1,7 +1,6 @@
 #include "features/redbag/redbag_proxy.h"
 
 #include "cache/redbag.h"
-#include "features/bag/pack_view.h"
 #include "features/chat/chatting_view.h"
 #include "features/chat/horn_tips_view.h"
 #include "features/common/screen.h"
@@ -25,7 +24,8 @@ void RedBagProxy::sendRedBagCallback(const SendRedPacketReply& reply) {
     if (reply.status == chat_status::noGuild) return G_TipsOfstr(tr("CHAT_TIPS6"));
     if (reply.status != status::ok) return;
     if (auto* view = mgr().ViewMgr->get(_viewname::SEND_REDBAG)) view->sendRedBagSucc();
-    if (auto* bag = mgr().ViewMgr->get(_viewname::PACK)) bag->updateUi();  // where it was scrolled to
+    // The bag, above this folder, is named by its key; it stays where it was scrolled to.
+    if (BaseView* bag = mgr().ViewMgr->get(mgr().ViewMgr->pathOf("PACK"))) bag->updateUi();
 }
 
 void RedBagProxy::reqGetRedbagCallback(const GrabRedPacketReply& reply) {
