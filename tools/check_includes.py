@@ -17,9 +17,9 @@ STAND_IN_MAY_INCLUDE = {"devserver", "engine", "message", "conf", "cache"}
 FEATURE_ORDER = (
     "guide", "hatch", "double_eleven", "update", "login", "chat", "redbag", "friend", "mail", "task", "shop",
     "recharge", "event_shops", "ticket_lottery", "lottery_wheels", "daily_welfare", "ranking", "limited",
-    "monopoly", "lucky_star", "guessing", "activity", "fruit", "rune", "science", "leader", "compose", "draw",
+    "monopoly", "lucky_star", "activity", "guessing", "fruit", "rune", "science", "leader", "compose", "draw",
     "equipment", "card", "formation", "bag", "battle", "adventure", "big_world", "boss", "camp", "dungeon",
-    "tower", "arena", "contest", "cross", "guild", "island", "campaign", "settings", "profile", "player",
+    "tower", "arena", "contest", "cross", "guild", "island", "settings", "profile", "player", "campaign",
     "city",
 )
 RANK = {folder: rank for rank, folder in enumerate(FEATURE_ORDER)}
@@ -29,7 +29,6 @@ AGAINST_ORDER = {
     ("arena", "player"),
     ("bag", "arena"), ("bag", "guild"), ("bag", "island"), ("bag", "player"),
     ("big_world", "profile"),
-    ("campaign", "player"),
     ("card", "bag"), ("card", "formation"),
     ("chat", "friend"), ("chat", "redbag"),
     ("compose", "bag"), ("compose", "draw"), ("compose", "equipment"),
@@ -41,7 +40,6 @@ AGAINST_ORDER = {
     ("formation", "bag"), ("formation", "big_world"), ("formation", "cross"), ("formation", "player"),
     ("friend", "arena"), ("friend", "contest"), ("friend", "mail"),
     ("fruit", "formation"),
-    ("guessing", "activity"),
     ("leader", "formation"),
     ("limited", "activity"),
     ("login", "activity"), ("login", "adventure"),
