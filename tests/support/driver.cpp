@@ -1,9 +1,13 @@
 #include "support/driver.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sanitizer/lsan_interface.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/host/window.h"
 #include "engine/io/files.h"
@@ -20,6 +24,27 @@ struct GraphicsDriverCall {
 #ifdef __SANITIZE_ADDRESS__
     __lsan::ScopedDisabler disabler;
 #endif
+};
+
+/// The test that is running, or nothing between tests.
+std::string currentTest() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    return test ? fmt::format("{}.{}", test->test_suite_name(), test->name()) : std::string();
+}
+
+/// Keeps every other process that takes the same lock waiting while it lives.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& file)
+        : file_(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (file_ < 0 || ::flock(file_, LOCK_EX) != 0)
+            throw std::runtime_error("cannot lock " + file.string());
+    }
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock() { ::close(file_); }
+
+private:
+    int file_;
 };
 
 Size designSize(std::optional<float> height) {
@@ -57,6 +82,23 @@ TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "glyph
 
 TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_);
+}
+
+void keepShot(const std::string& aside, const std::string& path, const std::string& run,
+              const std::string& test) {
+    const std::filesystem::path shot = path;
+    const std::filesystem::path owners = shot.parent_path() / ".owners";
+    std::filesystem::create_directories(owners);
+    const FolderLock lock(owners / "lock");
+    const std::filesystem::path ownerFile = owners / shot.filename().replace_extension(".txt");
+    std::string ownerRun, owner;
+    std::ifstream(ownerFile) >> ownerRun >> owner;
+    if (ownerRun != run || test <= owner) {
+        std::filesystem::rename(aside, shot);
+        std::ofstream(ownerFile) << run << '\n' << test << '\n';
+    } else {
+        std::filesystem::remove(aside);
+    }
 }
 
 LogWatch::LogWatch()
@@ -223,11 +265,12 @@ void Driver::look(std::string_view name) {
 void Driver::saveShot(std::string_view name) {
     const char* folder = std::getenv("GLYPHBEAST_SHOTS");
     if (!folder) return;
-    // Tests run side by side, and several may show the same screen.
     const std::string path = fmt::format("{}/{}-{:.0f}.png", folder, name, screenSize().height);
     const std::string aside = fmt::format("{}.{}", path, getpid());
     ASSERT_TRUE(capture().save(aside)) << "cannot write " << path;
-    std::filesystem::rename(aside, path);
+    // The scripts name a run of many processes; a program run by hand is a run of its own.
+    const char* run = std::getenv("GLYPHBEAST_RUN");
+    keepShot(aside, path, run ? run : std::to_string(getpid()), currentTest());
 }
 
 Pixels Driver::capture() {

@@ -29,6 +29,13 @@ private:
     std::string path_;
 };
 
+/// Puts a picture saved aside in the place of a screen's, unless a test of the same run before this one by
+/// name has put its own there. Several tests show the same screen, side by side or one after another, and the
+/// folder keeps the same picture of it whichever ran or finished first: that of the first test by name, as it
+/// last saw the screen. A picture of another run gives way.
+void keepShot(const std::string& aside, const std::string& path, const std::string& run,
+              const std::string& test);
+
 /// Keeps the log while it lives. An error that no test has taken fails the test.
 class LogWatch {
 public:
