@@ -15,12 +15,12 @@ STAND_IN_MAY_INCLUDE = {"devserver", "engine", "message", "conf", "cache"}
 # bottom up, so that no two folders include each other; docs/architecture.md says why each stands where it does.
 # The navigation's sources, which lead to every screen, stand above them all.
 FEATURE_ORDER = (
-    "guide", "hatch", "double_eleven", "update", "login", "chat", "redbag", "friend", "mail", "task", "shop",
+    "guide", "hatch", "double_eleven", "update", "login", "chat", "redbag", "task", "shop",
     "recharge", "event_shops", "ticket_lottery", "lottery_wheels", "daily_welfare", "ranking", "limited",
     "monopoly", "lucky_star", "activity", "guessing", "fruit", "rune", "science", "leader", "compose", "draw",
     "equipment", "card", "formation", "bag", "battle", "adventure", "big_world", "boss", "camp", "dungeon",
-    "tower", "arena", "contest", "cross", "guild", "island", "settings", "profile", "player", "campaign",
-    "city",
+    "tower", "arena", "contest", "cross", "guild", "island", "mail", "friend", "settings", "profile", "player",
+    "campaign", "city",
 )
 RANK = {folder: rank for rank, folder in enumerate(FEATURE_ORDER)}
 # The includes that still run up the order, from a folder to one above it. No other may join them.
@@ -30,7 +30,6 @@ AGAINST_ORDER = {
     ("bag", "arena"), ("bag", "guild"), ("bag", "island"), ("bag", "player"),
     ("big_world", "profile"),
     ("card", "bag"), ("card", "formation"),
-    ("chat", "friend"), ("chat", "redbag"),
     ("compose", "bag"), ("compose", "draw"), ("compose", "equipment"),
     ("cross", "player"),
     ("daily_welfare", "activity"), ("daily_welfare", "limited"),
@@ -38,14 +37,12 @@ AGAINST_ORDER = {
     ("equipment", "bag"), ("equipment", "card"), ("equipment", "formation"),
     ("event_shops", "activity"),
     ("formation", "bag"), ("formation", "big_world"), ("formation", "cross"), ("formation", "player"),
-    ("friend", "arena"), ("friend", "contest"), ("friend", "mail"),
     ("fruit", "formation"),
     ("leader", "formation"),
     ("limited", "activity"),
     ("login", "activity"), ("login", "adventure"),
     ("lottery_wheels", "activity"), ("lottery_wheels", "limited"),
     ("lucky_star", "activity"), ("lucky_star", "bag"),
-    ("mail", "contest"), ("mail", "island"),
     ("monopoly", "activity"),
     ("profile", "player"),
     ("ranking", "activity"), ("ranking", "limited"),

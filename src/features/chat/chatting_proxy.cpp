@@ -6,7 +6,6 @@
 #include "features/chat/chatting_view.h"
 #include "features/chat/horn_tips_view.h"
 #include "features/common/screen.h"
-#include "features/friend/friend_info_view.h"
 #include "frame/scene_mgr.h"
 
 namespace gb {
@@ -121,8 +120,7 @@ void ChattingProxy::sendMessageStateCallback(const ChatSendReply& reply) {
 }
 
 void ChattingProxy::reqFriendInfoCallback(const PlayerCardReply& reply) {
-    if (reply.status != status::ok) return;
-    mgr().ViewMgr->showView(_viewname::FRIENDINFO, Band::over).setData(reply);
+    if (reply.status == status::ok) cardArrived(reply);
 }
 
 }  // namespace gb

@@ -16,6 +16,11 @@ public:
 
     ChattingProxy();
 
+    /// A player's card has come, for the friends' install to open.
+    Signal<const PlayerCardReply&> cardArrived;
+    /// The player has tapped a red packet, for the red packets' install to grab.
+    Signal<Id64> grabAsked;
+
     /// Forgets the unread lines and restarts the count of red packets, as at a new login.
     void init();
 

@@ -10,7 +10,6 @@
 #include "features/common/player_head.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
-#include "features/redbag/redbag_proxy.h"
 #include "frame/scene_mgr.h"
 
 namespace gb {
@@ -234,7 +233,7 @@ void ChattingView::addRedBagRow(const DisplayLine& line) {
     caption.setText(redBagCaption(line.packet.get()));
     if (line.packet) packetCaptions_.emplace_back(caption, line.packet);
     row.child("Button_packet").onTap({this, [packet = line.packet] {
-                                          if (packet) proxy().Redbag->reqGetRedbag(packet->hbId);
+                                          if (packet) proxy().Chat->grabAsked(packet->hbId);
                                       }});
     row.settle();
     row.setHeight(row.child("Panel_head").size().height + headRoom);

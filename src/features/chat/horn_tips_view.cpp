@@ -5,9 +5,9 @@
 #include "cache/player.h"
 #include "cache/preferences.h"
 #include "cache/redbag.h"
+#include "features/chat/chatting_proxy.h"
 #include "features/common/message_item.h"
 #include "features/common/screen.h"
-#include "features/redbag/redbag_proxy.h"
 #include "frame/effect_mgr.h"
 
 namespace gb {
@@ -233,7 +233,7 @@ void HornTipsView::onButtonTouch(const Touch& touch) {
                 MyUserDefault::setStringForKey(preferenceKey(user_default_keys::REDBAG_POS),
                                                fmt::format("{:.0f}_{:.0f}", home_.x, home_.y));
             } else if (touch.phase == Touch::Phase::ended) {
-                proxy().Redbag->reqGetRedbag(offered_);
+                proxy().Chat->grabAsked(offered_);
             }
             return;
         }

@@ -3,7 +3,6 @@
 #include "cache/mail.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
-#include "features/friend/friend_view.h"
 #include "features/mail/mail_view.h"
 #include "features/mail/private_email_view.h"
 #include "message/chat.h"
