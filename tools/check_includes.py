@@ -27,7 +27,7 @@ RANK = {folder: rank for rank, folder in enumerate(FEATURE_ORDER)}
 AGAINST_ORDER = {
     ("adventure", "player"),
     ("arena", "player"),
-    ("bag", "arena"), ("bag", "guild"), ("bag", "island"), ("bag", "player"),
+    ("bag", "player"),
     ("big_world", "profile"),
     ("card", "bag"), ("card", "formation"),
     ("compose", "bag"), ("compose", "draw"), ("compose", "equipment"),

@@ -3,6 +3,7 @@
 #include "cache/player.h"
 #include "conf/activity/active.h"
 #include "conf/buy_price.h"
+#include "conf/item.h"
 #include "conf/role.h"
 #include "engine/ui/scroll_view.h"
 #include "features/arena/arena_proxy.h"
@@ -235,6 +236,33 @@ TEST_F(Arena, WithoutAttemptsATicketIsOfferedAndThenAPurchase) {
     settle();
     EXPECT_EQ(cache().Player->getAthleticsCout(), 5);
     EXPECT_EQ(view(_viewname::ATHLETICS).record().canBuyCount, record.maxBuyCount - 5 * purchase);
+}
+
+TEST_F(Arena, ATicketUsedFromTheOfferShowsItsAttemptsOnTheLadder) {
+    loginAs("veteran");
+    command("property 40431 0");
+    AthleticsView& arena = enter();
+    for (const int ticket : PRO_USE_ATHELETICS) {
+        if (role().count(ticket) > 0) command(fmt::format("take {}", ticket));
+    }
+    const int ticket = PRO_USE_ATHELETICS.front();
+    command(fmt::format("give {} 1", ticket));
+    tap(rung(ownRow + 1) + "/Figure");
+    view(_viewname::ROLE_BUY_TILI);
+    tap("BuyTiliView/Button_action");
+    settle();
+    const int gained = conf().Item->getExp(ticket);
+    ASSERT_GT(gained, 0);
+    EXPECT_EQ(takeToast(), tr("PACK_USELFORAREAN", gained));
+    EXPECT_EQ(cache().Player->getAthleticsCout(), gained);
+    EXPECT_EQ(arena.record().aCount, gained);
+    EXPECT_EQ(text("AthleticsView/Text_attempts"),
+              fmt::format("{}/{}", gained, cache().Player->getMaxAthleticsMax()));
+
+    command("battle lose");
+    tap(rung(ownRow + 1) + "/Figure");
+    EXPECT_FALSE(isOpen(_viewname::ROLE_BUY_TILI)) << "the ladder knows of the attempts and challenges";
+    runUntil([&] { return find("Button_compare"); }, "the loss screen", 60);
 }
 
 TEST_F(Arena, ItsCloseButtonLeadsBackToTheHubAlsoAfterABattle) {

@@ -146,6 +146,10 @@ void AthleticsView::updatejjcTimes(int count) {
     cache().Player->_setAthleticsCout(count);
 }
 
+void AthleticsView::updateUi() {
+    updatejjcTimes(cache().Player->getAthleticsCout());
+}
+
 void AthleticsView::updateGMTimes(int count) {
     record_.canBuyCount = count;
     updatejjcTimes(attempts_ + attemptsPerPurchase);

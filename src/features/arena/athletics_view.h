@@ -22,6 +22,8 @@ public:
     /// After an arena battle: the ladder and the attempts of the stored battle.
     void updateRank();
     void updatejjcTimes(int count);
+    /// Shows the attempts that the player holds.
+    void updateUi() override;
     /// A purchase of attempts: `count` is what can still be bought.
     void updateGMTimes(int count);
 

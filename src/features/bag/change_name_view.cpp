@@ -5,7 +5,6 @@
 #include "conf/props.h"
 #include "features/bag/pack_proxy.h"
 #include "features/common/screen.h"
-#include "features/guild/guild_proxy.h"
 
 namespace gb {
 namespace {
@@ -25,8 +24,9 @@ void Changename::setData(const ItemRecord& card) {
     showFor(guild, guild ? cache().Player->getguildName() : cache().Player->getName());
 }
 
-void Changename::setData1(const std::string& guildName) {
+void Changename::setData1(const std::string& guildName, Callback<std::string> rename) {
     card_.reset();
+    rename_ = std::move(rename);
     showFor(true, guildName);
 }
 
@@ -40,7 +40,7 @@ void Changename::showFor(bool guild, const std::string& oldName) {
 
 void Changename::send() {
     const std::string name = trimmed(child<EditBox>("Edit_name").text());
-    if (!card_) return proxy().guild->send_117401(name);
+    if (!card_) return rename_(name);
     proxy().pack->send_103005(
         {card_->mId == props::playerRenameCard ? RenameType::player : RenameType::guild, name, card_->index});
 }

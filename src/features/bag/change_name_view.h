@@ -12,8 +12,8 @@ public:
 
     /// For a rename card.
     void setData(const ItemRecord& card);
-    /// From the guild hall, without a card.
-    void setData1(const std::string& guildName);
+    /// From the guild hall, without a card: `rename` sends the name.
+    void setData1(const std::string& guildName, Callback<std::string> rename);
 
 private:
     void init() override;
@@ -21,6 +21,7 @@ private:
     void send();
 
     std::optional<ItemRecord> card_;
+    Callback<std::string> rename_;
 };
 
 namespace _viewname {

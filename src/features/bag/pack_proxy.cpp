@@ -1,5 +1,4 @@
 #include "features/bag/pack_proxy.h"
-#include "features/arena/athletics_view.h"
 
 #include "cache/pack.h"
 #include "cache/player.h"
@@ -14,7 +13,6 @@
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
 #include "features/formation/formation_view.h"
-#include "features/island/dig_set_view.h"
 
 namespace gb {
 namespace {
@@ -25,8 +23,8 @@ void tellWhatItGave(const ItemRow& prop, int64_t amount) {
     } else if (props::isAmong(PRO_USE_TM, prop.id)) {
         G_TipsOfstr(tr("PACK_USELADV", prop.exp * amount));
     } else if (props::isAmong(PRO_USE_ATHELETICS, prop.id)) {
-        if (auto* arena = mgr().ViewMgr->get(_viewname::ATHLETICS))
-            arena->updatejjcTimes(cache().Player->getAthleticsCout());
+        // The arena, above this folder, is named by its key; it shows the attempts that the push brought.
+        if (BaseView* arena = mgr().ViewMgr->get(mgr().ViewMgr->pathOf("ATHLETICS"))) arena->updateUi();
         G_TipsOfstr(tr("PACK_USELFORAREAN", prop.exp * amount));
     } else if (props::isDoubleCard(prop.id) && prop.args) {
         G_TipsOfstr(tr("DOUBLE_DEC22", prop.args->arg1 * amount));
@@ -90,11 +88,11 @@ void PackProxy::onStored(const HouseStoreReply& reply) {
     if (auto* store = mgr().ViewMgr->get(_viewname::PACK_HOUSE_SAVE)) store->refreshdata();
 }
 
-void PackProxy::onBought(const BuyItemReply& reply) {
+void PackProxy::onBought(const BuyItemReply& reply, const Callback<>& bought) {
     if (reply.status == status::bagFull) return G_TipsError(reply.status);
     if (reply.status != status::ok) return log::debug("the purchase was refused: {}", reply.status);
     G_TipsOfstr(tr("BUY_SUCCESS"));
-    if (auto* dispatch = mgr().ViewMgr->get(_viewname::DIG_SET)) dispatch->updateinfo();
+    bought();
 }
 
 void PackProxy::onCast(const CastCrystalReply& reply) {

@@ -18,7 +18,8 @@ public:
     void requestHousePage(int page, int kind) { sendAndWait(HousePageRequest{page, kind}); }
     void takeFromHouse(std::vector<int32_t> indexs) { sendAndWait(HouseTakeRequest{std::move(indexs)}); }
     void storeInHouse(std::vector<int32_t> indexs) { sendAndWait(HouseStoreRequest{std::move(indexs)}); }
-    void requestBuy(const BuyItemRequest& request) { send(request); }
+    /// `bought` runs once the server has sold it.
+    void requestBuy(const BuyItemRequest& request, Callback<> bought) { send(request, std::move(bought)); }
     void send_108007(const CastCrystalRequest& request) { sendAndWait(request); }
 
 private:
@@ -28,7 +29,7 @@ private:
     void onHousePage(const HousePageReply& reply);
     void onTaken(const HouseTakeReply& reply);
     void onStored(const HouseStoreReply& reply);
-    void onBought(const BuyItemReply& reply);
+    void onBought(const BuyItemReply& reply, const Callback<>& bought);
     void onCast(const CastCrystalReply& reply);
 };
 

@@ -117,7 +117,9 @@ void GuildView::enter(Building building) {
 }
 
 void GuildView::rename() {
-    mgr().ViewMgr->showView(_viewname::CAHNGENAME).setData1(shown_.guildName);
+    Changename& box = mgr().ViewMgr->showView(_viewname::CAHNGENAME);
+    box.setData1(shown_.guildName,
+                 {&box, [](std::string name) { proxy().guild->send_117401(std::move(name)); }});
 }
 
 void GuildView::onCloseSelfView() {

@@ -214,9 +214,10 @@ void DigSetView::offerPurchase(int mId) {
                                                          {.image = currencyIcon(buyType)},
                                                          white(std::to_string(price)),
                                                          white(buy + "\n" + conf().Item->getName(mId))},
-                        .sure = bind([mId, price, buyType] {
+                        .sure = bind([this, mId, price, buyType] {
                             if (!G_BuyAnything(buyType, price, 1)) return;
-                            proxy().pack->requestBuy({.amount = 1, .mId = mId});
+                            proxy().pack->requestBuy({.amount = 1, .mId = mId},
+                                                     bind([this] { updateinfo(); }));
                             mgr().NetMgr->wait(BuyItemReply::msgId);
                         }),
                         .cancel = Callback<>{},
