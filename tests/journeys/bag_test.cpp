@@ -1,9 +1,12 @@
 #include "message/bag.h"
+#include "cache/equipment.h"
+#include "cache/equipment_stats.h"
 #include "cache/fortune.h"
 #include "cache/material.h"
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "conf/assets.h"
+#include "conf/format.h"
 #include "conf/item.h"
 #include "conf/props.h"
 #include "engine/ui/controls.h"
@@ -20,6 +23,7 @@
 #include "features/common/adv_get_item_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
+#include "features/equipment/strengthen_view.h"
 #include "features/navigation/item_details.h"
 #include "features/player/buy_tili_view.h"
 #include "features/player/level_up_view.h"
@@ -31,6 +35,7 @@ namespace {
 
 constexpr int smallPotion = PRO_USE_TL[0];
 constexpr int limitedFruit = 221011001;
+constexpr int firstCrown = 401001;
 
 class BagJourney : public Journey {
 protected:
@@ -94,6 +99,24 @@ TEST_F(BagJourney, TheRedPacketButtonLeavesTheBagsButtonsFree) {
         if (!dynamic_cast<const Button*>(&control)) continue;
         EXPECT_TRUE(covered.intersection(control.worldBounds()).empty()) << control.name();
     }
+}
+
+TEST_F(BagJourney, APieceStrengthenedFromTheBagShowsItsNewStatsThere) {
+    loginAs("veteran");
+    openBag();
+    tap("PackView/Tab_2");
+    const std::string crown = conf().Item->getName(*cache().Equipment->isKey(firstCrown));
+    const std::string before = textInRow("PackView/ListView", crown, "Stats");
+    tapInRow("PackView/ListView", crown, "Button_Using");
+    view(_viewname::EQUIPMENT_QH);
+    tap("Button_once");
+    runUntil([] { return strengthenLevel(*cache().Equipment->isKey(firstCrown)) > 0; }, "the new level");
+    tap("StrengthenView/Button_close");
+    const ItemRecord& raised = *cache().Equipment->isKey(firstCrown);
+    const std::string after = textInRow("PackView/ListView", crown, "Stats");
+    EXPECT_NE(after, before);
+    EXPECT_NE(after.find(G_transFormMoney(raised.propertys.get(property_index::ATK))), std::string::npos)
+        << after;
 }
 
 TEST_F(BagJourney, NewItemsAreCountedAndChestsAndFragmentsShowWhatTheyGave) {

@@ -5,7 +5,7 @@
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "conf/sys.h"
-#include "features/bag/get_item_view.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
 #include "features/draw/lucky_view.h"
@@ -23,7 +23,7 @@ bool canPayFor(DrawKind kind) {
     }
     const bool free = kind == DrawKind::single && cache().Lucky->getlastTime() == 0;
     if (free || G_BuyAnything(money_type::diamonds, drawPrice(kind))) return true;
-    mgr().ViewMgr->closeView(_viewname::PACKGETITEM);
+    mgr().ViewMgr->closeView(RewardPopUp::path);
     return false;
 }
 

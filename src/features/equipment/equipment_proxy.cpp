@@ -1,7 +1,6 @@
 #include "features/equipment/equipment_proxy.h"
 
 #include "cache/equipment.h"
-#include "features/bag/pack_view.h"
 #include "features/card/tui_view.h"
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
@@ -22,12 +21,9 @@ bool accepted(const Reply& reply, std::string_view success) {
     return reply.status == status::ok;
 }
 
+/// The bag follows the push of the changed piece, which comes ahead of the reply.
 void showElsewhere(const ItemPtr& piece) {
     if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->updateEquipment(piece);
-    if (auto* bag = mgr().ViewMgr->get(_viewname::PACK)) {
-        bag->setData();
-        bag->updateUi();
-    }
 }
 
 }  // namespace

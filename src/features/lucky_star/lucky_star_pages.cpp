@@ -4,7 +4,6 @@
 
 #include "cache/fortune.h"
 #include "engine/scene/placement.h"
-#include "features/bag/pro_message_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
@@ -248,9 +247,8 @@ void LuckyStarView_dial::onBoxCallback(int index) {
 
 void LuckyStarView_dial::openItem(int mId) {
     if (mId != LuckyStarTable::doubleCell) return G_openItem(mId);
-    ItemRecord doubleCard;
-    doubleCard.mId = mId;
-    mgr().ViewMgr->showView(_viewname::PRO_TIPS).setData(doubleCard, true);
+    // The double card is no item, and the details of a material know it by that id.
+    G_OpenMaterial({.mId = mId});
 }
 
 // The ranking.
