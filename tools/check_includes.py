@@ -15,7 +15,7 @@ STAND_IN_MAY_INCLUDE = {"devserver", "engine", "message", "conf", "cache"}
 # bottom up, so that no two folders include each other; docs/architecture.md says why each stands where it does.
 # The navigation's sources, which lead to every screen, stand above them all.
 FEATURE_ORDER = (
-    "guide", "hatch", "double_eleven", "update", "login", "chat", "redbag", "task", "shop",
+    "guide", "hatch", "double_eleven", "update", "login", "chat", "redbag", "shop", "task",
     "recharge", "event_shops", "ticket_lottery", "lottery_wheels", "daily_welfare", "ranking", "limited",
     "monopoly", "lucky_star", "activity", "guessing", "fruit", "rune", "science", "leader", "compose", "draw",
     "equipment", "card", "formation", "bag", "battle", "adventure", "big_world", "boss", "camp", "dungeon",
@@ -48,8 +48,6 @@ AGAINST_ORDER = {
     ("recharge", "activity"),
     ("rune", "formation"),
     ("science", "equipment"), ("science", "formation"),
-    ("shop", "cross"), ("shop", "event_shops"), ("shop", "guild"), ("shop", "recharge"),
-    ("task", "shop"),
     ("ticket_lottery", "activity"),
     ("update", "login"),
 }

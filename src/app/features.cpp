@@ -78,8 +78,8 @@ void installFeatures(Game& game) {
     installBattle(game);
     installCampaign(game);
     installSettings(game);
-    installTask(game);
     installShop(game);
+    installTask(game);
     installDraw(game);
     installRune(game);
     installArena(game);

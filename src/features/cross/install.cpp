@@ -7,6 +7,7 @@
 #include "features/cross/cross_rank_view.h"
 #include "features/cross/cross_spend_view.h"
 #include "features/cross/cross_war_view.h"
+#include "features/shop/shop_proxy.h"
 #include "frame/game.h"
 
 namespace gb {
@@ -20,6 +21,9 @@ void installCross(Game& game) {
                   _viewname::CROSS_SHOP_SH, _viewname::CROSS_2_MIAN, _viewname::CROSS_2_WINNER,
                   _viewname::CROSS_2_REWARD, _viewname::CROSS_2_GUESS, _viewname::CROSS_2_GROUP,
                   _viewname::CROSS_2_VIEDO);
+    proxy().shop->events.soulGoodBought.connect(&game, [](int id) {
+        if (auto* shop = mgr().ViewMgr->get(_viewname::CROSS_SHOP_SH)) shop->buySuccess(id);
+    });
 }
 
 }  // namespace gb

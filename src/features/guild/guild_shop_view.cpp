@@ -6,6 +6,7 @@
 #include "conf/item.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/guild/guild_proxy.h"
 #include "features/guild/guild_view.h"
 #include "features/navigation/navigation.h"
 #include "features/shop/goods_cell.h"
@@ -103,7 +104,10 @@ void GuildShopView::fillRow(Node& row, size_t index) {
     Button& buy = row.child<Button>("Button_buy");
     buy.setEnabled(true);
     buy.setBright(true);
-    buy.onTap(bind([one] { mgr().ViewMgr->showView(_viewname::SHOP_BUY).setGuiildData(one); }));
+    buy.onTap(bind([one] {
+        const auto send = [index = one.index](int count) { proxy().guild->sendBuy({index, count}); };
+        mgr().ViewMgr->showView(_viewname::SHOP_BUY).setGuiildData(one, {proxy().guild.get(), send});
+    }));
 
     if (guild_shop::property(one, goods_property::state) == lockedState) {
         buy.setEnabled(false);

@@ -4,7 +4,6 @@
 #include "cache/guild.h"
 #include "conf/item.h"
 #include "features/common/screen.h"
-#include "features/guild/guild_proxy.h"
 #include "features/shop/goods_cell.h"
 #include "features/shop/shop_proxy.h"
 
@@ -55,8 +54,9 @@ void ShopBuyView::setData(const GoodsInfo& good, ShopKind shop) {
     setCount(1);
 }
 
-void ShopBuyView::setGuiildData(const GuildGoods& goods) {
+void ShopBuyView::setGuiildData(const GuildGoods& goods, Callback<int> buy) {
     guildGoods_ = goods;
+    buyForTheGuild_ = std::move(buy);
     fillItem(*this, goods.mId);
     setCount(1);
 }
@@ -97,7 +97,7 @@ void ShopBuyView::showGuildTotals() const {
 void ShopBuyView::buyForTheGuild() {
     const int diamonds = guildProperty(*guildGoods_, goods_property::diamondPrice);
     if (diamonds > 0 && !G_BuyAnything(money_type::diamonds, diamonds, count_)) return closeSelfView();
-    proxy().guild->sendBuy({guildGoods_->index, count_});
+    buyForTheGuild_(count_);
 }
 
 void ShopBuyView::buy() {

@@ -11,8 +11,9 @@ class ShopBuyView : public BaseView {
 public:
     ShopBuyView();
     void setData(const GoodsInfo& good, ShopKind shop);
-    /// The guild shop's mode: a price in diamonds and one in contribution, either of which may be 0.
-    void setGuiildData(const GuildGoods& goods);
+    /// The guild shop's mode: a price in diamonds and one in contribution, either of which may be 0. `buy`
+    /// sends the purchase of that many, once the diamonds are there.
+    void setGuiildData(const GuildGoods& goods, Callback<int> buy);
 
 private:
     void init() override;
@@ -25,6 +26,7 @@ private:
 
     GoodsInfo good_;
     std::optional<GuildGoods> guildGoods_;
+    Callback<int> buyForTheGuild_;
     ShopKind stype_ = ShopKind::items;
     int count_ = 1;
 };

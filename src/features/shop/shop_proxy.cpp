@@ -3,14 +3,10 @@
 #include "cache/player.h"
 #include "cache/shop.h"
 #include "features/common/screen.h"
-#include "features/cross/cross_spend_view.h"
-#include "features/event_shops/ji_fen_shop.h"
 #include "features/guide/guide_mgr.h"
 #include "features/navigation/navigation.h"
-#include "features/recharge/first_recharge_views.h"
 #include "features/shop/shop_buy_view.h"
 #include "features/shop/shop_view.h"
-#include "features/task/task_view.h"
 
 namespace gb {
 namespace {
@@ -60,8 +56,8 @@ void ShopProxy::onGoods(const ShopReply& reply, const ShopRequest& request) {
     if (request.stype != ShopKind::points) {
         cache().Shop->resetShopInfo(reply, request.stype);
         updateShopUI();
-    } else if (TaskView* tasks = mgr().ViewMgr->get(_viewname::TASK)) {
-        tasks->setData1(
+    } else {
+        events.pointGoodsArrived(
             {.hyItems = reply.hyItems, .lastTime = reply.lastTime, .todayCount = reply.todayCount});
     }
 }
@@ -69,10 +65,7 @@ void ShopProxy::onGoods(const ShopReply& reply, const ShopRequest& request) {
 void ShopProxy::onBought(const PurchaseReply& reply, const PurchaseRequest& purchase) {
     if (reply.status != status::ok) return reportPurchaseRefusal(reply.status);
     G_TipsOfstr(tr("BUY_SUCCESS"));
-    if (purchase.stype == ShopKind::points) {
-        if (TaskView* tasks = mgr().ViewMgr->get(_viewname::TASK)) tasks->updatebuy(purchase);
-        return;
-    }
+    if (purchase.stype == ShopKind::points) return events.pointGoodBought(purchase);
     cache().Shop->updateShopInfo(purchase);
     mgr().ViewMgr->closeView(_viewname::SHOP_BUY);
     updateShopUI();
@@ -111,16 +104,13 @@ void ShopProxy::onFirstReward(const FirstRewardReply& reply) {
     cache().Player->_setFirt(first_recharge::claimed);
     updateShopUI();
     cache().Player->activityRedPointsChanged();
-    if (auto* page = mgr().ViewMgr->get(_viewname::FIRST_VIEW_R)) {
-        page->setData();
-        page->showgetView();
-    }
+    events.firstRewardClaimed();
     cache().Player->topRedPointsChanged();
 }
 
 void ShopProxy::onFirstCharge(const FirstChargeClaimReply& reply, const FirstChargeClaimRequest& request) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (auto* tiers = mgr().ViewMgr->get(_viewname::FIRST_CHARGE)) tiers->updateInfo(reply);
+    events.firstChargeClaimed(reply);
     if (request.reqType == FirstChargeClaimRequest::shopReward)
         cache().Player->_setFirstLevel(first_recharge::claimed);
     updateShopUI();
@@ -142,17 +132,17 @@ void ShopProxy::onGiftClaimed(const VipGiftReply& reply, const VipGiftRequest& r
 
 void ShopProxy::onSoulBought(const SoulPurchaseReply& reply, const SoulPurchaseRequest& request) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (auto* shop = mgr().ViewMgr->get(_viewname::CROSS_SHOP_SH)) shop->buySuccess(request.itemId);
+    events.soulGoodBought(request.itemId);
 }
 
 void ShopProxy::onIntegralCounts(const IntegralCountsReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (auto* shop = mgr().ViewMgr->get(_viewname::ACTIVE_INTEGRAL)) shop->setData(reply);
+    events.integralCountsArrived(reply);
 }
 
 void ShopProxy::onIntegralBought(const IntegralPurchaseReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (auto* shop = mgr().ViewMgr->get(_viewname::ACTIVE_INTEGRAL)) shop->buySuccess(reply);
+    events.integralGoodBought(reply);
 }
 
 }  // namespace gb

@@ -6,10 +6,29 @@
 
 namespace gb {
 
+/// What the screens of the other shops hear from `ShopProxy` once a reply has been stored. Each is raised for
+/// a success only.
+struct ShopEvents {
+    /// The point shop's goods, and a purchase from it.
+    Signal<const PointShopReply&> pointGoodsArrived;
+    Signal<const PurchaseRequest&> pointGoodBought;
+    /// A row of the cross-coin shop, by its id.
+    Signal<int> soulGoodBought;
+    /// The event points shop's counts, and a purchase of one of a row.
+    Signal<const IntegralCountsReply&> integralCountsArrived;
+    Signal<const IntegralPurchaseReply&> integralGoodBought;
+    /// The first recharge's reward, claimed and marked.
+    Signal<> firstRewardClaimed;
+    /// A tier of the first recharge, claimed.
+    Signal<const FirstChargeClaimReply&> firstChargeClaimed;
+};
+
 /// The goods, their purchase and their refresh, the recharge tiers and the first recharge's rewards.
 class ShopProxy : public BaseProxy {
 public:
     ShopProxy();
+
+    ShopEvents events;
 
     void sendMessage(ShopKind shop) { sendAndWait(ShopRequest{shop}); }
     void buySend(const PurchaseRequest& purchase) { send(purchase); }

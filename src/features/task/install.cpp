@@ -1,3 +1,4 @@
+#include "features/shop/shop_proxy.h"
 #include "features/task/achievement_view.h"
 #include "features/task/task_proxy.h"
 #include "features/task/task_view.h"
@@ -8,6 +9,13 @@ namespace gb {
 void installTask(Game& game) {
     game.addProxy(proxy().task);
     game.addViews(_viewname::TASK, _viewname::ACHIEVEMENTVIEW);
+    ShopEvents& shop = proxy().shop->events;
+    shop.pointGoodsArrived.connect(&game, [](const PointShopReply& goods) {
+        if (TaskView* tasks = mgr().ViewMgr->get(_viewname::TASK)) tasks->setData1(goods);
+    });
+    shop.pointGoodBought.connect(&game, [](const PurchaseRequest& purchase) {
+        if (TaskView* tasks = mgr().ViewMgr->get(_viewname::TASK)) tasks->updatebuy(purchase);
+    });
 }
 
 }  // namespace gb
