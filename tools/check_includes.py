@@ -35,7 +35,7 @@ AGAINST_ORDER = {
     ("daily_welfare", "activity"), ("daily_welfare", "limited"),
     ("equipment", "card"), ("equipment", "formation"),
     ("event_shops", "activity"),
-    ("formation", "bag"), ("formation", "big_world"), ("formation", "cross"), ("formation", "player"),
+    ("formation", "bag"), ("formation", "player"),
     ("fruit", "formation"),
     ("leader", "formation"),
     ("limited", "activity"),

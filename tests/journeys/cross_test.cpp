@@ -3,7 +3,9 @@
 #include "conf/activity/active.h"
 #include "conf/cross/cross.h"
 #include "conf/item.h"
+#include "conf/item_record.h"
 #include "conf/task/shop.h"
+#include "devserver/cross.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/panel.h"
@@ -139,6 +141,25 @@ TEST_F(Ladder, WithoutFightsAPurchaseIsOfferedAndTheRecordsShowTheFight) {
     tap("Right/List_cards/Button_see");
     view(_viewname::OTHER_VIEW);
     look("cross-other-card");
+}
+
+TEST_F(Ladder, ARivalsCardIsAskedOfTheCrossServerAndOneGoneFromItsSeatClosesTheLineup) {
+    loginAs("veteran");
+    command("ladder 3 10");
+    enter();
+    tap("CrossMainView/Button_ranks");
+    tapInRow("CrossRankZhan/List", "天枢", "Button_compare");
+    view(_viewname::ATHLETICS_COMPARE);
+    // The strongest rival empties its seats after the comparison has been shown.
+    edit([](dev::Role&) {
+        for (ItemRecord* card : dev::crossRival(0).lineup->lineup())
+            card->propertys[item_property::battleSlot] = 0;
+    });
+    tap("Right/List_cards/Button_see");
+    runUntil([&] { return takeToast() == tr("RES_RES_75"); }, "the empty seat's answer");
+    settle();
+    EXPECT_FALSE(isOpen(_viewname::OTHER_VIEW));
+    EXPECT_TRUE(isOpen(_viewname::ATHLETICS_COMPARE));
 }
 
 TEST_F(Ladder, AMatchCutOffByALostConnectionEndsInTheServersRecordOnceItIsBack) {

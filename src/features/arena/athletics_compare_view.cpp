@@ -87,15 +87,15 @@ std::vector<CompareReceiver*> compareReceivers() {
     return receivers;
 }
 
-void AthleticsCompareView::open(const CompareSide& other, const CompareSide& mine, std::optional<int> cross) {
+void AthleticsCompareView::open(const CompareSide& other, const CompareSide& mine, SeatQuery askSeat) {
     cache().Friend->setOnlyClose(true);
-    mgr().ViewMgr->showView(_viewname::ATHLETICS_COMPARE).setData(other, mine, cross);
+    mgr().ViewMgr->showView(_viewname::ATHLETICS_COMPARE).setData(other, mine, std::move(askSeat));
 }
 
 void AthleticsCompareView::init() {}
 
 void AthleticsCompareView::setData(const ArenaCompareReply& other) {
-    cross_.reset();
+    askSeat_ = {};
     twoSides_ = false;
     const PlayerCache& player = *cache().Player;
     left_ = {player.getName(),  player.getLevel(), player.getPower(), cache().Pack->getEquipCards(), {},
@@ -105,9 +105,8 @@ void AthleticsCompareView::setData(const ArenaCompareReply& other) {
     showSide(Side::right, right_);
 }
 
-void AthleticsCompareView::setData(const CompareSide& other, const CompareSide& mine,
-                                   std::optional<int> cross) {
-    cross_ = cross;
+void AthleticsCompareView::setData(const CompareSide& other, const CompareSide& mine, SeatQuery askSeat) {
+    askSeat_ = std::move(askSeat);
     twoSides_ = true;
     left_ = mine;
     right_ = other;
@@ -142,7 +141,7 @@ void AthleticsCompareView::see(Side side, int index) {
     lineup.reqType = twoSides_ || side == Side::left ? playerRequest : arenaRivalRequest;
     std::ranges::stable_sort(lineup.tarCards, {}, [](const ItemPtr& card) { return seatOf(*card); });
     FormationOtherView& other = mgr().ViewMgr->showView(_viewname::OTHER_VIEW);
-    other.setData(std::move(lineup), cross_);
+    other.setData(std::move(lineup), askSeat_);
     other.setChoose(index);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conf/item_record.h"
+#include "features/formation/formation_other_view.h"
 #include "frame/base_view.h"
 #include "message/arena.h"
 #include "message/contest.h"
@@ -47,15 +48,15 @@ public:
 
     /// For the arena: the player against a rival.
     void setData(const ArenaCompareReply& other);
-    /// Two given sides; `cross` for players of the cross-server ranking.
-    void setData(const CompareSide& other, const CompareSide& mine, std::optional<int> cross = {});
+    /// Two given sides; `askSeat` for players of another server, as the lineup's screen takes it.
+    void setData(const CompareSide& other, const CompareSide& mine, SeatQuery askSeat = {});
     /// A card of the lineup, in full.
     void onOtherCard(const ArenaCardReply& reply);
 
     void onCloseSelfView() override;
 
     /// Sets the close-only flag and opens the comparison of a reply: `mine` on the left.
-    static void open(const CompareSide& other, const CompareSide& mine, std::optional<int> cross = {});
+    static void open(const CompareSide& other, const CompareSide& mine, SeatQuery askSeat = {});
 
 private:
     enum class Side { left, right };
@@ -64,7 +65,7 @@ private:
     void showSide(Side side, const CompareSide& record);
     void see(Side side, int index);
 
-    std::optional<int> cross_;
+    SeatQuery askSeat_;
     bool twoSides_ = false;
     CompareSide left_;
     CompareSide right_;

@@ -10,6 +10,7 @@
 #include "features/big_world/task_view.h"
 #include "features/big_world/vehicle_view.h"
 #include "features/big_world/world_map_view.h"
+#include "features/formation/card_proxy.h"
 #include "frame/game.h"
 
 namespace gb {
@@ -21,6 +22,9 @@ void installBigWorld(Game& game) {
                   _viewname::DWORLD_BOSS, _viewname::DWORLD_BOSS_TASK, _viewname::DWORLDREWARD,
                   _viewname::DWORLD_NOTICE_MSG, _viewname::DWORLD_MB_SOURE, _viewname::DWORLD_MB_MSG,
                   _viewname::DWORLD_SELF_TOWAR, _viewname::DWORLD_TASK);
+    proxy().card->gridClosed.connect(&game, [] {
+        if (auto* march = mgr().ViewMgr->get(_viewname::DWORLD_SELF_TOWAR)) march->setbattonwar();
+    });
 }
 
 }  // namespace gb

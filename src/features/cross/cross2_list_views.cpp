@@ -136,8 +136,8 @@ void Cross2GroupView::comPareCalllBack(const CrossCompareReply& reply, const Id6
     auto [a, b] = sidesOf(reply, aIsOwn ? ownId : otherRoleId, bIsOwn ? ownId : otherRoleId);
     a.huoban.clear();
     b.huoban.clear();
-    aIsOwn ? AthleticsCompareView::open(b, a, cross_target::role)
-           : AthleticsCompareView::open(a, b, cross_target::role);
+    const auto askSeat = proxy().Cross->seatsOf(cross_target::role);
+    aIsOwn ? AthleticsCompareView::open(b, a, askSeat) : AthleticsCompareView::open(a, b, askSeat);
 }
 
 void Cross2VideoView::init() {

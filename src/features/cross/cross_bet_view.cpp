@@ -233,8 +233,9 @@ void CrossCompareView::comPareCalllBack(const CrossCompareReply& reply) {
     auto [a, b] = sidesOf(reply, Id64{0, uint32_t(left_.index)}, Id64{0, uint32_t(right_.index)});
     a.huoban.clear();
     b.huoban.clear();
-    if (secondPart(reply.tarAName) == left_.roleName) return AthleticsCompareView::open(b, a, target());
-    AthleticsCompareView::open(a, b, target());
+    const auto askSeat = proxy().Cross->seatsOf(target());
+    if (secondPart(reply.tarAName) == left_.roleName) return AthleticsCompareView::open(b, a, askSeat);
+    AthleticsCompareView::open(a, b, askSeat);
 }
 
 const CrossStakeRow* Cross2CompareView::stakesOf(int stage) const {

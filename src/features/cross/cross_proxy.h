@@ -18,6 +18,10 @@ public:
     /// `otherId` is handed back with the reply to the screens that need it.
     void send_123005(const CrossCompareRequest& request, Id64 otherId = {});
     void send_123012(const CrossSeatRequest& request) { sendAndWait(request); }
+    /// Asks for the seats of a lineup compared as that `cross_target`, for the lineup's screen.
+    Callback<int, const Id64&> seatsOf(int target) {
+        return {this, [this, target](int seat, const Id64& roleId) { send_123012({seat, roleId, target}); }};
+    }
 
     void send_122001() { send(DrawMachineRequest{}); }
     void send_122002(int opType) { sendAndWait(MachineDrawRequest{opType}); }

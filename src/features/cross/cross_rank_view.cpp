@@ -61,8 +61,8 @@ void showLog(Node& row, const LadderFightLog& entry) {
 
 /// The other player first and the player second, as the comparison screen takes them.
 void openComparison(const CompareSide& a, const CompareSide& b, bool aIsOwn) {
-    aIsOwn ? AthleticsCompareView::open(b, a, cross_target::role)
-           : AthleticsCompareView::open(a, b, cross_target::role);
+    const auto askSeat = proxy().Cross->seatsOf(cross_target::role);
+    aIsOwn ? AthleticsCompareView::open(b, a, askSeat) : AthleticsCompareView::open(a, b, askSeat);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ public:
 
     CardProxy();
 
+    /// The lineup's grid has been closed by its button: the screens that draw the squad redraw it.
+    Signal<> gridClosed;
+
     /// A move also waits for its reply.
     void reqBattle(const ItemRecord& card, LineupOp opType, int toIndex);
     void takeOff(const ItemRecord& card);

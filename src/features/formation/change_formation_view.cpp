@@ -5,7 +5,6 @@
 #include "cache/lineup.h"
 #include "cache/player.h"
 #include "conf/item.h"
-#include "features/big_world/march_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/formation/battle_list_view.h"
@@ -127,7 +126,7 @@ void ChangeFormationView::slide(int figureOf, int toPlace) {
 
 void ChangeFormationView::onCloseSelfView() {
     closeSelfView();
-    if (auto* march = mgr().ViewMgr->get(_viewname::DWORLD_SELF_TOWAR)) march->setbattonwar();
+    proxy().card->gridClosed();
 }
 
 }  // namespace gb

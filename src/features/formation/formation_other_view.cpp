@@ -6,7 +6,6 @@
 #include "cache/player.h"
 #include "cache/worn.h"
 #include "features/common/screen.h"
-#include "features/cross/cross_proxy.h"
 #include "features/formation/card_display.h"
 #include "features/formation/card_proxy.h"
 #include "features/formation/frames.h"
@@ -32,9 +31,9 @@ void FormationOtherView::init() {
     showRunes(false);
 }
 
-void FormationOtherView::setData(OtherLineup lineup, std::optional<int> cross) {
+void FormationOtherView::setData(OtherLineup lineup, SeatQuery askSeat) {
     lineup_ = std::move(lineup);
-    cross_ = cross;
+    askSeat_ = std::move(askSeat);
     lastPage_.reset();
     label("Text_title").setText(lineup_.tarName);
 
@@ -69,7 +68,7 @@ void FormationOtherView::pageTurned(size_t page) {
         BattleHead(*this, position).setSelected(position == int(page) + 1);
     const ItemRecord& card = *battleCards_[page];
     showCardSummary(*this, card, litKinds_);
-    if (cross_) return proxy().Cross->send_123012({seatOf(card), lineup_.roleId, *cross_});
+    if (askSeat_) return askSeat_(seatOf(card), lineup_.roleId);
     proxy().card->send_101202({seatOf(card), lineup_.roleId, lineup_.reqType});
 }
 

@@ -18,13 +18,17 @@ struct OtherLineup {
     int reqType = 0;
 };
 
+/// Asks for what the card in a battle seat of a player wears, by the seat and the player's role id; the reply
+/// goes to `FormationOtherView::setServerBack`.
+using SeatQuery = Callback<int, const Id64&>;
+
 /// Another player's lineup, to look at. What a card wears is asked for when its page is shown.
 class FormationOtherView : public BaseView {
 public:
     FormationOtherView() : BaseView({.showtype = view_show_type::TOP}) {}
 
-    /// `cross` is the request type for a player of another server.
-    void setData(OtherLineup lineup, std::optional<int> cross = {});
+    /// `askSeat` is how a player of another server is asked; by default the lineup's `reqType` asks here.
+    void setData(OtherLineup lineup, SeatQuery askSeat = {});
     /// Turns to the battle card with that bag index, if there is one.
     void setChoose(int index);
     void setServerBack(const OtherSeatReply& reply);
@@ -36,7 +40,7 @@ private:
     void showRunes(bool shown);
 
     OtherLineup lineup_;
-    std::optional<int> cross_;
+    SeatQuery askSeat_;
     ItemList battleCards_;
     std::set<int> litKinds_;
     std::optional<size_t> lastPage_;
