@@ -38,18 +38,13 @@ AGAINST_ORDER = {
     ("formation", "bag"), ("formation", "player"),
     ("fruit", "formation"),
     ("leader", "formation"),
-    ("limited", "activity"),
-    ("login", "activity"), ("login", "adventure"),
     ("lottery_wheels", "activity"), ("lottery_wheels", "limited"),
     ("lucky_star", "activity"),
-    ("monopoly", "activity"),
     ("profile", "player"),
     ("ranking", "activity"), ("ranking", "limited"),
     ("recharge", "activity"),
     ("rune", "formation"),
     ("science", "equipment"), ("science", "formation"),
-    ("ticket_lottery", "activity"),
-    ("update", "login"),
 }
 LIGHT_HEADERS = re.compile(r"\w+|fmt/core\.h|boost/(describe|mp11)\b.*")
 

@@ -1,3 +1,5 @@
+#include "cache/activity.h"
+#include "cache/adventure.h"
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "conf/constants.h"
@@ -58,6 +60,9 @@ TEST_F(Login, AKnownAccountReachesTheCityAndItsNotices) {
     tap("Button_start");
     view(_viewname::SYS_GONGGAO);
     EXPECT_EQ(cache().Player->getName(), "资深驯兽师");
+    // What the activities and the adventure ask for once the role has come.
+    EXPECT_TRUE(cache().Active->data);
+    EXPECT_NE(cache().Adventure->getbossId(), 0);
     EXPECT_FALSE(logs.logged(cache().Player->getLoginSign()));
 }
 

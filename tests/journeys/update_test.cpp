@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "cache/preferences.h"
 #include "devserver/web.h"
 #include "engine/io/files.h"
 #include "features/login/login_view.h"
@@ -38,6 +39,7 @@ TEST_F(Update, TwoLargePackagesAreConfirmedRetriedAndApplied) {
     look("update-complete");
     view(_viewname::LOGIN);
     EXPECT_EQ(text("Text_version"), "1.0.1.201.53");
+    EXPECT_EQ(MyUserDefault::getProjectVersion(user_default_keys::KEY_OF_APPVERSION), "1.0.1");
     EXPECT_EQ(text("Button_start"), "马上出发");
 }
 

@@ -17,12 +17,21 @@
 #include "features/activity/year_celebrate_view.h"
 #include "features/activity/zhaocai_proxy.h"
 #include "features/activity/zhaocai_view.h"
+#include "features/login/login_proxy.h"
 #include "frame/game.h"
 
 namespace gb {
+namespace {
+
+/// The switches that the city's icons follow, stored without opening a hub.
+constexpr int switchesAtLogin = 2;
+
+}  // namespace
 
 void installActivity(Game& game) {
     game.addProxy(proxy().Active);
+    proxy().Login->roleLoaded.connect(&game,
+                                      [] { proxy().Active->reqSwitchState(std::nullopt, switchesAtLogin); });
     game.addProxy(proxy().zhaocai);
     game.addProxy(proxy().EveryDayGift);
     game.addProxy(proxy().LevelGift);

@@ -34,7 +34,7 @@ std::optional<std::pair<int, int>> parseState(std::string_view text) {
 }  // namespace
 
 void JuexingAwardView::init() {
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData("");
+    if (LimitedTitleBar* hub = limitedHub()) hub->updateData("");
     for (const GeneAwakeRow& row : conf().active->getGeneAwake()) rows_.push_back(&row);
     std::ranges::stable_sort(rows_, {}, &GeneAwakeRow::id);
     proxy().Active->send_116177(0, 0);

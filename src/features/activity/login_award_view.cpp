@@ -34,7 +34,7 @@ std::vector<int> gift() {
 }  // namespace
 
 void LoginAwardView::init() {
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData("");
+    if (LimitedTitleBar* hub = limitedHub()) hub->updateData("");
     build();
     proxy().Active->send_116185(0);
 }

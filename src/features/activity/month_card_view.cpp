@@ -58,7 +58,7 @@ void MonthCardPage::setData(const MonthCardsReply& reply) {
     hasState_ = true;
     if (edition_ == Edition::limited) {
         if (reply.leftTime <= 0) return G_mainView();
-        if (RichRankEntryView* hub = limitedHub()) hub->updateData("", "");
+        if (LimitedTitleBar* hub = limitedHub()) hub->updateData("", "");
         countdown_.start(*this, reply.leftTime, {.show = showOnHub(G_getLimitTimeStr), .ended = [this] {
                                                      showEndedOnHub();
                                                      button("Panel_1/Button_2").setEnabled(false);

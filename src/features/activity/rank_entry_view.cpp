@@ -48,20 +48,6 @@ bool inLimitedHub(const ActiveRow& row) {
 
 }  // namespace
 
-RichRankEntryView* limitedHub() {
-    return mgr().ViewMgr->get(_viewname::RANKENTY);
-}
-
-Callback<int64_t>::Function showOnHub(std::string (*format)(int64_t)) {
-    return [format](int64_t seconds) {
-        if (RichRankEntryView* hub = limitedHub()) hub->updateData(format(seconds));
-    };
-}
-
-void showEndedOnHub() {
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData(tr("RICH_RANK_DESC37"));
-}
-
 void RichRankEntryView::init() {
     label("Text_title").setText(tr("RICH_RANK_DESC2"));
 }
@@ -186,7 +172,7 @@ void ActivityTimeView::setData() {
         row.child<Label>("Text_content2").setText(notice->content2);
     }
     label("Text_heading").setText(tr("ACT2_LIMIT_DESC3"));
-    RichRankEntryView* hub = limitedHub();
+    LimitedTitleBar* hub = limitedHub();
     const ActiveRow* period = conf().active->getConfItem(activity_id::notices);
     if (!hub || !period) return;
     hub->updateData(noticePeriod(*period), "");

@@ -1,24 +1,21 @@
 #pragma once
 
 #include "features/activity/hub.h"
+#include "features/common/activity_parts.h"
 
 namespace gb {
 
 /// The limited activity hub, page 20: the limited-time activities as icons, and over the chosen one's
 /// screen a title bar that the screen writes its title, its countdown and its diamonds into.
-class RichRankEntryView : public ActivityHub {
+class RichRankEntryView : public ActivityHub, public LimitedTitleBar {
 public:
     /// Fills the hub once; without a jump, opens the first entry.
     void setSwitch(const ActivitySwitchReply& reply, bool isJump);
 
-    // The title bar, for the hosted screens.
-
-    /// The diamond text changes only when one is given.
-    void updateData(std::string_view time, std::optional<std::string_view> diamonds = std::nullopt);
-    void updateTitleData(std::optional<std::string_view> title);
-    /// The title of an activity in its last day.
-    void setShowTitleFont();
-    void setClosebtn(bool shown);
+    void updateData(std::string_view time, std::optional<std::string_view> diamonds) override;
+    void updateTitleData(std::optional<std::string_view> title) override;
+    void setShowTitleFont() override;
+    void setClosebtn(bool shown) override;
     /// Back to the city.
     void onCloseSelfView() override;
 
@@ -34,13 +31,6 @@ private:
 namespace _viewname {
 inline constexpr ViewName<RichRankEntryView> RANKENTY{"RANKENTY", "acitve.RichRankEntryView"};
 }
-
-/// The limited hub's title bar while the hub is open; null otherwise.
-RichRankEntryView* limitedHub();
-/// A countdown's `show` that writes the time into the limited hub's title bar, when the hub is open.
-Callback<int64_t>::Function showOnHub(std::string (*format)(int64_t));
-/// The title bar's time says that the activity is over.
-void showEndedOnHub();
 
 /// The limited-time notices, the limited hub's own screen.
 class ActivityTimeView : public BaseView {

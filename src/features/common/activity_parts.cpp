@@ -49,6 +49,20 @@ void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(i
     refreshActivityBadges();
 }
 
+LimitedTitleBar* limitedHub() {
+    return dynamic_cast<LimitedTitleBar*>(mgr().ViewMgr->get(mgr().ViewMgr->pathOf("RANKENTY")));
+}
+
+Callback<int64_t>::Function showOnHub(std::string (*format)(int64_t)) {
+    return [format](int64_t seconds) {
+        if (LimitedTitleBar* hub = limitedHub()) hub->updateData(format(seconds));
+    };
+}
+
+void showEndedOnHub() {
+    if (LimitedTitleBar* hub = limitedHub()) hub->updateData(tr("RICH_RANK_DESC37"));
+}
+
 void refreshActivityBadges() {
     PlayerCache& player = *cache().Player;
     player.activityRedPointsChanged();

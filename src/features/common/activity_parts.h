@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cache/player.h"
+#include "engine/base/callback.h"
 
 namespace gb {
 
@@ -57,5 +59,28 @@ void openRewardTip(int mId);
 void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(int), int64_t by = 1);
 /// The hub's, the tab bar's and the city's badges.
 void refreshActivityBadges();
+
+/// The title bar of the limited hub, over the screen that the hub shows, which writes its title, its
+/// countdown and its diamonds into it.
+class LimitedTitleBar {
+public:
+    /// The diamond text changes only when one is given.
+    virtual void updateData(std::string_view time,
+                            std::optional<std::string_view> diamonds = std::nullopt) = 0;
+    virtual void updateTitleData(std::optional<std::string_view> title) = 0;
+    /// The title of an activity in its last day.
+    virtual void setShowTitleFont() = 0;
+    virtual void setClosebtn(bool shown) = 0;
+
+protected:
+    ~LimitedTitleBar() = default;
+};
+
+/// The limited hub's title bar while the hub is open; null otherwise.
+LimitedTitleBar* limitedHub();
+/// A countdown's `show` that writes the time into the limited hub's title bar, when the hub is open.
+Callback<int64_t>::Function showOnHub(std::string (*format)(int64_t));
+/// The title bar's time says that the activity is over.
+void showEndedOnHub();
 
 }  // namespace gb

@@ -1,7 +1,6 @@
 #include "features/daily_welfare/act2_sign_view.h"
 
 #include "conf/activity/active_var.h"
-#include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
@@ -45,7 +44,7 @@ void Act2SignView::setData(const LimitedSignInReply& reply) {
     gotGoods_ = reply.gotGoods;
     awardSign_ = reply.awardSign;
     showState();
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData("", "");
+    if (LimitedTitleBar* hub = limitedHub()) hub->updateData("", "");
     activity_.start(*this, reply.leftTime, {.show = showOnHub(G_getLimitTimeStr), .ended = [this] {
                                                 day_.cancel();
                                                 showEndedOnHub();

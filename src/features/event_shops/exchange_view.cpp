@@ -6,7 +6,6 @@
 #include "conf/activity/activity_ids.h"
 #include "conf/item.h"
 #include "features/activity/active_proxy.h"
-#include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_cells.h"

@@ -113,7 +113,7 @@ void CashAwardView::add_516190(const CashInfoReply& reply) {
     label("Panel_18/Text_59").setText(std::to_string(reply.leftFree));
     label("Panel_18/Text_61").setText(std::to_string(reply.coinNum));
     seconds_ = reply.leftTime;
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getLimitTimeStr(seconds_));
+    if (LimitedTitleBar* hub = limitedHub()) hub->updateData(G_getLimitTimeStr(seconds_));
     const int now = cashTimeOfDay();
     if (!reply.rankInfo.empty()) {
         for (const PeriodRow& row : rows_) {
@@ -140,7 +140,7 @@ void CashAwardView::showTime(int timeOfDay) {
 }
 
 void CashAwardView::tick() {
-    RichRankEntryView* hub = limitedHub();
+    LimitedTitleBar* hub = limitedHub();
     if (--seconds_ <= 0) {
         tick_.cancel();
         if (hub) hub->updateData(tr("RICH_RANK_DESC37"));

@@ -41,7 +41,7 @@ std::optional<int> numberIn(const std::string& text) {
 }  // namespace
 
 void CashGameView::init() {
-    if (RichRankEntryView* hub = limitedHub()) {
+    if (RichRankEntryView* hub = mgr().ViewMgr->get(_viewname::RANKENTY)) {
         hub->setClosebtn(false);
         hub->setOpenView(*this);
     }
@@ -71,7 +71,7 @@ void CashGameView::init() {
 }
 
 void CashGameView::onCloseHandler() {
-    if (RichRankEntryView* hub = limitedHub()) hub->setClosebtn(true);
+    if (LimitedTitleBar* hub = limitedHub()) hub->setClosebtn(true);
     BaseView::onCloseHandler();
 }
 
@@ -119,7 +119,7 @@ void CashGameView::showTime(int timeOfDay) {
 void CashGameView::tick() {
     if (--seconds_ <= 0) return tick_.cancel();
     showTime(cashTimeOfDay());
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData(G_getLimitTimeStr(seconds_));
+    if (LimitedTitleBar* hub = limitedHub()) hub->updateData(G_getLimitTimeStr(seconds_));
 }
 
 void CashGameView::guess() {
@@ -223,7 +223,7 @@ void CashGameView::askForNextPuzzle() {
 void CashGameView::backToEntry() {
     closeSelfView();
     CashAwardView& entry = mgr().ViewMgr->showView(_viewname::ACTIVE_CASH_AWARD);
-    if (RichRankEntryView* hub = limitedHub()) hub->setOpenView(entry);
+    if (RichRankEntryView* hub = mgr().ViewMgr->get(_viewname::RANKENTY)) hub->setOpenView(entry);
 }
 
 }  // namespace gb

@@ -1,6 +1,6 @@
 #include "features/limited/limited_tier_view.h"
 
-#include "features/activity/rank_entry_view.h"
+#include "features/common/activity_parts.h"
 #include "features/common/screen.h"
 #include "features/limited/rich_rank_proxy.h"
 #include "message/recharge_rewards.h"
@@ -45,7 +45,7 @@ void OpenChargCountView::setGiftInfo(const LimitedSingleInfoReply& reply) {
 
 void OpenChargCountView::start(std::vector<TierLine> lines, int64_t activity, int64_t today,
                                std::string_view second) {
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData("", second);
+    if (LimitedTitleBar* hub = limitedHub()) hub->updateData("", second);
     activity_.start(*this, activity, {.show = showOnHub(G_getLimitTimeStr), .ended = [this] {
                                           day_.cancel();
                                           showEndedOnHub();

@@ -8,8 +8,6 @@
 #include "cache/rune.h"
 #include "cache/tick.h"
 #include "conf/guide/guide.h"
-#include "features/activity/active_proxy.h"
-#include "features/adventure/adventure_proxy.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
 #include "features/navigation/navigation.h"
@@ -24,7 +22,6 @@ namespace {
 
 constexpr int32_t atHighestLevel = 21040004;
 constexpr int firstStarter = 1;
-constexpr int switchesAtLogin = 2;
 
 /// The text for a name that is refused with that status, or null.
 const char* nameRefusal(int32_t status) {
@@ -111,8 +108,7 @@ void LoginProxy::resLongSucc() {
     G_Loading(true);
     send(BagRequest{});
     send(DrawRequest{});
-    proxy().adventure->sendMessage112001();
-    proxy().Active->reqSwitchState(std::nullopt, switchesAtLogin);
+    roleLoaded();
 }
 
 void LoginProxy::bagCallBack(const BagReply& reply) {

@@ -33,6 +33,9 @@ public:
     /// Is given the new role's id, before the game goes on to the starter.
     Signal<const std::string&> roleCreated;
     Signal<> nameAccepted;
+    /// The role's data has come and the bag is asked for: the features that keep a state of their own from
+    /// the login on ask for it.
+    Signal<> roleLoaded;
 
 private:
     void learnSexBeforeNewcomerBattle();

@@ -9,7 +9,9 @@
 namespace gb {
 
 void LoginScene::checkLoginUpdate() {
-    replaceView(mgr().ViewMgr->createView(_viewname::UPDATE_VIEW));
+    auto& update = mgr().ViewMgr->createView(_viewname::UPDATE_VIEW);
+    update.setAppVersion(mgr().sdk->getProjectVersion());
+    replaceView(update);
 }
 
 void LoginScene::createLoginView() {

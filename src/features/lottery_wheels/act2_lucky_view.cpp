@@ -7,7 +7,6 @@
 #include "engine/base/log.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/stage.h"
-#include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_pop_up.h"
@@ -64,7 +63,7 @@ void Act2LuckyView::init() {
 }
 
 void Act2LuckyView::setData(const PrizeWheelReply& reply) {
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData("", "");
+    if (LimitedTitleBar* hub = limitedHub()) hub->updateData("", "");
     countdown_.start(*this, reply.leftTime, {.show = showOnHub(G_getLimitTimeStr), .ended = [this] {
                                                  showEndedOnHub();
                                                  setDoable(button("Button_2_0"), false);

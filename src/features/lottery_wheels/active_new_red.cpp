@@ -7,7 +7,6 @@
 #include "engine/anim/action.h"
 #include "engine/text/label.h"
 #include "features/activity/active_proxy.h"
-#include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
@@ -50,7 +49,7 @@ void showDigit(Node& cell, int digit) {
 
 void ActiveNewRed::init() {
     everyFrame([this](float seconds) { roll(seconds); });
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData("");
+    if (LimitedTitleBar* hub = limitedHub()) hub->updateData("");
     child("Image_96").child<Label>("Text_40").setText(tr("ACT_DEC_6"));
     Node& open = child("Panel_2/Button_1");
     open.child<Sprite>("Image_2").setImage(assetAt("font.NEWRED", 1));

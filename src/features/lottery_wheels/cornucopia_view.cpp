@@ -8,7 +8,6 @@
 #include "engine/anim/action.h"
 #include "engine/base/log.h"
 #include "engine/text/label.h"
-#include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
@@ -100,7 +99,7 @@ int CornucopiaView::applyStates(const std::vector<int32_t>& states) {
 void CornucopiaView::setData(const CornucopiaReply& reply) {
     const int left = applyStates(reply.stateIndexs);
     label("Text_42").setText(tr("ACT_C_DESC3", left));
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData("", "");
+    if (LimitedTitleBar* hub = limitedHub()) hub->updateData("", "");
     // The hub's title is first written by the tick that follows the reply.
     countdown_.start(*this, reply.remainTime, {.show = showOnHub(G_getTimeStr), .tickAtOnce = true});
 }

@@ -3,7 +3,7 @@
 #include "conf/activity/active.h"
 #include "engine/base/clock.h"
 #include "features/activity/active_proxy.h"
-#include "features/activity/rank_entry_view.h"
+#include "features/common/activity_parts.h"
 #include "features/common/screen.h"
 #include "features/lucky_star/lucky_award_view.h"
 #include "features/lucky_star/lucky_star_pages.h"
@@ -178,7 +178,7 @@ void LuckyStarView::timeTick() {
         timeSchedual.cancel();
         return G_mainView();
     }
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData(getTimeStr(leftTime));
+    if (LimitedTitleBar* hub = limitedHub()) hub->updateData(getTimeStr(leftTime));
 }
 
 std::string LuckyStarView::getTimeStr(int64_t seconds) {
@@ -189,7 +189,7 @@ std::string LuckyStarView::getTimeStr(int64_t seconds) {
 
 void LuckyStarView::setShowFont() {
     downTime = true;
-    if (RichRankEntryView* hub = limitedHub()) hub->setShowTitleFont();
+    if (LimitedTitleBar* hub = limitedHub()) hub->setShowTitleFont();
 }
 
 }  // namespace gb

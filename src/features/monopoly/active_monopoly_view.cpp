@@ -5,7 +5,7 @@
 #include "cache/player.h"
 #include "conf/lottery/monopoly.h"
 #include "engine/text/label.h"
-#include "features/activity/rank_entry_view.h"
+#include "features/common/activity_parts.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
 #include "features/monopoly/monopoly_proxy.h"

@@ -108,7 +108,7 @@ void RadioProxy::returnRoleProperty(const PropertyPush& push) {
         cache().Cross->setFigthCount(pushed.get(property_index::READND_CROSS_COUNT));
     player.updateAllProperty(push.property);
     if (pushed.contains(property_index::RICHRANK) && player.getRichRank() < 1)
-        if (auto* hub = limitedHub()) hub->onCloseSelfView();
+        if (auto* hub = mgr().ViewMgr->get(_viewname::RANKENTY)) hub->onCloseSelfView();
     if (pushed.contains(guildLevelProperty)) {
         const int level = pushed.get(guildLevelProperty);
         cache().Guild->setGuildLevel(level);

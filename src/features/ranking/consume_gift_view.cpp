@@ -1,6 +1,5 @@
 #include "features/ranking/consume_gift_view.h"
 
-#include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_cells.h"

@@ -3,7 +3,6 @@
 #include "conf/activity/active_var.h"
 #include "conf/activity/item_display.h"
 #include "conf/activity/ranking.h"
-#include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/guize_view.h"
 #include "features/common/reward_pop_up.h"

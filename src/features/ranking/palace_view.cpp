@@ -3,7 +3,6 @@
 #include "cache/fortune.h"
 #include "cache/player.h"
 #include "conf/item.h"
-#include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_cells.h"

@@ -2,7 +2,6 @@
 
 #include "conf/activity/active_var.h"
 #include "engine/base/clock.h"
-#include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/guize_view.h"
 #include "features/common/place_badge.h"

@@ -1,7 +1,7 @@
 #include "features/ranking/update_gift_view.h"
 
+#include "conf/activity/active.h"
 #include "features/activity/active_proxy.h"
-#include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"

@@ -2,7 +2,6 @@
 
 #include "conf/activity/active.h"
 #include "features/activity/active_proxy.h"
-#include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_cells.h"
@@ -28,7 +27,7 @@ int entry(const IntMap& map, int id, int absent) {
 }  // namespace
 
 void EveryDaySingleView::init() {
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData("");
+    if (LimitedTitleBar* hub = limitedHub()) hub->updateData("");
     label("Text_20").setText(tr("ACTIVE_EVERY_DAY_DEC2"));
     for (const EveryDayRechargeRow& tier : conf().active->getEveryDayRecharge()) tiers_.push_back(&tier);
     std::ranges::sort(tiers_, {}, &EveryDayRechargeRow::id);

@@ -3,7 +3,6 @@
 #include "conf/activity/active.h"
 #include "conf/activity/activity_ids.h"
 #include "features/activity/active_proxy.h"
-#include "features/activity/rank_entry_view.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_pop_up.h"
@@ -68,7 +67,7 @@ void Active_100_recharge::init() {
 void Active_100_recharge_1::init() {
     child("Image_4").setVisible(false);
     bindButton();
-    if (RichRankEntryView* hub = limitedHub()) hub->updateData("");
+    if (LimitedTitleBar* hub = limitedHub()) hub->updateData("");
 }
 
 void Active_100_recharge_1::send_116151(int actId) {

@@ -7,7 +7,7 @@
 #include "conf/activity/activity_ids.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls.h"
-#include "features/activity/rank_entry_view.h"
+#include "features/common/activity_parts.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
@@ -98,7 +98,7 @@ void AwardRankView::tick() {
         tick_.cancel();
         return G_mainView();
     }
-    if (RichRankEntryView* hub = limitedHub())
+    if (LimitedTitleBar* hub = limitedHub())
         hub->updateData(G_getTimeStr(endsIn_), tr("ACT2_AWARD_RANK_DESC8", tickets_));
 }
 

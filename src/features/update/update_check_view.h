@@ -10,6 +10,8 @@ class UpdateCheckView : public BaseView {
 public:
     UpdateCheckView() : BaseView({.showtype = view_show_type::TOP}) {}
 
+    /// Before the view is placed: the application's own version, which the channel's host knows.
+    void setAppVersion(std::string version) { checker_.setAppVersion(std::move(version)); }
     void startChecking();
 
     // What the checker shows.

@@ -9,7 +9,6 @@
 #include "engine/io/package.h"
 #include "features/common/json_number.h"
 #include "features/common/screen.h"
-#include "features/login/sdk_bridge.h"
 #include "features/update/update_check_view.h"
 #include "frame/game.h"
 #include "frame/settings.h"
@@ -65,8 +64,7 @@ void recoverInterruptedUpdate() {
 
 void UpdateChecker::checkCurrentServerVersion() {
     if (!globals().debug_unzip)
-        MyUserDefault::setProjectVersion(user_default_keys::KEY_OF_APPVERSION,
-                                         mgr().sdk->getProjectVersion());
+        MyUserDefault::setProjectVersion(user_default_keys::KEY_OF_APPVERSION, appVersion_);
     updateList_.clear();
     currentPkgIndex_ = 0;
     const auto answered = [this](const HttpReply& reply) {

@@ -27,6 +27,8 @@ public:
 
     explicit UpdateChecker(UpdateCheckView& view) : view_(view) {}
 
+    /// The application's own version, which the check records.
+    void setAppVersion(std::string version) { appVersion_ = std::move(version); }
     /// Starts from the version that is installed now, so it also serves as the retry.
     void checkCurrentServerVersion();
 
@@ -43,6 +45,7 @@ private:
     void restartGame();
 
     UpdateCheckView& view_;
+    std::string appVersion_;
     /// Oldest first.
     std::deque<Release> updateList_;
     size_t currentPkgIndex_ = 0;
