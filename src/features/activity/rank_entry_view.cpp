@@ -8,10 +8,12 @@
 #include "features/activity/month_card_view.h"
 #include "features/common/screen.h"
 #include "features/lottery_wheels/cornucopia_proxy.h"
+#include "features/lottery_wheels/lottery_wheels_proxy.h"
 #include "features/monopoly/active_monopoly_view.h"
 #include "features/monopoly/monopoly_proxy.h"
 #include "features/navigation/navigation.h"
 #include "features/ranking/consume_gift_view.h"
+#include "features/recharge/recharge_proxies.h"
 #include "features/recharge/unlock_gift_views.h"
 #include "features/ticket_lottery/award_rank_view.h"
 #include "features/ticket_lottery/lucky_lottery_proxy.h"
@@ -96,7 +98,7 @@ void RichRankEntryView::openScreen(int id) {
         case 3009:
         case 3010:
             host(_viewname::ACTIVE100_1).send_116151(id);
-            proxy().Active->send_116151(id);
+            proxy().rechargeOffers->send_116151(id);
             return;
         case 3011:
             proxy().LuckyLottery->sendMessage();
@@ -107,7 +109,7 @@ void RichRankEntryView::openScreen(int id) {
             host(_viewname::ACTIVENEWABAG);
             return;
         case 3014:
-            proxy().Active->send_116161();
+            proxy().lotteryWheels->send_116161();
             host("ACTIVENEWARED");
             return;
         case 3015:

@@ -3,11 +3,11 @@
 #include "cache/items.h"
 #include "conf/item.h"
 #include "conf/props.h"
-#include "features/activity/active_proxy.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/draw/lucky_proxy.h"
 #include "features/guide/guide_mgr.h"
+#include "features/recharge/recharge_proxies.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
 
@@ -126,7 +126,7 @@ void GetItemView::setTitleFont() {
 void GetItemView::confirm() {
     closeSelfView();
     mgr().Guide->continueGuide__({1007, 1037});
-    if (firstCharge_) proxy().Active->send_111006();
+    if (firstCharge_) proxy().rechargeOffers->send_111006();
 }
 
 void GetItemView::drawAgain() {

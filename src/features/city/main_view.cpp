@@ -23,6 +23,7 @@
 #include "features/guide/guide_mgr.h"
 #include "features/guild/guild_proxy.h"
 #include "features/navigation/navigation.h"
+#include "features/recharge/recharge_proxies.h"
 #include "features/shop/sign_in_proxy.h"
 #include "features/task/achievement_view.h"
 #include "frame/effect_mgr.h"
@@ -193,7 +194,7 @@ void MainView::bindEventButtons() {
     onTap("img_em", [] { mgr().ViewMgr->showView(_viewname::OPEN_FUNC).setTool(); });
     onTap("img_camp", [] { enterModeFromCity(hub_mode::campBattle); });
     onTap("boss", [] { enterModeFromCity(hub_mode::worldBoss); });
-    onTap("img_cf", [] { proxy().Active->send_111006(); });
+    onTap("img_cf", [] { proxy().rechargeOffers->send_111006(); });
     onTap("haoLiBtn", [] { proxy().Active->reqSwitchState(std::nullopt, limitedHub); });
     onTap("Every", [] { proxy().Active->reqSwitchState(activity_id::everySingle, everySingleHub); });
     onTap("startServer1", [] { mgr().ViewMgr->showView(_viewname::STARTSERVERVIEW); });

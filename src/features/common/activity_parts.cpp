@@ -49,6 +49,11 @@ void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(i
     refreshActivityBadges();
 }
 
+void tellBagFull(int32_t status) {
+    constexpr int32_t bagFull = 21030001;
+    if (status == bagFull) G_TipsOfstr(tr("NO_ENOUGH_PACK"));
+}
+
 LimitedTitleBar* limitedHub() {
     return dynamic_cast<LimitedTitleBar*>(mgr().ViewMgr->get(mgr().ViewMgr->pathOf("RANKENTY")));
 }

@@ -59,6 +59,8 @@ void openRewardTip(int mId);
 void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(int), int64_t by = 1);
 /// The hub's, the tab bar's and the city's badges.
 void refreshActivityBadges();
+/// The tip of a claim that the server refused for a full bag; nothing for any other refusal.
+void tellBagFull(int32_t status);
 
 /// The title bar of the limited hub, over the screen that the hub shows, which writes its title, its
 /// countdown and its diamonds into it.

@@ -28,6 +28,10 @@ struct Jumps : Owner {
     Signal<> lineupRunes;
     /// A stage of the campaign, for a material that it drops.
     Signal<const ChapterJump&> stage;
+    /// An activity's screen in the main activity hub.
+    Signal<int> activity;
+    /// An activity's screen in the limited hub.
+    Signal<int> limitedActivity;
 };
 
 }  // namespace gb

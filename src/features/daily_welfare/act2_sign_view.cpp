@@ -5,7 +5,7 @@
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/common/sign_walk.h"
-#include "features/limited/rich_rank_proxy.h"
+#include "features/daily_welfare/daily_welfare_proxy.h"
 #include "frame/bone_load_mgr.h"
 
 namespace gb {
@@ -36,8 +36,8 @@ void Act2SignView::init() {
         highlight.setVisible(false);
         highlight.setZOrder(100);
     }
-    onTap("Button_13_2", [] { proxy().RichRank->send116135(); });
-    proxy().RichRank->send116134();
+    onTap("Button_13_2", [] { proxy().dailyWelfare->send116135(); });
+    proxy().dailyWelfare->send116134();
 }
 
 void Act2SignView::setData(const LimitedSignInReply& reply) {
@@ -54,7 +54,7 @@ void Act2SignView::setData(const LimitedSignInReply& reply) {
                {.ended =
                     [this] {
                         child("Panel_11_0").stopAllActions();
-                        proxy().RichRank->send116134();
+                        proxy().dailyWelfare->send116134();
                     },
                 .atZero = AtZero::askAgain});
 }

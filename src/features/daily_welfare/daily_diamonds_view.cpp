@@ -4,8 +4,8 @@
 #include "conf/activity/active.h"
 #include "engine/base/clock.h"
 #include "engine/text/label.h"
-#include "features/activity/active_proxy.h"
 #include "features/common/screen.h"
+#include "features/daily_welfare/daily_welfare_proxy.h"
 
 namespace gb {
 namespace {
@@ -29,9 +29,9 @@ void Active_tianZS::init() {
     label("Text_1_0_2").setText("");
     label("Text_1_1").setText("");
     child("Done").setVisible(false);
-    onTap("Button_1", [] { proxy().Active->send_116147(); });
+    onTap("Button_1", [] { proxy().dailyWelfare->send_116147(); });
     every(1, [this] { tick(); });
-    proxy().Active->send_116146();
+    proxy().dailyWelfare->send_116146();
 }
 
 void Active_tianZS::setData(const DailyDiamondsReply& reply) {
@@ -73,7 +73,7 @@ void Active_tianZS::showDone() {
 void Active_tianZS::tick() {
     if (!data_) return;
     const int64_t now = cache().Player->getSeverTime();
-    if (!wallClock().sameDay(now, reference_)) return proxy().Active->send_116146();
+    if (!wallClock().sameDay(now, reference_)) return proxy().dailyWelfare->send_116146();
     Button& exchange = button("Button_1");
     if (--remainTime_ < 0) {
         remainTime_ = 0;

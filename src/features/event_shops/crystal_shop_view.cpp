@@ -4,12 +4,13 @@
 #include "cache/player.h"
 #include "conf/activity/active.h"
 #include "conf/activity/activity_ids.h"
-#include "features/activity/active_proxy.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/jumps.h"
 #include "features/common/reward_cells.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
+#include "features/event_shops/event_shops_proxy.h"
 #include "features/navigation/navigation.h"
 
 namespace gb {
@@ -46,7 +47,7 @@ std::vector<const CrystalAwardRow*> orderAwards(std::vector<const CrystalAwardRo
 }
 
 void CrystalsShopView::init() {
-    proxy().Active->send_116194(crystal_shop::state, 0, 0);
+    proxy().eventShops->send_116194(crystal_shop::state, 0, 0);
     label("Text_crystals").setNumber(cache().Fortune->getCrystal());
     for (int tab = 1; tab <= 3; ++tab) {
         Button& button = this->button(fmt::format("Tab_{}", tab));
@@ -90,7 +91,7 @@ void CrystalsShopView::buildAwards(std::string_view name, const std::vector<cons
         fillRewardCells(cell.child<RewardRow>("Prizes"), row->items);
         const int state = stateOf(states, row->id);
         cell.child("Button_claim").onTap({&cell, [reqType, id = row->id] {
-                                              proxy().Active->send_116194(reqType, id, 0);
+                                              proxy().eventShops->send_116194(reqType, id, 0);
                                           }});
         setClaimCell(
             cell, claimOf(state),
@@ -173,11 +174,11 @@ void CExchangeMsgView::confirm() {
     }
     if (data_.cost_crystal > purse.getCrystal()) {
         return ask(tr("ACTIVE_CRYSTALS_9"), bind([this] {
-                       proxy().Active->reqSwitchState(activity_id::crystalShop);
+                       mgr().jumps->activity(activity_id::crystalShop);
                        closeSelfView();
                    }));
     }
-    proxy().Active->send_116194(crystal_shop::exchange, data_.index, picker_.amount());
+    proxy().eventShops->send_116194(crystal_shop::exchange, data_.index, picker_.amount());
     closeSelfView();
 }
 

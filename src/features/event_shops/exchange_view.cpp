@@ -5,17 +5,16 @@
 #include "conf/activity/active.h"
 #include "conf/activity/activity_ids.h"
 #include "conf/item.h"
-#include "features/activity/active_proxy.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/jumps.h"
 #include "features/common/reward_cells.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
+#include "features/event_shops/event_shops_proxy.h"
 
 namespace gb {
 namespace {
-
-constexpr int limitedHubType = 3;
 
 int64_t tokensHeld(const Reward& cost) {
     const int kind = conf().Item->getType(cost.id).value_or(pack_type::PRO);
@@ -33,7 +32,7 @@ void ExchangeView::init() {
     mode_ = 0;
     rows_ = conf().active->getYearLimit();
     std::ranges::stable_sort(rows_, {}, &YearLimitRow::id);
-    proxy().Active->send_116186(0, 0, 0);
+    proxy().eventShops->send_116186(0, 0, 0);
 }
 
 void ExchangeView::add_516186(const LimitedExchangeReply& reply) {
@@ -85,9 +84,8 @@ void ExchangeView::fillRow(Node& cell, const YearLimitRow& row) {
 void ExchangeView::exchange(const YearLimitRow& row) {
     mode_ = 1;
     if (tokensHeld(row.costItem) < row.costItem.amount) {
-        return ask(tr("ACTIVE_EXCHANGE_6"), bind([] {
-                       proxy().Active->reqSwitchState(activity_id::yearCelebration, limitedHubType);
-                   }));
+        return ask(tr("ACTIVE_EXCHANGE_6"),
+                   bind([] { mgr().jumps->limitedActivity(activity_id::yearCelebration); }));
     }
     const int64_t left = std::max<int64_t>(int64_t{row.count} - madeOn(data_, row.id), 0);
     mgr()
@@ -121,7 +119,7 @@ void ExchangeMsgView::setData(const Order& order) {
 }
 
 void ExchangeMsgView::buy() {
-    proxy().Active->send_116186(order_.type, order_.index, picker_.amount());
+    proxy().eventShops->send_116186(order_.type, order_.index, picker_.amount());
     closeSelfView();
 }
 

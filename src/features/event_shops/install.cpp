@@ -1,4 +1,5 @@
 #include "features/event_shops/crystal_shop_view.h"
+#include "features/event_shops/event_shops_proxy.h"
 #include "features/event_shops/exchange_view.h"
 #include "features/event_shops/ji_fen_shop.h"
 #include "features/event_shops/vip_shop_view.h"
@@ -9,6 +10,7 @@ namespace gb {
 
 void installEventShops(Game& game) {
     game.addProxy(proxy().ActVipShop);
+    game.addProxy(proxy().eventShops);
     game.addViews(_viewname::ACTIVEVIPSHOP, _viewname::CRYSTALSHOPVIEW, _viewname::ACTIVE_CEXHANGE,
                   _viewname::ACTIVE_INTEGRAL, _viewname::ACTIVE_EXHANGE, _viewname::ACTIVE_MSG_EXHANGE);
     ShopEvents& shop = proxy().shop->events;

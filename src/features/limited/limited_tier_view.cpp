@@ -2,7 +2,7 @@
 
 #include "features/common/activity_parts.h"
 #include "features/common/screen.h"
-#include "features/limited/rich_rank_proxy.h"
+#include "features/limited/limited_tier_proxy.h"
 #include "message/recharge_rewards.h"
 
 namespace gb {
@@ -11,19 +11,19 @@ const OpenChargCountView::Edition limitedCumulative{
     .tiers = {.rule = TierRule::cumulative,
               .thresholdText = "HSUI_DESC3",
               .rowLabel = "ACT2_CHARGE_DESC3",
-              .claim = [](int id) { proxy().RichRank->reqGetChargeAward(tier_kind::cumulative, id); }},
+              .claim = [](int id) { proxy().LimitedTier->reqGetChargeAward(tier_kind::cumulative, id); }},
     .rule = "ACT2_CHARGE_DESC1",
     .rows = [] { return conf().Act2Charge->getDataMRLC(); },
-    .ask = [] { proxy().RichRank->reqOpenChargeCountInfo(); }};
+    .ask = [] { proxy().LimitedTier->reqOpenChargeCountInfo(); }};
 
 const OpenChargCountView::Edition limitedSingle{
     .tiers = {.rule = TierRule::single,
               .thresholdText = "HSUI_DESC8",
               .rowLabel = "ACT2_CHARGE_DESC4",
-              .claim = [](int id) { proxy().RichRank->reqGetChargeAward(tier_kind::single, id); }},
+              .claim = [](int id) { proxy().LimitedTier->reqGetChargeAward(tier_kind::single, id); }},
     .rule = "ACT2_CHARGE_DESC2",
     .rows = [] { return conf().Act2Charge->getDataMRDB(); },
-    .ask = [] { proxy().RichRank->reqChareSingleInfo(); }};
+    .ask = [] { proxy().LimitedTier->reqChareSingleInfo(); }};
 
 OpenChargCountView::OpenChargCountView(const Edition& edition)
     : TierListScreen(edition.tiers, "OpenChargCountView"), edition_(edition) {}

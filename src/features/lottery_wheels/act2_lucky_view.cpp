@@ -13,7 +13,7 @@
 #include "features/common/screen.h"
 #include "features/common/today_box.h"
 #include "features/common/wheel_spin.h"
-#include "features/limited/rich_rank_proxy.h"
+#include "features/lottery_wheels/lottery_wheels_proxy.h"
 
 namespace gb {
 namespace {
@@ -59,7 +59,7 @@ void Act2LuckyView::init() {
         panel.child<ItemCell>(fmt::format("Icon_{}", k + 1)).setItem(tools[k]);
     onTap("Button_2_0", [this] { onbtnChouCall(); });
     initTool();
-    proxy().RichRank->send116138();
+    proxy().lotteryWheels->send116138();
 }
 
 void Act2LuckyView::setData(const PrizeWheelReply& reply) {
@@ -82,7 +82,7 @@ void Act2LuckyView::checkBoxCallback(bool selected) {
 void Act2LuckyView::onbtnChouCall() {
     if (!initTool()) return G_TipsOfstr(tr("DOUBLE_DEC13"));
     child(wheelName).setRotation(0);
-    proxy().RichRank->send116139(child<CheckBox>("CheckBox_2").selected() ? 1 : 0);
+    proxy().lotteryWheels->send116139(child<CheckBox>("CheckBox_2").selected() ? 1 : 0);
 }
 
 void Act2LuckyView::updateinfo(const PrizeWheelDrawReply& reply) {

@@ -6,10 +6,10 @@
 #include "conf/item_record.h"
 #include "engine/anim/action.h"
 #include "engine/text/label.h"
-#include "features/activity/active_proxy.h"
 #include "features/common/activity_parts.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
+#include "features/lottery_wheels/lottery_wheels_proxy.h"
 
 namespace gb {
 namespace {
@@ -101,7 +101,7 @@ void ActiveNewRed::setbtn() {
 void ActiveNewRed::onbtngetOnce() {
     if (opening_) return;
     opening_ = true;
-    proxy().Active->send_116160();
+    proxy().lotteryWheels->send_116160();
     Startrun();
 }
 

@@ -2,11 +2,11 @@
 
 #include "conf/activity/active.h"
 #include "engine/base/clock.h"
-#include "features/activity/active_proxy.h"
 #include "features/common/activity_parts.h"
 #include "features/common/screen.h"
 #include "features/lucky_star/lucky_award_view.h"
 #include "features/lucky_star/lucky_star_pages.h"
+#include "features/lucky_star/lucky_star_proxy.h"
 #include "features/navigation/navigation.h"
 #include "frame/widgets/page_button.h"
 
@@ -26,11 +26,11 @@ const LuckyStarEditionRules luckyStarFirst{
     .edition = LuckyStarEdition::first,
     .keys = "ACTIVE_LUCK_STAR_",
     .rules = 29,
-    .askState = [] { proxy().Active->send_116172(); },
-    .draw = [](int type) { proxy().Active->send_116173(type); },
-    .askRanking = [] { proxy().Active->send_116174(); },
-    .praise = [](Id64 roleId) { proxy().Active->send_116175(roleId); },
-    .openBox = [](int index) { proxy().Active->send_116176(index); },
+    .askState = [] { proxy().luckyStar->send_116172(); },
+    .draw = [](int type) { proxy().luckyStar->send_116173(type); },
+    .askRanking = [] { proxy().luckyStar->send_116174(); },
+    .praise = [](Id64 roleId) { proxy().luckyStar->send_116175(roleId); },
+    .openBox = [](int index) { proxy().luckyStar->send_116176(index); },
     .award = []() -> LuckyAwardView& { return mgr().ViewMgr->showView(_viewname::LUCKY_STAR_AWARD); },
 };
 
@@ -38,11 +38,11 @@ const LuckyStarEditionRules luckyStarSecond{
     .edition = LuckyStarEdition::second,
     .keys = "ACTIVE_LUCK_STAR2_",
     .rules = 33,
-    .askState = [] { proxy().Active->send_116202(); },
-    .draw = [](int type) { proxy().Active->send_116203(type); },
-    .askRanking = [] { proxy().Active->send_116204(); },
-    .praise = [](Id64 roleId) { proxy().Active->send_116205(roleId); },
-    .openBox = [](int index) { proxy().Active->send_116206(index); },
+    .askState = [] { proxy().luckyStar->send_116202(); },
+    .draw = [](int type) { proxy().luckyStar->send_116203(type); },
+    .askRanking = [] { proxy().luckyStar->send_116204(); },
+    .praise = [](Id64 roleId) { proxy().luckyStar->send_116205(roleId); },
+    .openBox = [](int index) { proxy().luckyStar->send_116206(index); },
     .award = []() -> LuckyAwardView& { return mgr().ViewMgr->showView(_viewname::LUCKY_STAR_AWARD2); },
 };
 

@@ -1,3 +1,4 @@
+#include "features/activity/active_proxy.h"
 #include "features/campaign/chapter_jump.h"
 #include "features/common/jumps.h"
 #include "features/navigation/item_details.h"
@@ -5,6 +6,11 @@
 #include "frame/game.h"
 
 namespace gb {
+namespace {
+
+constexpr int limitedHub = 3;
+
+}  // namespace
 
 void installNavigation(Game& game) {
     Jumps& jumps = *mgr().jumps;
@@ -13,6 +19,8 @@ void installNavigation(Game& game) {
     jumps.showItem.connect(&game, G_openItem);
     jumps.lineupRunes.connect(&game, showLineupRunes);
     jumps.stage.connect(&game, G_GotoChapter);
+    jumps.activity.connect(&game, [](int id) { proxy().Active->reqSwitchState(id); });
+    jumps.limitedActivity.connect(&game, [](int id) { proxy().Active->reqSwitchState(id, limitedHub); });
 }
 
 }  // namespace gb

@@ -6,7 +6,7 @@
 #include "features/common/place_badge.h"
 #include "features/common/reward_cells.h"
 #include "features/common/screen.h"
-#include "features/limited/rich_rank_proxy.h"
+#include "features/ranking/rich_rank_proxy.h"
 
 namespace gb {
 namespace {

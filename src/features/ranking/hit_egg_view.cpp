@@ -7,9 +7,9 @@
 #include "features/common/guize_view.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
-#include "features/limited/rich_rank_proxy.h"
 #include "features/navigation/item_details.h"
 #include "features/navigation/navigation.h"
+#include "features/ranking/rich_rank_proxy.h"
 #include "frame/effect_mgr.h"
 
 namespace gb {

@@ -5,10 +5,10 @@
 #include "conf/activity/item_display.h"
 #include "conf/sys.h"
 #include "engine/base/clock.h"
-#include "features/activity/active_proxy.h"
 #include "features/common/activity_parts.h"
 #include "features/common/screen.h"
 #include "features/navigation/item_details.h"
+#include "features/ranking/rich_rank_proxy.h"
 #include "frame/effect_mgr.h"
 
 namespace gb {
@@ -77,7 +77,7 @@ void RankLevel::setIdx(int kind) {
         place(n)
             .child<Label>(placeNode("txt_", n))
             .setText(tr(kind == 0 ? "DEC_ARCINFO_1" : "ACTIVE_TEXT72"));
-    proxy().Active->send_116180(kind);
+    proxy().RichRank->send_116180(kind);
 }
 
 void RankLevel::setData(const ActivityRankReply& reply) {
@@ -131,7 +131,7 @@ void RankLevel::updateRedPoint() {
 void RankLevel::dzCallBack(int n) {
     if (countdown_.left() <= 0) return G_TipsOfstr(tr("ACTIVE_TEXT80"));
     if (praisesLeft_ <= 0) return G_TipsOfstr(tr("ACTIVE_TEXT68"));
-    proxy().Active->send_116181(kind_, n);
+    proxy().RichRank->send_116181(kind_, n);
 }
 
 void RankLevel::awardCallBack() {

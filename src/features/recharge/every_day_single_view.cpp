@@ -1,12 +1,12 @@
 #include "features/recharge/every_day_single_view.h"
 
 #include "conf/activity/active.h"
-#include "features/activity/active_proxy.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_cells.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
+#include "features/recharge/recharge_proxies.h"
 
 namespace gb {
 namespace {
@@ -31,7 +31,7 @@ void EveryDaySingleView::init() {
     label("Text_20").setText(tr("ACTIVE_EVERY_DAY_DEC2"));
     for (const EveryDayRechargeRow& tier : conf().active->getEveryDayRecharge()) tiers_.push_back(&tier);
     std::ranges::sort(tiers_, {}, &EveryDayRechargeRow::id);
-    proxy().Active->send_116178(queryType, 0);
+    proxy().rechargeOffers->send_116178(queryType, 0);
 }
 
 void EveryDaySingleView::add_516178(const EverySingleReply& reply, const EverySingleRequest& param) {
@@ -79,7 +79,7 @@ void EveryDaySingleView::addRow(const EveryDayRechargeRow& tier, int state) {
                              : usedUp                       ? ClaimState::claimed
                                                             : ClaimState::locked;
     setClaimButton(button, shown, tr("RES_ACT_JUEXING4"), tr("RES_ACT_JUEXING5"));
-    button.onTap(bind([id = tier.id] { proxy().Active->send_116178(claimType, id); }));
+    button.onTap(bind([id = tier.id] { proxy().rechargeOffers->send_116178(claimType, id); }));
 }
 
 }  // namespace gb

@@ -3,7 +3,6 @@
 #include "conf/activity/active.h"
 #include "conf/activity/item_display.h"
 #include "conf/sys.h"
-#include "features/activity/active_proxy.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_cells.h"
@@ -11,6 +10,7 @@
 #include "features/common/screen.h"
 #include "features/common/unlocks.h"
 #include "features/navigation/navigation.h"
+#include "features/recharge/recharge_proxies.h"
 #include "features/shop/shop_proxy.h"
 
 namespace gb {
@@ -46,7 +46,7 @@ void ActiveFirstTop::use() {
     if (state_ < first_recharge::claimable) {
         G_GoReCharge();
     } else {
-        proxy().Active->send_msg(FirstChargeClaimRequest{FirstChargeClaimRequest::shopReward}, true);
+        proxy().shop->claimFirstCharge();
     }
     closeSelfView();
 }
@@ -153,7 +153,7 @@ void FristRechargeUi::claimTier() {
     const FirstChargeTierRow* row = tier();
     if (!row || isClaimed(row->id)) return;
     if (czZs_ < row->quota) return G_GoReCharge();
-    proxy().Active->send_msg(FirstChargeClaimRequest{row->id}, true);
+    proxy().rechargeOffers->claimFirstChargeTier(row->id);
 }
 
 void FristRechargeUi::updateInfo(const FirstChargeClaimReply& reply) {

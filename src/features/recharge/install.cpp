@@ -14,6 +14,7 @@ void installRecharge(Game& game) {
     game.addProxy(proxy().CrazyFeedBack);
     game.addProxy(proxy().ChargeCount);
     game.addProxy(proxy().ComeBack);
+    game.addProxy(proxy().rechargeOffers);
     game.addViews(_viewname::CHARGECOUNT, _viewname::CRAZYFEEDBACK, _viewname::CHARGEPERDAY,
                   _viewname::COMEBACK, _viewname::FIRST_TOP_R, _viewname::FIRST_VIEW_R,
                   _viewname::FIRST_CHARGE, _viewname::ACTIVE100, _viewname::ACTIVE100_1,

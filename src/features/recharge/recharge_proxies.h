@@ -1,5 +1,7 @@
 #pragma once
 
+#include "message/activity.h"
+#include "message/recharge.h"
 #include "message/recharge_rewards.h"
 #include "net/base_proxy.h"
 
@@ -49,6 +51,27 @@ public:
 private:
     void reqGiftInfoCallback(const ComeBackInfoReply& reply);
     void reqGetAwardCallback(const ComeBackClaimReply& reply);
+};
+
+/// The recharge offers: the first recharge's offer and its claim, the recharge-to-unlock gifts and the
+/// single recharge of each day.
+class RechargeOffersProxy : public BaseProxy {
+public:
+    RechargeOffersProxy();
+
+    void send_111006() { sendAndWait(FirstChargeOfferRequest{}); }
+    /// The shop's proxy takes the reply, as it does for its own reward of the first recharge.
+    void claimFirstChargeTier(int tierId) { sendAndWait(FirstChargeClaimRequest{tierId}); }
+    void send_116151(int actId) { sendAndWait(HundredGiftRequest{actId}); }
+    void send_116152(int actId) { sendAndWait(HundredGiftClaimRequest{actId}); }
+    /// 0 asks for the state, 1 claims the tier.
+    void send_116178(int type, int cfgId) { sendAndWait(EverySingleRequest{type, cfgId}); }
+
+private:
+    void add_511006(const FirstChargeOfferReply& reply);
+    void add_516151(const HundredGiftReply& reply, const HundredGiftRequest& request);
+    void add_516152(const HundredGiftClaimReply& reply, const HundredGiftClaimRequest& request);
+    void add_516178(const EverySingleReply& reply, const EverySingleRequest& request);
 };
 
 }  // namespace gb

@@ -2,12 +2,12 @@
 
 #include "conf/activity/active.h"
 #include "conf/activity/activity_ids.h"
-#include "features/activity/active_proxy.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
+#include "features/recharge/recharge_proxies.h"
 
 namespace gb {
 namespace {
@@ -28,7 +28,7 @@ void UnlockGiftScreen::bindButton() {
     child<Button>("Button_1").setTitle(tr("RECHARGE"));
     onTap("Button_1", [this] {
         if (recharge_) return G_GoReCharge(unlockTier);
-        proxy().Active->send_116152(actId_);
+        proxy().rechargeOffers->send_116152(actId_);
     });
 }
 
@@ -61,7 +61,7 @@ void Active_100_recharge::init() {
     for (const auto& [name, key] : line) label(name).setText(tr(key));
     bindButton();
     showGift(actId_);
-    proxy().Active->send_116151(actId_);
+    proxy().rechargeOffers->send_116151(actId_);
 }
 
 void Active_100_recharge_1::init() {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "message/activity.h"
 #include "message/rich_rank.h"
 #include "net/base_proxy.h"
 
 namespace gb {
 
-/// The limited activities without a proxy of their own: the rich rank, the egg, the palace, the guild
-/// competition, the limited recharge tiers, the limited sign-in and the prize wheel.
+/// The rankings' activities: the rich rank, the egg, the palace, the guild competition, the level and
+/// power rankings and the level-up gift.
 class RichRankProxy : public BaseProxy {
 public:
     RichRankProxy();
@@ -20,15 +21,10 @@ public:
     void reqJHSDInfo() { sendAndWait(PalaceInfoRequest{}); }
     void reqJHSDBuy(int buyId, int buyCount = 1) { sendAndWait(PalaceBuyRequest{buyId, buyCount}); }
     void reqGuildRank() { sendAndWait(GuildCompetitionRequest{}); }
-    void reqChareSingleInfo() { sendAndWait(LimitedSingleInfoRequest{}); }
-    void reqOpenChargeCountInfo() { sendAndWait(LimitedCountInfoRequest{}); }
-    /// `atype` 2 a single tier, 3 a cumulative one.
-    void reqGetChargeAward(int atype, int index) { sendAndWait(LimitedTierClaimRequest{atype, index}); }
-    void send116134() { sendAndWait(LimitedSignInRequest{}); }
-    void send116135() { sendAndWait(LimitedSignInClaimRequest{}); }
-    void send116138() { sendAndWait(PrizeWheelRequest{}); }
-    /// 1 ten draws, 0 one.
-    void send116139(int playType) { sendAndWait(PrizeWheelDrawRequest{playType}); }
+    /// 0 the level ranking, 1 the power ranking; neither waits.
+    void send_116180(int type) { send(ActivityRankRequest{type}); }
+    void send_116181(int type, int index) { send(ActivityRankPraiseRequest{type, index}); }
+    void send_116209(int type, int index) { sendAndWait(UpdateGiftRequest{type, index}); }
 
 private:
     void reqRankInfoCallback(const RichRankReply& reply);
@@ -38,13 +34,9 @@ private:
     void reqJHSDInfoCallback(const PalaceInfoReply& reply);
     void reqJHSDBuyCallback(const PalaceBuyReply& reply);
     void reqGuildRankCallback(const GuildCompetitionReply& reply);
-    void reqChareSingleInfoCallback(const LimitedSingleInfoReply& reply);
-    void reqOpenChargeCountInfoCallback(const LimitedCountInfoReply& reply);
-    void reqGetChargeAwardCallback(const LimitedTierClaimReply& reply);
-    void SignCallBack(const LimitedSignInReply& reply);
-    void SingGetCallBack(const LimitedSignInClaimReply& reply);
-    void ChouMsgCallBack(const PrizeWheelReply& reply);
-    void ChouRewardCallBack(const PrizeWheelDrawReply& reply);
+    void add_516180(const ActivityRankReply& reply);
+    void add_516181(const ActivityRankPraiseReply& reply);
+    void add_516209(const UpdateGiftReply& reply);
 };
 
 /// The open-server praise rank, yesterday's rank and the open-server palace.

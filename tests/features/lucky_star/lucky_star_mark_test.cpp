@@ -1,4 +1,4 @@
-#include "features/activity/lucky_star.h"
+#include "features/lucky_star/lucky_star_mark.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "features/limited/rich_rank_proxy.h"
+#include "features/ranking/rich_rank_proxy.h"
 
+#include "conf/sys.h"
 #include "features/common/activity_parts.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
-#include "features/daily_welfare/act2_sign_view.h"
-#include "features/limited/limited_tier_view.h"
-#include "features/lottery_wheels/act2_lucky_view.h"
 #include "features/ranking/guild_cmp_rank_view.h"
 #include "features/ranking/hit_egg_view.h"
 #include "features/ranking/palace_view.h"
+#include "features/ranking/rank_level_view.h"
 #include "features/ranking/rich_rank_view.h"
-#include "message/recharge_rewards.h"
+#include "features/ranking/update_gift_view.h"
+#include "frame/toast.h"
 
 namespace gb {
 namespace {
@@ -22,12 +22,7 @@ constexpr int32_t noHammerLeft = 21070026;
 constexpr int32_t soldOut = 21070027;
 constexpr int32_t praisedAlready = 21070028;
 constexpr int32_t praiseLevelTooLow = 21070029;
-constexpr int32_t bagFull = 21030001;
 }  // namespace refusal
-
-void lowerLimitedCounter() {
-    stepDownCounter(&PlayerCache::getRichRankNumber, &PlayerCache::_setRichRankNumber);
-}
 
 /// The tip of a refused praise. The open-server rank shows nothing for a code without a tip of its own.
 void tellPraiseRefused(int32_t status, bool openServer) {
@@ -44,10 +39,6 @@ void tellPraiseRefused(int32_t status, bool openServer) {
 void tellPurchaseRefused(int32_t status) {
     if (status == refusal::soldOut) G_TipsOfstr(tr("RICH_RANK_DESC33"));
     if (status == refusal::generic) G_TipsOfstr(tr("RICH_RANK_DESC35"));
-}
-
-void tellBagFull(int32_t status) {
-    if (status == refusal::bagFull) G_TipsOfstr(tr("NO_ENOUGH_PACK"));
 }
 
 template <class Reply>
@@ -73,13 +64,9 @@ RichRankProxy::RichRankProxy() {
     add(&RichRankProxy::reqJHSDInfoCallback);
     add(&RichRankProxy::reqJHSDBuyCallback);
     add(&RichRankProxy::reqGuildRankCallback);
-    add(&RichRankProxy::reqChareSingleInfoCallback);
-    add(&RichRankProxy::reqOpenChargeCountInfoCallback);
-    add(&RichRankProxy::reqGetChargeAwardCallback);
-    add(&RichRankProxy::SignCallBack);
-    add(&RichRankProxy::SingGetCallBack);
-    add(&RichRankProxy::ChouMsgCallBack);
-    add(&RichRankProxy::ChouRewardCallBack);
+    add(&RichRankProxy::add_516180);
+    add(&RichRankProxy::add_516181);
+    add(&RichRankProxy::add_516209);
 }
 
 void RichRankProxy::reqRankInfoCallback(const RichRankReply& reply) {
@@ -122,47 +109,26 @@ void RichRankProxy::reqGuildRankCallback(const GuildCompetitionReply& reply) {
     if (auto* view = mgr().ViewMgr->get(_viewname::CMPRANK)) view->setGiftInfo(reply);
 }
 
-void RichRankProxy::reqChareSingleInfoCallback(const LimitedSingleInfoReply& reply) {
-    if (reply.status != status::ok) return;
-    if (auto* view = mgr().ViewMgr->get(_viewname::ACT2CHARGESINGLE)) view->setGiftInfo(reply);
+void RichRankProxy::add_516180(const ActivityRankReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* view = mgr().ViewMgr->get(_viewname::ACTIVE_LEVEL)) view->setData(reply);
+    cache().Player->activityRedPointsChanged();
 }
 
-void RichRankProxy::reqOpenChargeCountInfoCallback(const LimitedCountInfoReply& reply) {
-    if (reply.status != status::ok) return;
-    if (auto* view = mgr().ViewMgr->get(_viewname::ACT2CHARGECOUNT)) view->setGiftInfo(reply);
+void RichRankProxy::add_516181(const ActivityRankPraiseReply& reply) {
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    G_TipsOfzs(tr("ACTIVE_TEXT70"), conf().Sys->getValue("act_level_rank_praise_get_diamond").whole());
+    if (auto* view = mgr().ViewMgr->get(_viewname::ACTIVE_LEVEL))
+        view->updatePraise(reply.praiseCount, reply.totalPraiseMap);
 }
 
-void RichRankProxy::reqGetChargeAwardCallback(const LimitedTierClaimReply& reply) {
-    if (reply.status != status::ok) return;
-    showClaimedRewards(reply.items, {.closeCaption = tr("HSUI_DESC12")});
-    if (reply.atype == tier_kind::single) {
-        if (auto* view = mgr().ViewMgr->get(_viewname::ACT2CHARGESINGLE)) view->getAwardSucc(reply);
-    } else if (reply.atype == tier_kind::cumulative) {
-        if (auto* view = mgr().ViewMgr->get(_viewname::ACT2CHARGECOUNT)) view->getAwardSucc(reply);
-    }
-    lowerLimitedCounter();
-}
-
-void RichRankProxy::SignCallBack(const LimitedSignInReply& reply) {
-    if (reply.status != status::ok) return;
-    if (auto* sign = mgr().ViewMgr->get(_viewname::ACT2SIGN)) sign->setData(reply);
-}
-
-void RichRankProxy::SingGetCallBack(const LimitedSignInClaimReply& reply) {
-    if (reply.status == refusal::generic) return G_TipsOfstr(tr("ACT2_SIGN_DESC3"));
-    if (reply.status != status::ok) return tellBagFull(reply.status);
-    lowerLimitedCounter();
-    if (auto* sign = mgr().ViewMgr->get(_viewname::ACT2SIGN)) sign->updateinfo(reply);
-}
-
-void RichRankProxy::ChouMsgCallBack(const PrizeWheelReply& reply) {
-    if (reply.status != status::ok) return;
-    if (auto* wheel = mgr().ViewMgr->get(_viewname::ACT2LUCKY)) wheel->setData(reply);
-}
-
-void RichRankProxy::ChouRewardCallBack(const PrizeWheelDrawReply& reply) {
-    if (reply.status != status::ok) return tellBagFull(reply.status);
-    if (auto* wheel = mgr().ViewMgr->get(_viewname::ACT2LUCKY)) wheel->updateinfo(reply);
+void RichRankProxy::add_516209(const UpdateGiftReply& reply) {
+    constexpr int claim = 1;
+    if (reply.status != status::ok) return G_TipsError(reply.status);
+    if (auto* view = mgr().ViewMgr->get(_viewname::UPDATEGIFT)) view->setData(reply);
+    if (reply.type != claim) return;
+    stepDownCounter(&PlayerCache::getUpdateGift, &PlayerCache::_setUpdateGift);
+    showClaimedRewards(reply.itemList);
 }
 
 OpenActProxy::OpenActProxy() {
