@@ -29,16 +29,11 @@ AGAINST_ORDER = {
     ("arena", "player"),
     ("bag", "player"),
     ("big_world", "profile"),
-    ("card", "bag"), ("card", "formation"),
+    ("card", "bag"),
     ("compose", "bag"), ("compose", "draw"), ("compose", "equipment"),
     ("cross", "player"),
-    ("equipment", "card"), ("equipment", "formation"),
     ("formation", "bag"), ("formation", "player"),
-    ("fruit", "formation"),
-    ("leader", "formation"),
     ("profile", "player"),
-    ("rune", "formation"),
-    ("science", "equipment"), ("science", "formation"),
 }
 LIGHT_HEADERS = re.compile(r"\w+|fmt/core\.h|boost/(describe|mp11)\b.*")
 

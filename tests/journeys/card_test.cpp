@@ -124,6 +124,11 @@ TEST_F(CardGrowth, DetailsPageRoundTheLineupAndTakeACardOff) {
         node<ListView>("PetDetailView/List").scrollToPercent(float(percent));
         look(fmt::format("card-details-{}", percent));
     }
+    const ItemRecord replaced = seat(1);
+    tap("Button_change");
+    tap(node<TableView>("BattleListView/List").row(0)->child("Button_field"));
+    EXPECT_NE(seat(1).index, replaced.index) << "the seat has gone to the card picked";
+    EXPECT_EQ(text("PetDetailView/Name"), conf().Item->getName(seat(1)));
     tap("Button_takeOff");
     EXPECT_FALSE(isOpen(_viewname::PETDETAIL));
     EXPECT_EQ(battleCards().size(), 5);

@@ -98,6 +98,8 @@ TEST_F(EquipmentJourney, StrengtheningStopsAtThePlayersLevel) {
     look("strengthen-step");
     runUntil([&] { return levelShown() != "0"; }, "the new level");
     EXPECT_EQ(levelShown(), std::to_string(strengthenLevel(worn())));
+    EXPECT_EQ(text("FormationView/Equipment_1/Text_level"), tr("LINEUP_LEVEL", strengthenLevel(worn())))
+        << "the lineup under the forge shows the new level";
     EXPECT_EQ(cache().Fortune->getJb(), gold - 75);
 
     tap("Button_auto");

@@ -4,17 +4,22 @@
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "cache/worn.h"
+#include "conf/card_growth/gene.h"
 #include "conf/item.h"
 #include "devserver/bots.h"
+#include "devserver/cards.h"
 #include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/battle/battle_gateway.h"
+#include "features/card/growth_proxy.h"
+#include "features/equipment/equipment_proxy.h"
 #include "features/formation/battle_list_view.h"
 #include "features/formation/card_friend.h"
 #include "features/formation/change_formation_view.h"
 #include "features/formation/formation_other_view.h"
 #include "features/formation/formation_view.h"
+#include "features/fruit/fruit_proxy.h"
 #include "features/player/level_up_view.h"
 #include "support/journey.h"
 
@@ -205,6 +210,9 @@ TEST_F(Lineup, APartnerLightsABond) {
 
     tap("Button_r");
     tap("Partner_1");
+    tap("Button_change");
+    view(_viewname::CRADFRIEND_LIAS);
+    tap("CardFriendList/Button_close");
     tap("Button_takeOff");
     EXPECT_FALSE(find("PetDetailView"));
     EXPECT_EQ(text("Text_total"), "0");
@@ -220,6 +228,32 @@ TEST_F(Lineup, EachCardKeepsItsOwnGeneMark) {
     command("stall 103004");
     tap("Head_1");
     EXPECT_TRUE(find("Image_gene"));
+}
+
+TEST_F(Lineup, FollowsAComposedFruitARaisedPieceAndARebirth) {
+    loginAs("veteran");
+    open();
+    ASSERT_TRUE(find("FormationView/Button_2/Badge"));
+    cache().Player->_setFruitRedpoint(0);
+    EXPECT_TRUE(find("FormationView/Button_2/Badge")) << "the fruit's mark waits for the fruit";
+    proxy().Fruit->composed();
+    EXPECT_FALSE(find("FormationView/Button_2/Badge"));
+
+    const int first = battleCards().front()->index;
+    const auto piece = std::make_shared<ItemRecord>(*wornEquipment()[seatOf(*battleCards().front())].at(1));
+    piece->propertys[item_property::strengthenLevel] += 1;
+    proxy().Equipment->raised(piece);
+    EXPECT_EQ(text("FormationView/Equipment_1/Text_level"),
+              tr("LINEUP_LEVEL", piece->propertys.get(item_property::strengthenLevel)));
+
+    ASSERT_TRUE(find("Image_gene"));
+    edit([&](dev::Role& role) {
+        dev::secretsOf(role, role.item(first)).geneLevels.assign(geneSlotCount, geneTopLevel);
+    });
+    EXPECT_TRUE(find("Image_gene")) << "the lineup has not asked again";
+    proxy().cardGrowth->reborn(first);
+    settle();
+    EXPECT_FALSE(find("Image_gene")) << "genes at their top can rise no more";
 }
 
 TEST_F(Lineup, PagesRunesAndTheLeaderOfAVeteran) {

@@ -7,9 +7,9 @@
 #include "cache/player.h"
 #include "features/arena/athletics_view.h"
 #include "features/card/pet_detail_view.h"
+#include "features/common/card_display.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
-#include "features/formation/card_display.h"
 #include "features/formation/formation_other_view.h"
 #include "frame/pages.h"
 

@@ -3,8 +3,8 @@
 #include "conf/item.h"
 #include "features/card/card_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/piece_display.h"
 #include "features/common/screen.h"
-#include "features/equipment/piece_display.h"
 #include "frame/toast.h"
 
 namespace gb {

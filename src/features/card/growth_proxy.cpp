@@ -8,7 +8,6 @@
 #include "features/card/tui_view.h"
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
-#include "features/formation/formation_view.h"
 #include "features/guide/guide_mgr.h"
 
 namespace gb {
@@ -29,7 +28,7 @@ bool tellShortage(int code) {
 void afterRebirth(int index) {
     if (auto* workshop = mgr().ViewMgr->get(COMPOSE)) workshop->setSeverData();
     if (auto* growth = mgr().ViewMgr->get(PROMOTE_LV)) growth->cardReborn(index);
-    if (auto* formation = mgr().ViewMgr->get(FORMATION)) formation->refreshGene();
+    proxy().cardGrowth->reborn(index);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ class CardGrowthProxy : public BaseProxy {
 public:
     CardGrowthProxy();
 
+    /// A card's rebirth has been accepted, with its bag index; its record has come already.
+    Signal<int> reborn;
+
     void reqLvUp(const CardLevelUpRequest& request) { sendAndWait(request); }
     void reqJINHUA(const CardEvolveRequest& request) { sendAndWait(request); }
     void send_104009(const CardComposeRequest& request) { sendAndWait(request); }

@@ -13,9 +13,6 @@
 #include "features/common/item_cell.h"
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
-#include "features/formation/battle_list_view.h"
-#include "features/formation/card_friend.h"
-#include "features/formation/card_proxy.h"
 #include "features/guide/guide_mgr.h"
 #include "features/navigation/item_details.h"
 #include "frame/widgets/scoll_layer.h"
@@ -218,18 +215,11 @@ void PetDetailView::onGeneAwakenCallBack(const ItemRecord& card) {
 }
 
 void PetDetailView::change(const ItemRecord& card) {
-    if (mode_ == Mode::partner)
-        return mgr().ViewMgr->showView(_viewname::CRADFRIEND_LIAS).setPos(partnerSlotOf(card));
-    mgr().ViewMgr->showView(_viewname::BATTLE_LIST).setData(seatOf(card), LineupOp::replace);
+    placeActions_.change(card);
 }
 
 void PetDetailView::takeOff(const ItemRecord& card) {
-    if (mode_ == Mode::partner) {
-        proxy().card->send_104008({partnerSlotOf(card), card.index, PartnerOp::takeOff});
-    } else {
-        proxy().card->takeOff(card);
-        mgr().Guide->continueGuide__({1010});
-    }
+    placeActions_.takeOff(card);
     closeSelfView();
 }
 

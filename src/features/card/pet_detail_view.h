@@ -6,8 +6,14 @@
 
 namespace gb {
 
+/// What the buttons of a card's place in the lineup do, which only the lineup knows.
+struct PlaceActions {
+    Callback<const ItemRecord&> change;
+    Callback<const ItemRecord&> takeOff;
+};
+
 /// All about one card, and the ways into its growth. An opener calls `setData`, then a mode if the cards
-/// are not the lineup, then `selectUpdate`.
+/// are not the lineup, then the place's actions if they are the lineup or its partners, then `selectUpdate`.
 class PetDetailView : public BaseView {
 public:
     PetDetailView() : BaseView({.showtype = view_show_type::TOP}) {}
@@ -20,6 +26,8 @@ public:
     /// For another player's card.
     void onCompareState() { setMode(Mode::comparison); }
     void setOnlySee() { setMode(Mode::lookOnly); }
+    /// For the lineup's cards and its partners, whose place can be given to another card or emptied.
+    void setPlaceActions(PlaceActions actions) { placeActions_ = std::move(actions); }
 
     /// The bag has changed. Only the lineup mode follows it.
     void updateDataSelect();
@@ -57,6 +65,7 @@ private:
     std::vector<ItemRecord> cards_;
     int position_ = 1;
     Mode mode_ = Mode::lineup;
+    PlaceActions placeActions_;
 };
 
 namespace _viewname {

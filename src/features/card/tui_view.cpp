@@ -40,6 +40,8 @@ void openRebirth(const ItemRecord& record) {
 }
 
 void TuiView::init() {
+    proxy().Equipment->reborn.connect(
+        this, [this](const PieceRebirthReply& reply) { onSeverCallBack(reply.index, reply.moneyJb); });
     onTap("Button_rules", [this] { showRules(isCard() ? cardRules : pieceRules); });
     onTap("Button_once", [this] { rebirthOnce(); });
     onTap("Button_all", [this] { rebirthAll(); });

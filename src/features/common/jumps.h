@@ -5,6 +5,8 @@
 
 namespace gb {
 
+struct ItemRecord;
+
 /// A stage of the campaign.
 struct ChapterJump {
     int chapter = 0;
@@ -32,6 +34,8 @@ struct Jumps : Owner {
     Signal<int> activity;
     /// An activity's screen in the limited hub.
     Signal<int> limitedActivity;
+    /// The rebirth of a card or a piece, which takes back its growth.
+    Signal<const ItemRecord&> rebirth;
 };
 
 }  // namespace gb

@@ -3,9 +3,9 @@
 #include "cache/equipment_stats.h"
 #include "conf/item.h"
 #include "features/common/item_cell.h"
+#include "features/common/piece_display.h"
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
-#include "features/equipment/piece_display.h"
 
 namespace gb {
 namespace {

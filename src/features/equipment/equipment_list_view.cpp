@@ -3,10 +3,10 @@
 #include "cache/equipment_stats.h"
 #include "cache/items.h"
 #include "conf/item.h"
+#include "features/common/piece_display.h"
 #include "features/common/screen.h"
 #include "features/equipment/equipment_message_view.h"
 #include "features/equipment/equipment_proxy.h"
-#include "features/equipment/piece_display.h"
 #include "features/equipment/strengthen_view.h"
 
 namespace gb {

@@ -1,11 +1,9 @@
 #include "features/equipment/equipment_proxy.h"
 
 #include "cache/equipment.h"
-#include "features/card/tui_view.h"
 #include "features/common/screen.h"
 #include "features/compose/compose_view.h"
 #include "features/equipment/strengthen_view.h"
-#include "features/formation/formation_view.h"
 #include "features/guide/guide_mgr.h"
 
 namespace gb {
@@ -21,9 +19,9 @@ bool accepted(const Reply& reply, std::string_view success) {
     return reply.status == status::ok;
 }
 
-/// The bag follows the push of the changed piece, which comes ahead of the reply.
+/// The bag follows the push of the changed piece, which comes ahead of the reply, and the lineup `raised`.
 void showElsewhere(const ItemPtr& piece) {
-    if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->updateEquipment(piece);
+    proxy().Equipment->raised(piece);
 }
 
 }  // namespace
@@ -59,8 +57,7 @@ void EquipmentPromoteProxy::onRefined(const RefineReply& reply) {
 void EquipmentPromoteProxy::onReborn(const PieceRebirthReply& reply) {
     if (reply.status == tooFewDiamonds) return G_TipsOfstr(tr("NO_ENOUGH_ZS"));
     if (!accepted(reply, "退化成功")) return G_TipsError(reply.status);
-    if (auto* rebirth = mgr().ViewMgr->get(_viewname::TUIVIEW))
-        rebirth->onSeverCallBack(reply.index, reply.moneyJb);
+    reborn(reply);
     if (auto* workshop = mgr().ViewMgr->get(_viewname::COMPOSE)) workshop->setSeverData();
     if (auto* view = mgr().ViewMgr->get(_viewname::EQUIPMENT_QH)) {
         view->getCacheEquipment();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conf/item_record.h"
 #include "message/equipment.h"
 #include "net/base_proxy.h"
 
@@ -9,6 +10,11 @@ namespace gb {
 class EquipmentPromoteProxy : public BaseProxy {
 public:
     EquipmentPromoteProxy();
+
+    /// A piece has been strengthened or refined, with its new record.
+    Signal<const ItemPtr&> raised;
+    /// A piece's rebirth has been accepted; its record has come already.
+    Signal<const PieceRebirthReply&> reborn;
 
     /// Puts the piece of slot `toIndex` on the wear position `index`.
     void reqWearEquipment(int index, int toIndex) { send(WearRequest{index, toIndex}); }

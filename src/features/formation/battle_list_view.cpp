@@ -3,10 +3,11 @@
 #include "cache/card_stats.h"
 #include "cache/lineup.h"
 #include "conf/item.h"
+#include "features/common/card_display.h"
 #include "features/common/screen.h"
-#include "features/formation/card_display.h"
 #include "features/formation/card_proxy.h"
 #include "features/formation/change_formation_view.h"
+#include "features/formation/lineup_display.h"
 #include "features/guide/guide_mgr.h"
 
 namespace gb {

@@ -4,10 +4,11 @@
 #include "cache/player.h"
 #include "conf/item.h"
 #include "features/card/pet_detail_view.h"
+#include "features/common/card_display.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
-#include "features/formation/card_display.h"
 #include "features/formation/card_proxy.h"
+#include "features/formation/lineup_display.h"
 
 namespace gb {
 namespace {
@@ -18,6 +19,14 @@ constexpr std::array tipHeights{0, 50, -50, 100, -100, 150};
 
 std::string partnerCell(int slot) {
     return fmt::format("Partner_{}", slot);
+}
+
+void giveSlotToAnother(const ItemRecord& partner) {
+    mgr().ViewMgr->showView(_viewname::CRADFRIEND_LIAS).setPos(partnerSlotOf(partner));
+}
+
+void takeOffPartner(const ItemRecord& partner) {
+    proxy().card->send_104008({partnerSlotOf(partner), partner.index, PartnerOp::takeOff});
 }
 
 }  // namespace
@@ -70,6 +79,7 @@ void CardFriend::slotTapped(int slot) {
     PetDetailView& detail = mgr().ViewMgr->showView(_viewname::PETDETAIL);
     detail.setData({card});
     detail.setFrienddata();
+    detail.setPlaceActions({{&mgr(), giveSlotToAnother}, {&mgr(), takeOffPartner}});
     detail.selectUpdate(1);
 }
 

@@ -5,11 +5,12 @@
 #include "cache/lineup.h"
 #include "cache/player.h"
 #include "conf/item.h"
+#include "features/common/card_display.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/formation/battle_list_view.h"
-#include "features/formation/card_display.h"
 #include "features/formation/card_proxy.h"
+#include "features/formation/lineup_display.h"
 
 namespace gb {
 namespace {

@@ -6,9 +6,9 @@
 #include "cache/player.h"
 #include "cache/worn.h"
 #include "features/common/screen.h"
-#include "features/formation/card_display.h"
 #include "features/formation/card_proxy.h"
 #include "features/formation/frames.h"
+#include "features/formation/lineup_display.h"
 
 namespace gb {
 namespace {

@@ -7,22 +7,30 @@
 #include "cache/player.h"
 #include "cache/red_points.h"
 #include "cache/rune.h"
+#include "conf/fruit/fruit.h"
 #include "features/bag/pack_proxy.h"
+#include "features/card/growth_proxy.h"
 #include "features/card/pet_detail_view.h"
+#include "features/common/card_display.h"
 #include "features/common/screen.h"
 #include "features/common/unlocks.h"
+#include "features/equipment/equipment_proxy.h"
 #include "features/formation/battle_list_view.h"
-#include "features/formation/card_display.h"
 #include "features/formation/card_friend.h"
+#include "features/formation/card_proxy.h"
 #include "features/formation/change_formation_view.h"
 #include "features/formation/frames.h"
+#include "features/formation/lineup_display.h"
 #include "features/fruit/fruit_page_view.h"
+#include "features/fruit/fruit_proxy.h"
 #include "features/guide/guide_mgr.h"
 #include "features/leader/inheriting_view.h"
 #include "features/leader/role_xl_main.h"
 #include "features/player/radio_proxy.h"
+#include "features/rune/rune_proxy.h"
 #include "features/science/science_core_proxy.h"
 #include "frame/bone_load_mgr.h"
+#include "frame/pages.h"
 
 namespace gb {
 namespace {
@@ -31,9 +39,19 @@ constexpr int scienceLevel = 40;
 constexpr int inheritingLevel = 45;
 constexpr int titleGlowClip = 1;
 
+void giveSeatToAnother(const ItemRecord& card) {
+    mgr().ViewMgr->showView(_viewname::BATTLE_LIST).setData(seatOf(card), LineupOp::replace);
+}
+
+void takeOffSeat(const ItemRecord& card) {
+    proxy().card->takeOff(card);
+    mgr().Guide->continueGuide__({1010});
+}
+
 }  // namespace
 
 void FormationView::init() {
+    followChanges();
     bindSeats();
     bindButtons();
 
@@ -44,6 +62,13 @@ void FormationView::init() {
     child("Button_r").setVisible(globals().g_ios_state != 0);
     for (const int effect : {suitGlow, 404808, 404835}) mgr().BoneLoad->preload(effect);
     setData();
+}
+
+void FormationView::followChanges() {
+    proxy().Equipment->raised.connect(this, [this](const ItemPtr& piece) { updateEquipment(piece); });
+    proxy().Rune->changed.connect(this, [this](int seat) { setData(seat); });
+    proxy().cardGrowth->reborn.connect(this, [this](int) { refreshGene(); });
+    proxy().Fruit->composed.connect(this, [this] { setFruitRedpoint(); });
 }
 
 void FormationView::bindSeats() {
@@ -141,6 +166,7 @@ void FormationView::openDetails() {
     if (!showdata_) return;
     PetDetailView& detail = mgr().ViewMgr->showView(_viewname::PETDETAIL);
     detail.setData(BattleData_);
+    detail.setPlaceActions({{&mgr(), giveSeatToAnother}, {&mgr(), takeOffSeat}});
     detail.selectUpdate(headpos_);
     mgr().Guide->continueGuide__({1021});
 }
@@ -155,7 +181,7 @@ void FormationView::changeTapped() {
         if (showdata_)
             mgr().ViewMgr->showView(_viewname::BATTLE_LIST).setData(selectedSeat(), LineupOp::replace);
     } else if (cache().Player->getLevel() >= res::kai::rolelv) {
-        mgr().ViewMgr->showView(_viewname::ROLX_XL_MAIM);
+        mgr().ViewMgr->showView(_viewname::ROLX_XL_MAIM).setLeaving(bind([this] { next_role(); }));
     } else {
         G_TipsOfstr(tr("ROLE_GONGHUI_1", res::kai::rolelv));
     }
@@ -193,6 +219,21 @@ void FormationView::getServerGeneAwaken(const ItemDetailReply& reply) {
     check.getServerGeneAwaken(vector2table(card.propertys), card.geneAwakeInfo, prefix);
     geneMarks_[card.index] = check.any();
     updateGeneMark();
+}
+
+void returnToFruitRecipe(const ReturnPoint& point) {
+    constexpr int lineupTab = 2;
+    FormationView* lineup = pages()->changeView(lineupTab, _viewname::FORMATION);
+    if (!lineup) return;
+    lineup->jumpBack(point.fIdx);
+    mgr()
+        .ViewMgr->showView(_viewname::FRUIT_COMPOSE_PAGE)
+        .jumpBack(point.selectedPage, point.fIdx, point.offset);
+    if (const FruitRow* hole = conf().Fruit->getItemData(point.extData.id))
+        mgr()
+            .ViewMgr->showView(_viewname::FRUIT_COMPOSE)
+            .setData(*hole, HoleState(point.extData.state), point.fIdx);
+    pages()->setOnlyPageIndex(lineupTab);
 }
 
 }  // namespace gb

@@ -6,6 +6,7 @@
 namespace gb {
 
 struct ItemDetailReply;
+struct ReturnPoint;
 
 /// The lineup: a head for each seat, a page for each battle card, and what the selected seat wears.
 class FormationView : public BaseView {
@@ -34,6 +35,8 @@ public:
 
 private:
     void init() override;
+    /// Follows what the screens over the lineup change.
+    void followChanges();
     void bindSeats();
     void bindButtons();
 
@@ -71,5 +74,8 @@ private:
 namespace _viewname {
 inline constexpr ViewName<FormationView> FORMATION{"FORMATION", "formation.FormationView"};
 }
+
+/// Reopens the lineup, the tree and the recipe that the player left in search of a material.
+void returnToFruitRecipe(const ReturnPoint& point);
 
 }  // namespace gb

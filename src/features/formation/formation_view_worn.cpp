@@ -93,8 +93,10 @@ void FormationView::equipmentTapped(int part) {
 
 void FormationView::runeTapped(int slot) {
     const int index = wearIndex(slot_range::wornRunes, selectedSeat(), slot);
-    if (runes_[selectedSeat()].contains(slot))
+    if (runes_[selectedSeat()].contains(slot)) {
+        proxy().card->setToindx(CardProxy::noSeat);
         return mgr().ViewMgr->showView(_viewname::RUNE_MSG).setSelectIndex(index);
+    }
     mgr().ViewMgr->showView(_viewname::RUNE_LIST_VIEW).setWearpos(index);
 }
 

@@ -5,9 +5,10 @@
 #include "cache/worn.h"
 #include "conf/formation/lineup.h"
 #include "conf/item.h"
+#include "features/common/card_display.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
-#include "features/formation/card_display.h"
+#include "features/formation/lineup_display.h"
 #include "frame/effect_mgr.h"
 
 namespace gb {

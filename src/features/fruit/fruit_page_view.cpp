@@ -3,12 +3,10 @@
 #include "cache/player.h"
 #include "cache/red_points.h"
 #include "conf/fruit/fruit.h"
+#include "features/common/card_display.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
-#include "features/formation/card_display.h"
-#include "features/formation/formation_view.h"
 #include "features/fruit/fruit_proxy.h"
-#include "frame/pages.h"
 
 namespace gb {
 
@@ -47,7 +45,6 @@ void FruitPageView::setData(const FruitPageReply& reply, int slot) {
 void FruitPageView::composeCallback(const FruitComposeReply& reply) {
     G_TipsOfstr(tr("FRUIT_DESC18"));
     markTab(page_, reply.pageRed);
-    if (auto* lineup = mgr().ViewMgr->get(_viewname::FORMATION)) lineup->setFruitRedpoint();
     showTree(reply.atk, reply.schedule, reply.fruitMap);
 }
 
@@ -96,21 +93,6 @@ void FruitPageView::goCompose(const FruitRow& hole) {
     mgr().ViewMgr->showView(_viewname::FRUIT_COMPOSE).setData(hole, stateOf(hole), slot_);
     cache().Player->saveMaterialJumpData(
         {ReturnPoint::Screen::formationView, page_, slot_, offset_, {hole.id, int(stateOf(hole))}});
-}
-
-void returnToFruitRecipe(const ReturnPoint& point) {
-    constexpr int lineupTab = 2;
-    FormationView* lineup = pages()->changeView(lineupTab, _viewname::FORMATION);
-    if (!lineup) return;
-    lineup->jumpBack(point.fIdx);
-    mgr()
-        .ViewMgr->showView(_viewname::FRUIT_COMPOSE_PAGE)
-        .jumpBack(point.selectedPage, point.fIdx, point.offset);
-    if (const FruitRow* hole = conf().Fruit->getItemData(point.extData.id))
-        mgr()
-            .ViewMgr->showView(_viewname::FRUIT_COMPOSE)
-            .setData(*hole, HoleState(point.extData.state), point.fIdx);
-    pages()->setOnlyPageIndex(lineupTab);
 }
 
 }  // namespace gb

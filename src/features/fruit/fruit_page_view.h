@@ -6,8 +6,6 @@
 
 namespace gb {
 
-struct ReturnPoint;
-
 /// The fruit tree of one battle slot: two pages of steps, each a row of holes.
 class FruitPageView : public BaseView {
 public:
@@ -40,8 +38,5 @@ private:
 namespace _viewname {
 inline constexpr ViewName<FruitPageView> FRUIT_COMPOSE_PAGE{"FRUIT_COMPOSE_PAGE", "fruit.FruitPageView"};
 }
-
-/// Reopens the lineup, the tree and the recipe that the player left in search of a material.
-void returnToFruitRecipe(const ReturnPoint& point);
 
 }  // namespace gb

@@ -22,6 +22,7 @@ void FruitProxy::reqFluitComposeCallback(const FruitComposeReply& reply) {
     if (reply.status != status::ok) return;
     mgr().ViewMgr->closeView(_viewname::FRUIT_COMPOSE);
     if (auto* page = mgr().ViewMgr->get(_viewname::FRUIT_COMPOSE_PAGE)) page->composeCallback(reply);
+    composed();
 }
 
 void FruitProxy::reqSellProCallbacl(const SellMaterialReply& reply) {

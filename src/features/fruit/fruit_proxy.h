@@ -9,6 +9,9 @@ class FruitProxy : public BaseProxy {
 public:
     FruitProxy();
 
+    /// A fruit has been composed.
+    Signal<> composed;
+
     void reqFruitinfo(int fIdx, int pageType) { send(FruitPageRequest{fIdx, pageType}); }
     void reqFluitCompose(int holeId, int fightSeq) { sendAndWait(FruitComposeRequest{holeId, fightSeq}); }
     void reqSellPro(int index, int num) { sendAndWait(SellMaterialRequest{index, num}); }

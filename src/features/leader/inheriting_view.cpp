@@ -4,8 +4,8 @@
 #include "cache/player.h"
 #include "conf/formation/xqj.h"
 #include "engine/base/log.h"
+#include "features/common/card_display.h"
 #include "features/common/screen.h"
-#include "features/formation/card_display.h"
 #include "features/leader/leader_proxies.h"
 
 namespace gb {

@@ -8,10 +8,9 @@
 #include "cache/role_xl.h"
 #include "conf/formation/role_xl.h"
 #include "engine/base/saturate.h"
+#include "features/common/card_display.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
-#include "features/formation/card_display.h"
-#include "features/formation/formation_view.h"
 #include "features/leader/leader_proxies.h"
 #include "features/leader/role_xl_tips.h"
 #include "features/navigation/navigation.h"
@@ -143,7 +142,7 @@ void RoleXLMain::resetTapped() {
 }
 
 void RoleXLMain::onCloseSelfView() {
-    if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->next_role();
+    leaving_();
     closeSelfView();
 }
 

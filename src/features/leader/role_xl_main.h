@@ -16,6 +16,8 @@ public:
     /// Greys and locks every node.
     void clear();
     void updateMoney();
+    /// What the close button does besides closing, for the screen that opened this one.
+    void setLeaving(Callback<> leaving) { leaving_ = std::move(leaving); }
     void onCloseSelfView() override;
 
 private:
@@ -28,6 +30,7 @@ private:
 
     /// 0 until the first tree has come.
     int type_ = 0;
+    Callback<> leaving_;
 };
 
 namespace _viewname {

@@ -1,5 +1,6 @@
 #include "features/activity/active_proxy.h"
 #include "features/campaign/chapter_jump.h"
+#include "features/card/tui_view.h"
 #include "features/common/jumps.h"
 #include "features/navigation/item_details.h"
 #include "features/navigation/navigation.h"
@@ -21,6 +22,7 @@ void installNavigation(Game& game) {
     jumps.stage.connect(&game, G_GotoChapter);
     jumps.activity.connect(&game, [](int id) { proxy().Active->reqSwitchState(id); });
     jumps.limitedActivity.connect(&game, [](int id) { proxy().Active->reqSwitchState(id, limitedHub); });
+    jumps.rebirth.connect(&game, openRebirth);
 }
 
 }  // namespace gb

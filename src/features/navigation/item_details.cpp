@@ -12,7 +12,8 @@
 #include "features/common/screen.h"
 #include "features/contest/contest_winner_set.h"
 #include "features/equipment/equipment_message_view.h"
-#include "features/fruit/fruit_page_view.h"
+#include "features/formation/card_proxy.h"
+#include "features/formation/formation_view.h"
 #include "features/navigation/navigation.h"
 #include "features/rune/rune_msg_view.h"
 #include "features/task/task_view.h"
@@ -53,6 +54,7 @@ void G_OpenEquip(const ItemRecord& item, bool bare) {
 }
 
 void G_OpenRun(const ItemRecord& rune) {
+    proxy().card->setToindx(CardProxy::noSeat);
     mgr().ViewMgr->showView(_viewname::RUNE_MSG).updateinfo(rune, true);
 }
 

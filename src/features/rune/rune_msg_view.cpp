@@ -6,7 +6,6 @@
 #include "conf/item.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
-#include "features/formation/card_proxy.h"
 #include "features/rune/rune_lv_view.h"
 #include "features/rune/rune_parts.h"
 #include "features/rune/rune_proxy.h"
@@ -29,7 +28,6 @@ auto placeInList(const ItemPtr& rune) {
 }  // namespace
 
 void RuneMsgView::init() {
-    proxy().card->setToindx(CardProxy::noSeat);
     bindRuneSteps(*this, {this, [this](int direction) {
                               if (const ItemPtr rune = neighbourRune(index_, direction)) updateinfo(*rune);
                           }});

@@ -3,7 +3,6 @@
 #include "cache/pack_change.h"
 #include "cache/worn.h"
 #include "features/common/screen.h"
-#include "features/formation/formation_view.h"
 #include "features/rune/rune_lv_view.h"
 #include "features/rune/rune_msg_view.h"
 
@@ -33,8 +32,7 @@ void RuneProxy::ChangeCallBack(const RuneWearReply& reply, const RuneWearRequest
         if (group.itemBaseInfo.empty()) break;
         for (const ItemInfo& rune : group.itemBaseInfo) applyRuneChange(rune);
     }
-    if (auto* lineup = mgr().ViewMgr->get(_viewname::FORMATION))
-        lineup->setData(seatOfWearIndex(request.index));
+    changed(seatOfWearIndex(request.index));
     if (auto* details = mgr().ViewMgr->get(_viewname::RUNE_MSG)) details->setCurSelect();
 }
 

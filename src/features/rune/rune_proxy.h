@@ -10,6 +10,9 @@ class RuneProxy : public BaseProxy {
 public:
     RuneProxy();
 
+    /// Runes have been put on or taken off at a seat, from 1.
+    Signal<int> changed;
+
     void send120201(const RuneWearRequest& request);
     void send120203(const RuneFeedRequest& request);
 

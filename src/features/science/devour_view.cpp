@@ -5,11 +5,11 @@
 #include "cache/science.h"
 #include "conf/item.h"
 #include "conf/science/science_core.h"
+#include "features/common/card_display.h"
 #include "features/common/item_cell.h"
 #include "features/common/pet_ui.h"
+#include "features/common/piece_display.h"
 #include "features/common/screen.h"
-#include "features/equipment/piece_display.h"
-#include "features/formation/card_display.h"
 #include "features/science/science_core_proxy.h"
 #include "features/science/science_core_view.h"
 

@@ -1,11 +1,11 @@
-#include "features/equipment/piece_display.h"
+#include "features/common/piece_display.h"
 
 #include "cache/equipment_stats.h"
 #include "conf/item.h"
-#include "features/card/tui_view.h"
+#include "features/common/card_display.h"
 #include "features/common/item_cell.h"
+#include "features/common/jumps.h"
 #include "features/common/screen.h"
-#include "features/formation/card_display.h"
 
 namespace gb {
 namespace {
@@ -100,7 +100,7 @@ void offerRebirth(const ItemRecord& item, bool declinable, const Callback<>& lea
                                      {isCard ? tr("PROMOTEN_DEC5") : tr("COMPOSE_EQUIP_DEC2")}},
                         .sure = {&mgr(),
                                  [item, leaving] {
-                                     openRebirth(item);
+                                     mgr().jumps->rebirth(item);
                                      leaving();
                                  }},
                         .surestr = isCard ? tr("COMPOSE_CARD_SURE") : tr("COMPOSE_EQUIP_SURE")};

@@ -1,12 +1,12 @@
-#include "features/formation/card_display.h"
+#include "features/formation/lineup_display.h"
 
 #include "cache/card_stats.h"
 #include "cache/lineup.h"
 #include "conf/item.h"
+#include "features/common/card_display.h"
 #include "features/common/item_cell.h"
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
-#include "frame/effect_mgr.h"
 
 namespace gb {
 namespace {
@@ -35,20 +35,10 @@ void showBonds(Node& screen, int mId, const std::set<int>& litKinds) {
 
 }  // namespace
 
-void showItemName(Label& label, const ItemRecord& item) {
-    label.setText(conf().Item->getName(item));
-    label.setTextColor(COLOR[qualityOf(item.mId)]);
-}
-
 void showUltimateBadge(Node& holder, int mId) {
     Sprite& badge = holder.child<Sprite>("Image_zhuan");
     badge.setVisible(G_is7sCard(mId));
     if (badge.visible()) badge.setImage(assetAt("icon.ZHUAN", itemRowOf(mId).zhuan));
-}
-
-void showRestraintType(Node& holder, const ItemRecord& card) {
-    const int type = conf().Item->getICardType(card).value_or(1);
-    holder.child<Sprite>("Image_type").setImage(assetAt("icon.PET_TYPE", type));
 }
 
 void showCardFace(Node& face, const ItemRecord* card) {
@@ -89,21 +79,6 @@ void clearCardSummary(Node& screen, std::string_view unknown) {
     for (const char* name : {"Text_power", "Text_attack", "Text_hp"})
         screen.child<Label>(name).setText(unknown);
     for (int line = 1; line <= bondLines; ++line) showBondLine(screen, line, "");
-}
-
-void setBlinking(Node& hint, bool shown, double fadeInSeconds) {
-    hint.setVisible(shown);
-    if (!shown) return hint.stopAllActions();
-    if (hint.hasActions()) return;
-    hint.setOpacity(255);
-    hint.run(act::forever(act::sequence({act::fadeOut(0.5), act::fadeIn(fadeInSeconds)})));
-}
-
-void setLoopingEffect(Node& holder, bool shown, int id, int clip) {
-    const std::string name = fmt::format("effofname_{}_{}", id, clip);
-    Node* playing = holder.find(name);
-    if (playing && !shown) playing->removeFromParent();
-    if (!playing && shown) mgr().effect->playOn(holder, id, clip).setName(name);
 }
 
 }  // namespace gb

@@ -5,7 +5,8 @@
 #include "conf/item_record.h"
 #include "engine/ui/scroll_view.h"
 
-// What the screens of equipment and of the workshop share. The components are in piece_parts.xml.
+// What the screens of equipment, of the workshop and of the materials that growth consumes share. The
+// components are in piece_parts.xml.
 
 namespace gb {
 
