@@ -14,7 +14,6 @@
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
 #include "features/guide/guide_mgr.h"
-#include "features/navigation/item_details.h"
 #include "frame/widgets/scoll_layer.h"
 
 namespace gb {

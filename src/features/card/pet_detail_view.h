@@ -68,6 +68,9 @@ private:
     PlaceActions placeActions_;
 };
 
+/// A card's details, for looking only; a `bare` card as the table defines it, not as anybody holds it.
+void G_OpenCard(const ItemRecord& item, bool bare = false);
+
 namespace _viewname {
 inline constexpr ViewName<PetDetailView> PETDETAIL{"PETDETAIL", "promote.PetDetailView"};
 }

@@ -5,11 +5,11 @@
 #include "features/card/evolution_show.h"
 #include "features/card/growth_proxy.h"
 #include "features/card/level_up_view.h"
+#include "features/card/pet_detail_view.h"
 #include "features/common/absorb.h"
 #include "features/common/guize_view.h"
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
-#include "features/navigation/item_details.h"
 #include "frame/bands.h"
 #include "frame/sound_mgr.h"
 

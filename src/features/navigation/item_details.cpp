@@ -9,6 +9,7 @@
 #include "features/bag/map_view.h"
 #include "features/bag/pack_view.h"
 #include "features/bag/pro_message_view.h"
+#include "features/card/pet_detail_view.h"
 #include "features/common/screen.h"
 #include "features/contest/contest_winner_set.h"
 #include "features/equipment/equipment_message_view.h"

@@ -10,7 +10,6 @@ namespace gb {
 /// The details that suit the item's kind, bare.
 void G_openItem(int mId);
 void G_OpenEquip(const ItemRecord& item, bool bare = false);
-void G_OpenCard(const ItemRecord& item, bool bare = false);
 void G_OpenRun(const ItemRecord& rune);
 void G_OpenMaterial(const ItemRecord& item);
 
