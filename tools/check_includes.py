@@ -29,10 +29,8 @@ AGAINST_ORDER = {
     ("arena", "player"),
     ("bag", "player"),
     ("big_world", "profile"),
-    ("card", "bag"),
-    ("compose", "bag"), ("compose", "draw"), ("compose", "equipment"),
     ("cross", "player"),
-    ("formation", "bag"), ("formation", "player"),
+    ("formation", "player"),
     ("profile", "player"),
 }
 LIGHT_HEADERS = re.compile(r"\w+|fmt/core\.h|boost/(describe|mp11)\b.*")

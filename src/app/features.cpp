@@ -11,6 +11,7 @@ void installPlayer(Game&);
 void installBag(Game&);
 void installProfile(Game&);
 void installEquipment(Game&);
+void installCompose(Game&);
 void installCity(Game&);
 void installFormation(Game&);
 void installLeader(Game&);
@@ -70,6 +71,7 @@ void installFeatures(Game& game) {
     installBag(game);
     installProfile(game);
     installEquipment(game);
+    installCompose(game);
     installCity(game);
     installFormation(game);
     installLeader(game);

@@ -21,6 +21,7 @@ class ChargeCountProxy;
 class ChargePerDayProxy;
 class ChattingProxy;
 class ComeBackProxy;
+class ComposeProxy;
 class ConsumeGiftProxy;
 class ContestProxy;
 class CopyProxy;
@@ -91,6 +92,7 @@ public:
     Slot<ArenaProxy> arena;
     Slot<TowerProxy> tower;
     Slot<EquipmentPromoteProxy> Equipment;
+    Slot<ComposeProxy> compose;
     Slot<MailProxy> Mail;
     Slot<AdventureProxy> adventure;
     Slot<taskProxy> task;

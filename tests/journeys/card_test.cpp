@@ -11,7 +11,6 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "features/bag/get_item_view.h"
-#include "features/bag/pack_proxy.h"
 #include "features/card/card_parts.h"
 #include "features/card/devour_material_view.h"
 #include "features/card/gene_awaken_view.h"
@@ -619,7 +618,7 @@ TEST_F(CardGrowth, AGeneThatWaitsForAnotherCardAsksForItsGenes) {
     EXPECT_EQ(takeToast(), tr("GENE_JIHUO_SUCCESS"));
 
     setGeneLevels(1, {2});
-    proxy().pack->reqDetailed(seat(6).index);
+    proxy().Gene->reqDetailed(seat(6).index);
     settle();
     EXPECT_EQ(text("Text_warning"), "1." + tr("GENE_STR_LIMIT_ONE"));
     look("card-gene-dormant");
@@ -632,7 +631,7 @@ TEST_F(CardGrowth, RebirthIgnoresTheGenesOfTheCardThatTheLineupAsksAbout) {
     tap("Button_level");
     tap("Button_rebirth");
     rebirthBy("Button_once");
-    proxy().pack->reqDetailed(seat(1).index);
+    proxy().Gene->reqDetailed(seat(1).index);
     settle();
     rebirthBy("Button_once");
     EXPECT_EQ(cardStep(seat(2)), 9);

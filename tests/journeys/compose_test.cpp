@@ -32,6 +32,38 @@ protected:
         view(_viewname::COMPOSELIST);
         return node<TableView>("CompseChooseView/List").row(row)->child<Button>("Button_choose");
     }
+
+    struct Raised {
+        int mId;
+        /// The property that raises one of five, so that the auto button finds no group.
+        int property;
+        const char* autoButton;
+        const char* noGroup;
+        /// The candidate list's tab, where the one that it opens at is not the raised one's.
+        const char* listTab;
+        const char* rebirthCaption;
+    };
+
+    /// The raised one is offered its rebirth from the candidate list; once reborn, it completes the group.
+    void rebornFromTheList(const Raised& raised) {
+        openWith({{raised.mId, 5}});
+        edit([&](dev::Role& role) { role.items(slot_range::bag).back()->propertys[raised.property] = 3; });
+        tap("ComposeView/Tab_2");
+        tap("ComposeView/Tab_1");
+        tap(raised.autoButton);
+        EXPECT_EQ(takeToast(), tr(raised.noGroup));
+        tap("Slot_1");
+        if (raised.listTab) tap(raised.listTab);
+        node<TableView>("CompseChooseView/List").setOffset(1000);
+        tap(choice(4));
+        tapText(tr(raised.rebirthCaption));
+        tap("TuiView/Button_all");
+        tapText(tr("SURE"));
+        mgr().ViewMgr->closeView(_viewname::PACKGETITEM);
+        tap("TuiView/Button_close");
+        tap(raised.autoButton);
+        EXPECT_EQ(itemIn("Slot_5"), raised.mId);
+    }
 };
 
 TEST_F(ComposeJourney, OneCardByHandAndFourByTheButtonMakeABetterOne) {
@@ -100,25 +132,13 @@ TEST_F(ComposeJourney, StarDownNeedsAVipAndAnUntouchedItem) {
 }
 
 TEST_F(ComposeJourney, ARaisedPieceIsRebornFromTheListAndThenCompletesItsGroup) {
-    openWith({{redCrown, 5}});
-    edit([](dev::Role& role) {
-        role.items(slot_range::bag).back()->propertys[item_property::strengthenLevel] = 3;
-    });
-    tap("ComposeView/Tab_2");
-    tap("ComposeView/Tab_1");
-    tap("Button_equipment");
-    EXPECT_EQ(takeToast(), tr("COMPOSE_DEC1"));
-    tap("Slot_1");
-    tap("CompseChooseView/Tab_2");
-    node<TableView>("CompseChooseView/List").setOffset(1000);
-    tap(choice(4));
-    tapText(tr("COMPOSE_EQUIP_SURE"));
-    tap("TuiView/Button_all");
-    tapText(tr("SURE"));
-    mgr().ViewMgr->closeView(_viewname::PACKGETITEM);
-    tap("TuiView/Button_close");
-    tap("Button_equipment");
-    EXPECT_EQ(itemIn("Slot_5"), redCrown);
+    rebornFromTheList({redCrown, item_property::strengthenLevel, "Button_equipment", "COMPOSE_DEC1",
+                       "CompseChooseView/Tab_2", "COMPOSE_EQUIP_SURE"});
+}
+
+TEST_F(ComposeJourney, ARaisedCardIsRebornFromTheListAndThenCompletesItsGroup) {
+    rebornFromTheList(
+        {greenCard, property_index::LV, "Button_cards", "COMPOSE_DEC2", nullptr, "COMPOSE_CARD_SURE"});
 }
 
 TEST_F(ComposeJourney, CastingTakesThreeCrystalsOfOneGrade) {

@@ -1,18 +1,12 @@
 #include "features/bag/pack_proxy.h"
 
-#include "cache/pack.h"
 #include "cache/player.h"
 #include "conf/item.h"
 #include "conf/props.h"
 #include "features/bag/change_name_view.h"
 #include "features/bag/pack_house.h"
-#include "features/card/gene_awaken_view.h"
-#include "features/card/pet_detail_view.h"
-#include "features/card/tui_view.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
-#include "features/compose/compose_view.h"
-#include "features/formation/formation_view.h"
 
 namespace gb {
 namespace {
@@ -37,29 +31,17 @@ void tellWhatItGave(const ItemRow& prop, int64_t amount) {
 
 PackProxy::PackProxy() {
     add(&PackProxy::onUsed);
-    add(&PackProxy::onDetail);
     add(&PackProxy::onRenamed);
     add(&PackProxy::onHousePage);
     add(&PackProxy::onTaken);
     add(&PackProxy::onStored);
     add(&PackProxy::onBought);
-    add(&PackProxy::onCast);
 }
 
 void PackProxy::onUsed(const UseItemReply& reply, const UseItemRequest& useitem) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     const ItemRow* row = conf().Item->getItemConf(useitem.mId);
     if (row && row->type == pack_type::PRO) tellWhatItGave(*row, useitem.amount);
-}
-
-void PackProxy::onDetail(const ItemDetailReply& reply) {
-    if (reply.status != status::ok) return log::debug("no details: {}", reply.status);
-    const ItemDetail& detail = reply.itemInfo;
-    cache().Pack->setGenes(detail.index, detail.geneAwakeInfo);
-    if (auto* card = mgr().ViewMgr->get(_viewname::PETDETAIL)) card->updateSecond(detail);
-    if (auto* genes = mgr().ViewMgr->get(_viewname::GENEAEAK)) genes->updateSecond(detail);
-    if (auto* rebirth = mgr().ViewMgr->get(_viewname::TUIVIEW)) rebirth->GeneServerCallBack(detail);
-    if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->getServerGeneAwaken(reply);
 }
 
 void PackProxy::onRenamed(const RenameReply& reply) {
@@ -93,11 +75,6 @@ void PackProxy::onBought(const BuyItemReply& reply, const Callback<>& bought) {
     if (reply.status != status::ok) return log::debug("the purchase was refused: {}", reply.status);
     G_TipsOfstr(tr("BUY_SUCCESS"));
     bought();
-}
-
-void PackProxy::onCast(const CastCrystalReply& reply) {
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (auto* workshop = mgr().ViewMgr->get(_viewname::COMPOSE)) workshop->updateData(reply.index);
 }
 
 }  // namespace gb

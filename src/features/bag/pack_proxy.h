@@ -1,7 +1,6 @@
 #pragma once
 
 #include "message/bag.h"
-#include "message/item_detail.h"
 #include "net/base_proxy.h"
 
 namespace gb {
@@ -12,25 +11,20 @@ public:
     PackProxy();
 
     void reqGetPack(const UseItemRequest& request) { send(request); }
-    /// Asks for all that the server knows of the card or the piece in that slot.
-    void reqDetailed(int index) { send(ItemDetailRequest{index}); }
     void send_103005(const RenameRequest& request) { sendAndWait(request); }
     void requestHousePage(int page, int kind) { sendAndWait(HousePageRequest{page, kind}); }
     void takeFromHouse(std::vector<int32_t> indexs) { sendAndWait(HouseTakeRequest{std::move(indexs)}); }
     void storeInHouse(std::vector<int32_t> indexs) { sendAndWait(HouseStoreRequest{std::move(indexs)}); }
     /// `bought` runs once the server has sold it.
     void requestBuy(const BuyItemRequest& request, Callback<> bought) { send(request, std::move(bought)); }
-    void send_108007(const CastCrystalRequest& request) { sendAndWait(request); }
 
 private:
     void onUsed(const UseItemReply& reply, const UseItemRequest& useitem);
-    void onDetail(const ItemDetailReply& reply);
     void onRenamed(const RenameReply& reply);
     void onHousePage(const HousePageReply& reply);
     void onTaken(const HouseTakeReply& reply);
     void onStored(const HouseStoreReply& reply);
     void onBought(const BuyItemReply& reply, const Callback<>& bought);
-    void onCast(const CastCrystalReply& reply);
 };
 
 }  // namespace gb

@@ -99,6 +99,7 @@ GeneProxy::GeneProxy() {
     add(&GeneProxy::onUpgraded);
     add(&GeneProxy::onReborn);
     add(&GeneProxy::onLineupGenes);
+    add(&GeneProxy::onDetail);
 }
 
 void GeneProxy::onActivated(const GeneActivateReply& reply) {
@@ -122,6 +123,16 @@ void GeneProxy::onLineupGenes(const LineupGenesReply& reply) {
         if (card->mId == reply.cardId) cache().Pack->setGenes(card->index, reply.geneAwakeList);
     }
     if (auto* genes = mgr().ViewMgr->get(GENEAEAK)) genes->updateTaskinfo(reply.cardId, reply.geneAwakeList);
+}
+
+void GeneProxy::onDetail(const ItemDetailReply& reply) {
+    if (reply.status != status::ok) return log::debug("no details: {}", reply.status);
+    const ItemDetail& detail = reply.itemInfo;
+    cache().Pack->setGenes(detail.index, detail.geneAwakeInfo);
+    if (auto* card = mgr().ViewMgr->get(PETDETAIL)) card->updateSecond(detail);
+    if (auto* genes = mgr().ViewMgr->get(GENEAEAK)) genes->updateSecond(detail);
+    if (auto* rebirth = mgr().ViewMgr->get(TUIVIEW)) rebirth->GeneServerCallBack(detail);
+    detailed(reply);
 }
 
 }  // namespace gb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "message/card_growth.h"
+#include "message/item_detail.h"
 #include "net/base_proxy.h"
 
 namespace gb {
@@ -29,9 +30,15 @@ private:
     void add_504011(const DevourCountsReply& reply, const DevourCountsRequest& request);
 };
 
+/// The genes, and the details of a card that carry them.
 class GeneProxy : public BaseProxy {
 public:
     GeneProxy();
+
+    /// Asks for all that the server knows of the card in that slot.
+    void reqDetailed(int index) { send(ItemDetailRequest{index}); }
+    /// A card's details have come, asked for or not, after the card screens have shown them.
+    Signal<const ItemDetailReply&> detailed;
 
     void send_104012(const GeneActivateRequest& request) { sendAndWait(request); }
     void send_104013(const GeneUpgradeRequest& request) { sendAndWait(request); }
@@ -43,6 +50,7 @@ private:
     void onUpgraded(const GeneUpgradeReply& reply);
     void onReborn(const GeneRebirthReply& reply);
     void onLineupGenes(const LineupGenesReply& reply);
+    void onDetail(const ItemDetailReply& reply);
 };
 
 }  // namespace gb

@@ -4,7 +4,6 @@
 #include "cache/lineup.h"
 #include "cache/pack.h"
 #include "conf/item.h"
-#include "features/bag/pack_proxy.h"
 #include "features/card/card_parts.h"
 #include "features/card/gene_awaken_view.h"
 #include "features/card/growth_proxy.h"
@@ -94,7 +93,7 @@ void PetDetailView::setData(const ItemList& cards) {
 void PetDetailView::selectUpdate(int position, bool noRequest) {
     position_ = position;
     if (!shown()) return;
-    if (!noRequest && isOwn(*shown())) proxy().pack->reqDetailed(shown()->index);
+    if (!noRequest && isOwn(*shown())) proxy().Gene->reqDetailed(shown()->index);
     updatePanel();
 }
 

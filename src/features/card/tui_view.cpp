@@ -4,7 +4,6 @@
 #include "cache/equipment_stats.h"
 #include "cache/fortune.h"
 #include "cache/pack.h"
-#include "features/bag/pack_proxy.h"
 #include "features/card/card_parts.h"
 #include "features/card/growth_proxy.h"
 #include "features/common/activity_parts.h"
@@ -67,7 +66,7 @@ void TuiView::setData(const ItemRecord& record, bool isGene) {
     show();
     if (!isCard()) return;
     if (canCompose(record)) proxy().cardGrowth->send_104011(record.index);
-    if (std::exchange(firstEnter_, false)) proxy().pack->reqDetailed(record.index);
+    if (std::exchange(firstEnter_, false)) proxy().Gene->reqDetailed(record.index);
 }
 
 void TuiView::on_504011(int index, const DevourCounts& counts) {

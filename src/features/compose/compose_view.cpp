@@ -6,14 +6,12 @@
 #include "cache/player.h"
 #include "cache/red_points.h"
 #include "conf/card.h"
-#include "features/bag/pack_proxy.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
+#include "features/compose/compose_proxy.h"
 #include "features/compose/compse_choose_view.h"
-#include "features/draw/lucky_proxy.h"
-#include "features/equipment/equipment_proxy.h"
 #include "features/navigation/item_details.h"
 #include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
@@ -239,7 +237,7 @@ void ComposeView::compose() {
     ComposeRequest request;
     for (const ItemPtr& item : slots_) request.indexs.push_back(item->index);
     const auto send = [request] {
-        proxy().lucky->Composesend(request);
+        proxy().compose->compose(request);
         mgr().Sound->playQianghua();
     };
     itemQualityOf(lead()->mId) >= preciousQuality ? ask(composeQuestion(*lead()), bind(send)) : send();
@@ -252,7 +250,7 @@ void ComposeView::starDown() {
     const int price = conf().Compose->getItemUse(keyOf(*usedata_)).value_or(0);
     ask({{tr("GUILD_DEC24")}, {.image = "image.ZS"}, {fmt::format("{},{}", price, tr("DEC_ERR_30"))}},
         bind([price, index = usedata_->index] {
-            if (G_BuyAnything(money_type::diamonds, price)) proxy().Equipment->send108006({index});
+            if (G_BuyAnything(money_type::diamonds, price)) proxy().compose->starDown(index);
         }));
 }
 
@@ -261,7 +259,7 @@ void ComposeView::cast() {
         placed().size() < castingSlots.size() ? nullptr : conf().Compose->castingOf(lead()->mId);
     if (!row) return G_TipsOfstr(tr("PROMOTE_NOCARD"));
     if (row->money_gold > cache().Fortune->getJb()) return G_TipsOfstr(tr("COMPOSE_DEC21"));
-    proxy().pack->send_108007({.compoundId = row->id, .itemIds = {lead()->mId}});
+    proxy().compose->cast({.compoundId = row->id, .itemIds = {lead()->mId}});
 }
 
 void ComposeView::updateData(int index) {

@@ -7,7 +7,6 @@
 #include "conf/sys.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
-#include "features/compose/compose_view.h"
 #include "features/draw/lucky_view.h"
 #include "features/guide/guide_mgr.h"
 #include "frame/sound_mgr.h"
@@ -39,14 +38,6 @@ int64_t drawTicketsHeld() {
 
 LuckyProxy::LuckyProxy() {
     add(&LuckyProxy::keepDataInfo);
-    add(&LuckyProxy::Returncompose);
-}
-
-void LuckyProxy::Returncompose(const ComposeReply& reply) {
-    if (reply.status == status::notEnoughGold) return G_TipsOfstr(tr("NO_ENOUGH_JB"));
-    if (reply.status == equipment_status::noMaterial) return G_TipsOfstr(tr("NO_ENOUGH_ITEM"));
-    if (reply.status != status::ok) return log::debug("not composed: {}", reply.status);
-    if (auto* workshop = mgr().ViewMgr->get(_viewname::COMPOSE)) workshop->updateData(reply.index);
 }
 
 DrawKind LuckyProxy::getCurBuy_ctype() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "message/draw.h"
-#include "message/equipment.h"
 #include "net/base_proxy.h"
 
 namespace gb {
@@ -15,12 +14,9 @@ public:
     void sendMessage(DrawKind kind, bool confirm = false);
     /// What the reward pop-up's draw-again button repeats.
     DrawKind getCurBuy_ctype() const;
-    /// The workshop's five-item composing.
-    void Composesend(const ComposeRequest& request) { sendAndWait(request); }
 
 private:
     void keepDataInfo(const DrawReply& reply, const DrawRequest& request);
-    void Returncompose(const ComposeReply& reply);
 };
 
 /// The price in diamonds of the single draw or of the ten-draw.

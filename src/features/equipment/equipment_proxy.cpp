@@ -31,7 +31,6 @@ EquipmentPromoteProxy::EquipmentPromoteProxy() {
     add(&EquipmentPromoteProxy::onStrengthened);
     add(&EquipmentPromoteProxy::onRefined);
     add(&EquipmentPromoteProxy::onReborn);
-    add(&EquipmentPromoteProxy::onStarDown);
 }
 
 void EquipmentPromoteProxy::onWorn(const WearReply& reply) {
@@ -62,18 +61,6 @@ void EquipmentPromoteProxy::onReborn(const PieceRebirthReply& reply) {
     if (auto* view = mgr().ViewMgr->get(_viewname::EQUIPMENT_QH)) {
         view->getCacheEquipment();
         if (const ItemPtr piece = cache().Equipment->isKey(reply.index)) view->updateEquipmentListData(piece);
-    }
-}
-
-void EquipmentPromoteProxy::onStarDown(const StarDownReply& reply) {
-    switch (reply.status) {
-        case status::ok:
-            if (auto* workshop = mgr().ViewMgr->get(_viewname::COMPOSE)) workshop->lowCallBack(reply.awards);
-            return;
-        case tooFewDiamonds: return G_TipsOfstr(tr("NO_ENOUGH_ZS"));
-        case status::bagFull: return G_TipsOfstr(tr("NO_ENOUGH_PACK"));
-        case noRoomForYield: return G_TipsOfstr(tr("DEC_ERR_83"));
-        default: return G_TipsError(reply.status);
     }
 }
 

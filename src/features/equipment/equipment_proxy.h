@@ -6,7 +6,7 @@
 
 namespace gb {
 
-/// Wearing, strengthening (Qh), refining (Jh), rebirth (Tuihua) and star-down. Only the last waits.
+/// Wearing, strengthening (Qh), refining (Jh) and rebirth (Tuihua).
 class EquipmentPromoteProxy : public BaseProxy {
 public:
     EquipmentPromoteProxy();
@@ -21,14 +21,12 @@ public:
     void reqQhEquipment(int index, StrengthenRequest::Flag flag) { send(StrengthenRequest{index, flag}); }
     void reqJhEquipment(int index, int toIndex) { send(RefineRequest{index, toIndex}); }
     void reqTuihua(int index, bool all = false) { send(PieceRebirthRequest{index, all}); }
-    void send108006(const StarDownRequest& request) { sendAndWait(request); }
 
 private:
     void onWorn(const WearReply& reply);
     void onStrengthened(const StrengthenReply& reply, const StrengthenRequest& request);
     void onRefined(const RefineReply& reply);
     void onReborn(const PieceRebirthReply& reply);
-    void onStarDown(const StarDownReply& reply);
 };
 
 }  // namespace gb

@@ -1,4 +1,3 @@
-#include "features/compose/compose_view.h"
 #include "features/equipment/equipment_proxy.h"
 #include "features/equipment/strengthen_view.h"
 #include "frame/game.h"
@@ -7,7 +6,7 @@ namespace gb {
 
 void installEquipment(Game& game) {
     game.addProxy(proxy().Equipment);
-    game.addViews(_viewname::EQUIPMENT_QH, _viewname::COMPOSE);
+    game.addViews(_viewname::EQUIPMENT_QH);
 }
 
 }  // namespace gb

@@ -8,7 +8,6 @@
 #include "cache/red_points.h"
 #include "cache/rune.h"
 #include "conf/fruit/fruit.h"
-#include "features/bag/pack_proxy.h"
 #include "features/card/growth_proxy.h"
 #include "features/card/pet_detail_view.h"
 #include "features/common/card_display.h"
@@ -69,6 +68,8 @@ void FormationView::followChanges() {
     proxy().Rune->changed.connect(this, [this](int seat) { setData(seat); });
     proxy().cardGrowth->reborn.connect(this, [this](int) { refreshGene(); });
     proxy().Fruit->composed.connect(this, [this] { setFruitRedpoint(); });
+    proxy().Gene->detailed.connect(this,
+                                   [this](const ItemDetailReply& reply) { getServerGeneAwaken(reply); });
 }
 
 void FormationView::bindSeats() {
@@ -208,7 +209,7 @@ void FormationView::updateGeneMark() {
 }
 
 void FormationView::refreshGene() {
-    if (showdata_ && itemRowOf(showdata_->mId).gene_pre > 0) proxy().pack->reqDetailed(showdata_->index);
+    if (showdata_ && itemRowOf(showdata_->mId).gene_pre > 0) proxy().Gene->reqDetailed(showdata_->index);
 }
 
 void FormationView::getServerGeneAwaken(const ItemDetailReply& reply) {
