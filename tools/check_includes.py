@@ -18,21 +18,13 @@ FEATURE_ORDER = (
     "guide", "hatch", "double_eleven", "update", "login", "chat", "redbag", "shop", "task",
     "recharge", "event_shops", "ticket_lottery", "lottery_wheels", "daily_welfare", "ranking", "limited",
     "monopoly", "lucky_star", "activity", "guessing", "fruit", "rune", "science", "leader", "compose", "draw",
-    "equipment", "card", "formation", "bag", "battle", "adventure", "big_world", "boss", "camp", "dungeon",
-    "tower", "arena", "contest", "cross", "guild", "island", "mail", "friend", "settings", "profile", "player",
+    "equipment", "card", "formation", "bag", "battle", "player", "adventure", "big_world", "boss", "camp",
+    "dungeon", "tower", "arena", "contest", "cross", "guild", "island", "mail", "friend", "settings", "profile",
     "campaign", "city",
 )
 RANK = {folder: rank for rank, folder in enumerate(FEATURE_ORDER)}
-# The includes that still run up the order, from a folder to one above it. No other may join them.
-AGAINST_ORDER = {
-    ("adventure", "player"),
-    ("arena", "player"),
-    ("bag", "player"),
-    ("big_world", "profile"),
-    ("cross", "player"),
-    ("formation", "player"),
-    ("profile", "player"),
-}
+# The includes that still run up the order, from a folder to one above it: none is left, and none may join them.
+AGAINST_ORDER = set()
 LIGHT_HEADERS = re.compile(r"\w+|fmt/core\.h|boost/(describe|mp11)\b.*")
 
 

@@ -53,6 +53,7 @@ class LuckyLotteryProxy;
 class LuckyProxy;
 class LuckyStarProxy;
 class MailProxy;
+class MaterialsProxy;
 class MonopolyProxy;
 class OldPlayProxy;
 class OpenActProxy;
@@ -82,6 +83,7 @@ public:
     Slot<PackProxy> pack;
     Slot<HeadProxy> head;
     Slot<RadioProxy> Radio;
+    Slot<MaterialsProxy> Materials;
     Slot<ShopProxy> shop;
     Slot<CardProxy> card;
     Slot<CardGrowthProxy> cardGrowth;

@@ -3,6 +3,7 @@
 #include "cache/player.h"
 #include "conf/activity/active.h"
 #include "conf/big_world/big_world.h"
+#include "conf/format.h"
 #include "conf/shop/recharge.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls.h"
@@ -67,6 +68,13 @@ TEST_F(BigWorld, TheMapOpensOnTheOwnBaseAndIsDraggedAndAimedAt) {
     node("DWorldMainView/Button_back");
     tap("DWorldMainView/Button_back");
     node("MainView");
+}
+
+TEST_F(BigWorld, APushOfMoneyRedrawsThePurseOnTheMap) {
+    loginAs("veteran");
+    enter();
+    command(fmt::format("money {} 4321", int(dev::Currency::gold)));
+    EXPECT_EQ(text("DWorldMainView/Text_jb"), G_transFormMoney(4321));
 }
 
 TEST_F(BigWorld, TheKeptFieldsComeBackAndAnEmptyOneRefusesToGo) {

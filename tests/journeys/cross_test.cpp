@@ -407,6 +407,18 @@ TEST_F(Machine, DrawsLandInTheBagAndASummonRaisesTheLevelOnce) {
     EXPECT_FALSE(isOpen(_viewname::NOENOUGHTVIEW)) << "the day box spares the question for today";
 }
 
+TEST_F(Machine, APushOfCoinsRedrawsTheLadderAndTheMachine) {
+    loginAs("veteran");
+    command("machine 1");
+    enter();
+    tap("TestTipsView/Button_sure");
+    command(fmt::format("money {} 4321", int(dev::Currency::crossCoins)));
+    EXPECT_EQ(text("CrossMainView/Text_coins"), "4321");
+    open();
+    command(fmt::format("money {} 1234", int(dev::Currency::crossCoins)));
+    EXPECT_EQ(text("CrossXinView/Text_coins"), "1234");
+}
+
 TEST_F(Machine, FragmentsAndCoinsBuyRunesAndGoodsIntoTheBag) {
     loginAs("veteran");
     command("money 101 900000");

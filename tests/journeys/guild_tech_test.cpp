@@ -22,6 +22,15 @@ protected:
     }
 };
 
+TEST_F(GuildTech, APushOfPropertiesWhileTheCupsAreOpenReadsThemAgain) {
+    enterAsFounder();
+    EXPECT_EQ(takeToast(), "");
+    // The page asks again, and so meets the failure that lies in wait for its request.
+    command(fmt::format("fail {} {}", GuildTechRequest::msgId, int(status::notEnoughGold)));
+    command(fmt::format("property {} 1", int(property_index::POWER)));
+    EXPECT_NE(takeToast(), "");
+}
+
 TEST_F(GuildTech, TheCupsAreShuffledThenTheFirstIsFreeAndTheNextCostsDiamonds) {
     enterAsFounder();
     look("guild-tech-preview");

@@ -10,6 +10,7 @@
 #include "features/friend/friend_info_view.h"
 #include "features/guild/guild_member_view.h"
 #include "features/guild/guild_notice_views.h"
+#include "features/guild/guild_proxy.h"
 #include "features/guild/guild_qifu.h"
 #include "features/guild/guild_search_view.h"
 #include "features/guild/guild_view.h"
@@ -82,6 +83,20 @@ TEST_F(GuildJourney, APlayerWithoutAGuildFoundsOneForDiamonds) {
     EXPECT_EQ(cache().Player->getguildName(), "晨星会");
     EXPECT_NE(text("GuildBar/Text_rank"), tr("GUILD_BAR_RANK", 0)) << "a guild has its place, or none yet";
     look("guild-hall");
+}
+
+TEST_F(GuildJourney, TheOpenHallFollowsPushesOfTheGuildsLevelAndOfTheContribution) {
+    loginAs("veteran");
+    if (!cache().Player->getGuildId()) proxy().guild->sendCreate({.icon = 3, .guildName = "晨钟会"});
+    settle();
+    enterGuild();
+    view(_viewname::GUILD_VIEW);
+    const int level = guild().getGuildBaseInfo()->guildLevel + 1;
+    command(fmt::format("guild level {}", level));
+    command(fmt::format("property {} {}", guildLevelProperty, level));
+    EXPECT_EQ(text("GuildView/Digits_level"), std::to_string(level));
+    command(fmt::format("money {} 777", int(dev::Currency::contribution)));
+    EXPECT_EQ(text("GuildView/Text_points"), "777");
 }
 
 TEST_F(GuildJourney, ATapBesideTheOpenMenuClosesItAndReachesWhatItLandedOn) {

@@ -34,6 +34,19 @@ TEST_F(Journey, TheProfileMatchesTheServersRoleAndChangesPortraitAndTitle) {
     look("RoleView");
 }
 
+TEST_F(Journey, AnOpenProfileShowsTheRoleReadAsItOpensAndEveryPushAfter) {
+    loginAs("veteran");
+    edit([](dev::Role& role) { role.profile().name = "改过名"; });
+    tap("HeadView/Button_Figure");
+    view(_viewname::ROLE);
+    EXPECT_EQ(text("RoleView/Text_name"), "改过名");
+
+    command(fmt::format("property {} 5", int(EXP)));
+    EXPECT_TRUE(text("RoleView/Text_exp").starts_with("5/"));
+    command(fmt::format("money {} 4321", int(dev::Currency::gold)));
+    EXPECT_EQ(text("RoleView/Text_gold"), "4321");
+}
+
 TEST_F(Journey, StaminaComesBackByItselfWithoutARequest) {
     loginAs("veteran");
     command(fmt::format("property {} 3", int(TILI)));

@@ -10,9 +10,9 @@
 #include "features/bag/pack_house.h"
 #include "features/bag/pack_panle.h"
 #include "features/common/item_cell.h"
+#include "features/common/materials_proxy.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
-#include "features/player/radio_proxy.h"
 
 namespace gb {
 namespace {
@@ -97,7 +97,7 @@ void PackView::initPageData() {
 
 void PackView::pressTab(int tab) {
     pageindex_ = tab;
-    if (tab == materialsTab && cache().Material->isFirst()) return proxy().Radio->reqMaterialInfo();
+    if (tab == materialsTab && cache().Material->isFirst()) return proxy().Materials->reqMaterialInfo();
     initAllPanle(tab);
 }
 

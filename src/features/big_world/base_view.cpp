@@ -6,8 +6,8 @@
 #include "conf/big_world/big_world.h"
 #include "features/big_world/world_map_view.h"
 #include "features/common/screen.h"
+#include "features/common/title_proxy.h"
 #include "features/formation/change_formation_view.h"
-#include "features/profile/title_proxy.h"
 
 namespace gb {
 

@@ -11,6 +11,7 @@
 #include "features/big_world/vehicle_view.h"
 #include "features/big_world/world_map_view.h"
 #include "features/formation/card_proxy.h"
+#include "features/player/radio_proxy.h"
 #include "frame/game.h"
 
 namespace gb {
@@ -24,6 +25,13 @@ void installBigWorld(Game& game) {
                   _viewname::DWORLD_SELF_TOWAR, _viewname::DWORLD_TASK);
     proxy().card->gridClosed.connect(&game, [] {
         if (auto* march = mgr().ViewMgr->get(_viewname::DWORLD_SELF_TOWAR)) march->setbattonwar();
+    });
+    RadioProxy& radio = *proxy().Radio;
+    radio.propertiesStored.connect(&game, [](const PropertyMap&) {
+        if (auto* map = mgr().ViewMgr->get(_viewname::DWORLD_MAIN)) map->setRedPoint();
+    });
+    radio.moneyStored.connect(&game, [](const Money&) {
+        if (auto* map = mgr().ViewMgr->get(_viewname::DWORLD_MAIN)) map->updateMoney();
     });
 }
 

@@ -2,13 +2,17 @@
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/jumps.h"
+#include "features/common/materials_proxy.h"
 #include "features/common/pet_ui.h"
+#include "features/common/title_proxy.h"
 #include "frame/game.h"
 
 namespace gb {
 
 void installCommon(Game& game) {
     mgr().create(mgr().jumps);
+    game.addProxy(proxy().Materials);
+    game.addProxy(proxy().Title);
     defineItemKinds();
     layouts().define("Pet", [](const Attributes&) { return makeNode<PetUi>(); });
     game.addViews(_viewname::GUIZE, _viewname::ADVGETITEM);

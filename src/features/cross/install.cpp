@@ -7,10 +7,30 @@
 #include "features/cross/cross_rank_view.h"
 #include "features/cross/cross_spend_view.h"
 #include "features/cross/cross_war_view.h"
+#include "features/player/radio_proxy.h"
 #include "features/shop/shop_proxy.h"
 #include "frame/game.h"
 
 namespace gb {
+namespace {
+
+/// The ladder, the machine and the shop show the cross-server currency, and the ladder the fights to buy.
+void followThePlayer(Game& game, RadioProxy& radio) {
+    radio.moneyStored.connect(&game, [](const Money& money) {
+        if (money.moneySh) {
+            if (auto* ladder = mgr().ViewMgr->get(_viewname::CROSS_WAR_MAIN))
+                ladder->updateSh(*money.moneySh);
+            if (auto* shop = mgr().ViewMgr->get(_viewname::CROSS_SHOP_SH)) shop->updateSh(*money.moneySh);
+        }
+        if (auto* machine = mgr().ViewMgr->get(_viewname::CROSS_WAR_XIN)) machine->setSh();
+    });
+    radio.bought.connect(&game, [](const BuyCountReply& reply) {
+        auto* ladder = mgr().ViewMgr->get(_viewname::CROSS_WAR_MAIN);
+        if (ladder && reply.stype == property_index::READND_CROSS_COUNT) ladder->updateBuyCount();
+    });
+}
+
+}  // namespace
 
 void installCross(Game& game) {
     game.addProxy(proxy().Cross);
@@ -24,6 +44,7 @@ void installCross(Game& game) {
     proxy().shop->events.soulGoodBought.connect(&game, [](int id) {
         if (auto* shop = mgr().ViewMgr->get(_viewname::CROSS_SHOP_SH)) shop->buySuccess(id);
     });
+    followThePlayer(game, *proxy().Radio);
 }
 
 }  // namespace gb

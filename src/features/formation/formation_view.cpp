@@ -11,6 +11,7 @@
 #include "features/card/growth_proxy.h"
 #include "features/card/pet_detail_view.h"
 #include "features/common/card_display.h"
+#include "features/common/materials_proxy.h"
 #include "features/common/screen.h"
 #include "features/common/unlocks.h"
 #include "features/equipment/equipment_proxy.h"
@@ -25,7 +26,6 @@
 #include "features/guide/guide_mgr.h"
 #include "features/leader/inheriting_view.h"
 #include "features/leader/role_xl_main.h"
-#include "features/player/radio_proxy.h"
 #include "features/rune/rune_proxy.h"
 #include "features/science/science_core_proxy.h"
 #include "frame/bone_load_mgr.h"
@@ -100,7 +100,7 @@ void FormationView::bindButtons() {
     });
     onTap("Button_2", [this] {
         if (!showdata_) return;
-        proxy().Radio->reqMaterialInfo();
+        proxy().Materials->reqMaterialInfo();
         mgr().ViewMgr->showView(_viewname::FRUIT_COMPOSE_PAGE).setFidx(selectedSeat());
     });
 }

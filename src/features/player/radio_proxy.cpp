@@ -1,40 +1,31 @@
 #include "features/player/radio_proxy.h"
-#include "features/arena/athletics_view.h"
-#include "features/common/reward_pop_up.h"
-#include "features/event_shops/ji_fen_shop.h"
 
 #include "cache/cross.h"
 #include "cache/fight.h"
 #include "cache/fortune.h"
 #include "cache/guild.h"
-#include "cache/material.h"
+#include "cache/items.h"
 #include "cache/pack_change.h"
 #include "cache/player.h"
 #include "conf/buy_price.h"
 #include "conf/item.h"
 #include "features/activity/rank_entry_view.h"
-#include "features/adventure/adventure_view.h"
 #include "features/bag/pack_view.h"
-#include "features/big_world/world_map_view.h"
 #include "features/card/pet_detail_view.h"
+#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
-#include "features/cross/cross_machine_view.h"
-#include "features/cross/cross_main_view.h"
-#include "features/cross/cross_spend_view.h"
 #include "features/equipment/equipment_message_view.h"
+#include "features/event_shops/ji_fen_shop.h"
 #include "features/formation/card_proxy.h"
 #include "features/guide/guide_mgr.h"
-#include "features/guild/guild_proxy.h"
-#include "features/guild/guild_science.h"
-#include "features/guild/guild_screens.h"
 #include "features/leader/role_xl_main.h"
 #include "features/login/login_proxy.h"
 #include "features/login/sdk_bridge.h"
 #include "features/player/buy_tili_view.h"
 #include "features/player/level_up_view.h"
-#include "features/profile/role_view.h"
 #include "features/shop/vip_view.h"
 #include "frame/dialogs/noenought_view.h"
+#include "message/guild.h"
 
 namespace gb {
 namespace {
@@ -53,11 +44,6 @@ bool succeeded(const Reply& push, std::string_view what) {
 bool delivered(const Reply& push, std::string_view what) {
     if (push.status == status::bagFull) G_TipsOfstr(tr("NO_ENOUGH_PACK"));
     return succeeded(push, what);
-}
-
-void refreshProfileAndHead() {
-    if (auto* profile = mgr().ViewMgr->get(_viewname::ROLE)) profile->updateUi();
-    cache().Player->headChanged();
 }
 
 /// The server counts units; a purchase is as many as the weakest item of that kind gives.
@@ -80,7 +66,7 @@ void offerTickets(const PurchasesReply& reply) {
         dialog->send101006Callback(
             conf().buyprice->getPriceADV(int(made) + 1).value_or(conf().buyprice->getPriceMax()));
     }
-    if (auto* view = mgr().ViewMgr->get(_viewname::ADVENTUREVIEW)) view->SeverCallbackCountOver(reply.count);
+    proxy().Radio->ticketPurchasesLeft(reply.count);
 }
 
 }  // namespace
@@ -93,7 +79,6 @@ RadioProxy::RadioProxy() {
     add(&RadioProxy::returnCall);
     add(&RadioProxy::returnCallbuyCout);
     add(&RadioProxy::callback501009);
-    add(&RadioProxy::reqMaterialInfoCallbacl);
 }
 
 void RadioProxy::returnRoleProperty(const PropertyPush& push) {
@@ -109,23 +94,17 @@ void RadioProxy::returnRoleProperty(const PropertyPush& push) {
     player.updateAllProperty(push.property);
     if (pushed.contains(property_index::RICHRANK) && player.getRichRank() < 1)
         if (auto* hub = mgr().ViewMgr->get(_viewname::RANKENTY)) hub->onCloseSelfView();
-    if (pushed.contains(guildLevelProperty)) {
-        const int level = pushed.get(guildLevelProperty);
-        cache().Guild->setGuildLevel(level);
-        // Level 0 comes as the player leaves, and the hall closes with the reply that follows.
-        if (level > 0) guild_screens::redrawHall();
-    }
+    if (pushed.contains(guildLevelProperty)) cache().Guild->setGuildLevel(pushed.get(guildLevelProperty));
     snapshot.newTili = player.getTili();
     snapshot.newadv = player.getAdventCount();
 
     if (player.getVip() != vipBefore && globals().g_ios_state != 0)
         mgr().ViewMgr->showView(_viewname::VIP_TIPS).setData(player.getVip());
     if (pushed.contains(LV)) levelRose(snapshot);
-    refreshProfileAndHead();
+    cache().Player->headChanged();
     cache().Player->propertiesPushed();
     cache().Player->topRedPointsChanged();
-    if (auto* map = mgr().ViewMgr->get(_viewname::DWORLD_MAIN)) map->setRedPoint();
-    if (mgr().ViewMgr->get(_viewname::GUILD_SCIENCE)) proxy().guild->send_117501({guild_tech_op::state, 0});
+    propertiesStored(pushed);
 }
 
 void RadioProxy::levelRose(const LevelSnapshot& snapshot) {
@@ -143,20 +122,11 @@ void RadioProxy::levelRose(const LevelSnapshot& snapshot) {
 void RadioProxy::returnMoney(const MoneyPush& push) {
     if (!succeeded(push, "资源")) return;
     cache().Fortune->updateFortuneInfo(push.money);
-    if (push.money.moneyGx) {
-        cache().Guild->setGuildPoint(*push.money.moneyGx);
-        guild_screens::redrawHall();
-    }
-    if (push.money.moneySh) {
-        if (auto* ladder = mgr().ViewMgr->get(_viewname::CROSS_WAR_MAIN))
-            ladder->updateSh(*push.money.moneySh);
-        if (auto* shop = mgr().ViewMgr->get(_viewname::CROSS_SHOP_SH)) shop->updateSh(*push.money.moneySh);
-    }
-    if (auto* machine = mgr().ViewMgr->get(_viewname::CROSS_WAR_XIN)) machine->setSh();
-    refreshProfileAndHead();
-    if (auto* map = mgr().ViewMgr->get(_viewname::DWORLD_MAIN)) map->updateMoney();
+    if (push.money.moneyGx) cache().Guild->setGuildPoint(*push.money.moneyGx);
+    cache().Player->headChanged();
     if (auto* points = mgr().ViewMgr->get(_viewname::ACTIVE_INTEGRAL)) points->updateMoney();
     if (auto* training = mgr().ViewMgr->get(_viewname::ROLX_XL_MAIM)) training->updateMoney();
+    moneyStored(push.money);
 }
 
 void RadioProxy::returnPack(const PackPush& push) {
@@ -184,14 +154,8 @@ void RadioProxy::returnCall(const BuyCountReply& reply) {
     if (reply.status == status::notEnoughGold) return G_TipsForNoEnough(money_type::diamonds);
     if (reply.status != status::ok) return G_TipsError(reply.status);
     log::debug("购买成功");
-    if (auto* view = mgr().ViewMgr->get(_viewname::ADVENTUREVIEW)) view->setData();
-    if (auto* arena = mgr().ViewMgr->get(_viewname::ATHLETICS);
-        arena && reply.stype == property_index::ATHLETICS_COUT)
-        arena->updateGMTimes(reply.count);
-    if (reply.stype == property_index::READND_CROSS_COUNT) {
-        cache().Cross->reduceBuy();
-        if (auto* ladder = mgr().ViewMgr->get(_viewname::CROSS_WAR_MAIN)) ladder->updateBuyCount();
-    }
+    if (reply.stype == property_index::READND_CROSS_COUNT) cache().Cross->reduceBuy();
+    bought(reply);
 }
 
 void RadioProxy::returnCallbuyCout(const PurchasesReply& reply, const PurchasesRequest& request) {
@@ -203,20 +167,9 @@ void RadioProxy::returnCallbuyCout(const PurchasesReply& reply, const PurchasesR
 void RadioProxy::callback501009(const RoleInfoReply& reply) {
     if (reply.status == status::ok) {
         cache().Player->setRoleInfo(reply.roleInfo);
-        if (auto* profile = mgr().ViewMgr->get(_viewname::ROLE)) profile->updateUi();
+        roleRead();
     }
     proxy().Login->roleInfoArrived();
-}
-
-void RadioProxy::reqMaterialInfoCallbacl(const MaterialsReply& reply, const MaterialsRequest& request) {
-    if (reply.status != status::ok) return log::debug("请求背包信息失败");
-    cache().Material->savaData(reply.caliaoInfo);
-    auto* bag = mgr().ViewMgr->get(_viewname::PACK);
-    if (bag && request.pageType == materialsPage) {
-        bag->initPageData();
-        bag->initAllPanle(PackView::materialsTab);
-    }
-    cache().Player->mainRedPointsChanged();
 }
 
 }  // namespace gb

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conf/item_record.h"
 #include "message/player.h"
 #include "net/base_proxy.h"
 
@@ -8,10 +9,22 @@ namespace gb {
 struct LevelSnapshot;
 
 /// Keeps the model of the player's own state current from the server's pushes, and buys refills of the
-/// counters.
+/// counters. The screens of the modes and of the role's profile follow it through its signals, each raised
+/// once the model holds what came.
 class RadioProxy : public BaseProxy {
 public:
     RadioProxy();
+
+    /// A push of properties, with the ids and values that it carried.
+    Signal<const PropertyMap&> propertiesStored;
+    /// A push of money, with the currencies that it carried.
+    Signal<const Money&> moneyStored;
+    /// A purchase of units of a counter went through.
+    Signal<const BuyCountReply&> bought;
+    /// How many purchases of adventure tickets are left today, in the server's units.
+    Signal<int> ticketPurchasesLeft;
+    /// The role record was read again.
+    Signal<> roleRead;
 
     /// True from a level's rise until its pop-up has closed.
     bool getLevelup() const { return levelup_; }
@@ -22,11 +35,8 @@ public:
     /// Asks how many purchases of that counter were made today, and how many are left.
     void send101006(int stype) { send(PurchasesRequest{stype}); }
     void send101009() { send(RoleInfoRequest{}); }
-    void reqMaterialInfo(int pageType = materialsPage) { sendAndWait(MaterialsRequest{pageType}); }
 
 private:
-    static constexpr int materialsPage = 1;
-
     void returnRoleProperty(const PropertyPush& push);
     void returnMoney(const MoneyPush& push);
     void returnPack(const PackPush& push);
@@ -34,7 +44,6 @@ private:
     void returnCall(const BuyCountReply& reply);
     void returnCallbuyCout(const PurchasesReply& reply, const PurchasesRequest& request);
     void callback501009(const RoleInfoReply& reply);
-    void reqMaterialInfoCallbacl(const MaterialsReply& reply, const MaterialsRequest& request);
 
     void levelRose(const LevelSnapshot& snapshot);
 

@@ -3,7 +3,7 @@
 #include "cache/player.h"
 #include "conf/profile/honours.h"
 #include "features/common/screen.h"
-#include "features/profile/title_proxy.h"
+#include "features/common/title_proxy.h"
 
 namespace gb {
 namespace {

@@ -5,10 +5,20 @@
 
 namespace gb {
 
-/// Portraits and titles. Asking for the player's own opens their picker; a refusal shows nothing.
+/// Portraits and titles: the lists of the player's own and the wearing of one. A refusal shows nothing. The
+/// screens that show them listen to the signals, which come once the player's model holds the change.
 class TitleProxy : public BaseProxy {
 public:
     TitleProxy();
+
+    /// The titles that the player may wear arrived.
+    Signal<const IntMap&> titlesRead;
+    /// The title asked for is worn.
+    Signal<> titleWorn;
+    /// The portraits that the player may use arrived.
+    Signal<const IntMap&> portraitsRead;
+    /// The portrait asked for is the player's.
+    Signal<> portraitUsed;
 
     void reqTitle() { sendAndWait(TitlesRequest{}); }
     void reqReplaceTitle(int titleId) { send(WearTitleRequest{titleId}); }
