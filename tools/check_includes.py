@@ -12,7 +12,8 @@ INCLUDE = re.compile(r'^#include ([<"])(.+)[>"]', re.M)
 RANKS = {"engine": 0, "message": 1, "conf": 1, "cache": 2, "net": 3, "frame": 4, "features": 5, "app": 6}
 STAND_IN_MAY_INCLUDE = {"devserver", "engine", "message", "conf", "cache"}
 # Within features/, a folder includes common/, the navigation's headers and the folders before it here, from the
-# bottom up, so that no two folders include each other; docs/architecture.md says why each stands where it does.
+# bottom up, so that no chain of includes among the folders closes on itself; docs/architecture.md says why each
+# stands where it does.
 # The navigation's sources, which lead to every screen, stand above them all.
 FEATURE_ORDER = (
     "guide", "hatch", "double_eleven", "update", "login", "chat", "redbag", "shop", "task",
@@ -23,8 +24,6 @@ FEATURE_ORDER = (
     "campaign", "city",
 )
 RANK = {folder: rank for rank, folder in enumerate(FEATURE_ORDER)}
-# The includes that still run up the order, from a folder to one above it: none is left, and none may join them.
-AGAINST_ORDER = set()
 LIGHT_HEADERS = re.compile(r"\w+|fmt/core\.h|boost/(describe|mp11)\b.*")
 
 
@@ -62,7 +61,7 @@ def feature_may_include(feature, other, name):
         return name.endswith(".h")
     if feature not in RANK or other not in RANK:
         return False
-    return RANK[other] < RANK[feature] or (feature, other) in AGAINST_ORDER
+    return RANK[other] < RANK[feature]
 
 
 def order_faults(path, name):
@@ -90,21 +89,10 @@ def faults_in(path):
             yield f"{path}: <{name}> belongs in a source file"
 
 
-def stale_exceptions(paths):
-    """The entries of AGAINST_ORDER that no include uses any more, so that the list only shrinks."""
-    used = set()
-    for path in paths:
-        if feature_of(path) is None:
-            continue
-        for name in INCLUDE.findall((ROOT / path).read_text()):
-            used.add((feature_of(path), included_feature(name[1])))
-    return [f"AGAINST_ORDER lists {a} -> {b}, which no include needs any more" for a, b in sorted(AGAINST_ORDER - used)]
-
-
 def main():
     paths = [path.relative_to(ROOT) for top in ("src", "devserver") for path in (ROOT / top).rglob("*")]
     paths = [path for path in sorted(paths) if path.suffix in (".h", ".cpp")]
-    faults = [fault for path in paths for fault in faults_in(path)] + stale_exceptions(paths)
+    faults = [fault for path in paths for fault in faults_in(path)]
     for fault in faults:
         print(fault, file=sys.stderr)
     return bool(faults)

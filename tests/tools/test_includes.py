@@ -42,10 +42,7 @@ class FeatureOrder(unittest.TestCase):
 
     def faults(self, *files):
         order = ("guide", "bag", "shop", "city")
-        with (
-            mock.patch.object(check_includes, "RANK", {folder: rank for rank, folder in enumerate(order)}),
-            mock.patch.object(check_includes, "AGAINST_ORDER", {("bag", "city")}),
-        ):
+        with mock.patch.object(check_includes, "RANK", {folder: rank for rank, folder in enumerate(order)}):
             return Layers.faults(self, *files)
 
     def test_a_feature_includes_only_what_stands_below_it(self):
@@ -54,8 +51,8 @@ class FeatureOrder(unittest.TestCase):
             ("src/features/shop/shop_view.h", "features/guide/guide_mgr.h", 0),
             ("src/features/guide/guide_mgr.cpp", "features/shop/shop_proxy.h", 1),
             ("src/features/bag/pack_view.cpp", "features/shop/shop_view.h", 1),
-            # What the order allows for now, and what every feature may include.
-            ("src/features/bag/pack_view.cpp", "features/city/main_view.h", 0),
+            # What every feature may include, and what none but the navigation may.
+            ("src/features/bag/pack_view.cpp", "features/city/main_view.h", 1),
             ("src/features/guide/guide_mgr.cpp", "features/common/screen.h", 0),
             ("src/features/guide/guide_mgr.cpp", "features/navigation/navigation.h", 0),
             ("src/features/guide/guide_mgr.cpp", "features/navigation/flow.cpp", 1),
@@ -76,17 +73,6 @@ class FeatureOrder(unittest.TestCase):
         )
         self.assertEqual(len(faults), 1)
         self.assertIn("features/bag/ stands below features/shop/", faults[0])
-
-    def test_an_allowance_that_no_include_needs_fails(self):
-        with tempfile.TemporaryDirectory() as root:
-            Path(root, "src/features/bag").mkdir(parents=True)
-            Path(root, "src/features/bag/pack_view.cpp").write_text('#include "features/guide/guide_mgr.h"\n')
-            with (
-                mock.patch.object(check_includes, "ROOT", Path(root)),
-                mock.patch.object(check_includes, "AGAINST_ORDER", {("bag", "city"), ("bag", "guide")}),
-            ):
-                stale = check_includes.stale_exceptions([Path("src/features/bag/pack_view.cpp")])
-        self.assertEqual(stale, ["AGAINST_ORDER lists bag -> city, which no include needs any more"])
 
 
 if __name__ == "__main__":
