@@ -11,12 +11,12 @@ using namespace equipment_status;
 }  // namespace
 
 ComposeProxy::ComposeProxy() {
-    add(&ComposeProxy::onComposed);
+    add(&ComposeProxy::Returncompose);
     add(&ComposeProxy::onStarDown);
     add(&ComposeProxy::onCast);
 }
 
-void ComposeProxy::onComposed(const ComposeReply& reply) {
+void ComposeProxy::Returncompose(const ComposeReply& reply) {
     if (reply.status == status::notEnoughGold) return G_TipsOfstr(tr("NO_ENOUGH_JB"));
     if (reply.status == noMaterial) return G_TipsOfstr(tr("NO_ENOUGH_ITEM"));
     if (reply.status != status::ok) return log::debug("not composed: {}", reply.status);

@@ -12,12 +12,12 @@ class ComposeProxy : public BaseProxy {
 public:
     ComposeProxy();
 
-    void compose(const ComposeRequest& request) { sendAndWait(request); }
-    void starDown(int index) { sendAndWait(StarDownRequest{index}); }
-    void cast(const CastCrystalRequest& request) { sendAndWait(request); }
+    void Composesend(const ComposeRequest& request) { sendAndWait(request); }
+    void send108006(const StarDownRequest& request) { sendAndWait(request); }
+    void send_108007(const CastCrystalRequest& request) { sendAndWait(request); }
 
 private:
-    void onComposed(const ComposeReply& reply);
+    void Returncompose(const ComposeReply& reply);
     void onStarDown(const StarDownReply& reply);
     void onCast(const CastCrystalReply& reply);
 };

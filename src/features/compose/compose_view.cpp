@@ -237,7 +237,7 @@ void ComposeView::compose() {
     ComposeRequest request;
     for (const ItemPtr& item : slots_) request.indexs.push_back(item->index);
     const auto send = [request] {
-        proxy().compose->compose(request);
+        proxy().compose->Composesend(request);
         mgr().Sound->playQianghua();
     };
     itemQualityOf(lead()->mId) >= preciousQuality ? ask(composeQuestion(*lead()), bind(send)) : send();
@@ -250,7 +250,7 @@ void ComposeView::starDown() {
     const int price = conf().Compose->getItemUse(keyOf(*usedata_)).value_or(0);
     ask({{tr("GUILD_DEC24")}, {.image = "image.ZS"}, {fmt::format("{},{}", price, tr("DEC_ERR_30"))}},
         bind([price, index = usedata_->index] {
-            if (G_BuyAnything(money_type::diamonds, price)) proxy().compose->starDown(index);
+            if (G_BuyAnything(money_type::diamonds, price)) proxy().compose->send108006({index});
         }));
 }
 
@@ -259,7 +259,7 @@ void ComposeView::cast() {
         placed().size() < castingSlots.size() ? nullptr : conf().Compose->castingOf(lead()->mId);
     if (!row) return G_TipsOfstr(tr("PROMOTE_NOCARD"));
     if (row->money_gold > cache().Fortune->getJb()) return G_TipsOfstr(tr("COMPOSE_DEC21"));
-    proxy().compose->cast({.compoundId = row->id, .itemIds = {lead()->mId}});
+    proxy().compose->send_108007({.compoundId = row->id, .itemIds = {lead()->mId}});
 }
 
 void ComposeView::updateData(int index) {
