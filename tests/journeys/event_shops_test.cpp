@@ -4,6 +4,7 @@
 #include "conf/activity/vip_shop.h"
 #include "conf/format.h"
 #include "conf/item.h"
+#include "conf/shop/recharge.h"
 #include "conf/task/shop.h"
 #include "features/activity/active_view.h"
 #include "features/activity/juexing_award_view.h"
@@ -67,6 +68,26 @@ TEST_F(EventShops, TheVipOfferIsBoughtOnceADayAndOtherLevelsArePreviews) {
     EXPECT_EQ(&view(_viewname::ACTIVEVIPSHOP), &shop);
     EXPECT_EQ(text("ActiveVipShopView/Text_count"), "1") << "a new day, a new purchase";
     EXPECT_EQ(text("ActiveVipShopView/Button_buy"), tr("SHOP_DEC_01"));
+}
+
+TEST_F(EventShops, TheVipStripOpensOnThePlayersOwnLevel) {
+    loginAs("veteran");
+    const int top = conf().Recharge->getVipcount();
+    ASSERT_GT(top, 5) << "a strip that shows every level at once proves nothing";
+    for (const int level : {1, 4, 10, top}) {
+        command(fmt::format("vip {}", level));
+        settle();
+        // A level reached upwards is announced.
+        if (find("VipTipsView/Panel_1")) tap("VipTipsView/Panel_1");
+        openEntry(1014);
+        view(_viewname::ACTIVEVIPSHOP);
+        run(0.5);
+        const Rect strip = node("ActiveVipShopView/Strip").worldBounds();
+        const Rect own = node(fmt::format("Level_{}", level)).worldBounds();
+        EXPECT_EQ(strip.intersection(own), own) << "VIP" << level << " is not in sight without a drag";
+        if (level == 10) look("event-shops-vip-ten");
+        tap("ActiveView/Entry_1015");
+    }
 }
 
 TEST_F(EventShops, PointsBuyAtARisingPriceUpToTheLimit) {

@@ -82,8 +82,17 @@ void ActiveVipShopView::buildStrip() {
         cell.setHighlighted(level == own);
         cell.onTap(bind([this, level] { chooseLevel(level); }));
     }
-    if (levels > 0 && (own > stripMargin || own < levels - stripMargin))
-        strip.scrollToPercent(float(own - 1) / float(levels), 0.1);
+    if (levels > 0 && (own > stripMargin || own < levels - stripMargin)) scrollToOwn(strip, own, levels);
+}
+
+void ActiveVipShopView::scrollToOwn(ListView& strip, int own, int levels) {
+    float offset = strip.maxOffset() * float(own - 1) / float(levels);
+    // That share of the strip leaves the last levels' cells partly out of sight: those go just far enough.
+    if (const Node* cell = strip.content().find(fmt::format("Level_{}", own))) {
+        const float start = strip.toWorldTransform().inverse().bounds(cell->worldBounds()).left();
+        offset = std::min(std::max(offset, start + cell->size().width - strip.size().width), start);
+    }
+    strip.scrollTo(offset, 0.1);
 }
 
 void ActiveVipShopView::chooseLevel(int level) {

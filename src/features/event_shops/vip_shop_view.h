@@ -7,6 +7,8 @@
 
 namespace gb {
 
+class ListView;
+
 /// The VIP shop's state and its one purchase a day.
 class ActiveVipShopProxy : public BaseProxy {
 public:
@@ -32,6 +34,8 @@ private:
     void init() override;
     void showVipPanel();
     void buildStrip();
+    /// Brings the player's own level into sight.
+    void scrollToOwn(ListView& strip, int own, int levels);
     void showOffer(int level);
     void chooseLevel(int level);
 
