@@ -136,6 +136,32 @@ TEST_F(Monopoly, AFurtherMoveWaitsForItsBubbleAndThenWalksCellByCell) {
     }
 }
 
+TEST_F(Monopoly, ThePieceArrivesAsItsLastHopLandsSoThatNoTapIsLostToAWalkThatLooksOver) {
+    loginAs("veteran");
+    command("board 1 2");
+    openBoard();
+    const ActiveMonopolyView& shown = board();
+    // Cell 4 is the shop's.
+    const float shopCell = cell(4).x - 10;
+    tap("ActiveMonopolyView/Button_luckdice");
+    tap("PetLuckyDiceView/Image_dice_3");
+    const auto landed = [&] {
+        const Node& piece = shown.child("Piece");
+        return !piece.hasActions() && std::abs(piece.position().x - shopCell) < 0.5f;
+    };
+    runUntil(landed, "the piece lands on the shop's cell", 10);
+    EXPECT_FALSE(shown.child("Panel_11").visible()) << "a roll tapped now would be swallowed unseen";
+    EXPECT_TRUE(isOpen(_viewname::MYSTERIUOUSSHOP)) << "the shop opens as the piece stands there";
+    view(_viewname::MYSTERIUOUSSHOP);
+    tap("MysteriousShopView/Button_close");
+    run(0.5);
+    const std::string score = text("ActiveMonopolyView/Text_score_2");
+    command("lottery dice 1");
+    tap("ActiveMonopolyView/Button_get_1");
+    waitForArrival();
+    EXPECT_NE(text("ActiveMonopolyView/Text_score_2"), score) << "the next roll is rolled";
+}
+
 TEST_F(Monopoly, ALuckyDieThatWinsALuckyDieBackSaysSoAndTheBadgeStopsAt99) {
     loginAs("veteran");
     command("board 3 150");

@@ -95,6 +95,8 @@ private:
     void moveRole();
     void walk(std::vector<Vec2> points);
     void refreshPos();
+    /// After the last point: the piece arrives, unless a further move is pending, and speaks.
+    void endWalk();
     void _setRoleSpeak();
     void moveRoleDice();
     void setRolePos();

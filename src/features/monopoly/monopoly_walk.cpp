@@ -104,16 +104,24 @@ void ActiveMonopolyView::walk(std::vector<Vec2> points) {
 
 void ActiveMonopolyView::refreshPos() {
     ++walkAt_;
-    if (walkAt_ < walkPoints_.size()) {
-        Vec2 point = walkPoints_[walkAt_];
-        if (isGirl()) point.y += girlRise;
-        if (Node* piece = piece_.get()) {
-            piece->stopAllActions();
-            piece->run(act::jumpTo(speed_.JUMP_SPEED, point, speed_.JUMP_EXTENT));
-        }
-        return;
+    if (walkAt_ >= walkPoints_.size()) {
+        walkTimer_.cancel();
+        return endWalk();
     }
+    Vec2 point = walkPoints_[walkAt_];
+    if (isGirl()) point.y += girlRise;
+    if (Node* piece = piece_.get()) {
+        piece->stopAllActions();
+        piece->run(act::jumpTo(speed_.JUMP_SPEED, point, speed_.JUMP_EXTENT));
+    }
+    if (walkAt_ + 1 < walkPoints_.size() || movePending_) return;
+    // The piece arrives as the last hop lands: waiting for the next step would leave it standing still
+    // while the board still takes no touch, and a roll tapped then would be lost unseen.
     walkTimer_.cancel();
+    walkTimer_ = after(std::clamp(speed_.JUMP_SPEED, 0.0, walkStep), [this] { endWalk(); });
+}
+
+void ActiveMonopolyView::endWalk() {
     if (!movePending_) setRolePos();
     _setRoleSpeak();
 }
