@@ -157,7 +157,7 @@ TEST_F(BigWorld, ATapOnTheOtherFieldTurnsTheOpenKeypadToIt) {
     EXPECT_EQ(map.centreCell(), (Cell{34, 42}));
 }
 
-TEST_F(BigWorld, AMarchsPlateAndFigureStandClearOfTheBaseAndThePointAtItsEnds) {
+TEST_F(BigWorld, AMarchFliesOverTheMapWithItsPlateHiddenOverTheCellsAtItsEnds) {
     loginAs("veteran");
     DWorldMainView& map = enter();
     const MapGeometry& grid = conf().BigWorld->geometry();
@@ -165,23 +165,35 @@ TEST_F(BigWorld, AMarchsPlateAndFigureStandClearOfTheBaseAndThePointAtItsEnds) {
     std::set<int> near;
     for (const auto& [id, record] : cache().BigWorld->getData()->maps)
         if (grid.distance(home, grid.cellOf(id)) < 3 * grid.tileW()) near.insert(int(id));
-    marchTo(freePointNear(near));
+    const Cell point = freePointNear(near);
+    marchTo(point);
     tap("TestTipsView/Button_sure");  // the point's guard is strong, but the march only has to fly
     map.gotoTask(0, home);
     run(1);
     ASSERT_TRUE(map.getFly());
+    Node& vehicle = *map.find<Node>("Vehicle_own");
     Node& plate = *map.find<Node>("Vehicle_own/Plate");
     look("big-world-march-leaves");
-    EXPECT_FALSE(plate.visible()) << "over the base, whose own plate says the same";
-    const Node& vehicle = *map.find<Node>("Vehicle_own");
     const Node* base = map.itemAt(home);
-    ASSERT_TRUE(base && base->parent() && base->parent()->parent() == vehicle.parent());
-    // The items lie in one layer beside the vehicles.
-    const int items = base->parent()->zOrder();
-    EXPECT_LT(vehicle.zOrder(), items) << "the figure passes under the base's face";
+    ASSERT_TRUE(base);
+    EXPECT_TRUE(paintedOver(vehicle, *base)) << "the vehicle sets out over the base's picture";
+    EXPECT_FALSE(plate.visible()) << "over the base, whose own plate says the same";
     run(*map.getFlytimes() / 2);
     EXPECT_TRUE(plate.visible()) << "on the way";
-    EXPECT_GT(vehicle.zOrder(), items) << "and flies over the map";
+    map.gotoTask(0, point);
+    const Weak<Node> flying = vehicle;
+    runUntil(
+        [&] {
+            return !flying || grid.cellAt({flying->position().x, flying->position().y}) == point;
+        },
+        "the march over its point", 3600);
+    run(1);  // the plate looks where it stands twice a second
+    ASSERT_TRUE(flying) << "still on its way";
+    look("big-world-march-lands");
+    const Node* target = map.itemAt(point);
+    ASSERT_TRUE(target);
+    EXPECT_TRUE(paintedOver(vehicle, *target)) << "and comes down over the point's";
+    EXPECT_FALSE(plate.visible()) << "whose plate names it";
 }
 
 TEST_F(BigWorld, AFlyChargeIsBoughtAndAMarchCollectsItsPointOnce) {

@@ -73,6 +73,16 @@ std::string describeStage() {
     return description;
 }
 
+/// The shown nodes below `node` in the order that they are painted: the children behind it, itself, the rest.
+void collectPainted(const Node& node, std::vector<const Node*>& painted) {
+    if (!node.visible() || node.opacity() == 0) return;
+    auto child = node.children().begin();
+    const auto end = node.children().end();
+    for (; child != end && (*child)->zOrder() < 0; ++child) collectPainted(**child, painted);
+    painted.push_back(&node);
+    for (; child != end; ++child) collectPainted(**child, painted);
+}
+
 }  // namespace
 
 TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "glyphbeast-XXXXXX") {
@@ -99,6 +109,19 @@ void keepShot(const std::string& aside, const std::string& path, const std::stri
     } else {
         std::filesystem::remove(aside);
     }
+}
+
+bool paintedOver(const Node& upper, const Node& lower) {
+    const Node* root = &upper;
+    while (root->parent()) root = root->parent();
+    std::vector<const Node*> painted;
+    collectPainted(*root, painted);
+    std::optional<size_t> firstOfUpper, lastOfLower;
+    for (size_t i = 0; i < painted.size(); ++i) {
+        if (!firstOfUpper && painted[i]->isWithin(upper)) firstOfUpper = i;
+        if (painted[i]->isWithin(lower)) lastOfLower = i;
+    }
+    return firstOfUpper && lastOfLower && *firstOfUpper > *lastOfLower;
 }
 
 LogWatch::LogWatch()

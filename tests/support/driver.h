@@ -51,6 +51,10 @@ private:
     std::string all_;
 };
 
+/// Whether all that `upper` paints is painted after all that `lower` paints, so that it stands over it
+/// wherever they meet. False when either paints nothing.
+bool paintedOver(const Node& upper, const Node& lower);
+
 /// Plays an engine that has no display, on a clock that moves only with its frames. Controls are named
 /// by a path such as "PackView/Button_use" and are tapped by real touches. What cannot be done throws.
 ///

@@ -47,8 +47,6 @@ enum Order {
     groundOrder = -1,
     obstacleOrder = 1,
     lineOrder = 2,
-    /// A vehicle over the base it sets out from or the point it is bound for, which it would hide.
-    vehicleAtEndOrder = lineOrder,
     itemOrder = 3,
     vehicleOrder = 5,
     markerOrder = 50
@@ -640,15 +638,12 @@ void DWorldMainView::drawMarch(const WorldMarch& march, bool own) {
     plate.child<Label>("Text_name").setTextColor(own ? COLOR[2] : COLOR[1]);
     plate.child<Label>("Text_guild").setText(march.guildName);
     plate.child("Text_guild").setVisible(!march.guildName.empty());
-    // Over the base it sets out from, or the point it is bound for, its plate would stand on theirs and the
-    // figure on their faces: there the plate hides and the figure passes under them.
+    // Over the base it sets out from, or the point it is bound for, its plate would stand on theirs: it
+    // shows on the way between them, while the vehicle itself flies over the map's items all along.
     const auto placePlate = [this, &vehicle, &plate, from, to] {
         const Vec2 at = vehicle.position();
         const Cell under = geometry_->cellAt({at.x, at.y});
-        const bool between = under != from && under != to;
-        plate.setVisible(between);
-        const int order = between ? vehicleOrder : vehicleAtEndOrder;
-        if (vehicle.zOrder() != order) vehicle.setZOrder(order);
+        plate.setVisible(under != from && under != to);
     };
     placePlate();
     vehicle.every(platePeriod, placePlate);
