@@ -78,11 +78,13 @@ TEST_F(Contest, ASignUpDimsTheButtonAndTheEndOfTheStageBringsTheGroups) {
     ContestView& screen = enter(contest_stage::signUp);
     look("contest-sign-up");
     EXPECT_TRUE(text("ContestView/Text_caption").starts_with(tr("CONTEST_DEC17")));
-    // The last champion on his stand, whose foot stands 15 below the sign-up button's place.
+    // The last champion on his stand, whose foot stands 15 below the sign-up button's place, its top edge:
+    // the button before him covers his pedestal's rim, and his figure stands whole above it.
     EXPECT_TRUE(isOpen(_viewname::CONTEST_MAIN));
     EXPECT_FALSE(text("Champion/Text_name").empty());
-    EXPECT_NEAR(node("Champion").worldBounds().bottom(),
-                node("ContestView/Button_baoming").worldBounds().center().y - 15, 1);
+    const Rect signUp = node("ContestView/Button_baoming").worldBounds();
+    EXPECT_NEAR(node("Champion").worldBounds().bottom(), signUp.top() - 15, 1);
+    EXPECT_GE(node("Champion/Figure").worldBounds().bottom(), signUp.top()) << "the figure shows whole";
     tap("ContestView/Button_baoming");
     EXPECT_EQ(takeToast(), tr("CONTEST_DEC24"));
     EXPECT_EQ(cache().Contest->getContest().dsState, contest_stage::signedUp);

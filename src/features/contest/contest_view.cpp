@@ -393,8 +393,8 @@ void ContestView::setGuangJun(bool forceName) {
     stand.child<Sprite>("Image_light").setImage(boy ? "image.CONTEST_GUANG.1" : "image.CONTEST_GUANG.2");
     stand.child("Image_decoration").setVisible(false);
     stand.child("Figure").onTap(bind([] { proxy().Contest->sendWinnerMsg(); }));
-    // The stand's foot goes where the sign-up button stands, a little lower, so that the button covers
-    // its pedestal.
+    // The stand's foot goes a little below the sign-up button's place, its top edge, so that the button
+    // stands before the front rim of its pedestal and the figure above it is whole.
     Node& stage = child("Stage");
     stage.settle();
     const Node& signUpButton = child("Button_baoming");
