@@ -160,7 +160,7 @@ GuildFightReply fightStage(Role& role, const GuildFightRequest& request) {
             .maxHp = fullHp,
             .currHp = guild.stageHp,
             .hitStr = std::to_string(damage),
-            .guildPoint = role.balance(Currency::contribution)};
+            .guildPoint = chapter.money_gx};
 }
 
 GuildStageBoxReply claimBox(Role& role, const GuildStageBoxRequest& request) {

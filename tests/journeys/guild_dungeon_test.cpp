@@ -204,17 +204,21 @@ TEST_F(GuildDungeon, APlayerWhoLosesHisGuildInBattleIsLedToTheCity) {
     EXPECT_FALSE(isOpen(_viewname::GUILD_FB));
 }
 
-TEST_F(GuildDungeon, ATapOnSkipEndsOnTheResultWonOrLost) {
+TEST_F(GuildDungeon, ATapOnSkipEndsOnTheResultWonOrLostWhichShowsWhatTheFightEarned) {
     enterAsFounder();
     tap("Chapter_1/Button_enter");
     for (const bool wins : {true, false}) {
+        const int balance = cache().Guild->getGuildPoint();
         const std::string result = startFight(wins);
         tap("FightView/Button_1");
         node(result + "/Text_hint");
         const GuildFightReply* battle = cache().Fight->getData<GuildFightReply>();
         ASSERT_TRUE(battle);
         EXPECT_EQ(text(result + "/Row_damage/Text_value"), battle->hitStr);
-        EXPECT_EQ(text(result + "/Row_contribution/Text_value"), std::to_string(battle->guildPoint));
+        const int gained = cache().Guild->getGuildPoint() - balance;
+        EXPECT_GT(gained, 0);
+        EXPECT_EQ(text(result + "/Row_contribution/Text_value"), std::to_string(gained))
+            << "what the fight earned, not the balance";
         tapAt({20, 60});
         view(_viewname::GUILD_FB);
     }
