@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "cache/card_stats.h"
+#include "cache/dig.h"
 #include "conf/constants.h"
 #include "conf/item.h"
 #include "conf/registry.h"
-#include "conf/sys.h"
 #include "devserver/bots.h"
 #include "devserver/player.h"
 #include "devserver/rules.h"
@@ -101,12 +101,8 @@ bool cardIsOut(Role& role, int cardIndex) {
 }
 
 int cardBonus(const ItemRecord& card) {
-    const ConfValue& formula = conf().Sys->getValue("dig_card_add");
     const auto power = card.propertys.find(cardPower);
-    const double own = power == card.propertys.end() ? 0 : power->second;
-    const double percent =
-        std::min(own * 100 / (own + formula.at(1).real()) + formula.at(2).real(), formula.at(3).real());
-    return int(percent * 100);
+    return expedition::cardAddOf(power == card.propertys.end() ? 0 : power->second);
 }
 
 ExpeditionStartReply start(Role& role, const ExpeditionStartRequest& request) {

@@ -1,6 +1,10 @@
 #include "cache/dig.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "conf/registry.h"
+#include "conf/sys.h"
 
 namespace gb {
 namespace {
@@ -21,6 +25,14 @@ IslandRecord* mergeInto(IslandsRecord& islands, const IslandRecord& record) {
 }
 
 }  // namespace
+
+int expedition::cardAddOf(int64_t power) {
+    // The power that earns half of the curve, the base and the cap, in percent.
+    const ConfValue& rule = conf().Sys->getValue("dig_card_add");
+    const double divisor = double(power) + rule.at(1).real();
+    const double curve = divisor > 0 ? double(power) * 100 / divisor : 0;
+    return int(std::lround(std::min(curve + rule.at(2).real(), rule.at(3).real()) * 100));
+}
 
 void DigCache::keepMainMsg(IslandsRecord record) {
     state_.own = std::move(record);

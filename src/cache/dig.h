@@ -5,6 +5,13 @@
 
 namespace gb {
 
+namespace expedition {
+/// What a card of this power adds to an expedition's yield, in hundredths of a percent and to the nearest, as
+/// an island's `cardAdd` holds it: the dispatch screen, the progress screen and the server give this one
+/// figure.
+int cardAddOf(int64_t power);
+}  // namespace expedition
+
 /// The player's own islands, the islands of the player being visited or robbed, and the island on screen.
 class DigCache : public BaseCache {
 public:

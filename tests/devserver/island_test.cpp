@@ -9,11 +9,17 @@ constexpr int card = 231005001;
 /// The first of the gold crystals needs no stock; the third does.
 constexpr int freeCrystal = 221015050, boughtCrystal = 221015052;
 constexpr int64_t hour = 3600;
+/// At this level the card's bonus, 11.395%, is rounded up to 11.40%.
+constexpr int roundingLevel = 4;
 
 class IslandRules : public StandInTest {
 protected:
     IslandRules() {
-        server->edit("ann", [&](Role& role) { cardIndex = role.create(card).index; });
+        server->edit("ann", [&](Role& role) {
+            ItemRecord& created = role.create(card);
+            created.propertys[property_index::LV] = roundingLevel;
+            cardIndex = created.index;
+        });
         ann->settle();
         own = server->role("ann").profile().id;
     }
@@ -47,6 +53,7 @@ TEST_F(IslandRules, AnExpeditionPaysInThreeStepsAndCollectingTheLastFreesTheIsla
     EXPECT_EQ(std::tuple(running.state, running.cardId, running.awardState, running.lastTime),
               std::tuple(island_state::running, card, 0, int32_t(3 * hour)));
     EXPECT_GT(running.cardAdd, 0);
+    EXPECT_EQ(running.cardAdd, 1140) << "11.40%, as the dispatch screen shows it";
     EXPECT_EQ(ann->ask<ExpeditionCollectReply>(ExpeditionCollectRequest{1}).status, island_status::islandBusy)
         << "nothing waits yet";
 

@@ -129,6 +129,8 @@ TEST_F(Expedition, AMissingGoldCrystalIsBoughtAndTheExpeditionStartsWithIt) {
     EXPECT_EQ(cache().Pack->getItemAmountByMid(pack_type::PRO, boughtCrystal), 0) << "bought and spent";
     EXPECT_EQ(progress.island().cardId, strongest->mId);
     EXPECT_TRUE(cache().Dig->isMid(strongest->mId));
+    EXPECT_EQ(text("DigProgressView/Text_card"), fmt::format("{:.14g}%", bonus))
+        << "the bonus that the dispatch screen showed";
     look("progress");
 }
 

@@ -7,7 +7,6 @@
 #include "cache/pack.h"
 #include "cache/preferences.h"
 #include "conf/item.h"
-#include "conf/sys.h"
 #include "features/bag/pack_proxy.h"
 #include "features/common/item_cell.h"
 #include "features/common/pet_ui.h"
@@ -27,18 +26,6 @@ constexpr int plusMark = 404808;
 constexpr double guideDelay = 0.1;
 constexpr float dialogTextSize = 24;
 constexpr float lineGapSize = 18;
-
-/// The three numbers of the card bonus: the power that earns half, the base and the cap, in percent.
-struct CardBonusRule {
-    double halfPower = 0;
-    double base = 0;
-    double cap = 0;
-};
-
-CardBonusRule cardBonusRule() {
-    const ConfValue& value = conf().Sys->getValue("dig_card_add");
-    return {value.at(1).real(), value.at(2).real(), value.at(3).real()};
-}
 
 std::string percentText(double percent) {
     return fmt::format("{:.2f}%", percent);
@@ -65,10 +52,7 @@ int64_t powerOf(const ItemRecord& card) {
 }  // namespace
 
 double expedition::cardBonus(int64_t power) {
-    const CardBonusRule rule = cardBonusRule();
-    const double divisor = double(power) + rule.halfPower;
-    const double bonus = std::min((divisor > 0 ? double(power) * 100 / divisor : 0) + rule.base, rule.cap);
-    return std::round(bonus * 100) / 100;
+    return cardAddOf(power) / 100.0;
 }
 
 int64_t expedition::preview(int64_t base, double bonus) {
@@ -95,7 +79,7 @@ void DigSetView::init() {
 
 void DigSetView::setData(const IslandRecord& island) {
     data_ = island;
-    cardsadd_ = cardBonusRule().base;
+    cardsadd_ = expedition::cardBonus(0);
 }
 
 void DigSetView::guideTo(std::string_view target, Callback<>::Function onTap) {

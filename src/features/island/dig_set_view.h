@@ -25,7 +25,8 @@ inline constexpr std::array<int, groups> currencies{221051001, 221051002, 221051
 /// Slot 5 of the diamond crystals, which the first-visit guide chooses.
 inline constexpr int guidedCrystal = 221015059;
 
-/// A card's bonus in percent, rounded to hundredths as the dispatch screen shows it.
+/// A card's bonus in percent, to hundredths: `cardAddOf` as the dispatch screen shows it. A card of no power
+/// brings the base bonus.
 double cardBonus(int64_t power);
 /// The yield that a base yield comes to with a bonus in percent, a half going up.
 int64_t preview(int64_t base, double bonus);

@@ -1,3 +1,4 @@
+#include "cache/dig.h"
 #include "conf/text.h"
 #include "features/island/dig_friend.h"
 #include "features/island/dig_set_view.h"
@@ -12,6 +13,9 @@ TEST_F(ExpeditionFigures, TheCardBonusGrowsWithPowerUpToItsCapAndThePreviewRound
     const std::pair<int64_t, double> bonuses[] = {{0, 5}, {50000, 55}, {150000, 80}, {100'000'000, 100}};
     for (const auto& [power, bonus] : bonuses) EXPECT_DOUBLE_EQ(expedition::cardBonus(power), bonus) << power;
     EXPECT_DOUBLE_EQ(expedition::cardBonus(1234), 7.41) << "to hundredths";
+    // The server's figure in hundredths, which the progress screen shows, is the same, rounded the same way.
+    const std::pair<int64_t, int> cardAdds[] = {{0, 500}, {1234, 741}, {1240, 742}, {150000, 8000}};
+    for (const auto& [power, cardAdd] : cardAdds) EXPECT_EQ(expedition::cardAddOf(power), cardAdd) << power;
 
     EXPECT_EQ(expedition::preview(333, 5), 350) << "349.65 goes up";
     EXPECT_EQ(expedition::preview(1000, 55), 1550);
