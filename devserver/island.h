@@ -35,7 +35,8 @@ struct IslandState {
     int loseCount = 0;
     int bqdCount = 0;
     int bqc = 0;
-    /// What raiders have carried off and the owner's collections have not yet made up for.
+    /// What raiders have carried off from the steps that wait to be collected, which never comes to more than
+    /// they yield.
     int robbed = 0;
 };
 BOOST_DESCRIBE_STRUCT(IslandState, (),

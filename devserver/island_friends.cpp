@@ -21,8 +21,9 @@ constexpr uint32_t guardingBot = 1;
 constexpr uint32_t attackedBot = 2;
 constexpr int botCrystal = 221015051;
 constexpr int botMonster = island_state::firstAttacked + 1;
-/// Bots set out half an hour before they are first looked at.
-constexpr int64_t botHeadStart = 1800;
+/// Bots set out an hour and a half before they are first looked at, so that a step waits on their islands,
+/// for raiders to take from.
+constexpr int64_t botHeadStart = 5400;
 constexpr int rescueChance = 70;
 
 struct RescueOutcome {

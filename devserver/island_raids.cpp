@@ -7,6 +7,7 @@
 #include "conf/sys.h"
 #include "devserver/battle/battle.h"
 #include "devserver/bots.h"
+#include "devserver/command.h"
 #include "devserver/island.h"
 #include "devserver/rules.h"
 #include "devserver/social.h"
@@ -42,14 +43,16 @@ bool isExhausted(const IslandState& island) {
     return island.bqdCount >= timesAnIslandMayBeRobbed(island.daoId);
 }
 
-/// What a raid would take, were the island not robbed bare.
-int raidShareOf(const IslandState& island) {
+/// What a raid would take, were the island not robbed bare: a share of the expedition's yield, though no more
+/// than the island holds.
+int raidShareOf(IslandState& island) {
     if (island.state == island_state::idle) return 0;
     const std::optional<ItemArgs> crystal = conf().Item->getArg1(island.mId);
-    return crystal ? std::max(crystal->arg1 / raidShare, 1) : 0;
+    const int share = crystal ? std::max(crystal->arg1 / raidShare, 1) : 0;
+    return std::min(share, recordOf(island).awardJb);
 }
 
-int raidYield(const IslandState& island) {
+int raidYield(IslandState& island) {
     return isExhausted(island) ? 0 : raidShareOf(island);
 }
 
@@ -84,8 +87,7 @@ IslandsReply asTarget(Role& owner, Role& asker) {
     readyAsTarget(owner);
     IslandsReply reply = islandsReply(owner, asker);
     for (IslandRecord& record : reply.wkList) {
-        if (const IslandState* island = findIsland(owner, record.daoId))
-            record.atkAward = raidShareOf(*island);
+        if (IslandState* island = findIsland(owner, record.daoId)) record.atkAward = raidShareOf(*island);
     }
     if (botNumber(owner)) reply.roleName = fmt::format("{}#{}", owner.profile().sex, owner.profile().name);
     return reply;
@@ -94,7 +96,7 @@ IslandsReply asTarget(Role& owner, Role& asker) {
 bool hasSomethingToTake(Role& player) {
     readyAsTarget(player);
     return std::ranges::any_of(islandsOf(player).islands,
-                               [](const IslandState& island) { return raidYield(island) > 0; });
+                               [](IslandState& island) { return raidYield(island) > 0; });
 }
 
 Role& randomTarget(Role& role) {
@@ -235,7 +237,8 @@ void monsterAttack(const Command& command) {
 void robbery(const Command& command) {
     Role& role = command.role();
     IslandState& island = runningIsland(role, command.number(1, 0));
-    const int amount = std::max(raidYield(island), 1);
+    const int amount = raidYield(island);
+    if (amount == 0) throw CommandRefusal{"the island holds nothing to take"};
     takeFrom(role, island, bots().front(), amount);
 }
 

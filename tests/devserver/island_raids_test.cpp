@@ -63,7 +63,8 @@ TEST_F(IslandRaids, AWonRaidPaysMarksTheIslandAndMailsTheOwnerWhoseRevengeFindsT
     server->edit("ann", [&](Role& role) { cardIndex = role.create(card).index; });
     ASSERT_EQ(ann->ask<ExpeditionStartReply>(ExpeditionStartRequest{1, freeCrystal, cardIndex}).status,
               status::ok);
-    server->command("ann", "island-rob");
+    clock.advance(3600);
+    EXPECT_EQ(server->command("ann", "island-rob"), "");
     ann->settle();
     EXPECT_EQ(server->role("ann").property(property_index::REAND_DIG_FUCHOU), 1);
     const auto mails = ann->ask<MailPageReply>(MailPageRequest{.pateCount = 20, .stype = 2, .pageIndex = 1});
@@ -89,32 +90,42 @@ TEST_F(IslandRaids, TheVeteransOwnReportMailAlsoNamesItsRaider) {
     EXPECT_EQ(raider.roleId, guarded);
 }
 
-TEST_F(IslandRaids, WhatARaiderCarriesOffComesOutOfTheOwnersCollections) {
+TEST_F(IslandRaids, ARaiderTakesOnlyWhatTheIslandHoldsAndItLeavesTheOwnersCollection) {
     int cardIndex = 0;
     server->edit("ann", [&](Role& role) { cardIndex = role.create(card).index; });
     ASSERT_EQ(ann->ask<ExpeditionStartReply>(ExpeditionStartRequest{1, freeCrystal, cardIndex}).status,
               status::ok);
     const auto island = [&] { return ann->ask<IslandDetailReply>(IslandDetailRequest{own, 1}); };
     const auto robbed = [&] {
-        server->command("ann", "island-rob");
+        EXPECT_EQ(server->command("ann", "island-rob"), "");
         const std::string entry = island().genEvents.back();
         EXPECT_TRUE(entry.starts_with("40109#")) << entry;
         return std::stoi(entry.substr(entry.rfind('#') + 1));
     };
-
-    // A raid before the first step is due comes out of that step.
-    const int early = robbed();
-    EXPECT_EQ(island().awardJb, 0);
-    clock.advance(3600);
-    const int step = island().awardJb + early;
-    ASSERT_GT(island().awardJb, 0);
-
-    const int late = robbed();
-    const IslandDetailReply after = island();
-    EXPECT_EQ(after.awardJb, step - early - late);
     const int gold = server->role("ann").balance(Currency::gold);
+
+    // Before the first step is due the island holds nothing, and a raider finds nothing to take.
+    EXPECT_EQ(server->command("ann", "island-rob"), "the island holds nothing to take");
+    EXPECT_EQ(island().loseCount, 0);
+    EXPECT_EQ(islandsOf(own).wkList[0].atkAward, 0) << "nothing for a raider either";
+
+    clock.advance(3600);
+    const int step = island().awardJb;
+    ASSERT_GT(step, 0);
+    const int offered = islandsOf(own).wkList[0].atkAward;
+    EXPECT_GT(offered, 0);
+    EXPECT_LE(offered, step);
+    const int taken = robbed();
+    EXPECT_EQ(taken, offered);
+    const IslandDetailReply after = island();
+    EXPECT_EQ(after.awardJb, step - taken) << "what the raider took has left the island";
+    EXPECT_EQ(after.loseCount, 1);
     ASSERT_EQ(ann->ask<ExpeditionCollectReply>(ExpeditionCollectRequest{1}).status, status::ok);
-    EXPECT_EQ(server->role("ann").balance(Currency::gold), gold + after.awardJb);
+    EXPECT_EQ(server->role("ann").balance(Currency::gold), gold + step - taken);
+    EXPECT_EQ(island().awardJb, 0);
+    EXPECT_EQ(server->command("ann", "island-rob"), "the island holds nothing to take") << "just collected";
+    EXPECT_EQ(island().loseCount, 1);
+    EXPECT_EQ(server->role("ann").balance(Currency::gold), gold + step - taken);
     clock.advance(3600);
     EXPECT_EQ(island().awardJb, step) << "the next step is whole again";
 }

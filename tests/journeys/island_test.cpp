@@ -420,6 +420,7 @@ TEST_F(IslandMap, ARobbedPlayerFollowsTheReportMailToTheRaidersIslands) {
     enter();
     look("island-attacked");
     EXPECT_EQ(text(slot(1) + "/Info/Text_time").size(), std::string("02:59:59").size()) << "a running timer";
+    command("clock +3600");
     command("island-rob");
     EXPECT_GT(cache().Player->getDigFuchou(), 0);
     tap("DigMainFrame/Button_close");
