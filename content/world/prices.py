@@ -1,6 +1,7 @@
 """What an item is worth in diamonds: the price that the item shop asks for it, the price of buying it directly
-where it has one, and the old price that the VIP goods and the VIP shop show beside their own. Each item has one,
-wherever it is sold."""
+where it has one, and the old price that every shop shows beside its own (the VIP goods and the VIP shop, the dice
+board's shop, the limited palace and the crystal exchange); a package is worth what its goods are together. Each item
+has one, wherever it is sold."""
 
 from world.items import GOLD
 
@@ -29,11 +30,13 @@ WORTH = {
     221023002: 300,  # 精良灵兽箱
     221023003: 1280,  # 稀有灵兽箱
     221023004: 2560,  # 传说灵兽箱
+    221023005: 10500,  # 神话灵兽箱
     221023006: 21,  # 冒险者宝箱
     221023007: 61,  # 突破材料箱
     221023009: 100,  # 精良装备箱
     221023010: 500,  # 稀有装备箱
     221023011: 1010,  # 传说装备箱
+    221023012: 2500,  # 神话装备箱
     221023034: 2,  # 贵宾金币袋
     221023035: 100,  # 贵宾经验礼包
     221023126: 90,  # 贵宾体力礼包
@@ -41,6 +44,7 @@ WORTH = {
     221033001: 1.7,  # 突破石
     221033002: 4,  # 灵纹精华
     221033003: 12,  # 灵纹之心
+    221051010: 100,  # 时空碎片
     221063001: 16,  # 中级经验石
     221064001: 46,  # 高级经验石
     221065001: 90,  # 特级经验石

@@ -79,11 +79,11 @@ TEST_F(MonopolyRules, LapRewardsAndTheShopsGoodsAreTakenOnce) {
     ASSERT_EQ(bought.status, status::ok);
     EXPECT_EQ(bought.leftTimesMap.at(1001), 0);
     EXPECT_EQ(bought.leftTimesMap.at(1002), 1);
-    EXPECT_EQ(diamonds(), 790);
+    EXPECT_EQ(diamonds(), 1000 - 640);
     EXPECT_NE(buy(1001, 1).status, status::ok);
     EXPECT_NE(buy(1002, 2).status, status::ok) << "no more than are left";
     EXPECT_EQ(buy(1003, 1).status, tooFewDiamonds);
-    EXPECT_EQ(diamonds(), 790);
+    EXPECT_EQ(diamonds(), 1000 - 640);
     EXPECT_EQ(board().score, 2) << "what is bought scores";
 }
 

@@ -215,11 +215,13 @@ TEST_F(Monopoly, TheShopCellOpensTheShopWhoseGoodsSellOut) {
     waitForArrival();
     view(_viewname::MYSTERIUOUSSHOP);
     look("monopoly-shop");
-    EXPECT_EQ(text("MysteriousShopView/Good_1001/Text_diamod2"), "210");
+    // A rare creature chest, at half of what it is worth wherever it is sold.
+    EXPECT_EQ(text("MysteriousShopView/Good_1001/Text_diamod"), "1280");
+    EXPECT_EQ(text("MysteriousShopView/Good_1001/Text_diamod2"), "640");
     const int64_t diamonds = cache().Fortune->getZs();
     tap("MysteriousShopView/Good_1001/Button_buy_20");
     EXPECT_EQ(takeToast(), tr("ACTIVE_OLD_BACK_15"));
-    EXPECT_EQ(cache().Fortune->getZs(), diamonds - 210);
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds - 640);
     EXPECT_TRUE(node("MysteriousShopView/Good_1001/Image_1").visible()) << "sold out";
     EXPECT_FALSE(find("MysteriousShopView/Good_1001/Button_buy_20"));
     tap("MysteriousShopView/Button_close");
@@ -252,7 +254,7 @@ TEST_F(Monopoly, AShopStockedWithSeveralSellsThemThroughTheAmountPicker) {
     tap("PluralItemTipsView/Button_buy");
     settle();
     EXPECT_FALSE(isOpen(_viewname::PLURAL_BUY_TIPSVIEW));
-    EXPECT_EQ(cache().Fortune->getZs(), diamonds - 2 * 210);
+    EXPECT_EQ(cache().Fortune->getZs(), diamonds - 2 * 640);
     EXPECT_EQ(text("MysteriousShopView/Good_1001/Text_numdec_35"), tr("CARD_103") + "1" + tr("CARD_102"));
     tap("MysteriousShopView/Good_1001/Button_buy_20");
     EXPECT_FALSE(isOpen(_viewname::PLURAL_BUY_TIPSVIEW)) << "the last one is bought at once";

@@ -131,6 +131,23 @@ class BakeTest(unittest.TestCase):
             ({"content/world/contest_shop.py": "SHARES = {1: 50}",
               "content/tables/lwds_shopitem.json": '{"3": {"shopid": 1, "oldprice": 1700, "buyprice": 860}}'},
              "row 3 sells at 860, not at 50% of 1700"),
+            ({"content/tables/shop_item.json": '{"1": {"mid": 221000001, "money_type": 2, "money_price": 1280}}',
+              "content/tables/parade_shop.json": '{"7": {"itemId": 221000001, "amount": 1, "original_price": 420}}'},
+             "item 221000001 is priced at odds with itself (shop_item 1: 1 for 1280, parade_shop 7: 1 for 420)"),
+            ({"content/world/prices.py": "WORTH = {221000001: 1280}",
+              "content/tables/act_crystal_exchange.json": '{"3": {"awardList": [[221000001, 2]], "price": 840}}'},
+             "(act_crystal_exchange 3: 2 for 840, worth 1280)"),
+            ({"content/world/prices.py": "WORTH = {221000001: 500, 221051001: 0.001}",
+              "content/tables/special_palace_conf.json":
+                  '{"9": {"flag": 1, "gifts": [[221000001, 1], [221051001, 200000]], "original_price": 3000}}'},
+             "special_palace_conf row 9 shows 3000 as the old price of goods worth 700"),
+            ({"content/tables/vip_shop.json":
+                  '{"5": {"goodsConf": [[221000001, 1], [221000002, 1]], "old_price": 30}}'},
+             "vip_shop row 5 sells 221000001 in a package, which has no worth to price it by"),
+            ({"content/tables/tiers.json": '{"1": {"id": 1, "quota": 300, "gifts": [[221000001, 2]]}, '
+                                           '"2": {"id": 2, "quota": 500, "gifts": [[221000001, 2]]}, '
+                                           '"3": {"id": 3, "quota": 1000, "gifts": [[221000001, 5]]}}'},
+             "table tiers row 2 gives no more at 500 than row 1 at 300"),
         ]
         self.assertEqual(self.run_baker("--verify").stderr, "")
         for files, message in cases:

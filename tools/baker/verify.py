@@ -78,36 +78,87 @@ def discount_faults(build):
                    f"not at {share}% of {row['oldprice']}")
 
 
+def worths():
+    """What each item is worth in diamonds, where the content says."""
+    try:
+        from world.prices import WORTH
+    except ImportError:
+        return {}
+    return WORTH
+
+
+def goods_of(gifts):
+    return [(gift[0], gift[1]) for gift in gifts]
+
+
 def diamond_prices(build):
-    """(table, row, item, amount, price in diamonds) of every single good that a shop prices by the unit."""
+    """(table, row, goods, price in diamonds) of every offer that a shop prices by the unit or shows an old price
+    beside, the goods being (item, amount) pairs."""
     for key, row in load(build, "conf/item.json").items():
         if row.get("buy_type") == 2 and row.get("buy_price"):
-            yield "item", key, row["id"], 1, row["buy_price"]
+            yield "item", key, [(row["id"], 1)], row["buy_price"]
     for key, row in load(build, "conf/shop_item.json").items():
         if row["money_type"] == 2:
-            yield "shop_item", key, row["mid"], 1, row["money_price"]
+            yield "shop_item", key, [(row["mid"], 1)], row["money_price"]
     for key, row in load(build, "conf/shop_vip_item.json").items():
-        yield "shop_vip_item", key, row["mid"], row["amount"], row["old_price"]
+        yield "shop_vip_item", key, [(row["mid"], row["amount"])], row["old_price"]
     for key, row in load(build, "conf/vip_shop.json").items():
-        if len(row["goodsConf"]) == 1:
-            item, amount = row["goodsConf"][0][:2]
-            yield "vip_shop", key, item, amount, row["old_price"]
+        yield "vip_shop", key, goods_of(row["goodsConf"]), row["old_price"]
+    for key, row in load(build, "conf/parade_shop.json").items():
+        yield "parade_shop", key, [(row["itemId"], row["amount"])], row["original_price"]
+    for key, row in load(build, "conf/special_palace_conf.json").items():
+        if row.get("flag") == 1:
+            yield "special_palace_conf", key, goods_of(row["gifts"]), row["original_price"]
+    for key, row in load(build, "conf/act_crystal_exchange.json").items():
+        yield "act_crystal_exchange", key, goods_of(row["awardList"][:1]), row["price"]
 
 
 def old_price_faults(build):
-    """An item has one worth: what the item shop asks for one, its own price of buying it directly, and the old price
-    beside the VIP goods and offers.
-    A row of several pieces may round their worth to the nearest diamond."""
+    """An item has one worth wherever it is sold: what the item shop asks for one, its own price of buying it directly,
+    and the old price beside every shop's offer. A row of several pieces may round their worth to the nearest
+    diamond; a row of several goods is worth what they are together."""
+    worth = worths()
     quotes = {}
-    for quote in diamond_prices(build):
-        quotes.setdefault(quote[2], []).append(quote)
+    for table, key, goods, price in diamond_prices(build):
+        if len(goods) == 1:
+            quotes.setdefault(goods[0][0], []).append((table, key, goods[0][1], price))
+            continue
+        unknown = [item for item, _ in goods if item not in worth]
+        if unknown:
+            yield f"table {table} row {key} sells {unknown[0]} in a package, which has no worth to price it by"
+        elif abs(price - sum(worth[item] * amount for item, amount in goods)) > 0.5 + 1e-9:
+            total = sum(worth[item] * amount for item, amount in goods)
+            yield f"table {table} row {key} shows {price} as the old price of goods worth {total:g}"
     for item, rows in sorted(quotes.items()):
-        # Every row allows the worths that round to its price; some worth has to suit them all.
+        # Every row allows the worths that round to its price; some worth has to suit them all, and the item's own.
         lowest = max((price - 0.5) / amount for *_, amount, price in rows)
         highest = min((price + 0.5) / amount for *_, amount, price in rows)
+        if item in worth:
+            lowest, highest = max(lowest, worth[item]), min(highest, worth[item])
         if lowest > highest + 1e-9:
-            listed = ", ".join(f"{table} {key}: {amount} for {price}" for table, key, _, amount, price in rows)
-            yield f"item {item} is priced at odds with itself ({listed})"
+            listed = ", ".join(f"{table} {key}: {amount} for {price}" for table, key, amount, price in rows)
+            own = f", worth {worth[item]:g}" if item in worth else ""
+            yield f"item {item} is priced at odds with itself ({listed}{own})"
+
+
+def tier_faults(build):
+    """A recharge tier gives more than the tier below it: never the same goods or fewer of them, but for the richest
+    gift, which the last tiers of a table may each give again."""
+    for path in sorted((build / "res/conf").glob("*.json")):
+        table = json.loads(path.read_text())
+        rows = list(table.values()) if isinstance(table, dict) else []
+        if not rows or not all(isinstance(row, dict) and {"quota", "gifts"} <= row.keys() for row in rows):
+            continue
+        tiers = sorted(rows, key=lambda row: row["quota"])
+        richest = dict(goods_of(tiers[-1]["gifts"]))
+        for lower, higher in zip(tiers, tiers[1:]):
+            below, above = dict(goods_of(lower["gifts"])), dict(goods_of(higher["gifts"]))
+            # Rows of one quota are no tiers of each other, and the richest gift may repeat at the top.
+            if lower["quota"] == higher["quota"] or above == below == richest:
+                continue
+            if all(below.get(item, 0) >= amount for item, amount in above.items()):
+                yield (f"table {path.stem} row {higher['id']} gives no more at {higher['quota']} than row "
+                       f"{lower['id']} at {lower['quota']}")
 
 
 def dangling_names(build):
@@ -121,5 +172,5 @@ def verify(root, build):
     views = build / "res/views"
     paths = node_paths.faults(root, views) if (views / f"{node_paths.SHARED}.xml").exists() else []
     if faults := [*names_without_supply(root, build), *item_faults(build), *discount_faults(build),
-                  *old_price_faults(build), *dangling_names(build), *paths]:
+                  *old_price_faults(build), *tier_faults(build), *dangling_names(build), *paths]:
         raise ContentError("\n".join([f"{len(faults)} faults", *faults]))
