@@ -219,6 +219,7 @@ TEST_F(GuildDungeon, ATapOnSkipEndsOnTheResultWonOrLostWhichShowsWhatTheFightEar
         EXPECT_GT(gained, 0);
         EXPECT_EQ(text(result + "/Row_contribution/Text_value"), std::to_string(gained))
             << "what the fight earned, not the balance";
+        look(wins ? "guild-fight-won" : "guild-fight-lost");
         tapAt({20, 60});
         view(_viewname::GUILD_FB);
     }
