@@ -210,6 +210,27 @@ TEST_F(Campaign, ASkippedThreeStarStageStillEndsOnItsRewards) {
     node("ChapterView");
 }
 
+TEST_F(Campaign, ALevelRiseThatComesWhileTheResultShowsWaitsWithTheOneTheBattleHeld) {
+    loginAt(200110, 12);
+    openChapter(1);
+    tap("Stage_9/Button_stage");
+    skipToResult();
+    ASSERT_GT(cache().Fight->fightLevelUp, 0) << "the battle raises the level";
+    const int tili = cache().Fight->fightLevelParams.value().tili_befor;
+    // Whatever raises it again before the result is left: the result stays, and one pop-up follows it.
+    command("level 15");
+    run(2);
+    EXPECT_TRUE(isOpen(_viewname::FIGHT_WIN)) << "the result was covered before it was tapped";
+    EXPECT_FALSE(isOpen(_viewname::LEVEL_UP));
+    tapAt({20, 60});
+    view(_viewname::LEVEL_UP);
+    EXPECT_EQ(text("RoleLevelUpView/Row_stamina/Text_before"), std::to_string(tili));
+    EXPECT_EQ(text("RoleLevelUpView/Row_stamina/Text_after"), std::to_string(cache().Player->getTili()));
+    run(2);
+    tap("RoleLevelUpView/Backdrop");
+    node("ChapterView");
+}
+
 TEST_F(Campaign, APlayerRefusedTheSkipWhoKeepsTappingItSeesTheResultBeforeTheLevelUp) {
     loginAt(200110, 12);
     openChapter(1);

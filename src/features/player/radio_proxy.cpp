@@ -110,7 +110,17 @@ void RadioProxy::returnRoleProperty(const PropertyPush& push) {
 void RadioProxy::levelRose(const LevelSnapshot& snapshot) {
     mgr().sdk->extendInfoSubmit(RoleReport::levelUp);
     levelup_ = true;
-    if (FightCache& fight = *cache().Fight; fight.fightState > 0) {
+    FightCache& fight = *cache().Fight;
+    if (fight.fightLevelUp > 0) {
+        // A rise held by a battle is shown once its result has been left, and the pop-up would cover that
+        // result and leave the battle with it: a further rise joins the held one.
+        LevelSnapshot& held =
+            fight.fightLevelParams ? *fight.fightLevelParams : fight.fightLevelParams.emplace(snapshot);
+        held.newTili = snapshot.newTili;
+        held.newadv = snapshot.newadv;
+        return;
+    }
+    if (fight.fightState > 0) {
         fight.fightLevelUp = fight.fightState;
         fight.fightLevelParams = snapshot;
         return;
