@@ -2,6 +2,8 @@
 #include "cache/equipment.h"
 #include "cache/pack.h"
 #include "cache/player.h"
+#include "engine/scene/search.h"
+#include "engine/text/label.h"
 #include "features/battle/fight_mgr.h"
 #include "features/battle/fight_over_view.h"
 #include "features/battle/fight_win_view.h"
@@ -84,9 +86,40 @@ protected:
         ++toastsOverTheGuide;
     }
 
+    /// The skip button keeps one place on every screen, and stands on nothing that the player reads or
+    /// taps there: no text, and no control that a touch would reach if the guide were not over it.
+    void expectSkipButtonInItsPlace() {
+        Node* guideView = find("GuideView");
+        const Node* skip = find("GuideView/Button_2");
+        if (!guideView || !skip || !skip->shown()) return;
+        const Rect place = skip->worldBounds();
+        if (!skipPlace_) skipPlace_ = place;
+        EXPECT_EQ(place, *skipPlace_) << "the skip button moved at step " << guide().guideId();
+        guideView->setVisible(false);
+        for (const Node* node : shownNodes(*stage().scene())) {
+            const auto* label = dynamic_cast<const Label*>(node);
+            Rect box;
+            if (label && !label->text().empty())
+                box = label->toWorldTransform().bounds(label->textBox());
+            else if (node->answersTaps() && node->size().width < screenSize().width / 2)
+                box = node->worldBounds();
+            else
+                continue;
+            for (const Node* above = node->parent(); above; above = above->parent())
+                if (above->clips()) box = box.intersection(above->worldBounds());
+            const Rect under = box.intersection(place);
+            if (under.empty()) continue;
+            const Node* target = TouchDispatcher::target(*stage().scene(), under.center());
+            EXPECT_FALSE(!target || node->isWithin(*target) || target->isWithin(*node))
+                << "the skip button covers " << node->path() << " at step " << guide().guideId();
+        }
+        guideView->setVisible(true);
+    }
+
     /// Does what a new player would: reads on, and taps where the finger is. Battles are cut short.
     void followFor(double seconds) {
         expectToastsOverTheGuide();
+        expectSkipButtonInItsPlace();
         const auto* finger = dynamic_cast<Spotlight*>(find("Spotlight"));
         if (find("GuideView/Panel_2")) {
             tap("GuideView/Panel_2");
@@ -171,6 +204,7 @@ protected:
     int namedFound_ = 0;
 
 private:
+    std::optional<Rect> skipPlace_;
     int pictured_ = 0;
     int noted_ = 0;
     bool inBattle_ = false;
@@ -315,11 +349,13 @@ TEST_F(Guide, ItsSkipButtonCoversNoneOfWhatThePlayerNeedsOnAnyScreen) {
             EXPECT_TRUE(skip.intersection(node(path).worldBounds()).empty()) << path;
     };
     expectClearOf({"HeadView/Button_Figure", "HeadView/Text_name", "HeadView/Button_stamina",
-                   "HeadView/Button_recharge"});
+                   "HeadView/Button_recharge", "HeadView/Text_power"});
+    const Rect place = node("GuideView/Button_2").worldBounds();
     mainScene()->changeView(MainScene::lineupPage);
     view(_viewname::FORMATION);
     expectClearOf({"FormationView/Panel_clone_0", "FormationView/Button_l", "FormationView/Features",
-                   "FormationView/CardFigures"});
+                   "FormationView/CardFigures", "FormationView/Head_5", "FormationView/Head_6"});
+    EXPECT_EQ(node("GuideView/Button_2").worldBounds(), place) << "one place on every screen";
 }
 
 TEST_F(Guide, APlotEndsOnceHoweverItEnds) {

@@ -1,22 +1,16 @@
 #include "features/guide/guide_view.h"
 
-#include <algorithm>
-
 #include "cache/player.h"
 #include "conf/guide/guide.h"
-#include "features/common/head_bar.h"
 #include "features/common/screen.h"
 #include "features/guide/spotlight.h"
 #include "frame/effect_mgr.h"
-#include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
 
 namespace gb {
 namespace {
 
 constexpr int effectDepth = 200;
-/// What the head bar and a page name the place that they keep free for the skip button.
-constexpr std::string_view skipSpotName = "Panel_guide_skip";
 
 std::vector<TextRun> runsOf(const DialogueRow& page) {
     std::vector<TextRun> runs;
@@ -42,9 +36,6 @@ void GuideView::init() {
     spotlight_->setZOrder(-1);
     onTap("Panel_2", [this] { showNextPage(); });
     onTap("Button_2", [this] { skip(); });
-    layout().settle();
-    skipAtCorner_ = child("Button_2").position();
-    everyFrame([this](float) { placeSkipButton(); });
     const Action nod = act::sequence({act::moveBy(0.4, {0, -6}), act::moveBy(0.4, {0, 6})});
     child("Image_next").run(act::forever(nod));
 }
@@ -96,34 +87,6 @@ void GuideView::closeAndEndPlot() {
 void GuideView::skip() {
     mgr().Guide->killGuide();
     std::exchange(endPlotCall_, {})();
-}
-
-void GuideView::placeSkipButton() {
-    Node& button = child("Button_2");
-    const Node* spot = skipSpot();
-    if (!spot) return button.setPosition(skipAtCorner_);
-    const Vec2 corner = button.parent()->toLocal(spot->worldBounds().origin);
-    const Vec2 anchor = button.anchor();
-    button.setPosition(corner + Vec2{anchor.x * button.size().width, anchor.y * button.size().height});
-}
-
-const Node* GuideView::skipSpot() {
-    const auto spotIn = [](const Node* view) -> const Node* {
-        const Node* spot = view && view->onStage() && view->shown() ? view->find(skipSpotName) : nullptr;
-        return spot && spot->shown() ? spot : nullptr;
-    };
-    const BaseView* head = mgr().ViewMgr->get(_viewname::HEAD.path);
-    if (const Node* spot = spotIn(head)) return spot;
-    // A page's place counts while nothing stands over the page but the bars.
-    const BaseScene* scene = mgr().SceneMgr->get(_scenename::MAIN);
-    if (!scene) return nullptr;
-    for (const Band over : {Band::dialogs, Band::tips, Band::page}) {
-        const auto& views = scene->band(over).children();
-        const auto top = std::find_if(views.rbegin(), views.rend(),
-                                      [head](const Node* view) { return view != head && view->visible(); });
-        if (top != views.rend()) return over == Band::page ? spotIn(*top) : nullptr;
-    }
-    return nullptr;
 }
 
 void GuideView::playDeviceEffect(const Callback<>& done) {

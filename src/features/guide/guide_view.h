@@ -31,10 +31,6 @@ private:
     void goToTarget();
     void playDeviceEffect(const Callback<>& done);
     void skip();
-    /// Keeps the skip button off what the player needs: in the place that the head bar or the topmost page
-    /// keeps free for it, else at the top left, which a full-screen dialog leaves free.
-    void placeSkipButton();
-    static const Node* skipSpot();
     /// Closes first, since what follows a plot may be another.
     void closeAndEndPlot();
 
@@ -43,7 +39,6 @@ private:
     /// The next page.
     size_t speakIndex_ = 0;
     Spotlight* spotlight_ = nullptr;
-    Vec2 skipAtCorner_;
 };
 
 namespace _viewname {
