@@ -9,6 +9,7 @@
 #include "conf/registry.h"
 #include "conf/sensitive_words.h"
 #include "devserver/bots.h"
+#include "devserver/social.h"
 #include "devserver/wall_time.h"
 #include "devserver/world.h"
 #include "engine/base/utf8.h"
@@ -39,6 +40,8 @@ constexpr int foundingPrice = 100;
 constexpr size_t shortestName = 3, longestName = 7, longestNotice = 50;
 constexpr int searchPageSize = 10;
 constexpr int mostApplications = 3;
+/// How long a leader of the stand-in's own takes to answer an application.
+constexpr int64_t leaderAnswersAfter = 5;
 /// A leader away this long may be impeached.
 constexpr int64_t impeachAfter = 7 * guilds::day;
 constexpr uint32_t ownGuildHigh = 9;
@@ -60,6 +63,10 @@ struct SeedGuild {
     bool acceptsAll = false;
     int64_t leaderAway = 0;
     int stage = 500101;
+    /// The least level of an applicant, whom the leader refuses below it.
+    int minLevel = 0;
+    /// As many members as the level allows.
+    bool full = false;
 };
 
 const SeedGuild seeds[] = {
@@ -69,8 +76,8 @@ const SeedGuild seeds[] = {
     {"白露居", 2, 2, 3, {}, 0, true, 0, 500101},
     {"岩山堂", 1, 2, 4, {}, 0, false, 0, 500101},
     {"糖果屋", 3, 1, -1, {"糖糖", 26, 10000}, 0, true, 0, 500101},
-    {"追风营", 1, 1, -1, {"疾风", 32, 16000}, 0, false, 0, 500101},
-    {"茉莉园", 2, 1, -1, {"茉茉", 16, 4000}, 0, false, 0, 500101},
+    {"追风营", 1, 1, -1, {"疾风", 32, 16000}, 0, false, 0, 500101, 25},
+    {"茉莉园", 2, 1, -1, {"茉茉", 16, 4000}, 0, false, 0, 500101, 0, true},
     {"落日城", 3, 2, -1, {"夕阳", 55, 90000}, 0, true, 8 * guilds::day, 500102},
     {"青云会", 1, 1, -1, {"青岚", 40, 40000}, 0, false, 0, 500101},
     {"月影盟", 2, 1, -1, {"影月", 30, 20000}, 0, false, 0, 500101},
@@ -80,6 +87,12 @@ const SeedGuild seeds[] = {
 constexpr SeedMember helpers[] = {{"阿福", 30, 15000}, {"小七", 25, 9000},  {"铁柱", 45, 36000},
                                   {"花花", 18, 5000},  {"豆豆", 22, 7000},  {"木头", 35, 21000},
                                   {"阿星", 50, 60000}, {"小雨", 28, 12000}, {"胖虎", 33, 18000}};
+/// Who fills a full guild.
+constexpr SeedMember crowd[] = {
+    {"山茶", 21, 6000}, {"石榴", 19, 5200}, {"青柠", 24, 7600}, {"白桃", 17, 4600}, {"芒果", 23, 7000},
+    {"椰子", 26, 8200}, {"樱桃", 20, 5800}, {"柚子", 22, 6600}, {"葡萄", 18, 5000}, {"蓝莓", 25, 7900},
+    {"荔枝", 27, 8800}, {"杨梅", 16, 4200}, {"枇杷", 21, 6100}, {"雪梨", 19, 5400}, {"金橘", 23, 7200},
+    {"红枣", 28, 9300}, {"香瓜", 20, 5900}, {"木瓜", 24, 7500}, {"甘蔗", 22, 6800}};
 
 std::string dateLine(int64_t time) {
     const int64_t local = time + wallClock().utcOffset(time);
@@ -127,6 +140,7 @@ Guild seeded(const SeedGuild& seed, uint32_t number, uint32_t& helper) {
                 .exp = seed.level * 300,
                 .notice = "欢迎加入" + std::string(seed.name) + "，每天记得来祈福！",
                 .minPower = seed.minPower,
+                .minLevel = seed.minLevel,
                 .acceptsAll = seed.acceptsAll,
                 .stage = seed.stage};
     if (seed.bot >= 0) {
@@ -147,6 +161,8 @@ Guild seeded(const SeedGuild& seed, uint32_t number, uint32_t& helper) {
         guild.members.push_back(
             helperMember(seedMember, ++helper, i == 0 ? guild_job::vice : guild_job::member, now));
     }
+    for (size_t i = 0; seed.full && std::ssize(guild.members) < guilds::memberLimit(guild); ++i)
+        guild.members.push_back(helperMember(crowd[i % std::size(crowd)], ++helper, guild_job::member, now));
     const GuildMemberState& founder = guild.members.front();
     guilds::addNews(guild, guilds::News::founded,
                     {founder.name.empty() ? bots()[seed.bot].profile().name : founder.name});
@@ -232,6 +248,46 @@ void botsApply(Guild& guild) {
         const bool asked =
             std::ranges::any_of(guild.applicants, [&](const auto& a) { return a.roleId == id; });
         if (!busy && !asked) guild.applicants.push_back({id, now()});
+    }
+}
+
+/// A guild whose leader is one of the stand-in's own, a bot or a member that is no role, answers by itself.
+bool ledByStandIn(Guild& guild) {
+    const auto leader = std::ranges::find(guild.members, guild_job::leader, &GuildMemberState::job);
+    if (leader == guild.members.end()) return false;
+    return findBot(leader->roleId) || !guilds::roleOf(leader->roleId);
+}
+
+/// Why the leader turns the role away, or nothing.
+std::optional<std::string> refusalOf(const Guild& guild, const Role& role) {
+    if (std::ssize(guild.members) >= guilds::memberLimit(guild)) return "公会成员已满";
+    if (role.level() < guild.minLevel) return fmt::format("需要达到{}级才能加入", guild.minLevel);
+    return std::nullopt;
+}
+
+/// The stand-in's leaders answer the role's applications once they have had time to: they take it in, or
+/// turn it away by their guild's rules and say why in a mail.
+void leadersAnswer(Role& role) {
+    // Nobody has applied before the guilds are read, which the other players' making must not bring about.
+    if (!world().guilds) return;
+    const Id64 id = role.profile().id;
+    for (Guild& guild : guilds::all()) {
+        if (guilds::find(role.profile().guildId)) return;
+        const auto application = std::ranges::find(guild.applicants, id, &GuildApplication::roleId);
+        if (application == guild.applicants.end() || now() - application->at < leaderAnswersAfter ||
+            !ledByStandIn(guild))
+            continue;
+        if (const std::optional<std::string> why = refusalOf(guild, role)) {
+            guild.applicants.erase(application);
+            deliverMail(role,
+                        {.mtype = mail_kind::notice,
+                         .titleStr = "入会申请未通过",
+                         .contentStr = fmt::format("{}的会长拒绝了你的入会申请：{}。", guild.name, *why)});
+            continue;
+        }
+        withdrawEverywhere(id);
+        guilds::join(guild, role, guild_job::member);
+        guilds::addNews(guild, guilds::News::joined, {role.profile().name});
     }
 }
 
@@ -496,13 +552,15 @@ GuildJoinSettingsReply joinSettings(Role& role, const GuildJoinSettingsRequest&)
 GuildSetJoinReply setJoin(Role& role, const GuildSetJoinRequest& request) {
     Guild& guild = guilds::of(role);
     require(canReview(guilds::self(guild, role).job), status::illegal);
-    require(request.lastPower >= 0);
+    require(request.lastPower >= 0 && request.lastLevel >= 0);
     guild.minPower = request.lastPower;
+    guild.minLevel = request.lastLevel;
     return {};
 }
 
 /// Red points and the guild's level, and the role's last visit.
 void showGuild(Role& role) {
+    leadersAnswer(role);
     Guild* guild = guilds::find(role.profile().guildId);
     GuildMemberState* self = guild ? guilds::member(*guild, role.profile().id) : nullptr;
     if (!self) {

@@ -53,6 +53,8 @@ struct Guild {
     std::string notice;
     /// The least battle power of an applicant; 0 for none.
     int minPower = 0;
+    /// The least level of an applicant; 0 for none.
+    int minLevel = 0;
     /// Takes applicants in without a review.
     bool acceptsAll = false;
     /// What is left of the rename allowance.
@@ -71,8 +73,8 @@ struct Guild {
     std::vector<GuildDamage> damage;
 };
 BOOST_DESCRIBE_STRUCT(Guild, (),
-                      (id, name, icon, level, exp, notice, minPower, acceptsAll, renames, members, applicants,
-                       news, prayerProgress, prayers, prayerLines, stage, stageHp, damage))
+                      (id, name, icon, level, exp, notice, minPower, minLevel, acceptsAll, renames, members,
+                       applicants, news, prayerProgress, prayers, prayerLines, stage, stageHp, damage))
 
 /// A role's own guild state.
 struct GuildRoleState {

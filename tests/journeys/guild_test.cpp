@@ -151,6 +151,38 @@ TEST_F(GuildJourney, AnApplicationWaitsUntilAGuildTakesThePlayerAndAQuitEndsAtTh
     EXPECT_EQ(takeToast(), tr("GUILD_DEC18"));
 }
 
+TEST_F(GuildJourney, TheStandInsLeadersAnswerAnApplicationSoonByTheirGuildsRules) {
+    // Long enough for the leader's answer to come with the next heartbeat.
+    constexpr double answerArrives = 16;
+    loginAs("bob");
+    enterGuild();
+    const auto mails = [] { return cache().Player->getProperty(property_index::REAND_YOUJIAN); };
+    const int64_t mailsBefore = mails();
+    // 追风营 takes nobody below level 25, and 茉莉园 has no room left.
+    for (const char* name : {"追风营", "茉莉园"}) {
+        tapInRow("GuildSearchView/List", name, "Button_apply");
+        EXPECT_EQ(takeToast(), tr("GUILD_DEC23"));
+        EXPECT_EQ(textInRow("GuildSearchView/List", name, "Button_apply"), tr("GUILD_DEC4"));
+    }
+    look("guild-applied");
+    run(answerArrives);
+    EXPECT_TRUE(isOpen(_viewname::GUILD_LIST));
+    EXPECT_FALSE(cache().Player->getGuildId());
+    EXPECT_EQ(mails(), mailsBefore + 2) << "each refusal says why in a mail";
+    tap("GuildSearchView/Button_search");
+    settle();
+    for (const char* name : {"追风营", "茉莉园"})
+        EXPECT_EQ(textInRow("GuildSearchView/List", name, "Button_apply"), tr("GUILD_DEC5")) << name;
+
+    tapInRow("GuildSearchView/List", "青云会", "Button_apply");
+    EXPECT_EQ(takeToast(), tr("GUILD_DEC23"));
+    EXPECT_EQ(textInRow("GuildSearchView/List", "青云会", "Button_apply"), tr("GUILD_DEC4"));
+    run(answerArrives);
+    EXPECT_FALSE(isOpen(_viewname::GUILD_LIST)) << "the leader takes him in, and the hall opens";
+    view(_viewname::GUILD_VIEW);
+    EXPECT_EQ(text("GuildView/Text_name"), "青云会");
+}
+
 TEST_F(GuildJourney, ALeaderReviewsAppointsAndExpels) {
     loginAs("ann");
     giveDiamonds(guildFoundingPrice);
