@@ -75,23 +75,30 @@ std::string formatNumberToTimeString(int64_t seconds) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-std::string G_getTimeStr(int64_t seconds) {
+Duration Duration::of(int64_t seconds) {
     seconds = std::max<int64_t>(seconds, 0);
-    const int64_t days = seconds / 86400;
-    const int64_t hours = seconds / 3600 % 24;
-    const int64_t minutes = seconds / 60 % 60;
-    if (days > 0) return tr("HSUI_DESC43", days, hours, minutes, seconds % 60);
-    if (hours > 0) return tr("HSUI_DESC6", hours, minutes, seconds % 60);
-    if (minutes > 0) return tr("HSUI_DESC5", minutes, seconds % 60);
-    return tr("HSUI_DESC4", seconds);
+    return {.days = seconds / 86400,
+            .hours = seconds % 86400 / 3600,
+            .minutes = seconds % 3600 / 60,
+            .seconds = seconds % 60};
+}
+
+std::string durationText(const Duration& left, const DurationKeys& keys) {
+    if (left.days > 0) return tr(keys.days, left.days, left.hours, left.minutes, left.seconds);
+    if (left.hours > 0) return tr(keys.hours, left.hours, left.minutes, left.seconds);
+    if (left.minutes > 0) return tr(keys.minutes, left.minutes, left.seconds);
+    return tr(keys.seconds, left.seconds);
+}
+
+std::string G_getTimeStr(int64_t seconds) {
+    return durationText(Duration::of(seconds), durationKeys);
 }
 
 std::string G_getCountdownStr(int64_t seconds) {
-    seconds = std::max<int64_t>(seconds, 0);
-    const int64_t days = seconds / 86400;
-    std::string text = days > 0 ? tr("DUI_DEC_71", days) : "";
-    return text + tr("DUI_DEC_90", seconds % 86400 / 3600) + tr("DUI_DEC_91", seconds % 3600 / 60) +
-           tr("DUI_DEC_92", seconds % 60);
+    const Duration left = Duration::of(seconds);
+    std::string text = left.days > 0 ? tr("DUI_DEC_71", left.days) : "";
+    return text + tr("DUI_DEC_90", left.hours) + tr("DUI_DEC_91", left.minutes) +
+           tr("DUI_DEC_92", left.seconds);
 }
 
 std::string G_getLimitTimeStr(int64_t seconds) {
@@ -99,25 +106,15 @@ std::string G_getLimitTimeStr(int64_t seconds) {
 }
 
 std::string limitedWaitStr(int64_t seconds) {
-    seconds = std::max<int64_t>(seconds, 0);
-    const int64_t days = seconds / 86400;
-    const int64_t hours = seconds % 86400 / 3600;
-    const int64_t minutes = seconds % 3600 / 60;
-    const int64_t rest = seconds % 60;
-    if (days > 0) return tr("RICH_RANK_DESC12", days, hours, minutes, rest);
-    if (hours > 0) return tr("RICH_RANK_DESC11", hours, minutes, rest);
-    if (minutes > 0) return tr("RICH_RANK_DESC10", minutes, rest);
-    return tr("RICH_RANK_DESC9", rest);
+    return durationText(Duration::of(seconds), limitedKeys);
 }
 
 std::string G_getHmsStr(int64_t seconds) {
-    const int64_t hours = seconds / 3600;
-    const int64_t minutes = seconds % 3600 / 60;
-    const int64_t rest = seconds % 60;
-    if (hours > 0) return tr("DOUBLE_DEC2", hours, minutes, rest);
-    if (minutes > 0) return tr("DOUBLE_DEC5", minutes, rest);
-    if (rest > 0) return tr("DOUBLE_DEC6", rest);
-    return "";
+    if (seconds <= 0) return "";
+    // The hours run on past a day.
+    const Duration left = Duration::of(seconds);
+    return durationText({.hours = seconds / 3600, .minutes = left.minutes, .seconds = left.seconds},
+                        {"DOUBLE_DEC6", "DOUBLE_DEC5", "DOUBLE_DEC2", nullptr});
 }
 
 std::string trimmed(std::string text) {

@@ -16,6 +16,35 @@ std::string G_FormatPower(int64_t power);
 
 /// 01:02:05.
 std::string formatNumberToTimeString(int64_t seconds);
+
+/// A time left in whole days, and the hours, minutes and seconds of the rest.
+struct Duration {
+    int64_t days = 0;
+    int64_t hours = 0;
+    int64_t minutes = 0;
+    int64_t seconds = 0;
+
+    /// Nothing below 0.
+    static Duration of(int64_t seconds);
+};
+
+/// The text keys of a time left by its largest unit: the seconds alone; the minutes and seconds; the hours,
+/// minutes and seconds; the days down to the seconds.
+struct DurationKeys {
+    const char* seconds;
+    const char* minutes;
+    const char* hours;
+    const char* days;
+};
+/// The keys of `G_getTimeStr`.
+inline constexpr DurationKeys durationKeys{"HSUI_DESC4", "HSUI_DESC5", "HSUI_DESC6", "HSUI_DESC43"};
+/// The keys of the limited hub's time.
+inline constexpr DurationKeys limitedKeys{"RICH_RANK_DESC9", "RICH_RANK_DESC10", "RICH_RANK_DESC11",
+                                          "RICH_RANK_DESC12"};
+
+/// How every countdown reads, whichever keys its screen names: from its largest unit that is not 0 down to
+/// the seconds, in the same words.
+std::string durationText(const Duration& left, const DurationKeys& keys);
 /// A duration in words, from its largest unit down to seconds.
 std::string G_getTimeStr(int64_t seconds);
 

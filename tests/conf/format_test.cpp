@@ -35,16 +35,16 @@ TEST_F(FormatTest, AmountsAndDurationsTakeTheirShortForms) {
 TEST_F(FormatTest, TheActivitiesCountDownFromTheirLargestUnit) {
     constexpr int64_t day = 86400;
     const std::pair<std::string, const char*> cases[] = {
-        {G_getCountdownStr(day + 3661), "1天1时1分1秒"},
-        {G_getCountdownStr(59), "0时0分59秒"},
-        {G_getLimitTimeStr(day + 3661), "剩余1天1时1分1秒"},
-        {G_getLimitTimeStr(3601), "剩余1时0分1秒"},
-        {G_getLimitTimeStr(61), "剩余1分1秒"},
-        {G_getLimitTimeStr(1), "剩余1秒"},
+        {G_getCountdownStr(day + 3661), "1天1小时1分1秒"},
+        {G_getCountdownStr(59), "0小时0分59秒"},
+        {G_getLimitTimeStr(day + 3661), "1天1小时1分1秒"},
+        {G_getLimitTimeStr(3601), "1小时0分1秒"},
+        {G_getLimitTimeStr(61), "1分1秒"},
+        {G_getLimitTimeStr(1), "1秒"},
         {G_getLimitTimeStr(0), "活动已结束"},
-        {limitedWaitStr(61), "剩余1分1秒"},
-        {limitedWaitStr(0), "剩余0秒"},
-        {limitedWaitStr(-5), "剩余0秒"},
+        {limitedWaitStr(61), "1分1秒"},
+        {limitedWaitStr(0), "0秒"},
+        {limitedWaitStr(-5), "0秒"},
         // Hours are not wrapped into days.
         {G_getHmsStr(day + 61), "24小时1分1秒"},
         {G_getHmsStr(61), "1分1秒"},
@@ -52,6 +52,24 @@ TEST_F(FormatTest, TheActivitiesCountDownFromTheirLargestUnit) {
         {G_getHmsStr(0), ""},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST_F(FormatTest, EveryCountdownReadsInTheSameWordsWhicheverKeysItsScreenNames) {
+    constexpr int64_t day = 86400;
+    for (const int64_t left : {int64_t{1}, int64_t{61}, int64_t{3601}, day + 3661, 6 * day + 3998}) {
+        const std::string shared = G_getTimeStr(left);
+        EXPECT_EQ(limitedWaitStr(left), shared) << left;
+        EXPECT_EQ(G_getLimitTimeStr(left), shared) << left;
+        if (left >= 3600) {
+            EXPECT_EQ(G_getCountdownStr(left), shared) << left;
+        }
+        if (left < day) {
+            EXPECT_EQ(G_getHmsStr(left), shared) << left;
+        } else {
+            EXPECT_EQ(tr("ACTIVE_TEXT77", left / day, left % day / 3600, left % 3600 / 60, left % 60), shared)
+                << left;
+        }
+    }
 }
 
 TEST_F(FormatTest, TagsSplitATextAndAnythingElseStaysPlain) {

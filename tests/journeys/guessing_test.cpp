@@ -61,7 +61,7 @@ protected:
         return mgr().ViewMgr->get(screen)->child(path);
     }
     void at(int secondsAfterNoon) { command(fmt::format("clock {}", startTime + secondsAfterNoon)); }
-    /// The seconds of a countdown such as "剩余1天2时3分4秒", whichever of its parts it shows.
+    /// The seconds of a countdown such as "1天2小时3分4秒", whichever of its parts it shows.
     static int64_t secondsIn(const std::string& countdown) {
         std::vector<int64_t> parts;
         for (size_t at = 0; at < countdown.size();) {

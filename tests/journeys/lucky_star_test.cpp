@@ -54,7 +54,7 @@ TEST_F(LuckyStarJourney, ADrawRunsToItsCellATenDrawShowsAtOnceAndBoxesAndPraises
     openLimited(1032);
     view(_viewname::LUCKY_STAR_VIEW);
     look("lucky-star-intro");
-    EXPECT_TRUE(text("RichRankEntryView/Text_time").starts_with("剩余5天23时"))
+    EXPECT_TRUE(text("RichRankEntryView/Text_time").starts_with("5天23小时"))
         << "the time until the last day";
 
     tap("LuckyStarView/Button_page_2_17");

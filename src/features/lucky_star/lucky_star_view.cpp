@@ -1,7 +1,7 @@
 #include "features/lucky_star/lucky_star_view.h"
 
 #include "conf/activity/active.h"
-#include "engine/base/clock.h"
+#include "conf/format.h"
 #include "features/common/activity_parts.h"
 #include "features/common/screen.h"
 #include "features/lucky_star/lucky_award_view.h"
@@ -59,23 +59,11 @@ LuckyStarTable LuckyStarEditionRules::table() const {
 }
 
 std::pair<std::string, bool> luckyStarTimeText(int64_t seconds) {
-    const int64_t days = seconds / secondsADay;
-    const int64_t hours = seconds % secondsADay / 3600;
-    const int64_t minutes = seconds % 3600 / 60;
-    const int64_t rest = seconds % 60;
+    Duration left = Duration::of(seconds);
+    const bool lastDay = left.days == 0;
     // Until the last day the count runs to its start, a day before the end.
-    const int64_t shown = std::max<int64_t>(days - 1, 0);
-    std::string text;
-    if (shown == 0 && hours == 0 && minutes == 0) {
-        text = tr("RICH_RANK_DESC9", rest);
-    } else if (shown == 0 && hours == 0) {
-        text = tr("RICH_RANK_DESC10", minutes, rest);
-    } else if (shown == 0) {
-        text = tr("RICH_RANK_DESC11", hours, minutes, rest);
-    } else {
-        text = tr("RICH_RANK_DESC12", shown, hours, minutes, rest);
-    }
-    return {text, days == 0};
+    left.days = std::max<int64_t>(left.days - 1, 0);
+    return {durationText(left, limitedKeys), lastDay};
 }
 
 LuckyStarView::LuckyStarView() : LuckyStarView(luckyStarFirst) {}
