@@ -12,6 +12,7 @@
 #include "features/arena/athletics_wipe_view.h"
 #include "features/battle/fight_mgr.h"
 #include "features/battle/fight_scene.h"
+#include "features/battle/fight_win_view.h"
 #include "features/city/fuben_view.h"
 #include "features/city/head_view.h"
 #include "features/common/athletics_alert.h"
@@ -97,6 +98,23 @@ TEST_F(Arena, AChallengeThatRaisesTheLevelCountsTheAttemptsItFilledAgain) {
     EXPECT_EQ(role().property(property_index::ATHLETICS_COUT), cap) << "the new level filled them";
     EXPECT_EQ(text("AthleticsView/Text_attempts"), fmt::format("{}/{}", cap, cap));
     EXPECT_EQ(text("AthleticsView/Text_countdown"), "00:00:00");
+}
+
+TEST_F(Arena, ALevelRiseThatComesWhileTheResultShowsWaitsForItsTap) {
+    loginAs("veteran");
+    enter();
+    command("battle win");
+    tap(rung(ownRow + 1) + "/Figure");
+    runUntil([&] { return find("Text_hint"); }, "the result", 60);
+    command(fmt::format("level {}", role().level() + 1));
+    run(2);
+    EXPECT_TRUE(isOpen(_viewname::FIGHT_WIN)) << "the result was covered before it was tapped";
+    EXPECT_FALSE(isOpen(_viewname::LEVEL_UP));
+    tapAt({20, 60});
+    view(_viewname::LEVEL_UP);
+    run(3);
+    tap("RoleLevelUpView/Backdrop");
+    runUntil([&] { return inScene(_scenename::MAIN) && isOpen(_viewname::ATHLETICS); }, "the ladder");
 }
 
 TEST_F(Arena, ALostChallengeComparesTheLineupsAndClosesOnTheLadder) {

@@ -231,6 +231,24 @@ TEST_F(Campaign, ALevelRiseThatComesWhileTheResultShowsWaitsWithTheOneTheBattleH
     node("ChapterView");
 }
 
+TEST_F(Campaign, ALevelRiseThatComesWhileTheResultShowsWaitsForItsTap) {
+    loginAt(200110, 40);
+    openChapter(1);
+    tap("Stage_9/Button_stage");
+    skipToResult();
+    ASSERT_EQ(cache().Fight->fightLevelUp, 0) << "the battle itself raises no level";
+    command("level 41");
+    run(2);
+    EXPECT_TRUE(isOpen(_viewname::FIGHT_WIN)) << "the result was covered before it was tapped";
+    EXPECT_FALSE(isOpen(_viewname::LEVEL_UP));
+    tapAt({20, 60});
+    view(_viewname::LEVEL_UP);
+    run(2);
+    tap("RoleLevelUpView/Backdrop");
+    node("ChapterView");
+    EXPECT_EQ(cache().Fight->fightLevelUp, 0);
+}
+
 TEST_F(Campaign, APlayerRefusedTheSkipWhoKeepsTappingItSeesTheResultBeforeTheLevelUp) {
     loginAt(200110, 12);
     openChapter(1);

@@ -64,6 +64,9 @@ private:
 
 /// Leaves a battle for the screen of its mode: 1 the campaign, 2 the arena.
 void G_FightFromEnd(int kind);
+/// The kind (`fight_state`) of the battle that plays or whose result stands on the stage now, when its mode
+/// holds level-ups back for the result's tap; none otherwise, and once the result has been left.
+int battleOnStageHolding();
 /// Loads the effects of the stored battle, then enters the battle scene or restarts the one that is shown.
 void preloadBattle();
 /// Stores a reply and preloads it: `proxy().battle->play`.

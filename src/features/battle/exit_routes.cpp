@@ -1,4 +1,8 @@
 #include "features/battle/battle_gateway.h"
+#include "features/battle/fight_over_view.h"
+#include "features/battle/fight_scene.h"
+#include "features/battle/fight_view.h"
+#include "features/battle/fight_win_view.h"
 #include "features/battle/result_view.h"
 #include "features/common/screen.h"
 #include "features/common/unlocks.h"
@@ -23,6 +27,16 @@ void G_FightFromEnd(int kind) {
         reopen();
         if (std::exchange(cache().Fight->fightLevelUp, fight_state::none) > 0) openFunc();
     });
+}
+
+int battleOnStageHolding() {
+    const FightScene* scene = mgr().SceneMgr->checkCurScene() == _scenename::FIGHT
+                                  ? mgr().SceneMgr->getAs(_scenename::FIGHT)
+                                  : nullptr;
+    if (!scene) return fight_state::none;
+    const bool stands = scene->hud().visible() || mgr().ViewMgr->get(_viewname::FIGHT_WIN) ||
+                        mgr().ViewMgr->get(_viewname::FIGHT_OVER);
+    return stands ? proxy().battle->exit().heldBy : fight_state::none;
 }
 
 void takeExitRoute(bool won) {

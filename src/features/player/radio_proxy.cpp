@@ -11,6 +11,7 @@
 #include "conf/item.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/bag/pack_view.h"
+#include "features/battle/battle_gateway.h"
 #include "features/card/pet_detail_view.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
@@ -120,8 +121,11 @@ void RadioProxy::levelRose(const LevelSnapshot& snapshot) {
         held.newadv = snapshot.newadv;
         return;
     }
-    if (fight.fightState > 0) {
-        fight.fightLevelUp = fight.fightState;
+    // The battle's state ends as its result shows; a rise that comes while the result stands waits for its
+    // tap all the same, or the pop-up would cover the stars and rewards.
+    const int heldBy = fight.fightState > 0 ? fight.fightState : battleOnStageHolding();
+    if (heldBy > 0) {
+        fight.fightLevelUp = heldBy;
         fight.fightLevelParams = snapshot;
         return;
     }
