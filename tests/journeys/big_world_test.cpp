@@ -23,6 +23,7 @@
 #include "features/common/athletics_alert.h"
 #include "features/shop/vip_view.h"
 #include "support/big_world.h"
+#include "support/panel_holes.h"
 
 namespace gb {
 namespace {
@@ -155,6 +156,40 @@ TEST_F(BigWorld, ATapOnTheOtherFieldTurnsTheOpenKeypadToIt) {
     tap("DWorldMainView/Button_go");
     run(1);
     EXPECT_EQ(map.centreCell(), (Cell{34, 42}));
+}
+
+TEST_F(BigWorld, ATapOnTheKeypadsFrameBetweenItsKeysReachesNothingOnTheMapBeneath) {
+    loginAs("veteran");
+    DWorldMainView& map = enter();
+    const std::set<std::string> before = openViewNames();
+    tap("DWorldMainView/Button_x");
+    const auto bounds = [&](std::string_view key) {
+        return node(fmt::format("DWorldMainView/Keypad/Button_{}", key)).worldBounds();
+    };
+    // Between two keys side by side, between two rows, and in the keypad's margin.
+    const std::vector<Vec2> frame{
+        {(bounds("1").right() + bounds("2").left()) / 2, bounds("1").center().y},
+        {bounds("5").center().x, (bounds("5").bottom() + bounds("8").top()) / 2},
+        {(bounds("clear").left() + map.child("Keypad").worldBounds().left()) / 2, bounds("clear").center().y},
+    };
+    const Cell centre = map.centreCell();
+    for (const Vec2 place : frame) {
+        tapAt(place);
+        run(2);
+        EXPECT_EQ(openViewNames(), before) << place.x << ", " << place.y;
+        EXPECT_EQ(takeToast(), "");
+        EXPECT_TRUE(map.child("Keypad").visible());
+    }
+    drag(frame[0], frame[0] + Vec2{200, 0}, 0.3);
+    EXPECT_EQ(map.centreCell(), centre) << "nor does a drag from it move the map";
+    size_t keypadPoints = 0;
+    for (const FramePoint& point : panelFrames(*stage().scene())) {
+        if (point.panel != &map.child("Keypad")) continue;
+        ++keypadPoints;
+        EXPECT_FALSE(point.fallsThrough) << point.describe();
+    }
+    EXPECT_GT(keypadPoints, 10u);
+    tap("DWorldMainView/Keypad/Button_close");
 }
 
 TEST_F(BigWorld, AMarchFliesOverTheMapWithItsPlateHiddenOverTheCellsAtItsEnds) {

@@ -1,8 +1,10 @@
 // The benchmarks' tour of the screens, a feature at a time, at the shortest design height and at the tallest:
 // every screen on its way is inspected as a journey's are, so that a layout that does not follow the height
-// fails here. Each route starts afresh from the veteran as he has logged in.
+// fails here, and a tap on the bare frame of any of its panels must reach nothing that lies beneath. Each
+// route starts afresh from the veteran as he has logged in.
 
 #include "cache/player.h"
+#include "support/panel_holes.h"
 #include "veteran.h"
 
 namespace gb {
@@ -31,6 +33,24 @@ protected:
 
     static const bench::Feature& feature() { return bench::features()[std::get<0>(GetParam())]; }
     static int height() { return std::get<1>(GetParam()); }
+
+    /// Taps the bare frame of every panel in sight, between its contents and in its margins, where nothing of
+    /// its own answers: nothing beneath it may take the touch, and nothing opens, closes or speaks.
+    void tapEveryPanelsFrame() {
+        const std::set<std::string> before = openViewNames();
+        takeToast();
+        for (const FramePoint& point : panelFrames(*stage().scene())) {
+            if (point.fallsThrough) {
+                ADD_FAILURE() << point.describe();
+            } else if (point.reached == point.panel) {
+                stage().press(point.place);
+                stage().release(point.place);
+            }
+        }
+        settle();
+        EXPECT_EQ(openViewNames(), before);
+        EXPECT_EQ(takeToast(), "");
+    }
 };
 
 TEST_P(Tour, ShowsEveryScreenWhole) {
@@ -39,6 +59,7 @@ TEST_P(Tour, ShowsEveryScreenWhole) {
         startAfresh();
         open(route);
         settle();
+        tapEveryPanelsFrame();
         returnToCity();
     }
 }

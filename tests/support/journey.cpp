@@ -194,6 +194,14 @@ void Journey::expectSoundStacking() const {
     }
 }
 
+std::set<std::string> Journey::openViewNames() const {
+    std::set<std::string> open;
+    for (const BaseView* view : mgr().ViewMgr->views()) {
+        if (view->onStage()) open.insert(view->getPathName());
+    }
+    return open;
+}
+
 void Journey::command(std::string_view line) {
     const std::string fault = server->command(account, line);
     if (!fault.empty()) throw std::runtime_error(fmt::format("{}: {}", line, fault));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stop_token>
 
 #include "devserver/role.h"
@@ -52,6 +53,8 @@ protected:
         return *mgr().ViewMgr->get(name);
     }
     bool isOpen(const AnyViewName& name) const { return mgr().ViewMgr->get(name.path) != nullptr; }
+    /// The names of the views on the scene.
+    std::set<std::string> openViewNames() const;
     /// What holds after every tap: the head bar shows exactly when the views on top ask for it, while the
     /// network dialog is open nothing under it takes a touch, and no screen is open twice.
     void expectSoundStacking() const;

@@ -176,6 +176,8 @@ public:
     /// Makes the node swallow touches, and reports every phase of them. A switched-off node stays off.
     void onTouch(Callback<const Touch&> callback);
     bool touchable() const { return touchable_; }
+    /// Whether `setTouchable(false)` has switched the node off.
+    bool switchedOff() const { return touchChosen_ && !touchable_; }
     /// The owner's word on touches, which outlasts any handler bound before or after it.
     void setTouchable(bool touchable);
     bool answersTaps() const;

@@ -16,23 +16,32 @@ void TouchDispatcher::collect(Node& node, Vec2 position, std::vector<Node*>& top
     for (; child != end; ++child) collect(**child, position, topmostLast);
 }
 
-std::vector<Node*> TouchDispatcher::claimants(Node& root, const Touch& touch) {
+TouchDispatcher::Claimants TouchDispatcher::claimants(Node& root, const Touch& touch) {
     root.settle();
     std::vector<Node*> candidates;
     collect(root, touch.position, candidates);
-    std::vector<Node*> found;
+    Claimants found;
+    // Topmost first; once a panel shields the touch, only the nodes that hold that panel are asked on.
+    const auto ask = [&](Node& node) {
+        const Claim claim = node.claim(touch);
+        if (claim == Claim::watch || claim == Claim::swallow) found.followers.push_back(&node);
+        if (claim == Claim::swallow || (claim == Claim::shield && !found.stopper)) found.stopper = &node;
+        return claim;
+    };
     for (auto node = candidates.rbegin(); node != candidates.rend(); ++node) {
-        const Claim claim = (*node)->claim(touch);
-        if (claim != Claim::ignore) found.push_back(*node);
-        if (claim == Claim::swallow) break;
+        const Claim claim = ask(**node);
+        if (claim == Claim::swallow) return found;
+        if (claim != Claim::shield) continue;
+        for (Node* holder = (*node)->parent(); holder; holder = holder->parent()) {
+            if (ask(*holder) == Claim::swallow) return found;
+        }
+        return found;
     }
     return found;
 }
 
 Node* TouchDispatcher::target(Node& root, Vec2 position) {
-    const Touch touch{Touch::Phase::began, position, position, position};
-    const std::vector<Node*> found = claimants(root, touch);
-    return !found.empty() && found.back()->claim(touch) == Claim::swallow ? found.back() : nullptr;
+    return claimants(root, {Touch::Phase::began, position, position, position}).stopper;
 }
 
 void TouchDispatcher::tell(const Weak<Node>& follower, Touch touch) {
@@ -47,8 +56,9 @@ void TouchDispatcher::press(Node& root, Vec2 position) {
     cancel();
     touch_ = {Touch::Phase::began, position, position, position};
     takenOver_ = false;
-    std::vector<Node*> found = claimants(root, touch_);
-    for (Node* node = found.empty() ? nullptr : found.back()->parent(); node; node = node->parent()) {
+    auto [found, stopper] = claimants(root, touch_);
+    Node* const deepest = stopper ? stopper : found.empty() ? nullptr : found.back();
+    for (Node* node = deepest ? deepest->parent() : nullptr; node; node = node->parent()) {
         if (node->drags() && !std::ranges::count(found, node)) found.push_back(node);
     }
     followers_.assign(found.begin(), found.end());

@@ -16,12 +16,20 @@ public:
     void cancel();
     void wheel(Node& root, Vec2 position, float notches);
 
-    /// The node that would swallow a touch at `position`.
+    /// The node that would swallow a touch at `position`, or else the panel that would keep it from what lies
+    /// beneath.
     static Node* target(Node& root, Vec2 position);
 
 private:
+    struct Claimants {
+        /// Topmost first.
+        std::vector<Node*> followers;
+        /// The node that swallows the touch, or else the panel that shields it; null when neither does.
+        Node* stopper = nullptr;
+    };
+
     static void collect(Node& node, Vec2 position, std::vector<Node*>& topmostLast);
-    static std::vector<Node*> claimants(Node& root, const Touch& touch);
+    static Claimants claimants(Node& root, const Touch& touch);
     static void tell(const Weak<Node>& follower, Touch touch);
     void offerTakeover();
 

@@ -24,6 +24,9 @@ enum class Claim {
     watch,
     /// Follows it and hides it from what lies underneath.
     swallow,
+    /// Hides it from what lies underneath without following it, but leaves it to the nodes that hold this
+    /// one: what a painted panel does with a touch on its bare frame.
+    shield,
 };
 
 }  // namespace gb

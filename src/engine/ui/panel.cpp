@@ -156,6 +156,16 @@ Seating seatChildren(const Panel& panel, Constraint outer) {
 
 }  // namespace
 
+Claim Panel::claim(const Touch& touch) {
+    const Claim own = Node::claim(touch);
+    if (own != Claim::ignore || !painted() || switchedOff() || !covers(touch.position)) return own;
+    // One faded out altogether, waiting to be shown, lets the touch through.
+    for (const Node* node = this; node; node = node->parent()) {
+        if (node->opacity() == 0) return Claim::ignore;
+    }
+    return Claim::shield;
+}
+
 void Panel::setFlow(const Flow& flow) {
     flow_ = flow;
     contentChanged();

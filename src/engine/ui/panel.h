@@ -22,7 +22,9 @@ struct Flow {
     int columns = 1;
 };
 
-/// A container, with a colour or a picture behind it if it likes.
+/// A container, with a colour or a picture behind it if it likes. A painted one keeps the touches on its bare
+/// frame from what lies beneath it, though what holds it may still take them, unless `setTouchable(false)`
+/// lets them through.
 class Panel : public Node {
 public:
     Panel() = default;
@@ -42,6 +44,7 @@ protected:
     Node* copy() const override { return new Panel(*this); }
     void draw(DrawList& list, const DrawState& state) const override;
     bool opaque() const override { return fillTop_.a == 255 && fillBottom_.a == 255; }
+    Claim claim(const Touch& touch) override;
     Size measureContent(Constraint constraint) const override;
     void arrange() override;
     bool flows() const override { return flow_.direction != Flow::Direction::none; }

@@ -77,6 +77,51 @@ TEST_F(WidgetTest, AControlThatIsSwitchedOffStaysOffWhicheverWayRoundItsHandlerI
     }
 }
 
+TEST_F(WidgetTest, APaintedPanelKeepsTheTouchesOnItsFrameFromWhatLiesBeneathButNotFromWhatHoldsIt) {
+    struct Case {
+        const char* what;
+        const char* panel;
+        const char* reached;
+    };
+    const std::vector<Case> cases{
+        {"a picture", R"(background="ui.panel")", "key holder "},
+        {"a colour", R"(fill="#30276f")", "key holder "},
+        {"nothing painted", "", "key floor holder "},
+        {"let through", R"(background="ui.panel" touchable="false")", "key floor holder "},
+        {"faded out", R"(background="ui.panel" opacity="0")", "key floor holder "},
+    };
+    for (const Case& sample : cases) {
+        SCOPED_TRACE(sample.what);
+        Layout& layout = show(fmt::format(R"(<Panel name="Floor" inset="0"/>
+<Panel name="Holder" size="300 200">
+  <Panel name="P" inset="0" {}><Button name="Key" size="60" left="20" top="20"/></Panel>
+</Panel>
+)",
+                                          sample.panel));
+        Node& key = layout.child("Holder/P/Key");
+        std::string notes;
+        const auto note = [&](const char* word) {
+            return Callback<>{&owner, [&notes, word] { notes += word; }};
+        };
+        node("Floor").onTap(note("floor "));
+        key.onTap(note("key "));
+        const Vec2 frame = node("Holder").worldBounds().center() + Vec2{60, 0};
+        tapAt(key.worldBounds().center());
+        tapAt(frame);
+        node("Holder").onTap(note("holder "));
+        tapAt(frame);
+        EXPECT_EQ(notes, sample.reached);
+    }
+
+    show(fmt::format(R"(<List name="L" size="400" gap="0" row="Card"/>
+<Template name="Card"><Panel height="100" background="ui.card"/></Template>)"));
+    auto& list = node<ListView>("L");
+    for (int i = 0; i < 10; ++i) list.appendRow();
+    drag(middleOf("L"), middleOf("L") + Vec2{0, 300});
+    run(1);
+    EXPECT_GT(list.offset(), 0) << "a list still drags by its painted rows";
+}
+
 TEST_F(WidgetTest, AButtonPressedWhileItPopsUpEndsAtItsFullSize) {
     show(R"(<Button name="B" size="100" scale="0.5"/>)");
     auto& button = node<Button>("B");
