@@ -1,5 +1,5 @@
-"""The limited purchase palace, each package beside what it is worth: a material's packages from a fifth off, dearer
-with each row; runes, sets, crystals and gold at about half."""
+"""The limited purchase palace: the materials at a fifth off the open-server palace's price, at which their rows rise;
+runes, sets, crystals and gold at about half of what they are worth."""
 
 from world.items import GOLD
 from world.palaces import material_packages
@@ -10,27 +10,15 @@ RUNES = [(400201001, "微光符石", 100), (400202001, "初级符石", 400), (40
 SETS = [(221023010, "稀有装备套组", 200000), (221023011, "传说装备套组", 250000), (221023003, "稀有灵兽套组", 300000),
         (221023004, "传说灵兽套组", 350000), (221023011, "传说装备豪华套组", 400000),
         (221023004, "传说灵兽豪华套组", 450000), (221023005, "神话灵兽套组", 500000)]
-# The first row of a material's packages takes a fifth off, and each further row five points less.
-FIRST_SHARE, SHARE_STEP = 80, 5
 
 
 def worth(gifts):
     return round(sum(WORTH[item] * amount for item, amount in gifts))
 
 
-def material_rows():
-    rows, earlier = [], {}
-    for package in material_packages():
-        goods = tuple(map(tuple, package["gifts"]))
-        tier = earlier[goods] = earlier.get(goods, -1) + 1
-        whole = worth(package["gifts"])
-        rows.append(package | {"price": whole * (FIRST_SHARE + SHARE_STEP * tier) // 100, "original_price": whole,
-                               "count": 1})
-    return rows
-
-
 def rows():
-    table = material_rows()
+    table = [package | {"price": package["price"] * 4 // 5, "original_price": package["price"], "count": 1}
+             for package in material_packages()]
     table += [{"name": name, "price": price, "original_price": price * 2, "count": 5, "gifts": [[rune, 1]]}
               for rune, name, price in RUNES]
     for i, (chest, name, gold) in enumerate(SETS):

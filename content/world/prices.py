@@ -1,7 +1,8 @@
 """What an item is worth in diamonds: the price that the item shop asks for it, the price of buying it directly
 where it has one, and the old price that every shop shows beside its own (the VIP goods and the VIP shop, the dice
 board's shop, the limited palace and the crystal exchange); a package is worth what its goods are together. Each item
-has one, wherever it is sold."""
+has one, wherever it is sold. The limited palace's material packages are the one exception: what they show as old is
+the open-server palace's price of the same package, which rises from row to row."""
 
 from world.items import GOLD
 

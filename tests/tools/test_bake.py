@@ -141,6 +141,15 @@ class BakeTest(unittest.TestCase):
               "content/tables/special_palace_conf.json":
                   '{"9": {"flag": 1, "gifts": [[221000001, 1], [221051001, 200000]], "original_price": 3000}}'},
              "special_palace_conf row 9 shows 3000 as the old price of goods worth 700"),
+            ({"content/world/prices.py": "WORTH = {221000001: 12}",
+              "content/tables/open_act_jhsd.json": '{"3": {"gifts": [[221000001, 1300]], "price": 9040}}',
+              "content/tables/special_palace_conf.json":
+                  '{"3": {"flag": 1, "gifts": [[221000001, 1300]], "price": 14820, "original_price": 15600}}'},
+             "special_palace_conf row 3 shows 15600 as its old price, where the open-server palace sells it for 9040"),
+            ({"content/tables/open_act_jhsd.json": '{"3": {"gifts": [[221000001, 1300]], "price": 9040}}',
+              "content/tables/special_palace_conf.json":
+                  '{"3": {"flag": 1, "gifts": [[221000001, 1300]], "price": 9040, "original_price": 9040}}'},
+             "special_palace_conf row 3 sells for 9040, no less than its old price"),
             ({"content/tables/vip_shop.json":
                   '{"5": {"goodsConf": [[221000001, 1], [221000002, 1]], "old_price": 30}}'},
              "vip_shop row 5 sells 221000001 in a package, which has no worth to price it by"),

@@ -91,6 +91,25 @@ def goods_of(gifts):
     return [(gift[0], gift[1]) for gift in gifts]
 
 
+def same_package(row, other):
+    return other is not None and goods_of(row["gifts"]) == goods_of(other["gifts"])
+
+
+def palace_faults(build):
+    """The limited palace's package that the open-server palace sells as well shows the open-server price, at which
+    its rows rise, as its old price, and sells for less."""
+    open_palace = load(build, "conf/open_act_jhsd.json")
+    for key, row in load(build, "conf/special_palace_conf.json").items():
+        other = open_palace.get(key)
+        if not same_package(row, other):
+            continue
+        if row.get("original_price") != other["price"]:
+            yield (f"table special_palace_conf row {key} shows {row.get('original_price')} as its old price, where "
+                   f"the open-server palace sells it for {other['price']}")
+        elif row["price"] >= other["price"]:
+            yield f"table special_palace_conf row {key} sells for {row['price']}, no less than its old price"
+
+
 def diamond_prices(build):
     """(table, row, goods, price in diamonds) of every offer that a shop prices by the unit or shows an old price
     beside, the goods being (item, amount) pairs."""
@@ -106,8 +125,10 @@ def diamond_prices(build):
         yield "vip_shop", key, goods_of(row["goodsConf"]), row["old_price"]
     for key, row in load(build, "conf/parade_shop.json").items():
         yield "parade_shop", key, [(row["itemId"], row["amount"])], row["original_price"]
+    open_palace = load(build, "conf/open_act_jhsd.json")
     for key, row in load(build, "conf/special_palace_conf.json").items():
-        if row.get("flag") == 1:
+        # What the open-server palace sells too is priced by it: see palace_faults.
+        if row.get("flag") == 1 and not same_package(row, open_palace.get(key)):
             yield "special_palace_conf", key, goods_of(row["gifts"]), row["original_price"]
     for key, row in load(build, "conf/act_crystal_exchange.json").items():
         yield "act_crystal_exchange", key, goods_of(row["awardList"][:1]), row["price"]
@@ -172,5 +193,6 @@ def verify(root, build):
     views = build / "res/views"
     paths = node_paths.faults(root, views) if (views / f"{node_paths.SHARED}.xml").exists() else []
     if faults := [*names_without_supply(root, build), *item_faults(build), *discount_faults(build),
-                  *old_price_faults(build), *tier_faults(build), *dangling_names(build), *paths]:
+                  *old_price_faults(build), *palace_faults(build),
+                  *tier_faults(build), *dangling_names(build), *paths]:
         raise ContentError("\n".join([f"{len(faults)} faults", *faults]))
