@@ -356,6 +356,41 @@ TEST_F(Guide, ItsSkipButtonCoversNoneOfWhatThePlayerNeedsOnAnyScreen) {
     expectClearOf({"FormationView/Panel_clone_0", "FormationView/Button_l", "FormationView/Features",
                    "FormationView/CardFigures", "FormationView/Head_5", "FormationView/Head_6"});
     EXPECT_EQ(node("GuideView/Button_2").worldBounds(), place) << "one place on every screen";
+
+    // Once the guide is skipped, the seats close up, as a veteran sees them.
+    const auto gapBefore = [&](int seat) {
+        return node(fmt::format("FormationView/Head_{}", seat)).worldBounds().left() -
+               node(fmt::format("FormationView/Head_{}", seat - 1)).worldBounds().right();
+    };
+    EXPECT_GT(gapBefore(5), gapBefore(4));
+    tap("GuideView/Button_2");
+    settle();
+    EXPECT_FALSE(isOpen(_viewname::GUIDE_VIEW));
+    EXPECT_FLOAT_EQ(gapBefore(5), gapBefore(4));
+    look("lineup-after-guide");
+}
+
+TEST_F(Guide, ItsSkipButtonLeavesAVeteransNameAndPowerWholeInTheHeadBar) {
+    loginAs("veteran");
+    resumeAt(0);
+    guide().startGuide();
+    view(_viewname::GUIDE_VIEW);
+    const Rect skip = node("GuideView/Button_2").worldBounds();
+    for (const int power : {0, 9'876'543}) {
+        if (power) {
+            cache().Player->updateProperty(property_index::POWER, double(power));
+            cache().Player->headChanged();
+        }
+        settle();
+        for (const std::string_view path :
+             {"HeadView/Text_name", "HeadView/Text_level", "HeadView/Text_power"}) {
+            const auto& text = dynamic_cast<const Label&>(node(path));
+            const Rect box = text.toWorldTransform().bounds(text.textBox());
+            EXPECT_TRUE(box.intersection(skip).empty()) << path << " " << text.text();
+            EXPECT_FALSE(text.overflows()) << path << " " << text.text();
+        }
+        look(power ? "guide-skip-veteran-power" : "guide-skip-veteran");
+    }
 }
 
 TEST_F(Guide, APlotEndsOnceHoweverItEnds) {

@@ -24,6 +24,8 @@ public:
     /// Takes the furthest step that the server holds; 0 for a new role.
     void initGuideId(int furthest);
     int guideId() const { return guideId_; }
+    /// Whether steps are left for the player, whose overlay and its skip button may stand over any screen.
+    bool isRunning() const;
 
     /// Shows the current step in the main scene.
     void startGuide();
@@ -40,7 +42,6 @@ public:
     void startFightPlot(const GuideEntry& entry);
 
 private:
-    bool isRunning() const;
     void continueGuide();
     /// False when no step is left.
     bool _checkNowGuide();
