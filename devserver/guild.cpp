@@ -558,22 +558,22 @@ GuildSetJoinReply setJoin(Role& role, const GuildSetJoinRequest& request) {
     return {};
 }
 
-/// Red points and the guild's level, and the role's last visit.
+/// Red points and the guild's level, and the role's last visit; what the role changed in the guilds, an
+/// application or an answer to one, is saved whether he belongs to a guild or not.
 void showGuild(Role& role) {
     leadersAnswer(role);
     Guild* guild = guilds::find(role.profile().guildId);
     GuildMemberState* self = guild ? guilds::member(*guild, role.profile().id) : nullptr;
-    if (!self) {
-        if (role.profile().guildId) {
-            role.profile().guildId = {};
-            role.profile().guildName.clear();
-        }
-        return;
+    if (self) {
+        self->lastSeen = now();
+        role.setProperty(guildLevelProperty, guild->level);
+        const bool reviews = canReview(self->job) && !guild->applicants.empty();
+        role.setProperty(property_index::REAND_SHENHE,
+                         reviews ? static_cast<int>(guild->applicants.size()) : 0);
+    } else if (role.profile().guildId) {
+        role.profile().guildId = {};
+        role.profile().guildName.clear();
     }
-    self->lastSeen = now();
-    role.setProperty(guildLevelProperty, guild->level);
-    const bool reviews = canReview(self->job) && !guild->applicants.empty();
-    role.setProperty(property_index::REAND_SHENHE, reviews ? static_cast<int>(guild->applicants.size()) : 0);
     save();
 }
 

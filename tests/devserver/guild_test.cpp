@@ -144,5 +144,38 @@ TEST_F(GuildRules, TheOtherPlayersNameTheirGuildsAlsoAfterARestart) {
     }
 }
 
+TEST_F(GuildRules, AStandInLeadersAnswerOutlivesARestartAndTheRefusedMayApplyElsewhere) {
+    const auto guildNamed = [&](const std::string& name) {
+        const GuildSearchReply found = bob->ask<GuildSearchReply>(GuildSearchRequest{1, name});
+        EXPECT_EQ(found.guildList.size(), 1u) << name;
+        return found.guildList.empty() ? GuildSearchEntry{} : found.guildList.front();
+    };
+    const auto mails = [&] { return server->role("bob").property(property_index::REAND_YOUJIAN); };
+    const int mailsBefore = mails();
+    // 追风营 takes nobody below level 25, and 茉莉园 has no room left.
+    for (const char* name : {"追风营", "茉莉园"}) bob->send(GuildApplyRequest{guildNamed(name).guildId, 1});
+    restart();
+    for (const char* name : {"追风营", "茉莉园"}) EXPECT_EQ(guildNamed(name).isShenqing, 1) << name;
+
+    clock.advance(6);
+    bob->ask<GuildSearchReply>(GuildSearchRequest{1, ""});
+    const int refused = mails();
+    EXPECT_EQ(refused, mailsBefore + 2) << "each refusal says why in a mail";
+    for (int run = 0; run < 2; ++run, restart(), clock.advance(6)) {
+        for (const char* name : {"追风营", "茉莉园"})
+            EXPECT_EQ(guildNamed(name).isShenqing, 0) << name << run;
+        EXPECT_EQ(mails(), refused) << "run " << run;
+    }
+
+    const GuildSearchEntry taking = guildNamed("青云会");
+    bob->send(GuildApplyRequest{taking.guildId, 1});
+    clock.advance(6);
+    bob->ask<GuildSearchReply>(GuildSearchRequest{1, ""});
+    EXPECT_EQ(server->role("bob").profile().guildId, taking.guildId);
+    restart();
+    EXPECT_EQ(server->role("bob").profile().guildId, taking.guildId);
+    EXPECT_EQ(bob->ask<GuildInfoReply>(GuildInfoRequest{}).info.guildName, "青云会");
+}
+
 }  // namespace
 }  // namespace gb::dev
