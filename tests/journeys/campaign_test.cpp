@@ -222,8 +222,11 @@ TEST_F(Campaign, ALevelRiseThatComesWhileTheResultShowsWaitsWithTheOneTheBattleH
     run(2);
     EXPECT_TRUE(isOpen(_viewname::FIGHT_WIN)) << "the result was covered before it was tapped";
     EXPECT_FALSE(isOpen(_viewname::LEVEL_UP));
+    look("campaign-result-before-level-up");
     tapAt({20, 60});
     view(_viewname::LEVEL_UP);
+    run(1);
+    look("campaign-level-up-after-result");
     EXPECT_EQ(text("RoleLevelUpView/Row_stamina/Text_before"), std::to_string(tili));
     EXPECT_EQ(text("RoleLevelUpView/Row_stamina/Text_after"), std::to_string(cache().Player->getTili()));
     run(2);

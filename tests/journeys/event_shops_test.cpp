@@ -85,7 +85,7 @@ TEST_F(EventShops, TheVipStripOpensOnThePlayersOwnLevel) {
         const Rect strip = node("ActiveVipShopView/Strip").worldBounds();
         const Rect own = node(fmt::format("Level_{}", level)).worldBounds();
         EXPECT_EQ(strip.intersection(own), own) << "VIP" << level << " is not in sight without a drag";
-        if (level == 10) look("event-shops-vip-ten");
+        if (level > 1) look(fmt::format("event-shops-vip-{}", level));
         tap("ActiveView/Entry_1015");
     }
 }

@@ -173,6 +173,7 @@ TEST_F(GuildJourney, TheStandInsLeadersAnswerAnApplicationSoonByTheirGuildsRules
     settle();
     for (const char* name : {"追风营", "茉莉园"})
         EXPECT_EQ(textInRow("GuildSearchView/List", name, "Button_apply"), tr("GUILD_DEC5")) << name;
+    look("guild-refused");
 
     tapInRow("GuildSearchView/List", "青云会", "Button_apply");
     EXPECT_EQ(takeToast(), tr("GUILD_DEC23"));
