@@ -359,7 +359,8 @@ TEST_F(BagJourney, ALevelPushOpensOnePopUpThatClosesOnceTheNumberIsIn) {
     view(_viewname::LEVEL_UP);
     run(3);
     look("RoleLevelUpView");
-    tap("RoleLevelUpView/Backdrop");
+    // A tap anywhere closes it, on its rows of what rose too.
+    tapAt(node("RoleLevelUpView/Row_stamina").worldBounds().center());
     EXPECT_FALSE(isOpen(_viewname::LEVEL_UP));
     EXPECT_TRUE(isOpen(_viewname::OPEN_FUNC));
 }
