@@ -152,9 +152,9 @@ Veteran::Idling Veteran::idle(double seconds) {
     int frames = 0;
     auto phaseStart = steady_clock::now();
     double processorAtStart = processMilliseconds();
-    window().run([&](double elapsed) {
-        clock.advance(elapsed);
-        step(elapsed);
+    window().run([&](double elapsed, double clockSeconds) {
+        clock.advance(clockSeconds);
+        step(elapsed, clockSeconds);
         const auto now = steady_clock::now();
         const double length = std::chrono::duration<double>(now - phaseStart).count();
         if (length < seconds) {

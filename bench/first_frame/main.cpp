@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
                                {"server_list_url", argv[2]}, {"server_url", argv[3]}}));
                            application->run(opened);
                        });
-    window.run([&](double seconds) {
-        application->step(seconds);
+    window.run([&](double seconds, double clockSeconds) {
+        application->step(seconds, clockSeconds);
         const LoginView* login = mgr().ViewMgr->get(_viewname::LOGIN);
         window.loginDrawn = login && login->onStage();
     });

@@ -41,8 +41,8 @@ void Initializer::run(const std::stop_token& opened) {
     }
 }
 
-void Initializer::step(double seconds) {
-    engine().step(seconds);
+void Initializer::step(double seconds, double clockSeconds) {
+    engine().step(seconds, clockSeconds);
     if (!game_->reloadWanted()) return;
     const KeptTables unchanged;
     game_.reset();

@@ -20,8 +20,9 @@ public:
     /// that it is built for opens: a quick update check is over before the first frame, which shows the
     /// login.
     void run(const std::stop_token& opened = {});
-    /// One frame of the engine.
-    void step(double seconds);
+    /// One frame of the engine, as `Engine::step` has it.
+    void step(double seconds, double clockSeconds);
+    void step(double seconds) { step(seconds, seconds); }
 
 private:
     void buildGame();

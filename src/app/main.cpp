@@ -51,7 +51,7 @@ void play(const Arguments& arguments) {
                       application->run(opened);
                   });
     if (const auto icon = Pixels::load(files().shippedPath() + "res/icon.png")) window.setIcon(*icon);
-    window.run([&](double seconds) { application->step(seconds); });
+    window.run([&](double seconds, double clockSeconds) { application->step(seconds, clockSeconds); });
     // The game goes before its window.
     application.reset();
     engine.reset();

@@ -56,7 +56,8 @@ void regainLadderFights() {
 }  // namespace
 
 void OneSecondTick::start() {
-    if (!g_timer_id.active()) g_timer_id = scheduler().every(1, {this, [this] { G_onesecond(); }});
+    // On the clock: neither a battle's speed nor a slow frame changes how often it runs.
+    if (!g_timer_id.active()) g_timer_id = scheduler().realTime().every(1, {this, [this] { G_onesecond(); }});
 }
 
 void OneSecondTick::stop() {

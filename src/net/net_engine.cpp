@@ -28,14 +28,14 @@ void NetEngine::connect(const std::string& host, const std::string& port) {
         log::error("Host and port are necessary!");
         return _connectFailure();
     }
-    waitConnect_ = 0;
-    connectTimeTickScheduler_ = scheduler().realTime().every(pollSeconds, {this, [this] { connectTick(); }});
+    TimerList& timers = scheduler().realTime();
+    connectDeadline_ = timers.time() + connectLimitSeconds;
+    connectTimeTickScheduler_ = timers.every(pollSeconds, {this, [this] { connectTick(); }});
     _connect();
 }
 
 void NetEngine::connectTick() {
-    waitConnect_ += pollSeconds;
-    waitConnect_ >= connectLimitSeconds ? _connectFailure() : _connect();
+    scheduler().realTime().reached(connectDeadline_) ? _connectFailure() : _connect();
 }
 
 void NetEngine::_connect() {

@@ -55,7 +55,8 @@ private:
     std::unique_ptr<TcpSocket> tcp_;
     Timer connectTimeTickScheduler_;
     Timer tickScheduler_;
-    double waitConnect_ = 0;
+    /// When the connect being made gives up, on the clock of the real-time timers.
+    double connectDeadline_ = 0;
     bool isConnected_ = false;
     bool held_ = false;
 };

@@ -163,13 +163,15 @@ void NetMgr::wait(MsgId replyId, bool ignoreLoad) {
     wait_msgId_ = replyId;
     ignoreLoad_ = ignoreLoad;
     if (isWaiting()) return;
-    waitSecondsLeft_ = waitLimit;
-    handlerforwait_ = scheduler().realTime().every(1, {this, [this] { countDownWait(); }});
+    TimerList& timers = scheduler().realTime();
+    waitDeadline_ = timers.time() + waitLimit;
+    handlerforwait_ = timers.every(1, {this, [this] { countDownWait(); }});
 }
 
 void NetMgr::countDownWait() {
-    log::debug("t = {}", --waitSecondsLeft_);
-    if (waitSecondsLeft_ > 0) return;
+    const int left = scheduler().realTime().secondsUntil(waitDeadline_);
+    log::debug("t = {}", left);
+    if (left > 0) return;
     endWait();
     close();
 }

@@ -149,7 +149,8 @@ private:
 
     MsgId wait_msgId_ = 0;
     bool ignoreLoad_ = false;
-    int waitSecondsLeft_ = 0;
+    /// When the wait gives up, on the clock of the real-time timers.
+    double waitDeadline_ = 0;
     Timer handlerforwait_;
 };
 

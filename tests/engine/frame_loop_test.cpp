@@ -29,9 +29,9 @@ protected:
         if (options.showAt >= 0) options.showAt += start;
         SteppedDisplay display(clock, options);
         steps.clear();
-        runFrames(display, [&](double seconds) {
-            steps.push_back({clock.preciseNow() - start, seconds});
-            engine().step(seconds);
+        runFrames(display, [&](double seconds, double clockSeconds) {
+            steps.push_back({clock.preciseNow() - start, seconds, clockSeconds});
+            engine().step(seconds, clockSeconds);
         });
         return display;
     }
@@ -39,6 +39,7 @@ protected:
     struct Step {
         double at;
         double seconds;
+        double clockSeconds;
     };
     double start = 0;
     std::vector<Step> steps;
@@ -67,6 +68,24 @@ TEST_F(FrameLoop, FramesComeAtTheDisplaysRateWhetherThePresentWaitsOrNot) {
         for (const Step& step : steps) stepped += step.seconds;
         EXPECT_NEAR(stepped, clock.preciseNow() - start, 1 / c.framesASecond);
     }
+}
+
+TEST_F(FrameLoop, ASlowFrameStepsTheGameByATenthAndTheClockByAllOfIt) {
+    const Owner test;
+    int realBeats = 0, gameBeats = 0;
+    run({.end = 10, .drawSeconds = 0.5}, [&] {
+        scheduler().realTime().every(1, {&test, [&] { ++realBeats; }});
+        scheduler().every(1, {&test, [&] { ++gameBeats; }});
+    });
+    double clockSeconds = 0;
+    for (const Step& step : steps) {
+        EXPECT_LE(step.seconds, 0.1 + 1e-9);
+        clockSeconds += step.clockSeconds;
+    }
+    ASSERT_FALSE(steps.empty());
+    EXPECT_NEAR(clockSeconds, steps.back().at, 1e-6);
+    EXPECT_NEAR(realBeats, 10, 1);
+    EXPECT_NEAR(gameBeats, 2, 1) << "the game's own timers keep the cap";
 }
 
 TEST_F(FrameLoop, HiddenItDrawsNothingWakesAsTheTimersAskAndDrawsAtOnceWhenShown) {

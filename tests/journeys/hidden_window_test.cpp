@@ -27,13 +27,13 @@ protected:
         SteppedDisplay display(clock,
                                {.start = start, .hideAt = hideAt, .showAt = showAt, .end = showAt + 1});
         bool done = false;
-        runFrames(display, [&](double seconds) {
+        runFrames(display, [&](double seconds, double clockSeconds) {
             if (clock.preciseNow() > hideAt && clock.preciseNow() < showAt) ++hiddenSteps;
             if (!done && clock.preciseNow() >= hideAt + hiddenFor / 2) {
                 done = true;
                 meanwhile();
             }
-            step(seconds);
+            step(seconds, clockSeconds);
         });
         frames = display.frames;
     }

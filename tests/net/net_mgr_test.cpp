@@ -69,8 +69,8 @@ protected:
     }
 
     /// Lets every byte arrive before the clock moves on.
-    void step(double seconds) override {
-        Driver::step(seconds);
+    void step(double seconds, double clockSeconds) override {
+        Driver::step(seconds, clockSeconds);
         const TcpSocket* client = net.netEngine().tcp();
         while (net.isConnect() && !(peer && peer->inStepWith(*client))) {
             if (auto caller = listener ? listener->accept() : nullptr) peer = std::move(caller);

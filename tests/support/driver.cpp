@@ -150,7 +150,7 @@ void Driver::restartEngine() {
 void Driver::frame() {
     http().waitForAll();
     clock.advance(frameSeconds);
-    step(frameSeconds);
+    step(frameSeconds, frameSeconds);
 }
 
 void Driver::run(double seconds) {

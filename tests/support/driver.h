@@ -113,8 +113,8 @@ public:
     Renderer& renderer();
 
 protected:
-    /// The work of one frame.
-    virtual void step(double seconds) { engine().step(seconds); }
+    /// The work of one frame, as `Engine::step` has it.
+    virtual void step(double seconds, double clockSeconds) { engine().step(seconds, clockSeconds); }
     /// The nodes that `look` inspects, each by itself.
     virtual std::vector<Node*> screens() const { return {stage().scene()}; }
     /// After a touch or a key, so that its consequences arrive.

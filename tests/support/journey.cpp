@@ -129,10 +129,10 @@ void Journey::quit() {
     restartEngine();
 }
 
-void Journey::step(double seconds) {
+void Journey::step(double seconds, double clockSeconds) {
     if (server) server->poll();
     if (!client_) return;
-    client_->step(seconds);
+    client_->step(seconds, clockSeconds);
     auto* scene = dynamic_cast<BaseScene*>(stage().scene());
     if (!scene) return;
     for (Node* node : scene->band(Band::toasts).children()) {

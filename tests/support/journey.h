@@ -73,7 +73,7 @@ protected:
     std::unique_ptr<dev::Server> server;
 
 protected:
-    void step(double seconds) override;
+    void step(double seconds, double clockSeconds) override;
 
 private:
     /// Settles, and checks what the driver checks after every tap.

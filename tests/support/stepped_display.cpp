@@ -8,6 +8,7 @@ namespace gb {
 
 void SteppedDisplay::draw() {
     frames.push_back(now());
+    moveTo(now() + options_.drawSeconds);
     if (!options_.presentWaits) return;
     // The display's frames start a third of one after the clock's first reading.
     const double period = 1 / options_.refreshRate;

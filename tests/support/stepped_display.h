@@ -20,6 +20,8 @@ public:
         double hideAt = -1;
         double showAt = -1;
         double end = 0;
+        /// How long drawing a frame takes, as on a busy machine.
+        double drawSeconds = 0;
     };
 
     SteppedDisplay(SteppedClock& clock, const Options& options) : clock_(clock), options_(options) {}

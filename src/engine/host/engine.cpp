@@ -1,5 +1,6 @@
 #include "engine/host/engine.h"
 
+#include <algorithm>
 #include <limits>
 
 #if defined(__GLIBC__)
@@ -80,11 +81,11 @@ Engine::~Engine() {
     stage().clear();
 }
 
-void Engine::step(double seconds) {
+void Engine::step(double seconds, double clockSeconds) {
     const Node* scene = stage().scene();
     stage().enterPendingScene();
     http().poll();
-    stage().advance(scheduler().step(seconds));
+    stage().advance(scheduler().step(seconds, clockSeconds), clockSeconds);
     Node::destroyRetired();
     if (stage().scene() != scene) returnFreedMemory();
 }
@@ -92,8 +93,8 @@ void Engine::step(double seconds) {
 double Engine::nextDue() const {
     const double gameTime = std::min(scheduler().nextDue(), stage().nextTimerDue());
     const double scale = scheduler().timeScale();
-    double due = std::min(scheduler().realTime().nextDue(),
-                          scale > 0 ? gameTime / scale : std::numeric_limits<double>::infinity());
+    double due = std::min({scheduler().realTime().nextDue(), stage().nextClockTimerDue(),
+                           scale > 0 ? gameTime / scale : std::numeric_limits<double>::infinity()});
     if (http().busy()) due = std::min(due, requestPollSeconds);
     return due;
 }

@@ -36,8 +36,11 @@ public:
     Engine(const Options& options, const Clock& clock);
     ~Engine();
 
-    /// One frame of everything but drawing.
-    void step(double seconds);
+    /// One frame of everything but drawing. `seconds` moves the game on, `clockSeconds` the timers on the
+    /// clock: after a slow frame the game takes a shorter step than the clock, so that what moves on the
+    /// screen goes on from where it was.
+    void step(double seconds, double clockSeconds);
+    void step(double seconds) { step(seconds, seconds); }
     /// Real seconds until the next step has something to do without a frame to draw: a timer of the game's,
     /// or a look at the requests in flight. Infinite when nothing waits.
     double nextDue() const;

@@ -8,7 +8,8 @@
 namespace gb {
 namespace {
 
-/// After a stall the game goes on from where it was, instead of leaping.
+/// After a stall the game goes on from where it was, instead of leaping. The timers on the clock do not
+/// wait for it.
 constexpr double longestFrame = 0.1;
 /// An unseen window wakes at least this often, so that a timer of a second never misses a beat.
 constexpr double longestWait = 1;
@@ -27,7 +28,7 @@ double framePeriod(const FrameHost& host) {
 
 }  // namespace
 
-void runFrames(FrameHost& host, const std::function<void(double)>& step) {
+void runFrames(FrameHost& host, const std::function<void(double, double)>& step) {
     double last = host.now();
     double due = last;
     while (!engine().exiting()) {
@@ -35,12 +36,14 @@ void runFrames(FrameHost& host, const std::function<void(double)>& step) {
         if (!host.shown()) {
             host.handleEvents(host.now() + std::clamp(engine().nextDue(), period, longestWait));
             const double now = host.now();
-            step(std::min(now - std::exchange(last, now), longestUnseenStep));
+            const double elapsed = now - std::exchange(last, now);
+            step(std::min(elapsed, longestUnseenStep), elapsed);
             due = now;
             continue;
         }
         const double now = host.now();
-        step(std::min(now - std::exchange(last, now), longestFrame));
+        const double elapsed = now - std::exchange(last, now);
+        step(std::min(elapsed, longestFrame), elapsed);
         host.draw();
         // A frame that is late moves the count on from now, rather than hurrying the next one.
         due = std::max(due + period, host.now());

@@ -22,11 +22,12 @@ public:
     virtual void handleEvents(double time) = 0;
 };
 
-/// Runs the engine's frames until the game asks to exit, giving `step` the seconds since the last. A frame
-/// follows the last no sooner than the display can show it, whether or not the display makes it wait. While
-/// the window is not shown nothing is drawn, and `step` runs only when the game's timers or its requests in
-/// flight ask for it; back in view, the next frame is drawn at once.
-void runFrames(FrameHost& host, const std::function<void(double seconds)>& step);
+/// Runs the engine's frames until the game asks to exit, giving `step` the seconds since the last: as the
+/// clock has moved, and as the game moves, which after a stall goes on from where it was instead of leaping.
+/// A frame follows the last no sooner than the display can show it, whether or not the display makes it
+/// wait. While the window is not shown nothing is drawn, and `step` runs only when the game's timers or its
+/// requests in flight ask for it; back in view, the next frame is drawn at once.
+void runFrames(FrameHost& host, const std::function<void(double seconds, double clockSeconds)>& step);
 
 /// Frames a second where the display does not say.
 inline constexpr double usualRefreshRate = 60;

@@ -105,7 +105,7 @@ void Window::setIcon(const Pixels& icon) {
     SDL_FreeSurface(surface);
 }
 
-void Window::run(const std::function<void(double)>& step) {
+void Window::run(const std::function<void(double, double)>& step) {
     runFrames(*this, step);
 }
 

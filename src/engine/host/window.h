@@ -39,7 +39,7 @@ public:
     void setIcon(const Pixels& icon);
 
     /// Runs the engine's frames, as `runFrames` does, until the window is closed or the game asks to exit.
-    void run(const std::function<void(double seconds)>& step);
+    void run(const std::function<void(double seconds, double clockSeconds)>& step);
     /// As minimizing and restoring it do.
     void setShown(bool shown);
 

@@ -34,6 +34,7 @@ struct Node::Activity {
     std::vector<std::unique_ptr<Running>> actions;
     ActionId lastId = 0;
     TimerList timers;
+    TimerList clockTimers;
 };
 
 struct Node::TouchHandlers {
@@ -320,12 +321,28 @@ Timer Node::everyFrame(Callback<float>::Function function) {
     return timers().everyFrame({this, std::move(function)});
 }
 
+TimerList& Node::clockTimers() {
+    return activity().clockTimers;
+}
+
+Timer Node::everyOnClock(double seconds, Callback<>::Function function) {
+    return clockTimers().every(seconds, {this, std::move(function)});
+}
+
+Timer Node::everySecondOnClock(Callback<>::Function function) {
+    return clockTimers().everyCatchingUp(1, {this, [this, function = std::move(function)] {
+                                                 if (onStage_) function();
+                                             }});
+}
+
 void Node::collectActive(std::vector<Node*>& nodes) {
-    if (activity_ && !(activity_->actions.empty() && activity_->timers.empty())) nodes.push_back(this);
+    if (activity_ &&
+        !(activity_->actions.empty() && activity_->timers.empty() && activity_->clockTimers.empty()))
+        nodes.push_back(this);
     for (Node* node : children_) node->collectActive(nodes);
 }
 
-void Node::advance(double seconds) {
+void Node::advance(double seconds, double clockSeconds) {
     constexpr double slack = 1e-6;
     auto& actions = activity_->actions;
     for (size_t i = 0, count = actions.size(); i < count && onStage_; ++i) {
@@ -339,6 +356,7 @@ void Node::advance(double seconds) {
     }
     std::erase_if(actions, [](const auto& running) { return running->stopped; });
     if (onStage_) activity_->timers.advance(seconds);
+    if (onStage_) activity_->clockTimers.advance(clockSeconds);
 }
 
 void Node::onTap(Callback<> callback) {

@@ -167,6 +167,14 @@ public:
     Timer after(double seconds, Callback<>::Function function);
     Timer every(double seconds, Callback<>::Function function);
     Timer everyFrame(Callback<float>::Function function);
+    /// Timers on the clock, for what tells the time: they ignore the time scale, and a slow frame is not
+    /// shortened for them as it is for actions and the timers above.
+    TimerList& clockTimers();
+    Timer everyOnClock(double seconds, Callback<>::Function function);
+    /// Once for every second of the clock, and after a slow frame once for each second that it took, so
+    /// that what counts the seconds keeps to the clock. A second that takes the node off the stage is the
+    /// last.
+    Timer everySecondOnClock(Callback<>::Function function);
 
     // Touches.
 
@@ -248,7 +256,7 @@ private:
 
     Activity& activity();
     void collectActive(std::vector<Node*>& nodes);
-    void advance(double seconds);
+    void advance(double seconds, double clockSeconds);
     void render(DrawList& list, const DrawState& parentState, Cover& cover) const;
     /// Whether the node, as it stands now, paints the whole screen opaque.
     bool hidesAll(const DrawList& list) const;

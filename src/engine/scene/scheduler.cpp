@@ -1,6 +1,7 @@
 #include "engine/scene/scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/base/current.h"
@@ -19,6 +20,7 @@ struct Timer::State {
     double remaining = 0;
     double period = 0;
     bool repeats = false;
+    bool catchesUp = false;
     bool ended = false;
 
     bool active() const { return !ended && (onDue || onFrame); }
@@ -27,6 +29,10 @@ struct Timer::State {
         if (onFrame) return onFrame(static_cast<float>(seconds));
         remaining -= seconds;
         if (remaining > slack) return;
+        if (catchesUp) {
+            for (; remaining <= slack && active(); remaining += period) onDue();
+            return;
+        }
         remaining = remaining + period > 0 ? remaining + period : period;
         ended = !repeats;
         onDue();
@@ -50,6 +56,14 @@ Timer TimerList::every(double seconds, Callback<> callback) {
     return add({.onDue = std::move(callback), .remaining = seconds, .period = seconds, .repeats = true});
 }
 
+Timer TimerList::everyCatchingUp(double seconds, Callback<> callback) {
+    return add({.onDue = std::move(callback),
+                .remaining = seconds,
+                .period = seconds,
+                .repeats = true,
+                .catchesUp = seconds > 0});
+}
+
 Timer TimerList::everyFrame(Callback<float> callback) {
     return add({.onFrame = std::move(callback)});
 }
@@ -65,11 +79,20 @@ void TimerList::cancelAll() {
 }
 
 void TimerList::advance(double seconds) {
+    time_ += seconds;
     // By index and up to the old end: what a callback adds waits for the next frame.
     for (size_t i = 0, count = timers_.size(); i < count; ++i) {
         if (timers_[i]->active()) timers_[i]->advance(seconds);
     }
     std::erase_if(timers_, [](const auto& timer) { return !timer->active(); });
+}
+
+bool TimerList::reached(double time) const {
+    return time_ + slack >= time;
+}
+
+int TimerList::secondsUntil(double time) const {
+    return reached(time) ? 0 : static_cast<int>(std::ceil(time - time_ - slack));
 }
 
 double TimerList::nextDue() const {
@@ -80,11 +103,11 @@ double TimerList::nextDue() const {
     return due;
 }
 
-double Scheduler::step(double realSeconds) {
-    const double seconds = realSeconds * timeScale_;
-    realTime_.advance(realSeconds);
-    advance(seconds);
-    return seconds;
+double Scheduler::step(double seconds, double clockSeconds) {
+    const double gameSeconds = seconds * timeScale_;
+    realTime_.advance(clockSeconds);
+    advance(gameSeconds);
+    return gameSeconds;
 }
 
 Scheduler& scheduler() {

@@ -129,22 +129,30 @@ void Stage::enterPendingScene() {
     scene_->enterStage();
 }
 
-void Stage::advance(double seconds) {
+void Stage::advance(double seconds, double clockSeconds) {
     if (!scene_) return;
     // Actions read where their nodes are when they start.
     scene_->settle();
     activeNodes_.clear();
     scene_->collectActive(activeNodes_);
-    for (Node* node : activeNodes_) node->advance(seconds);
+    for (Node* node : activeNodes_) node->advance(seconds, clockSeconds);
 }
 
-double Stage::nextTimerDue() const {
+double Stage::nextDue(TimerList& (Node::*list)()) const {
     double due = std::numeric_limits<double>::infinity();
     if (!scene_) return due;
     std::vector<Node*> nodes;
     scene_->collectActive(nodes);
-    for (Node* node : nodes) due = std::min(due, node->timers().nextDue());
+    for (Node* node : nodes) due = std::min(due, (node->*list)().nextDue());
     return due;
+}
+
+double Stage::nextTimerDue() const {
+    return nextDue(&Node::timers);
+}
+
+double Stage::nextClockTimerDue() const {
+    return nextDue(&Node::clockTimers);
 }
 
 void Stage::draw(DrawList& list) {

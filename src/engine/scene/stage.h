@@ -68,9 +68,13 @@ public:
     void clear();
 
     void enterPendingScene();
-    void advance(double seconds);
+    /// Moves actions and node timers on by `seconds` of game time, and the nodes' timers on the clock by
+    /// `clockSeconds`.
+    void advance(double seconds, double clockSeconds);
     /// Seconds of game time until a timer of a node on the stage is due; infinite when none waits.
     double nextTimerDue() const;
+    /// Seconds until a timer on the clock of a node on the stage is due; infinite when none waits.
+    double nextClockTimerDue() const;
     void draw(DrawList& list);
 
     void press(Vec2 position);
@@ -89,6 +93,8 @@ public:
     Signal<bool> foregroundChanged;
 
 private:
+    double nextDue(TimerList& (Node::*list)()) const;
+
     Size screenSize_;
     Owned<> scene_;
     Owned<> pendingScene_;

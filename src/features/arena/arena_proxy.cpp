@@ -55,10 +55,11 @@ void ArenaProxy::fightAgain(Callback<std::optional<int>> onFailure) {
     retryFailed_ = std::move(onFailure);
     send(ArenaFightRequest{{.low = static_cast<uint32_t>(cache().Fight->curFightRank)}});
     retryWatch_.cancel();
-    retryWatch_ = scheduler().realTime().every(1, {this, [this, left = std::make_shared<int>(retrySeconds)] {
-                                                       if (--*left == 0 || !isConnect())
-                                                           endRetry(std::nullopt);
-                                                   }});
+    TimerList& timers = scheduler().realTime();
+    retryWatch_ = timers.every(1, {this, [this, deadline = timers.time() + retrySeconds] {
+                                       if (scheduler().realTime().reached(deadline) || !isConnect())
+                                           endRetry(std::nullopt);
+                                   }});
 }
 
 void ArenaProxy::endRetry(std::optional<int> code) {

@@ -62,7 +62,7 @@ void LoginView::init() {
 
     history_ = loadLoginHistory();
     xmlHttpRequest();
-    every(retrySeconds, [this] {
+    everyOnClock(retrySeconds, [this] {
         if (httpConnect_ == HttpState::failed) xmlHttpRequest();
     });
     stage().foregroundChanged.connect(this, [this](bool foreground) {
