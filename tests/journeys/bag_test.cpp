@@ -9,6 +9,7 @@
 #include "conf/format.h"
 #include "conf/item.h"
 #include "conf/props.h"
+#include "engine/text/label.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scroll_view.h"
 #include "features/bag/change_name_view.h"
@@ -77,6 +78,39 @@ TEST_F(BagJourney, UsingAStaminaPropShrinksTheStackAndKeepsTheScrollOffset) {
         run(2);
         look(fmt::format("PackView-{}", tab));
     }
+}
+
+TEST_F(BagJourney, ARowScrolledOntoAnotherItemShowsNoTimeOfTheOneBefore) {
+    loginAs("veteran");
+    give(props::playerRenameCard, 1);
+    openBag();
+    const auto timed = [](int mId) {
+        for (const auto& [index, item] : cache().Pack->getTypePackInfo(pack_type::PRO)) {
+            if (item->mId == mId && (item->propertys.contains(item_property::secondsLeft) ||
+                                     item->propertys.contains(item_property::secondsElapsed)))
+                return true;
+        }
+        return false;
+    };
+    const auto& list = node<TableView>("PackView/ListView");
+    // The rows in sight, and how many of them show a time left.
+    const auto rowsInSight = [&] {
+        int rows = 0, timers = 0;
+        for (size_t index = 0; index < 200; ++index) {
+            const Node* shown = list.row(index);
+            if (!shown) continue;
+            ++rows;
+            const auto& line = shown->child<Label>("Text_message");
+            if (!line.visible() || !line.text().starts_with(tr("CONTEST_DEC1"))) continue;
+            ++timers;
+            EXPECT_TRUE(timed(shown->tag())) << nameOf(shown->tag()) << " shows " << line.text();
+        }
+        return std::pair(rows, timers);
+    };
+    EXPECT_GT(rowsInSight().second, 0) << "the bag opens on a timed prop";
+    row("PackView/ListView", nameOf(PRO_USE_TL[2]));
+    run(2);
+    EXPECT_GT(rowsInSight().first, 3);
 }
 
 TEST_F(BagJourney, TheRedPacketButtonLeavesTheBagsButtonsFree) {

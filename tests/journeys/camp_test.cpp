@@ -114,6 +114,7 @@ TEST_F(Camp, ASearchCutOffByALostConnectionEndsInTheServersRecordOnceItIsBack) {
     tap("CampMain/Button_fight");
     run(2);
     EXPECT_TRUE(node("CampMain/Counter").visible());
+    EXPECT_EQ(text("CampMain/Counter/Text_counter"), "2") << "the search counts its seconds";
     command("drop");
     runUntil([&] { return shows(tr("NET_MGR_DESC1")); }, "the network dialog");
     tapText(tr("NET_MGR_DESC2"));

@@ -69,7 +69,7 @@ void EatChickenView::setTimeData(const MealStateReply& reply) {
     if (reply.isGet == collectable) return setButton(true);
     setButton(false);
     child("Panel_time").setVisible(true);
-    question_ = every(1, [this] {
+    question_ = everySecondOnClock([this] {
         if (++waited_ < lastTime_) return;
         question_.cancel();
         proxy().eatChicken->reqInfo();

@@ -78,7 +78,7 @@ void ActiveNewBag::init() {
     }
     onTap("Button_bag_2_0", [this] { onbtnReflash(); });
     onTap("Button_9", [this] { onbtnRecharge(); });
-    tick_ = every(1, [this] { changeTimes(); });
+    tick_ = everySecondOnClock([this] { changeTimes(); });
 }
 
 Node& ActiveNewBag::bagButton(int bag) const {

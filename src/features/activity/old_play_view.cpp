@@ -37,7 +37,7 @@ void OldPlayProxy::add_516168(const ComebackClaimReply& reply) {
 
 void OldPlayView::init() {
     child("List").setVisible(false);
-    every(1, [this] { tick(); });
+    everyOnClock(1, [this] { tick(); });
 }
 
 void OldPlayView::setData(int comeBackDay, const std::vector<int32_t>& states) {

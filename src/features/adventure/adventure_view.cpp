@@ -85,7 +85,7 @@ void AdventureView::init() {
     label("Text_burst").setText(globals().g_ios_state == 0 ? tr("ADVENTURE_DEC7") : tr("ADVENTURE_DEC6"));
     setData();
     speak(&AdventureRow::normal);
-    every(1, [this] { showTickets(); });
+    everyOnClock(1, [this] { showTickets(); });
     after(0.1, [this] {
         constexpr int fireflies = 404838;
         show_->startBob();

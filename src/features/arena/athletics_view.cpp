@@ -172,7 +172,7 @@ void AthleticsView::writeAttempts() {
 
 void AthleticsView::startCountdown() {
     countdownTimer_.cancel();
-    countdownTimer_ = every(1, [this] { tick(); });
+    countdownTimer_ = everySecondOnClock([this] { tick(); });
 }
 
 void AthleticsView::tick() {

@@ -107,6 +107,7 @@ void PackPanle::fill() {
 void PackPanle::reset(const ItemRow& row) {
     row_.setTag(item_->mId);
     row_.timers().cancelAll();
+    row_.clockTimers().cancelAll();
     for (const char* part : {"Text_about", "Text_message", "Stats", "Image_mark", "Image_type",
                              "Button_Using", "Button_Using10"}) {
         row_.child(part).setVisible(false);
@@ -166,7 +167,7 @@ void PackPanle::showMessageLine(const ItemRow& row) {
             line.setVisible(seconds > 0);
         };
         showTime();
-        row_.every(1, showTime);
+        row_.everyOnClock(1, showTime);
     } else if (row.is_limit != 0) {
         line.setText(tr("PACK_COUT", std::max(row.is_limit - cache().Pack->getusenums(row.id), 0)));
         line.setVisible(true);

@@ -64,7 +64,7 @@ void DWorldBossView::init() {
         proxy().BigWorld->send_128018({.gridId = cache().BigWorld->getBossValue().gridId});
     });
     onTap("Button_attack", [this] { attack(); });
-    every(1, [this] { tick(); });
+    everySecondOnClock([this] { tick(); });
 }
 
 void DWorldBossView::setData() {

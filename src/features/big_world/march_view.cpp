@@ -31,7 +31,7 @@ void DWorldToWarView::init() {
         if (openVehicleDialog(vehicles_->chosenLine())) closeSelfView();
     });
 
-    every(1, [this] {
+    everyOnClock(1, [this] {
         showCharges();
         setPower();
     });

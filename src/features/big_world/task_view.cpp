@@ -20,7 +20,7 @@ void DWorldTasks::init() {
     label("Text_count").setText(tr("RES_BIG_97", 0));
     label("Text_power").setText(tr("RES_BIG_98", 0));
     setData();
-    every(1, [this] { changeTimes(); });
+    everyOnClock(1, [this] { changeTimes(); });
 }
 
 void DWorldTasks::setData() {

@@ -202,7 +202,7 @@ void DWorldMainView::init() {
     onTap("Button_boss", [] { mgr().ViewMgr->showView(_viewname::DWORLD_BOSS_TASK); });
     updateMoney();
     setRedPoint();
-    every(1, [this] { tick(); });
+    everySecondOnClock([this] { tick(); });
     // What was asked on a lost connection, such as where an own march has arrived, is never answered.
     mgr().NetMgr->resumed.connect(this, [this] {
         requestAgain();

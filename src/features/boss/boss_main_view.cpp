@@ -40,7 +40,7 @@ void BossMainView::init() {
     onTap("Button_inspire", [] { mgr().ViewMgr->showView(_viewname::BOSS_GUWU); });
     onTap("Button_fight", [] { proxy().battle->onSFight(BossFightRequest{}); });
     child<CheckBox>("CheckBox_auto").onChange({this, [this](bool selected) { checkBoxCallback(selected); }});
-    every(1, [this] { changeTimes(); });
+    everySecondOnClock([this] { changeTimes(); });
 }
 
 void BossMainView::setData() {

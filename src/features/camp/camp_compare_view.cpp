@@ -81,7 +81,7 @@ void CampCompareView::showList(int camp) {
 void CampOverView::init() {
     onTap("Shade", [this] { onCloseSelfView(); });
     onTap("Button_replay", [this] { onbtnSeeWar(); });
-    every(1, [this] { changeTimes(); });
+    everySecondOnClock([this] { changeTimes(); });
 }
 
 void CampOverView::changeTimes() {

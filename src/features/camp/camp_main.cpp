@@ -117,7 +117,7 @@ void CampMain::init() {
     label("Text_wins").setText(tr("DEC_ERR_46", 0));
     label("Text_losses").setText(tr("DEC_ERR_53", 0));
     setWarStatue(false);
-    every(1, [this] { changeTimes(); });
+    everySecondOnClock([this] { changeTimes(); });
     // A match or a duel sought on a lost connection is never answered: the record says where it stands.
     mgr().NetMgr->resumed.connect(this, [] { proxy().Camp->send120101(); });
 }
@@ -241,8 +241,9 @@ void CampMain::run() {
     setWarStatue(false);
     cancelCall();
     sprite("Counter/Image_counter").setImage("image.CAMP5");
-    counter_ = every(1, [this, ticks = 0]() mutable {
-        label("Counter/Text_counter").setNumber(++ticks);
+    // Shared, as a timer's function is copied for each call.
+    counter_ = everySecondOnClock([this, ticks = std::make_shared<int>(0)] {
+        label("Counter/Text_counter").setNumber(++*ticks);
         child("Counter").setVisible(true);
     });
 }
@@ -253,8 +254,8 @@ void CampMain::runDead(int seconds) {
     setWarStatue(false);
     cancelCall();
     sprite("Counter/Image_counter").setImage("image.CAMP13");
-    counter_ = every(1, [this, seconds, ticks = 0]() mutable {
-        if (++ticks >= seconds) {
+    counter_ = everySecondOnClock([this, seconds, ticks = std::make_shared<int>(0)] {
+        if (++*ticks >= seconds) {
             cancelCall();
             const CampInfoReply* data = cache().Camp->getData();
             if (data && data->selfUserInfo.autoMatchStatu > 0) {
@@ -263,7 +264,7 @@ void CampMain::runDead(int seconds) {
             }
             return setWarStatue(!isOver());
         }
-        label("Counter/Text_counter").setNumber(seconds - ticks + 1);
+        label("Counter/Text_counter").setNumber(seconds - *ticks + 1);
         child("Counter").setVisible(true);
     });
 }

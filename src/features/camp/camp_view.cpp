@@ -31,7 +31,7 @@ void CampView::init() {
     mgr().effect->playOn(child("Effect"), entryEffect);
     onTap("Button_rules", [] { showRules(campRules); });
     onTap("Button_join", [this] { onbtnCanzhan(); });
-    every(1, [this] { changeTimes(); });
+    everySecondOnClock([this] { changeTimes(); });
 }
 
 void CampView::setData() {

@@ -64,7 +64,7 @@ void HornTipsView::init() {
     if (const auto saved = savedHome()) placeHome(*saved);
     button.onTouch({this, [this](const Touch& touch) { onButtonTouch(touch); }});
     if (cache().Player->getLevel() >= res::kai::showMainRedBag) redBagData_ = cache().Redbag->getShowData();
-    every(1, [this] { dailyReset(); });
+    everyOnClock(1, [this] { dailyReset(); });
 }
 
 void HornTipsView::placeHome(Vec2 position) {

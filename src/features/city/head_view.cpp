@@ -33,7 +33,7 @@ void HeadView::init() {
     button("Button_recharge").setTouchable(!globals().banshu);
     child("Button_recharge/Image_plus").setVisible(!globals().banshu);
     child("Image_vip").setVisible(globals().g_ios_state != 0);
-    every(1, [this] { changeTimes(); });
+    everyOnClock(1, [this] { changeTimes(); });
     cache().Player->headChanged.connect(this, [this] { updateUi(); });
 }
 

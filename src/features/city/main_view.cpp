@@ -136,7 +136,7 @@ void MainView::init() {
     setRedPoint();
     hidbtn();
     setfirstStartServer();
-    every(1, [this] {
+    everyOnClock(1, [this] {
         changeTimes();
         setHaoLi();
     });

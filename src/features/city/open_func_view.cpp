@@ -67,7 +67,7 @@ void OpenFuncView::initData(int seconds) {
     showCard(toolSetting(toolCard).whole());
     time_ = seconds;
     tick();
-    every(1, [this] { tick(); });
+    everySecondOnClock([this] { tick(); });
 }
 
 void OpenFuncView::showCard(int mId) {

@@ -39,9 +39,26 @@ struct CountdownRules {
 /// `show` for a countdown that writes the time on a label of the same screen.
 Callback<int64_t>::Function showOn(Label& label, std::string (*format)(int64_t));
 
-/// A screen's own countdown, ticking once a second. Starting it again replaces the count before; it
-/// stops with the screen it was started on. A count that starts at 0 or below shows 0 and ends at the
-/// first tick.
+/// The whole seconds that the clock has counted since a moment, so that what a screen counts keeps to the
+/// clock however slow its frames are. They never go back, even when the clock is set back. Copies count
+/// together, as a timer's function is copied for each call.
+class ClockSeconds {
+public:
+    /// Counts from now.
+    ClockSeconds();
+    int64_t passed() const;
+
+private:
+    struct Count {
+        double start;
+        int64_t passed = 0;
+    };
+    std::shared_ptr<Count> count_;
+};
+
+/// A screen's own countdown, ticking once a second of the clock and showing what the clock says is left.
+/// Starting it again replaces the count before; it stops with the screen it was started on. A count that
+/// starts at 0 or below shows 0 and ends at the first tick.
 class Countdown {
 public:
     void start(Node& screen, int64_t seconds, CountdownRules rules);

@@ -28,7 +28,7 @@ void Contest_shopView::init() {
     label("Text_time").setText("0");
     showBadges();
     addShops();
-    every(1, [this] { countDown(); });
+    everySecondOnClock([this] { countDown(); });
     shops_.initClick(firstTab);
 }
 

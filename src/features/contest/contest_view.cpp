@@ -137,7 +137,7 @@ void ContestView::init() {
     for (const char* hidden :
          {"Button_baoming", "Panel_middle", "Panel_names", "Image_stage", "Panel_ticker", "Button_top"})
         child(hidden).setVisible(false);
-    every(1, [this] { changeTimes(); });
+    everyOnClock(1, [this] { changeTimes(); });
     // A stage's end asked for on a lost connection is never answered.
     mgr().NetMgr->resumed.connect(this, [] { proxy().Contest->sendContest(); });
     after(0.1, [this] {

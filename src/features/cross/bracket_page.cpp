@@ -67,7 +67,7 @@ void BracketPage<Record>::initBracket() {
         }
     }
     clearPage();
-    every(1, [this] { changeTimes(); });
+    everySecondOnClock([this] { changeTimes(); });
     // A round's end asked for on a lost connection is never answered.
     mgr().NetMgr->resumed.connect(this, [this] { askAgain(); });
 }

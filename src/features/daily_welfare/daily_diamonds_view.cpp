@@ -30,7 +30,7 @@ void Active_tianZS::init() {
     label("Text_1_1").setText("");
     child("Done").setVisible(false);
     onTap("Button_1", [] { proxy().dailyWelfare->send_116147(); });
-    every(1, [this] { tick(); });
+    everySecondOnClock([this] { tick(); });
     proxy().dailyWelfare->send_116146();
 }
 

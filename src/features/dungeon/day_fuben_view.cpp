@@ -49,7 +49,7 @@ void DayFubenView::init() {
     onTap("Button_rules", [] { showRules(rules); });
     onTap("Button_challenge", [this] { challenge(); });
     child<PageView>("Pages").onPageTurn({this, [this](size_t page) { select(page); }});
-    every(1, [this] { tick(); });
+    everySecondOnClock([this] { tick(); });
 }
 
 void DayFubenView::setData() {

@@ -132,7 +132,7 @@ void CashAwardView::add_516190(const CashInfoReply& reply) {
     if (const CashPeriod* period = entryAt(schedule_.periods, labelled_ + 1))
         label("Panel_18/Text_55").setText(cashPeriodLabel(*period));
     tick_.cancel();
-    tick_ = every(1, [this] { tick(); });
+    tick_ = everySecondOnClock([this] { tick(); });
 }
 
 void CashAwardView::showTime(int timeOfDay) {

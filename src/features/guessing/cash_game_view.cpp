@@ -106,7 +106,7 @@ void CashGameView::setData(int64_t leftTime) {
     labelled_ = schedule_.periodAt(now);
     showTime(now);
     tick_.cancel();
-    tick_ = every(1, [this] { tick(); });
+    tick_ = everySecondOnClock([this] { tick(); });
 }
 
 void CashGameView::showTime(int timeOfDay) {

@@ -98,7 +98,7 @@ void GuildDungeonPage::initShared() {
     onTap("Button_log", [] { mgr().ViewMgr->showView(_viewname::GUILD_ZHANJI); });
     onTap("Button_add", [this] { offerFights(); });
     label("Text_reset").setText("");
-    every(1, [this] { countDown(); });
+    everyOnClock(1, [this] { countDown(); });
     setRedPoint();
 }
 

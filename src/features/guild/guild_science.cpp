@@ -102,7 +102,7 @@ void GuildScience::init() {
     child("Blocker").setVisible(false);
     mgr().effect->playOn(child("CupGroup/Idle"), cupsEffect, idleClip);
     countDown();
-    every(1, [this] { countDown(); });
+    everyOnClock(1, [this] { countDown(); });
 }
 
 void GuildScience::countDown() {

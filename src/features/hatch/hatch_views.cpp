@@ -93,7 +93,7 @@ void HatchView::init() {
     onRefresh();
     egg(1).child("Text_1").setVisible(false);
     egg(1).child("LoadingBar_1").setVisible(false);
-    every(1, [this] { changeTimes(); });
+    everySecondOnClock([this] { changeTimes(); });
 }
 
 Node& HatchView::egg(int eggId) const {
@@ -257,7 +257,7 @@ void HatchStartView::setData(const HatchEggRecord& record) {
         start.setTitle(tr("ACT_HATCH_DESC4"));
     }
     tick_.cancel();
-    tick_ = every(1, [this] { changeTimes(); });
+    tick_ = everySecondOnClock([this] { changeTimes(); });
 }
 
 void HatchStartView::changeTimes() {

@@ -99,7 +99,7 @@ void DigMainFrame::init() {
     });
     setMode();
     startGuide();
-    every(1, [this] { everySecond(); });
+    everySecondOnClock([this] { everySecond(); });
 }
 
 IslandsRecord* DigMainFrame::shown() const {

@@ -92,7 +92,7 @@ void DigProgressView::init() {
     onTap("Button_get", [this] { collect(); });
     onTap("Button_help", [this] { help(); });
     onTap("Button_guard", [this] { askForGuard(); });
-    every(1, [this] { countDown(); });
+    everySecondOnClock([this] { countDown(); });
 }
 
 int DigProgressView::resource() const {

@@ -144,7 +144,7 @@ void LuckyStarView::keepData(const LuckyStarReply& reply) {
         ticking = true;
         timeTick();
         if (leftTime <= 0) return;
-        timeSchedual = every(1, [this] { timeTick(); });
+        timeSchedual = everySecondOnClock([this] { timeTick(); });
     } else if (leftTime <= 0) {
         timeSchedual.cancel();
         return G_mainView();

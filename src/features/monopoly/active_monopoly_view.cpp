@@ -318,7 +318,7 @@ void ActiveMonopolyView::scrollToScrollView(double seconds) {
 void ActiveMonopolyView::setSchedule() {
     label("Image_att/Text_time_2").setText(setTimeTick());
     countdown_.cancel();
-    if (*remaining_ > 0) countdown_ = every(1, [this] { refreshTextTime(); });
+    if (*remaining_ > 0) countdown_ = everySecondOnClock([this] { refreshTextTime(); });
 }
 
 std::string ActiveMonopolyView::setTimeTick() {

@@ -41,7 +41,7 @@ int64_t property(int id) {
 void RoleView::init() {
     bindButtons();
     updateUi();
-    every(1, [this] { showCounters(); });
+    everyOnClock(1, [this] { showCounters(); });
     cache().Player->vipChanged.connect(this, [this] { updateUi(); });
     proxy().Radio->send101009();
     hideWhatIsUnderReview();

@@ -135,7 +135,7 @@ void ShopView::init() {
     showFirstReward();
 
     tabs_.initClick(initArg() >= mysteryPage && initArg() <= rechargePage ? initArg() : mysteryPage);
-    every(1, [this] { countDown(); });
+    everyOnClock(1, [this] { countDown(); });
     cache().Player->rechargeChanged.connect(this, [this] { initRecharge(); });
 }
 

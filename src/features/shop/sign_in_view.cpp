@@ -25,7 +25,7 @@ void SignInView::init() {
     onTap("btn_login_get", [this] {
         if (state_.awardState == SignInState::claimable) proxy().signIn->reqAwardItems(state_.currDay);
     });
-    midnightWatch_ = every(1, [this, opened = wallClock().now()] {
+    midnightWatch_ = everyOnClock(1, [this, opened = wallClock().now()] {
         if (wallClock().sameDay(opened, wallClock().now())) return;
         midnightWatch_.cancel();
         proxy().signIn->reqSignInfo();

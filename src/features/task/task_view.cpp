@@ -99,7 +99,7 @@ void TaskView::init() {
             mgr().ViewMgr->showView(_viewname::TASK_GET_HY).setData(chest, stateOfChest(chest));
         }));
     }
-    every(1, [this] { countDown(); });
+    everySecondOnClock([this] { countDown(); });
     tabs_.initClick(tasksTab);
 }
 

@@ -62,7 +62,7 @@ void AwardRankView::init() {
     onTap("Panel_1/Button_1_0", [] { proxy().LuckyLottery->send_116159(1); });
     onTap("Panel_1/Button_2", [] { proxy().LuckyLottery->onRequestLotteryRank(); });
     onTap("Panel_1/Button_2_0", [] { mgr().ViewMgr->showView(_viewname::GUIZE).showByName(rulesEntry); });
-    tick_ = every(1, [this] { tick(); });
+    tick_ = everySecondOnClock([this] { tick(); });
 }
 
 void AwardRankView::setData() {

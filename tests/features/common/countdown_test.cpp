@@ -76,5 +76,26 @@ TEST_F(CountdownTest, ARestartReplacesTheCountAndTheScreenTakesItAway) {
     EXPECT_EQ(shown.back(), 1) << "the count ends with its screen, and the replaced one stays stopped";
 }
 
+TEST_F(CountdownTest, KeepsToTheClockThroughSlowFramesAndAClockSetBack) {
+    const auto slowFrames = [this](int count, double seconds) {
+        for (int i = 0; i < count; ++i) {
+            clock.advance(seconds);
+            // A slow frame moves the game on by a tenth of a second at most.
+            step(std::min(seconds, 0.1), seconds);
+        }
+    };
+    start(10, AtZero::stay);
+    slowFrames(10, 0.5);
+    EXPECT_EQ(countdown.left(), 5);
+    slowFrames(2, 1.5);
+    EXPECT_EQ(countdown.left(), 2);
+    clock.advance(-60);
+    run(1);
+    EXPECT_EQ(countdown.left(), 2) << "a clock set back stops the count, and gives no seconds back";
+    clock.advance(60);
+    slowFrames(6, 0.5);
+    EXPECT_EQ(shown.back(), ended);
+}
+
 }  // namespace
 }  // namespace gb
