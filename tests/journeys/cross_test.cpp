@@ -162,6 +162,21 @@ TEST_F(Ladder, ARivalsCardIsAskedOfTheCrossServerAndOneGoneFromItsSeatClosesTheL
     EXPECT_TRUE(isOpen(_viewname::ATHLETICS_COMPARE));
 }
 
+TEST_F(Ladder, WhileAMatchIsSoughtTheWaitCountsOnEverySecond) {
+    loginAs("veteran");
+    enter();
+    tap("TestTipsView/Button_sure");
+    command(fmt::format("stall {}", CrossFightRequest::msgId));
+    tap("CrossMainView/Button_match");
+    const std::string waited = tr("RES_RES_12");
+    EXPECT_EQ(text("CrossMainView/Text_match_2"), waited + "1");
+    run(1);
+    EXPECT_EQ(text("CrossMainView/Text_match_2"), waited + "2");
+    run(3);
+    EXPECT_EQ(text("CrossMainView/Text_match_2"), waited + "5");
+    look("cross-ladder-matching");
+}
+
 TEST_F(Ladder, AMatchCutOffByALostConnectionEndsInTheServersRecordOnceItIsBack) {
     loginAs("veteran");
     enter();

@@ -15,6 +15,7 @@
 #include "engine/ui/controls.h"
 #include "features/battle/battle_gateway.h"
 #include "features/common/athletics_alert.h"
+#include "features/common/countdown.h"
 #include "features/common/guize_view.h"
 #include "features/common/screen.h"
 #include "features/cross/cross_proxy.h"
@@ -99,7 +100,7 @@ void CrossMainView::init() {
     onTap("Button_worship", [] { proxy().Cross->send_123007(); });
     onTap("Button_machine", [] { proxy().Cross->send_122001(); });
     showIdle();
-    every(1, [this] { showFights(); });
+    everyOnClock(1, [this] { showFights(); });
     // A match asked for on a lost connection is never answered, so the ladder asks for its record again.
     mgr().NetMgr->resumed.connect(this, [this] {
         resuming_ = true;
@@ -234,17 +235,19 @@ void CrossMainView::match() {
     if (data_->figthCount <= 0 && isPipei_) return offerFights();
     label("Text_match_1")
         .setText(tr("RES_RES_11") + std::to_string(rng().between(leastExpectedWait, mostExpectedWait)));
-    waited_ = 1;
-    label("Text_match_2").setText(tr("RES_RES_12") + std::to_string(waited_));
+    const auto showWaited = [this](int64_t seconds) {
+        label("Text_match_2").setText(tr("RES_RES_12") + std::to_string(seconds));
+    };
+    showWaited(1);
     for (const char* shown : {"Text_match_1", "Text_match_2"}) child(shown).setVisible(true);
-    counter_ =
-        every(1, [this] { label("Text_match_2").setText(tr("RES_RES_12") + std::to_string(++waited_)); });
     Button& button = this->button("Button_match");
     button.setEnabled(false);
     layouts().restyle(button, "disabled");
     child("Image_target").setVisible(false);
     child("Image_unknown").setVisible(false);
+    // Started after the scrolling, which stops the count of any match before.
     startScrolling();
+    counter_ = everyOnClock(1, [showWaited, clock = ClockSeconds()] { showWaited(1 + clock.passed()); });
     proxy().battle->onSFight(CrossFightRequest{});
 }
 

@@ -48,7 +48,6 @@ private:
     bool resuming_ = false;
     int maxCount_ = 0;
     bool isPipei_ = true;
-    int waited_ = 0;
     Timer counter_;
     std::vector<Weak<Node>> scrollers_;
 };
