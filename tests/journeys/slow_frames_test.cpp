@@ -1,4 +1,6 @@
 #include "engine/host/frame_loop.h"
+#include "features/activity/lucky_bags_view.h"
+#include "message/activity.h"
 #include "message/connection.h"
 #include "message/login.h"
 #include "net/net_mgr.h"
@@ -73,6 +75,24 @@ TEST_F(SlowFrames, AReconnectionGivesUpAfterThreeSeconds) {
     ASSERT_TRUE(failed);
     EXPECT_NEAR(*failed - *asked, 3, frameTakes + 0.01);
     EXPECT_EQ(mgr().NetMgr->netState(), net_state::break_line);
+}
+
+TEST_F(SlowFrames, AFrameOfSeveralSecondsAsksForTheLuckyBagsRenewalOnce) {
+    loginAs("veteran");
+    server->command(account, "clock midnight");
+    if (!find("MainView/haoLiBtn")) tap("MainTopLayerView/Tab_1");
+    tap("MainView/haoLiBtn");
+    tap("RichRankEntryView/Entry_3012");
+    view(_viewname::ACTIVENEWABAG);
+    const Owner test;
+    int answers = 0;
+    mgr().NetMgr->add(LuckyBagsReply::msgId, {&test, [&](const void*, const std::any&) { ++answers; }});
+    // The renewal falls due within this one frame, which catches up on several seconds.
+    constexpr double frameTook = 6;
+    clock.advance(frameTook);
+    step(0.1, frameTook);
+    run(0.5);
+    EXPECT_EQ(answers, 1);
 }
 
 }  // namespace

@@ -226,9 +226,12 @@ void ActiveNewBag::changeTimes() {
     }
     showTime(G_getTimeStr(record_->actLeftTime));
     if (--record_->zeroLeftTime <= 0) {
-        // Asked again each second until the renewal's answer comes.
+        // Asked again each second until the renewal's answer comes, and once only for the seconds that one
+        // slow frame caught up on.
         record_->zeroLeftTime = 0;
-        return proxy().Active->send_116155();
+        if (std::exchange(askedAt_, clockTimers().time()) < clockTimers().time())
+            proxy().Active->send_116155();
+        return;
     }
     label("Image_24_0_0/Text_7_0").setText(G_getTimeStr(record_->zeroLeftTime));
 }

@@ -58,6 +58,8 @@ private:
     /// The prize library of each cell of the pool; 0 for an empty cell.
     std::array<int, bagCount> cellLibraries_{};
     Timer tick_;
+    /// The clock's time when the renewal was last asked for.
+    double askedAt_ = -1;
 };
 
 namespace _viewname {

@@ -7,6 +7,8 @@
 #include "features/common/screen.h"
 #include "features/daily_welfare/daily_welfare_proxy.h"
 
+#include <utility>
+
 namespace gb {
 namespace {
 
@@ -73,7 +75,12 @@ void Active_tianZS::showDone() {
 void Active_tianZS::tick() {
     if (!data_) return;
     const int64_t now = cache().Player->getSeverTime();
-    if (!wallClock().sameDay(now, reference_)) return proxy().dailyWelfare->send_116146();
+    if (!wallClock().sameDay(now, reference_)) {
+        // A new day is asked for once, however many seconds one slow frame caught up on.
+        if (std::exchange(askedAt_, clockTimers().time()) < clockTimers().time())
+            proxy().dailyWelfare->send_116146();
+        return;
+    }
     Button& exchange = button("Button_1");
     if (--remainTime_ < 0) {
         remainTime_ = 0;

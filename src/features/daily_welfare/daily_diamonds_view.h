@@ -24,6 +24,8 @@ private:
     int64_t remainTime_ = 0;
     /// What the second counter shows: the diamonds of the next exchange.
     int64_t shownReceived_ = 0;
+    /// The clock's time when a new day was last asked for.
+    double askedAt_ = -1;
 };
 
 namespace _viewname {
