@@ -114,6 +114,8 @@ void addTroubleCommands(Rules& rules) {
     rules.command("resume", [](const Command& line) {
         for (Session* session : audience(line)) session->stalled = false;
     });
+    rules.command("lag MILLISECONDS",
+                  [](const Command& line) { world().replyLag = std::max(line.number(1), 0) / 1000.0; });
     rules.command("kick STATUS", [](const Command& line) {
         for (Session* session : audience(line)) session->kick(line.number(1));
     });

@@ -202,6 +202,11 @@ PropertyMap Role::changedProperties() const {
 }
 
 std::string Role::takeFrames(const std::string& reply) {
+    Frames frames = takeFramesAround(reply);
+    return frames.ahead + frames.reply;
+}
+
+Role::Frames Role::takeFramesAround(const std::string& reply) {
     std::string pushes;
     if (data_.holdings.money != told_.money) pushes += MsgPacket::createPacket(MoneyPush{.money = money()});
     for (const PackPush& push : packPushes(told_.items, data_.holdings.items, departed_))
@@ -210,7 +215,7 @@ std::string Role::takeFrames(const std::string& reply) {
         pushes += MsgPacket::createPacket(PropertyPush{.property = toWire(changed)});
     pushes += extraPushes_;
 
-    std::string frames = replyFirst_ ? reply + pushes : pushes + reply;
+    Frames frames = replyFirst_ ? Frames{.reply = reply + pushes} : Frames{.ahead = pushes, .reply = reply};
     markTold();
     return frames;
 }

@@ -117,6 +117,12 @@ public:
     void restore(RoleData data);
     /// The frames of all that the client has not been told, with `reply` in its place among them.
     std::string takeFrames(const std::string& reply);
+    /// The same frames, as those that go ahead of the reply and the reply with whatever follows it.
+    struct Frames {
+        std::string ahead;
+        std::string reply;
+    };
+    Frames takeFramesAround(const std::string& reply);
     /// The client has been given everything afresh.
     void markTold();
 

@@ -62,7 +62,8 @@ public:
                 .clock = ShiftedClock(clock),
                 .web = Web(options.httpPort, listener.port())},
           files_(programFolder(), options.dataFolder.empty() ? programFolder() : options.dataFolder),
-          random_(options.seed) {
+          random_(options.seed),
+          clock_(clock) {
         installFeatures(world.rules);
     }
 
@@ -88,7 +89,7 @@ public:
         const int32_t status = transact(role, work);
         if (role) commit(*role);
         for (Session& session : world.sessions) {
-            if (session.inGame) session.socket->send(session.role->takeFrames(""));
+            if (session.inGame) session.send(session.role->takeFrames(""), now());
         }
         return status;
     }
@@ -112,6 +113,8 @@ public:
     }
 
     Random& random() { return random_; }
+    /// On the clock that the console does not set, so that what waits keeps its time.
+    double now() const { return clock_.preciseNow(); }
 
     TcpListener listener;
     World world;
@@ -136,11 +139,17 @@ private:
         });
         if (status != status::ok) reply = refusalFrame(route ? route->reply : nullptr, status);
         if (session.role) commit(*session.role);
-        session.socket->send(session.inGame ? session.role->takeFrames(reply) : reply);
+        if (session.inGame) {
+            Role::Frames frames = session.role->takeFramesAround(reply);
+            session.send(std::move(frames.ahead), now());
+            session.send(std::move(frames.reply), now(), world.replyLag);
+        } else {
+            session.send(std::move(reply), now());
+        }
         // What the request sent to other players, such as a line of chat, reaches them now.
         for (Session& other : world.sessions) {
             if (&other != &session && other.inGame && other.role != session.role)
-                other.socket->send(other.role->takeFrames(""));
+                other.send(other.role->takeFrames(""), now());
         }
     }
 
@@ -151,6 +160,7 @@ private:
 
     Files files_;
     Random random_;
+    const Clock& clock_;
     std::optional<ConfRegistry> tables_;
 };
 
@@ -202,7 +212,10 @@ Web& Server::web() {
 void Server::poll() {
     auto& sessions = impl_->world.sessions;
     while (auto socket = impl_->listener.accept()) sessions.push_back({std::move(socket)});
-    for (Session& session : sessions) impl_->serve(session);
+    for (Session& session : sessions) {
+        session.sendDue(impl_->now());
+        impl_->serve(session);
+    }
     std::erase_if(sessions, [](const Session& session) { return session.closing; });
     for (const Web::Payment& payment : web().takePayments()) impl_->credit(payment);
 }

@@ -38,7 +38,8 @@ public:
 
     /// Accepts connections and answers all that has arrived.
     void poll();
-    /// Whether nothing is under way between the server and that client, in either direction.
+    /// Whether nothing is under way between the server and that client, in either direction. A reply that
+    /// the console's `lag` holds back is not under way before its time.
     bool inStepWith(const TcpSocket& client) const;
 
     /// Runs a console line, on an account's role when one is named. Returns what was wrong, or nothing.

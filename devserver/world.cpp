@@ -6,10 +6,25 @@
 namespace gb::dev {
 
 void Session::kick(int32_t status) {
+    for (const auto& [at, frames] : std::exchange(outgoing, {})) socket->send(frames);
     socket->send(MsgPacket::createPacket(ErrorPush{{status}}));
     role = nullptr;
     inGame = false;
     closing = true;
+}
+
+void Session::send(std::string frames, double now, double lag) {
+    if (frames.empty()) return;
+    outgoing.emplace_back(outgoing.empty() ? now + lag : std::max(now + lag, outgoing.back().first),
+                          std::move(frames));
+    sendDue(now);
+}
+
+void Session::sendDue(double now) {
+    while (!outgoing.empty() && outgoing.front().first <= now) {
+        socket->send(outgoing.front().second);
+        outgoing.pop_front();
+    }
 }
 
 void World::run(const Command& command) {

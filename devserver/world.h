@@ -27,8 +27,15 @@ struct Session {
     bool stalled = false;
     bool closing = false;
 
+    /// Frames that wait for their time to go out, each behind all that went before it.
+    std::deque<std::pair<double, std::string>> outgoing;
+
     /// Sends the error push with that status, and hangs up.
     void kick(int32_t status);
+    /// Sends the frames `lag` seconds after `now` on the clock, and not before what waits already.
+    void send(std::string frames, double now, double lag = 0);
+    /// Sends what waits, as far as its time has come.
+    void sendDue(double now);
 };
 
 /// What befalls the next request of some id.
@@ -70,6 +77,8 @@ struct World {
     std::shared_ptr<BigWorldMap> bigWorld;
 
     std::map<MsgId, Mishap> mishaps;
+    /// How long a reply goes out after the pushes ahead of it, in seconds.
+    double replyLag = 0;
     int32_t versionId = g_msg_version;
     std::string marquee;
 

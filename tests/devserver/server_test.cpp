@@ -244,6 +244,19 @@ TEST_F(StandIn, TheConsoleCausesTrouble) {
     server->command("ann", "auth 1");
     client->send(CommandRequest{"clock +60"});
     EXPECT_EQ(valueIn(client->last<PropertyPush>().property, SEVER_TIME), Driver::startTime + 60);
+
+    // A slow line: the pushes come at once, the reply and what follows it after the lag, in their order.
+    server->command("", "lag 300");
+    client->send(CommandRequest{"exp 1"});
+    EXPECT_EQ(client->ids(), Ids{PropertyPush::msgId});
+    client->send(HeartbeatRequest{});
+    EXPECT_EQ(client->ids(), Ids{});
+    clock.advance(0.3);
+    client->settle();
+    EXPECT_EQ(client->ids(), (Ids{CommandReply::msgId, HeartbeatReply::msgId}));
+    server->command("", "lag 0");
+    client->send(HeartbeatRequest{});
+    EXPECT_EQ(client->ids(), Ids{HeartbeatReply::msgId});
     client->send(CommandRequest{"kick 21090001"});
     EXPECT_EQ(client->last<ErrorPush>().status, status::accountBarred);
     EXPECT_FALSE(client->isOpen());
