@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "message/status.h"
 #include "net/net_mgr.h"
 
@@ -14,9 +16,11 @@ public:
 protected:
     BaseProxy() = default;
 
-    /// Makes `handler` the one handler of the reply or push that it takes.
+    /// Makes `handler` the one handler of the reply or push that it takes. A second proxy that takes the same
+    /// one would silently put the first out of work, whichever was built later, so it throws.
     template <class Proxy, class Message>
     void add(void (Proxy::*handler)(const Message&)) {
+        claim(Message::msgId);
         net_.add(Message::msgId,
                  {this, [this, handler](const void* message, const std::any&) {
                       (static_cast<Proxy*>(this)->*handler)(*static_cast<const Message*>(message));
@@ -32,6 +36,7 @@ protected:
             (static_cast<Proxy*>(this)->*handler)(*static_cast<const Message*>(message),
                                                   context ? *context : Context{});
         };
+        claim(Message::msgId);
         net_.add(Message::msgId, {this, call}, true);
     }
 
@@ -51,6 +56,10 @@ protected:
     }
 
 private:
+    void claim(MsgId msgId) const {
+        if (net_.takes(msgId)) throw std::logic_error(fmt::format("{} has a handler already", msgId));
+    }
+
     NetMgr& net_ = Current<NetMgr>::get();
 };
 

@@ -97,6 +97,11 @@ void NetMgr::add(MsgId msgId, Handler handler, bool takesContext) {
     msgs_[msgId] = {std::move(handler), takesContext};
 }
 
+bool NetMgr::takes(MsgId msgId) const {
+    const auto route = msgs_.find(msgId);
+    return route != msgs_.end() && route->second.handler;
+}
+
 bool NetMgr::takesContext(MsgId replyId) const {
     const auto route = msgs_.find(replyId);
     return route != msgs_.end() && route->second.takesContext;

@@ -52,6 +52,8 @@ public:
 
     /// Replaces the handler of that id. Proxies have a typed form of this.
     void add(MsgId msgId, Handler handler, bool takesContext = false);
+    /// Whether a handler whose owner still lives takes the replies or pushes of that id.
+    bool takes(MsgId msgId) const;
 
     /// Without a connection the request is dropped. The context goes to the handler of its reply.
     template <class Request>

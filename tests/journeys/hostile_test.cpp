@@ -368,6 +368,17 @@ private:
     std::unique_ptr<Relay> relay_;
 };
 
+/// Whatever the catalogue lets the server send, a proxy takes: a reply or push without one is lost without a
+/// word, and its screen waits for it or stays as it was.
+TEST_F(HostileLine, EveryReplyAndPushOfTheCatalogueHasItsProxy) {
+    launch();
+    std::vector<MsgId> untaken;
+    for (const auto& [id, definition] : MsgDef().messages()) {
+        if (!isRequest(id) && !mgr().NetMgr->takes(id)) untaken.push_back(id);
+    }
+    EXPECT_EQ(untaken, std::vector<MsgId>{});
+}
+
 /// The catalogue and the pages are dealt out among several tests, which run side by side.
 constexpr int shares = 8;
 

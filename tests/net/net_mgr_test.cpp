@@ -55,6 +55,11 @@ struct CountingProxy : BaseProxy {
     IntMap answers;
 };
 
+struct RoleProxy : BaseProxy {
+    RoleProxy() { add(&RoleProxy::onRole); }
+    void onRole(const RoleInfoReply&) {}
+};
+
 /// The test plays the server, over a real socket.
 class Connection : public testing::Test, protected Driver {
 protected:
@@ -118,6 +123,21 @@ TEST_F(Connection, RepliesMeetTheirRequestsInOrderUntilTheLineDrops) {
     frame();
     reply(PurchasesReply{.count = 40});
     EXPECT_EQ(counts.answers, (IntMap{{1, 10}, {2, 20}, {4, 40}}));
+}
+
+TEST_F(Connection, AReplyHasOneProxyAtATime) {
+    EXPECT_THROW(CountingProxy{}, std::logic_error) << "it would take the replies of the first";
+    connect();
+    counts.ask(1);
+    frame();
+    reply(PurchasesReply{.count = 10});
+    EXPECT_EQ(counts.answers, (IntMap{{1, 10}}));
+
+    // The proxies of a game built anew take over from those that are gone.
+    std::optional<RoleProxy> old{std::in_place};
+    old.reset();
+    EXPECT_FALSE(net.takes(RoleInfoReply::msgId));
+    EXPECT_NO_THROW(RoleProxy{});
 }
 
 TEST_F(Connection, AServerThatNeverPausesIsHeardAFrameAtATimeAndInFull) {

@@ -41,8 +41,10 @@ void installCross(Game& game) {
                   _viewname::CROSS_SHOP_SH, _viewname::CROSS_2_MIAN, _viewname::CROSS_2_WINNER,
                   _viewname::CROSS_2_REWARD, _viewname::CROSS_2_GUESS, _viewname::CROSS_2_GROUP,
                   _viewname::CROSS_2_VIEDO);
-    proxy().shop->events.soulGoodBought.connect(&game, [](int id) {
-        if (auto* shop = mgr().ViewMgr->get(_viewname::CROSS_SHOP_SH)) shop->buySuccess(id);
+    proxy().shop->events.bought.connect(&game, [](const ShopPurchase& purchase) {
+        const auto* row = std::get_if<SoulPurchaseRequest>(&purchase);
+        if (!row) return;
+        if (auto* shop = mgr().ViewMgr->get(_viewname::CROSS_SHOP_SH)) shop->buySuccess(row->itemId);
     });
     followThePlayer(game, *proxy().Radio);
 }

@@ -17,8 +17,10 @@ void installEventShops(Game& game) {
     shop.integralCountsArrived.connect(&game, [](const IntegralCountsReply& counts) {
         if (auto* points = mgr().ViewMgr->get(_viewname::ACTIVE_INTEGRAL)) points->setData(counts);
     });
-    shop.integralGoodBought.connect(&game, [](const IntegralPurchaseReply& purchase) {
-        if (auto* points = mgr().ViewMgr->get(_viewname::ACTIVE_INTEGRAL)) points->buySuccess(purchase);
+    shop.bought.connect(&game, [](const ShopPurchase& purchase) {
+        const auto* row = std::get_if<IntegralPurchaseReply>(&purchase);
+        if (!row) return;
+        if (auto* points = mgr().ViewMgr->get(_viewname::ACTIVE_INTEGRAL)) points->buySuccess(*row);
     });
 }
 

@@ -65,11 +65,13 @@ void ShopProxy::onGoods(const ShopReply& reply, const ShopRequest& request) {
 void ShopProxy::onBought(const PurchaseReply& reply, const PurchaseRequest& purchase) {
     if (reply.status != status::ok) return reportPurchaseRefusal(reply.status);
     G_TipsOfstr(tr("BUY_SUCCESS"));
-    if (purchase.stype == ShopKind::points) return events.pointGoodBought(purchase);
-    cache().Shop->updateShopInfo(purchase);
-    mgr().ViewMgr->closeView(_viewname::SHOP_BUY);
-    updateShopUI();
-    mgr().Guide->continueGuide__({1019, 1033, 1055});
+    if (purchase.stype != ShopKind::points) {
+        cache().Shop->updateShopInfo(purchase);
+        mgr().ViewMgr->closeView(_viewname::SHOP_BUY);
+        updateShopUI();
+        mgr().Guide->continueGuide__({1019, 1033, 1055});
+    }
+    events.bought(purchase);
 }
 
 void ShopProxy::onRefreshed(const ShopRefreshReply& reply, const ShopRefreshRequest& request) {
@@ -132,7 +134,7 @@ void ShopProxy::onGiftClaimed(const VipGiftReply& reply, const VipGiftRequest& r
 
 void ShopProxy::onSoulBought(const SoulPurchaseReply& reply, const SoulPurchaseRequest& request) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    events.soulGoodBought(request.itemId);
+    events.bought(request);
 }
 
 void ShopProxy::onIntegralCounts(const IntegralCountsReply& reply) {
@@ -142,7 +144,7 @@ void ShopProxy::onIntegralCounts(const IntegralCountsReply& reply) {
 
 void ShopProxy::onIntegralBought(const IntegralPurchaseReply& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
-    events.integralGoodBought(reply);
+    events.bought(reply);
 }
 
 }  // namespace gb

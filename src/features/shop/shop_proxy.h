@@ -1,22 +1,28 @@
 #pragma once
 
+#include <variant>
+
 #include "message/recharge.h"
 #include "message/shop.h"
 #include "net/base_proxy.h"
 
 namespace gb {
 
+/// A purchase that the server has granted, in whichever shop it was made: a page of the shop or the task
+/// page's point shop (by its `stype`), a row of the cross-coin shop, or a row of the event points shop with
+/// that row's purchases since.
+using ShopPurchase = std::variant<PurchaseRequest, SoulPurchaseRequest, IntegralPurchaseReply>;
+
 /// What the screens of the other shops hear from `ShopProxy` once a reply has been stored. Each is raised for
 /// a success only.
 struct ShopEvents {
-    /// The point shop's goods, and a purchase from it.
+    /// Every purchase that goes through the proxy, after the shop's own pages have taken theirs. Each shop's
+    /// screen picks its own.
+    Signal<const ShopPurchase&> bought;
+    /// The point shop's goods.
     Signal<const PointShopReply&> pointGoodsArrived;
-    Signal<const PurchaseRequest&> pointGoodBought;
-    /// A row of the cross-coin shop, by its id.
-    Signal<int> soulGoodBought;
-    /// The event points shop's counts, and a purchase of one of a row.
+    /// The event points shop's counts.
     Signal<const IntegralCountsReply&> integralCountsArrived;
-    Signal<const IntegralPurchaseReply&> integralGoodBought;
     /// The first recharge's reward, claimed and marked.
     Signal<> firstRewardClaimed;
     /// A tier of the first recharge, claimed.

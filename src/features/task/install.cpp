@@ -13,8 +13,10 @@ void installTask(Game& game) {
     shop.pointGoodsArrived.connect(&game, [](const PointShopReply& goods) {
         if (TaskView* tasks = mgr().ViewMgr->get(_viewname::TASK)) tasks->setData1(goods);
     });
-    shop.pointGoodBought.connect(&game, [](const PurchaseRequest& purchase) {
-        if (TaskView* tasks = mgr().ViewMgr->get(_viewname::TASK)) tasks->updatebuy(purchase);
+    shop.bought.connect(&game, [](const ShopPurchase& purchase) {
+        const auto* good = std::get_if<PurchaseRequest>(&purchase);
+        if (!good || good->stype != ShopKind::points) return;
+        if (TaskView* tasks = mgr().ViewMgr->get(_viewname::TASK)) tasks->updatebuy(*good);
     });
 }
 
