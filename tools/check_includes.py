@@ -42,9 +42,19 @@ def feature_of(path):
     return path.parts[2] if path.parts[:2] == ("src", "features") and len(path.parts) > 3 else None
 
 
+def is_navigation_header(name):
+    return name.startswith("features/navigation/") and name.endswith(".h")
+
+
 def common_may_include(name):
-    """What several features share stands below them all: features/common includes no other feature."""
-    return not name.startswith("features/") or name.startswith("features/common/")
+    """What several features share stands below them all: features/common includes no other feature, and reaches
+    their screens through the navigation's headers."""
+    return not name.startswith("features/") or name.startswith("features/common/") or is_navigation_header(name)
+
+
+def navigation_header_may_include(name):
+    """The navigation's headers, which every folder includes, include no feature but common/."""
+    return not name.startswith("features/") or name.startswith(("features/common/", "features/navigation/"))
 
 
 def included_feature(name):
@@ -58,7 +68,7 @@ def feature_may_include(feature, other, name):
     if other in (feature, "common") or feature == "navigation":
         return True
     if other == "navigation":
-        return name.endswith(".h")
+        return is_navigation_header(name)
     if feature not in RANK or other not in RANK:
         return False
     return RANK[other] < RANK[feature]
@@ -82,7 +92,10 @@ def faults_in(path):
         if bracket == '"' and not may_include(layer, name.split("/")[0]):
             yield f'{path}: {layer}/ may not include "{name}"'
         if bracket == '"' and feature_of(path) == "common" and not common_may_include(name):
-            yield f'{path}: features/common/ includes no other feature, not "{name}"'
+            yield f'{path}: features/common/ includes no other feature but the navigation\'s headers, not "{name}"'
+        navigation_header = feature_of(path) == "navigation" and path.suffix == ".h"
+        if bracket == '"' and navigation_header and not navigation_header_may_include(name):
+            yield f'{path}: the navigation\'s headers include no feature but common/, not "{name}"'
         if bracket == '"':
             yield from order_faults(path, name)
         if bracket == "<" and path.suffix == ".h" and layer != "devserver" and not LIGHT_HEADERS.fullmatch(name):

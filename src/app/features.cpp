@@ -6,7 +6,6 @@ namespace gb {
 void installBattle(Game&);
 void installCampaign(Game&);
 void installCommon(Game&);
-void installNavigation(Game&);
 void installPlayer(Game&);
 void installBag(Game&);
 void installProfile(Game&);
@@ -57,7 +56,6 @@ void installGuessing(Game&);
 
 void installFeatures(Game& game) {
     installCommon(game);
-    installNavigation(game);
     installPlayer(game);
     installLogin(game);
     installGuide(game);

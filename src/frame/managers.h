@@ -10,7 +10,6 @@ class BoneLoadMgr;
 class EffectMgr;
 class FightMgr;
 class GuideMgr;
-struct Jumps;
 class NetMgr;
 class SceneMgr;
 class SdkBridge;
@@ -27,7 +26,6 @@ struct Managers : Owner, Registry<Owner> {
     Slot<FightMgr> Fight;
     Slot<EffectMgr> effect;
     Slot<GuideMgr> Guide;
-    Slot<Jumps> jumps;
     Slot<SoundMgr> Sound;
     Slot<SdkBridge> sdk;
 };

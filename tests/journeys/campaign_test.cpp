@@ -8,7 +8,6 @@
 #include "features/bag/pack_view.h"
 #include "features/battle/fight_mgr.h"
 #include "features/battle/fight_win_view.h"
-#include "features/campaign/chapter_jump.h"
 #include "features/campaign/chapter_popups.h"
 #include "features/campaign/chapter_view.h"
 #include "features/campaign/copy_proxy.h"

@@ -22,6 +22,7 @@
 #include "features/common/item_cell.h"
 #include "features/formation/card_proxy.h"
 #include "features/navigation/item_details.h"
+#include "features/navigation/navigation.h"
 #include "features/player/level_up_view.h"
 #include "support/journey.h"
 

@@ -1,5 +1,8 @@
 #include "features/navigation/navigation.h"
 
+#include <functional>
+
+#include "cache/fortune.h"
 #include "cache/player.h"
 #include "conf/item.h"
 #include "engine/audio/audio.h"
@@ -22,6 +25,8 @@
 #include "features/shop/shop_view.h"
 #include "features/task/task_view.h"
 #include "features/tower/climb_tower_view.h"
+#include "frame/dialogs/noenought_view.h"
+#include "frame/dialogs/tips_view.h"
 #include "support/journey.h"
 
 namespace gb {
@@ -117,6 +122,32 @@ TEST_F(Navigation, StaminaThatCannotBePaidLeadsToTheRechargePage) {
     EXPECT_TRUE(isOnShopPage(ShopView::rechargePage));
     EXPECT_FALSE(isOpen(ROLE_BUY_TILI));
     EXPECT_EQ(cache().Player->getTili(), 0);
+}
+
+TEST_F(Navigation, EveryShortfallOfDiamondsOrVipLeadsToTheRechargePage) {
+    const struct {
+        const char* name;
+        std::function<void()> ask;
+        const char* sure;
+    } shortfalls[] = {
+        {"a refused VIP level", [] { G_TipsError(21420003); }, "TestTipsView/Button_sure"},
+        {"a reply short of diamonds", [] { G_TipsOfstr(tr("NO_ENOUGH_ZS")); }, "TestTipsView/Button_sure"},
+        {"a price short of diamonds", [] { G_TipsForNoEnough(money_type::diamonds); },
+         "TestTipsView/Button_sure"},
+        {"purchases used up", [] { recommendVip(tr("TIPS_BUYOVER")); }, "Noenoughtview/Button_sure"},
+    };
+    loginAs("veteran");
+    for (const auto& [name, ask, sure] : shortfalls) {
+        SCOPED_TRACE(name);
+        tap("MainView/Button_bag");
+        ASSERT_FALSE(isOpen(SHOP));
+        ask();
+        tap(sure);
+        EXPECT_TRUE(isOnShopPage(ShopView::rechargePage));
+        EXPECT_FALSE(isOpen(TIPS) || isOpen(NOENOUGHTVIEW));
+        G_mainView();
+        settle();
+    }
 }
 
 TEST_F(Navigation, AFullBagLeadsToTheWorkshopAndAFullRuneBagToTheRunes) {

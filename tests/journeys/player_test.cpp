@@ -13,7 +13,6 @@
 #include "engine/audio/audio.h"
 #include "features/arena/athletics_wipe_view.h"
 #include "features/battle/fight_mgr.h"
-#include "features/campaign/chapter_jump.h"
 #include "features/campaign/chapter_view.h"
 #include "features/city/main_view.h"
 #include "features/city/notices_view.h"

@@ -25,7 +25,13 @@ class Layers(unittest.TestCase):
     def test_an_include_that_points_up_or_from_common_into_a_feature_fails(self):
         cases = [
             ("src/features/common/tips.cpp", '#include "features/shop/shop_buy_view.h"\n', 1),
-            ("src/features/common/tips.h", '#include "features/navigation/navigation.h"\n', 1),
+            # The shared parts reach the screens above them through the navigation's headers only.
+            ("src/features/common/tips.h", '#include "features/navigation/navigation.h"\n', 0),
+            ("src/features/common/item_cell.cpp", '#include "features/navigation/item_details.h"\n', 0),
+            ("src/features/common/tips.cpp", '#include "features/navigation/jumps.cpp"\n', 1),
+            ("src/features/navigation/navigation.h", '#include "features/common/screen.h"\n', 0),
+            ("src/features/navigation/navigation.h", '#include "features/shop/shop_view.h"\n', 1),
+            ("src/features/navigation/item_details.h", '#include "features/bag/pack_view.h"\n', 1),
             ("src/features/common/activity_parts.cpp", '#include "features/bag/get_item_view.h"\n', 1),
             ("src/features/common/tips.cpp", '#include "features/common/screen.h"\n#include "frame/toast.h"\n', 0),
             ("src/features/shop/shop_view.cpp", '#include "features/shop/shop_proxy.h"\n', 0),

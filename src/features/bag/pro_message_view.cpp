@@ -9,7 +9,6 @@
 #include "features/activity/active_proxy.h"
 #include "features/bag/pack_view.h"
 #include "features/common/item_cell.h"
-#include "features/common/jumps.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
 
@@ -94,7 +93,7 @@ void ProMessageView::addStageSource(const ItemRow& row, int number) {
     Node& line = addSource(textAt(&row.jump_font, number), textAt(entryAt(row.jump_desc, number), 1),
                            [&source, stage, open] {
                                if (source.at(1).text() == "COPY_CHAPTER")
-                                   open ? mgr().jumps->stage(stage) : G_TipsOfstr(tr("FRUIT_DESC16"));
+                                   open ? G_GotoChapter(stage) : G_TipsOfstr(tr("FRUIT_DESC16"));
                            });
     line.child<Label>("Text_mode").setText(textAt(&row.mode, number));
     if (!open) line.child<Sprite>("Image_go").setImage("ui.lock");

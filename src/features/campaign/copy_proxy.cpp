@@ -2,7 +2,6 @@
 
 #include "cache/copy.h"
 #include "features/battle/battle_gateway.h"
-#include "features/campaign/chapter_jump.h"
 #include "features/campaign/chapter_popups.h"
 #include "features/campaign/chapter_view.h"
 #include "features/campaign/copy_view.h"

@@ -34,10 +34,6 @@ void showStat(Label& label, std::string_view key, int64_t value) {
 
 }  // namespace
 
-void openRebirth(const ItemRecord& record) {
-    mgr().ViewMgr->showView(_viewname::TUIVIEW).setData(record);
-}
-
 void TuiView::init() {
     proxy().Equipment->reborn.connect(
         this, [this](const PieceRebirthReply& reply) { onSeverCallBack(reply.index, reply.moneyJb); });

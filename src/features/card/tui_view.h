@@ -69,6 +69,4 @@ namespace _viewname {
 inline constexpr ViewName<TuiView> TUIVIEW{"TUIVIEW", "formation.TuiView"};
 }
 
-void openRebirth(const ItemRecord& record);
-
 }  // namespace gb

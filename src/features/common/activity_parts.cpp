@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "conf/activity/item_display.h"
-#include "features/common/jumps.h"
 #include "features/common/screen.h"
+#include "features/navigation/item_details.h"
 #include "message/records.h"
 
 namespace gb {
@@ -40,7 +40,7 @@ void setRewardCaption(Label& caption, int mId, int64_t amount) {
 }
 
 void openRewardTip(int mId) {
-    mgr().jumps->showItem(mId);
+    G_openItem(mId);
 }
 
 void stepDownCounter(int (PlayerCache::*get)() const, void (PlayerCache::*set)(int), int64_t by) {

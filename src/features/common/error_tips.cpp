@@ -1,7 +1,7 @@
 #include "features/common/tips.h"
 
 #include "conf/text.h"
-#include "features/common/jumps.h"
+#include "features/navigation/navigation.h"
 #include "frame/dialogs/tips_view.h"
 #include "frame/managers.h"
 #include "net/net_mgr.h"
@@ -62,8 +62,8 @@ void G_TipsError(int status) {
         case addressBanned: return mgr().NetMgr->errorMsg(status);
         case levelTooLow: return G_TipsOfstr(tr("SYS_OPNE_LV", levelNamedByTheTip));
         case loginExpired: return tell(tr("RES_RES_92"), {&mgr(), leaveForLogin});
-        case runeBagFull: return ask(tr("DEC_NEW_62"), {&mgr(), [] { mgr().jumps->lineupRunes(); }});
-        case vipTooLow: return ask(tr("DEC_NEW_61"), {&mgr(), [] { mgr().jumps->recharge(); }});
+        case runeBagFull: return ask(tr("DEC_NEW_62"), {&mgr(), showLineupRunes});
+        case vipTooLow: return ask(tr("DEC_NEW_61"), {&mgr(), [] { G_GoReCharge(); }});
         case baseMoved: return tell(tr("RES_BIG_102"));
     }
     const auto* toast = std::ranges::find(toasts, status, &StatusText::status);

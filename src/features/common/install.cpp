@@ -1,7 +1,6 @@
 #include "features/common/adv_get_item_view.h"
 #include "features/common/guize_view.h"
 #include "features/common/item_cell.h"
-#include "features/common/jumps.h"
 #include "features/common/materials_proxy.h"
 #include "features/common/pet_ui.h"
 #include "features/common/title_proxy.h"
@@ -10,7 +9,6 @@
 namespace gb {
 
 void installCommon(Game& game) {
-    mgr().create(mgr().jumps);
     game.addProxy(proxy().Materials);
     game.addProxy(proxy().Title);
     defineItemKinds();

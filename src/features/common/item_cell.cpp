@@ -4,8 +4,8 @@
 #include "conf/conf_mgr.h"
 #include "conf/item.h"
 #include "engine/ui/layout_kinds.h"
-#include "features/common/jumps.h"
 #include "features/common/screen.h"
+#include "features/navigation/item_details.h"
 
 namespace gb {
 namespace {
@@ -60,7 +60,7 @@ void ItemCell::setItem(int mId, int64_t amount, const PropertyMap* propertys) {
     if (amount > 0) setCorner(G_transFormMoney_w(amount));
     if (tips_)
         onTap({this, [this] {
-                   if (mId_) mgr().jumps->showItem(mId_);
+                   if (mId_) G_openItem(mId_);
                }});
 }
 

@@ -4,8 +4,8 @@
 #include "conf/item.h"
 #include "features/common/card_display.h"
 #include "features/common/item_cell.h"
-#include "features/common/jumps.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {
@@ -100,7 +100,7 @@ void offerRebirth(const ItemRecord& item, bool declinable, const Callback<>& lea
                                      {isCard ? tr("PROMOTEN_DEC5") : tr("COMPOSE_EQUIP_DEC2")}},
                         .sure = {&mgr(),
                                  [item, leaving] {
-                                     mgr().jumps->rebirth(item);
+                                     openRebirth(item);
                                      leaving();
                                  }},
                         .surestr = isCard ? tr("COMPOSE_CARD_SURE") : tr("COMPOSE_EQUIP_SURE")};

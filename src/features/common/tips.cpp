@@ -2,8 +2,8 @@
 
 #include "cache/fortune.h"
 #include "cache/pack.h"
-#include "features/common/jumps.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "frame/dialogs/noenought_view.h"
 #include "frame/toast.h"
 #include "message/login.h"
@@ -32,11 +32,11 @@ void closeAcquiringDialogs() {
 
 void goAndCompose() {
     closeAcquiringDialogs();
-    mgr().jumps->goTo({"COMPOSE", 0});
+    G_GoToView({"COMPOSE", 0});
 }
 
 void goAndRecharge() {
-    mgr().jumps->recharge();
+    G_GoReCharge();
     for (const std::string_view guildScreen : {"GUILD_LIST", "GUILD_CREATE"}) closeByKey(guildScreen);
     dismissByKey("DIG_JIASU_SECOND");
     dismissByKey("DIG_CHOOSE");
@@ -48,7 +48,7 @@ void G_TipsOfstr(std::string_view text) {
     if (text == tr("ACT_HATCH_DESC5")) return ask(std::string(text), {&mgr(), closeAcquiringDialogs});
     if (text == tr("NO_ENOUGH_PACK"))
         return ask(fmt::format("{},{}?", text, tr("NO_ENOUGH_COMPOSE")), {&mgr(), goAndCompose});
-    if (text == tr("NO_ENOUGH_ZS")) return ask(std::string(text), {&mgr(), [] { mgr().jumps->recharge(); }});
+    if (text == tr("NO_ENOUGH_ZS")) return ask(std::string(text), {&mgr(), [] { G_GoReCharge(); }});
     if (text != tr("MAIL_NOMOREMESSAGE")) showToast(text);
 }
 
@@ -73,7 +73,7 @@ void G_TipsForColorEquipEnough() {
 void recommendVip(std::string_view text, bool fresh) {
     const auto recharge = [](bool) {
         mgr().ViewMgr->closeView(_viewname::NOENOUGHTVIEW);
-        mgr().jumps->recharge();
+        G_GoReCharge();
     };
     ViewMgr& views = *mgr().ViewMgr;
     (fresh ? views.showTipsView(_viewname::NOENOUGHTVIEW) : views.showView(_viewname::NOENOUGHTVIEW))

@@ -8,11 +8,11 @@
 #include "features/common/absorb.h"
 #include "features/common/card_display.h"
 #include "features/common/item_cell.h"
-#include "features/common/jumps.h"
 #include "features/common/piece_display.h"
 #include "features/common/screen.h"
 #include "features/equipment/equipment_list_view.h"
 #include "features/equipment/equipment_proxy.h"
+#include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
 #include "frame/toast.h"
@@ -76,7 +76,7 @@ void StrengthenView::init() {
     onTap("Button_material", [this] { chooseMaterial(); });
     onTap("Button_refine", [this] { refine(); });
     onTap("Button_rebirth", [this] {
-        if (const ItemPtr piece = shown()) mgr().jumps->rebirth(*piece);
+        if (const ItemPtr piece = shown()) openRebirth(*piece);
     });
 }
 

@@ -6,7 +6,6 @@
 #include "conf/activity/activity_ids.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
-#include "features/common/jumps.h"
 #include "features/common/reward_cells.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
@@ -174,7 +173,7 @@ void CExchangeMsgView::confirm() {
     }
     if (data_.cost_crystal > purse.getCrystal()) {
         return ask(tr("ACTIVE_CRYSTALS_9"), bind([this] {
-                       mgr().jumps->activity(activity_id::crystalShop);
+                       openActivity(activity_id::crystalShop);
                        closeSelfView();
                    }));
     }

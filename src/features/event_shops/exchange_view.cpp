@@ -7,11 +7,11 @@
 #include "conf/item.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
-#include "features/common/jumps.h"
 #include "features/common/reward_cells.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/event_shops/event_shops_proxy.h"
+#include "features/navigation/navigation.h"
 
 namespace gb {
 namespace {
@@ -84,8 +84,7 @@ void ExchangeView::fillRow(Node& cell, const YearLimitRow& row) {
 void ExchangeView::exchange(const YearLimitRow& row) {
     mode_ = 1;
     if (tokensHeld(row.costItem) < row.costItem.amount) {
-        return ask(tr("ACTIVE_EXCHANGE_6"),
-                   bind([] { mgr().jumps->limitedActivity(activity_id::yearCelebration); }));
+        return ask(tr("ACTIVE_EXCHANGE_6"), bind([] { openLimitedActivity(activity_id::yearCelebration); }));
     }
     const int64_t left = std::max<int64_t>(int64_t{row.count} - madeOn(data_, row.id), 0);
     mgr()

@@ -4,6 +4,7 @@
 #include "features/activity/active_view.h"
 #include "features/campaign/copy_view.h"
 #include "features/card/pet_detail_view.h"
+#include "features/card/tui_view.h"
 #include "features/city/fuben_view.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/city/notices_view.h"
@@ -27,6 +28,7 @@ constexpr int activityTab = 6;
 constexpr int guildLevel = 35;
 /// The activity ids of the main hub are this plus the jump's argument.
 constexpr int firstActivity = 1000;
+constexpr int limitedHub = 3;
 
 void enterHubTile(int mode) {
     if (FubenView* hub = mgr().ViewMgr->get(_viewname::FUNBENVIEW)) hub->nextStep(mode);
@@ -112,6 +114,18 @@ void showLineupRunes() {
     G_mainView();
     if (Pages* scene = pages()) scene->changePageView(Pages::lineupPage);
     if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->CallbtnFuben();
+}
+
+void openActivity(int id) {
+    proxy().Active->reqSwitchState(id);
+}
+
+void openLimitedActivity(int id) {
+    proxy().Active->reqSwitchState(id, limitedHub);
+}
+
+void openRebirth(const ItemRecord& record) {
+    mgr().ViewMgr->showView(_viewname::TUIVIEW).setData(record);
 }
 
 void openHubMode(int mode) {

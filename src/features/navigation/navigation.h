@@ -3,9 +3,23 @@
 #include <cstdint>
 
 #include "conf/jump.h"
-#include "features/common/jumps.h"
 
 namespace gb {
+
+struct ItemRecord;
+
+// The one road by which a folder, the shared parts too, reaches a screen of a folder above it. The
+// navigation's sources define these; its headers include no other feature, so that every folder may include
+// them.
+
+/// A stage of the campaign.
+struct ChapterJump {
+    int chapter = 0;
+    /// The difficulty: 2 normal, 3 elite, 7 nightmare.
+    int level = 0;
+    /// The stage's position in its chapter.
+    int index = 0;
+};
 
 /// Opens the screen that a table's jump record names, and takes its follow-up steps.
 void G_GoToView(const JumpRecord& jump);
@@ -13,6 +27,16 @@ void G_GoToView(const JumpRecord& jump);
 void G_GoReCharge(int64_t diamonds = 0);
 /// Asks the server for the stamina offer, whose reply opens the dialog.
 void G_GoBuyTili();
+/// Shows that stage, loading its chapter first if need be.
+void G_GotoChapter(const ChapterJump& jump);
+/// The second half of that, once the chapter is known.
+void G_GotoChapterPrepare();
+/// An activity's screen in the main activity hub, once the server says which activities are open.
+void openActivity(int id);
+/// An activity's screen in the limited hub, likewise.
+void openLimitedActivity(int id);
+/// The rebirth of a card or a piece, which takes back its growth.
+void openRebirth(const ItemRecord& record);
 
 /// Back to the city, on tab 1.
 void G_mainView();

@@ -1,5 +1,3 @@
-#include "features/campaign/chapter_jump.h"
-
 #include "cache/copy.h"
 #include "cache/fight.h"
 #include "features/activity/rank_entry_view.h"
@@ -14,6 +12,7 @@
 #include "features/fruit/fruit_page_view.h"
 #include "features/navigation/navigation.h"
 #include "frame/pages.h"
+
 namespace gb {
 namespace {
 
