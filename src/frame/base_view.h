@@ -62,6 +62,10 @@ public:
     /// Counts the placings of views on a scene: a view placed later has a higher one.
     uint64_t placedAt() const { return placedAt_; }
 
+    /// Draws the screen from the model. A view hears the signals that it has connected only while it is
+    /// open, from its placing until it starts to close or to hide, and this runs when it is shown again
+    /// after one has passed it by, so that a view that follows a signal draws here all that the signal
+    /// changes.
     virtual void updateUi() {}
     /// What the layout's "Button_close" does.
     virtual void onCloseSelfView() { closeSelfView(); }

@@ -71,10 +71,14 @@ void ViewMgr::place(BaseView& view, Node& parent) {
     if (!held) return;
     parent.adopt(std::move(held));
     view.placedAt_ = ++placings_;
+    view.setListening(true);
+    // What it heard nothing of while it was hidden, it draws from the model now.
+    if (view.takeMissed()) view.updateUi();
     stackChanged();
 }
 
 void ViewMgr::hold(BaseView& view) {
+    view.setListening(false);
     if (view.parent() && get(view.registeredName_) == &view)
         views_[view.registeredName_].held = view.detach();
     stackChanged();
@@ -83,6 +87,7 @@ void ViewMgr::hold(BaseView& view) {
 void ViewMgr::hideView(std::string_view path) {
     BaseView* view = get(path);
     if (!view) return log::debug("{}不存在", path);
+    view->setListening(false);
     view->closeThen({view, [this, view] { hold(*view); }});
 }
 
@@ -93,6 +98,7 @@ void ViewMgr::closeView(std::string_view path) {
     const Entry entry = std::move(found->second);
     views_.erase(found);
     if (BaseView* view = entry.view.get()) {
+        view->setListening(false);
         view->closeThen({view, [view] {
                              view->onCloseHandler();
                              // A close handler may show again what the closing view had hidden.

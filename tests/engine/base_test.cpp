@@ -19,6 +19,53 @@ TEST(Callback, NeverRunsOnceItsOwnerHasGone) {
     EXPECT_EQ(handle.get(), nullptr);
 }
 
+TEST(Signal, PassesByAnOwnerThatDoesNotListenAndTellsItSo) {
+    Signal<int> changed;
+    Owner listener, other;
+    std::string heard;
+    changed.connect(&listener, [&](int value) { heard += fmt::format("{} ", value); });
+    changed.connect(&other, [&](int value) { heard += fmt::format("other {} ", value); });
+    // A timer's callback tied to the same owner runs on, as a closing screen's animation does.
+    const Callback<> timer{&listener, [&] { heard += "timer "; }};
+
+    changed(1);
+    EXPECT_FALSE(listener.takeMissed());
+    listener.setListening(false);
+    changed(2);
+    changed(3);
+    timer();
+    listener.setListening(true);
+    EXPECT_TRUE(listener.takeMissed());
+    EXPECT_FALSE(listener.takeMissed());
+    EXPECT_FALSE(other.takeMissed());
+    changed(4);
+    EXPECT_EQ(heard, "1 other 1 other 2 other 3 timer 4 other 4 ");
+
+    // Ties cut while it does not listen keep it deaf to what it connects afterwards.
+    heard.clear();
+    listener.setListening(false);
+    listener.cutTies();
+    changed.connect(&listener, [&](int value) { heard += fmt::format("again {} ", value); });
+    changed(5);
+    listener.setListening(true);
+    changed(6);
+    EXPECT_EQ(heard, "other 5 other 6 again 6 ");
+}
+
+TEST(Signal, SkipsAListenerThatAnEarlierOneSilenced) {
+    Signal<> closing;
+    Owner first, second;
+    std::string heard;
+    closing.connect(&first, [&] {
+        heard += "first ";
+        second.setListening(false);
+    });
+    closing.connect(&second, [&] { heard += "second "; });
+    closing();
+    EXPECT_EQ(heard, "first ");
+    EXPECT_TRUE(second.takeMissed());
+}
+
 TEST(Clock, ConvertsBothWaysInItsOwnTimeZone) {
     const SteppedClock clock(1'709'224'200, 8 * 3600);
     const Date date = clock.toDate(clock.now());

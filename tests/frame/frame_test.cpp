@@ -61,6 +61,52 @@ TEST_F(Frame, ViewsAreMadeOnceAndCloseUnderTheirOwnNames) {
     EXPECT_TRUE(logs.logged("NOBODY_KNOWS"));
 }
 
+/// Follows the VIP level from its `init`, as a screen follows the model, and notes what it hears and draws.
+class VipFollower : public BaseView {
+public:
+    VipFollower() : BaseView({.showtype = view_show_type::TIPS, .layout = std::nullopt}) {}
+
+    void init() override {
+        cache().Player->vipChanged.connect(this, [this] { notes += fmt::format("heard {} ", vip()); });
+    }
+    void updateUi() override { notes += fmt::format("drew {} ", vip()); }
+
+    std::string notes;
+
+private:
+    static int vip() { return cache().Player->getVip(); }
+};
+
+constexpr ViewName<VipFollower> VIP_FOLLOWER{"", "test.VipFollower"};
+
+TEST_F(Frame, AViewHearsItsSignalsOnlyWhileOpenAndDrawsWhatItMissedWhenShownAgain) {
+    ViewMgr& views = *mgr().ViewMgr;
+    VipFollower& follower = views.showView(VIP_FOLLOWER);
+    command("vip 1");
+    // Deaf from the first frame of its way out, as it hides and while it is hidden.
+    follower.setClose(view_close_type::HIDE);
+    follower.setColseAction(act::fadeOut(1));
+    follower.closeSelfView();
+    command("vip 2");
+    run(1.5);
+    ASSERT_FALSE(follower.onStage());
+    command("vip 3");
+    views.showView(VIP_FOLLOWER);
+    command("vip 4");
+    // Shown again without having missed anything, it draws nothing.
+    follower.closeSelfView();
+    run(1.5);
+    views.showView(VIP_FOLLOWER);
+
+    const Weak<BaseView> closing = follower;
+    views.closeView(VIP_FOLLOWER);
+    command("vip 5");
+    EXPECT_TRUE(closing);
+    EXPECT_EQ(follower.notes, "heard 1 drew 3 heard 4 ");
+    run(1.5);
+    EXPECT_FALSE(closing);
+}
+
 TEST_F(Frame, OnlyASavedViewOutlivesItsScene) {
     const Weak<BaseView> saved = mgr().ViewMgr->showView(_viewname::GUIZE);
     Presentation kept = saved->presentation();

@@ -34,7 +34,7 @@ TEST_F(Journey, TheProfileMatchesTheServersRoleAndChangesPortraitAndTitle) {
     look("RoleView");
 }
 
-TEST_F(Journey, AnOpenProfileShowsTheRoleReadAsItOpensAndEveryPushAfter) {
+TEST_F(Journey, AnOpenProfileShowsTheRoleReadAsItOpensAndEveryPushAfterAndOnItsReturnFromTheSettings) {
     loginAs("veteran");
     edit([](dev::Role& role) { role.profile().name = "改过名"; });
     tap("HeadView/Button_Figure");
@@ -45,6 +45,15 @@ TEST_F(Journey, AnOpenProfileShowsTheRoleReadAsItOpensAndEveryPushAfter) {
     EXPECT_TRUE(text("RoleView/Text_exp").starts_with("5/"));
     command(fmt::format("money {} 4321", int(dev::Currency::gold)));
     EXPECT_EQ(text("RoleView/Text_gold"), "4321");
+
+    // Hidden behind the settings, it shows on its return what came meanwhile.
+    tap("RoleView/Button_settings");
+    EXPECT_FALSE(find("RoleView"));
+    command(fmt::format("property {} 7", int(EXP)));
+    command(fmt::format("money {} 1234", int(dev::Currency::gold)));
+    tap("SettingsView/Button_close");
+    EXPECT_TRUE(text("RoleView/Text_exp").starts_with("7/"));
+    EXPECT_EQ(text("RoleView/Text_gold"), "1234");
 }
 
 TEST_F(Journey, StaminaComesBackByItselfWithoutARequest) {

@@ -22,6 +22,7 @@ public:
 
     /// False when there is nothing to call, or no longer.
     explicit operator bool() const { return function_ && lifeline_.alive(); }
+    const Lifeline& lifeline() const { return lifeline_; }
 
     void operator()(Args... args) const {
         if (!*this) return;
@@ -39,7 +40,8 @@ private:
     Function function_;
 };
 
-/// Lets a lower layer tell whoever listens, in the order in which they connected.
+/// Lets a lower layer tell whoever listens, in the order in which they connected. A listener whose owner
+/// does not listen at the moment is passed by, and its owner learns that it has missed something.
 template <class... Args>
 class Signal {
 public:
@@ -50,7 +52,14 @@ public:
 
     void operator()(Args... args) const {
         const auto listeners = listeners_;
-        for (const auto& listener : listeners) listener(args...);
+        // Each is asked as its turn comes, since an earlier one may close the screen of a later one.
+        for (const auto& listener : listeners) {
+            if (listener.lifeline().listening()) {
+                listener(args...);
+            } else {
+                listener.lifeline().miss();
+            }
+        }
     }
 
 private:

@@ -1,10 +1,15 @@
 #include "engine/base/lifetime.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace gb {
 
-Lifeline::Lifeline(std::shared_ptr<const bool> alive) : alive_(std::move(alive)) {}
+Lifeline::Lifeline(std::shared_ptr<Ties> ties) : ties_(std::move(ties)) {}
+
+void Lifeline::miss() const {
+    if (alive()) ties_->missed = true;
+}
 
 Owner::Owner() = default;
 Owner::Owner(const Owner&) {}
@@ -15,13 +20,22 @@ Owner::~Owner() {
 
 Lifeline Owner::lifeline() const {
     if (ended_) return {};
-    if (!token_) token_ = std::make_shared<bool>(true);
-    return Lifeline(token_);
+    if (!ties_) ties_ = std::make_shared<Ties>(Ties{.listening = listening_});
+    return Lifeline(ties_);
 }
 
 void Owner::cutTies() {
-    if (token_) *token_ = false;
-    token_.reset();
+    if (ties_) ties_->alive = false;
+    ties_.reset();
+}
+
+void Owner::setListening(bool listening) {
+    listening_ = listening;
+    if (ties_) ties_->listening = listening;
+}
+
+bool Owner::takeMissed() {
+    return ties_ && std::exchange(ties_->missed, false);
 }
 
 void Owner::endLife() {

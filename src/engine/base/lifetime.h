@@ -6,17 +6,30 @@
 
 namespace gb {
 
+/// What an Owner shares with all that is tied to it.
+struct Ties {
+    bool alive = true;
+    /// Signals call their listeners only while their owners listen.
+    bool listening = true;
+    /// A signal has passed the owner by while it was not listening.
+    bool missed = false;
+};
+
 /// Tells whether an Owner is still there. Empty lifelines are dead.
 class Lifeline {
 public:
     Lifeline() = default;
-    bool alive() const { return alive_ && *alive_; }
+    bool alive() const { return ties_ && ties_->alive; }
+    /// Alive, and listening to its signals.
+    bool listening() const { return alive() && ties_->listening; }
+    /// Notes on a live owner that a signal has passed it by.
+    void miss() const;
 
 private:
     friend class Owner;
-    explicit Lifeline(std::shared_ptr<const bool> alive);
+    explicit Lifeline(std::shared_ptr<Ties> ties);
 
-    std::shared_ptr<const bool> alive_;
+    std::shared_ptr<Ties> ties_;
 };
 
 /// Something that callbacks and weak handles can be tied to: a node, a manager, a proxy.
@@ -35,13 +48,21 @@ public:
     /// Cuts off all that is tied to this owner so far; what is tied to it later lives on.
     void cutTies();
 
+    /// While it does not listen, the signals that it has connected pass it by, and the callbacks tied to it
+    /// run as before. It listens from the start.
+    void setListening(bool listening);
+    bool listening() const { return listening_; }
+    /// Whether a signal has passed it by since it was last asked, which it forgets.
+    bool takeMissed();
+
 protected:
     /// Counts as gone from now on, although the object is destroyed later.
     void endLife();
 
 private:
-    mutable std::shared_ptr<bool> token_;
+    mutable std::shared_ptr<Ties> ties_;
     bool ended_ = false;
+    bool listening_ = true;
 };
 
 /// A pointer to an Owner that turns null when the owner goes.
