@@ -6,7 +6,6 @@
 #include "conf/item.h"
 #include "conf/props.h"
 #include "conf/role.h"
-#include "features/activity/active_proxy.h"
 #include "features/bag/pack_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
@@ -118,8 +117,7 @@ void ProMessageView::addFeatureSource(const ConfValue& source) {
 void ProMessageView::addCelebrationSource(const ItemRow& row) {
     addSource(tr("ACTIVE_EXCHANGE_21"), tr("ACTIVE_EXCHANGE_22"), [this, &row] {
         if (cache().Player->getSeverTime() >= row.use_time) return G_TipsOfstr(tr("ACT2_SIGN_DESC3"));
-        constexpr int limitedHub = 3;
-        proxy().Active->reqSwitchState(activity_id::yearCelebration, limitedHub);
+        openLimitedActivity(activity_id::yearCelebration);
         closeSelfView();
     });
 }

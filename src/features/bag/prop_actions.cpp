@@ -5,7 +5,6 @@
 #include "conf/activity/activity_ids.h"
 #include "conf/item.h"
 #include "conf/props.h"
-#include "features/activity/active_proxy.h"
 #include "features/bag/change_name_view.h"
 #include "features/bag/pack_proxy.h"
 #include "features/chat/horn_view.h"
@@ -18,7 +17,6 @@ namespace gb {
 namespace {
 
 constexpr std::string_view islandsPath = "dig.DigMainFrame";
-constexpr int limitedHub = 3;
 
 void usingItem(const ItemRecord& prop, int wanted) {
     const ItemRow* row = conf().Item->getItemConf(prop.mId);
@@ -64,11 +62,11 @@ void activateProp(const ItemRecord& prop) {
             mgr().ViewMgr->showView(_viewname::SEND_REDBAG).setMid(prop.mId, prop.index);
     } else if (prop.mId == props::celebrationTicket) {
         if (!beforeItsTime) return G_TipsOfstr(tr("ACTIVE_CASH_23"));
-        proxy().Active->reqSwitchState(activity_id::limitedExchange, limitedHub);
+        openLimitedActivity(activity_id::limitedExchange);
     } else if (row->viewid && !props::isEventDoubleCard(prop.mId)) {
         followJump(*row);
     } else if (row->viewid && beforeItsTime) {
-        proxy().Active->reqSwitchState(activity_id::prizeWheel, limitedHub);
+        openLimitedActivity(activity_id::prizeWheel);
     } else {
         usingItem(prop, 1);
     }

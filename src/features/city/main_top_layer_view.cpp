@@ -6,7 +6,6 @@
 #include "cache/preferences.h"
 #include "cache/red_points.h"
 #include "conf/activity/activity_ids.h"
-#include "features/activity/active_proxy.h"
 #include "features/activity/active_view.h"
 #include "features/chat/chatting_view.h"
 #include "features/city/main_scene.h"
@@ -14,6 +13,7 @@
 #include "features/common/screen.h"
 #include "features/common/unlocks.h"
 #include "features/guide/guide_mgr.h"
+#include "features/navigation/navigation.h"
 #include "features/player/level_up_view.h"
 #include "frame/loading.h"
 #include "frame/sound_mgr.h"
@@ -113,7 +113,7 @@ bool MainTopLayerView::ListButtonCallBack(int tab, bool byCode) {
 bool MainTopLayerView::openActivities() {
     // The hub opens when the switches arrive, and then selects this tab by code.
     if (!mgr().ViewMgr->get(_viewname::ACTIVITY)) {
-        proxy().Active->reqSwitchState(activity_id::goldPurchase);
+        openActivity(activity_id::goldPurchase);
         return false;
     }
     mgr().Sound->playViewZhaocaiShuohua();

@@ -33,7 +33,6 @@
 namespace gb {
 namespace {
 
-constexpr int limitedHub = 3;
 constexpr int everySingleHub = 6;
 
 constexpr int birdsEffect = 404814;
@@ -195,7 +194,7 @@ void MainView::bindEventButtons() {
     onTap("img_camp", [] { enterModeFromCity(hub_mode::campBattle); });
     onTap("boss", [] { enterModeFromCity(hub_mode::worldBoss); });
     onTap("img_cf", [] { proxy().rechargeOffers->send_111006(); });
-    onTap("haoLiBtn", [] { proxy().Active->reqSwitchState(std::nullopt, limitedHub); });
+    onTap("haoLiBtn", [] { openLimitedActivity(); });
     onTap("Every", [] { proxy().Active->reqSwitchState(activity_id::everySingle, everySingleHub); });
     onTap("startServer1", [] { mgr().ViewMgr->showView(_viewname::STARTSERVERVIEW); });
 }

@@ -4,7 +4,6 @@
 #include "cache/rune_stats.h"
 #include "conf/activity/activity_ids.h"
 #include "conf/item.h"
-#include "features/activity/active_proxy.h"
 #include "features/bag/get_item_view.h"
 #include "features/bag/map_view.h"
 #include "features/bag/pack_view.h"
@@ -23,8 +22,6 @@
 
 namespace gb {
 namespace {
-
-constexpr int limitedHub = 3;
 
 /// Null when the bag cannot be opened.
 PackView* openBag(int tab) {
@@ -93,9 +90,7 @@ void G_BackToMaterial() {
                 mgr().ViewMgr->showView(_viewname::PACK_MAP).pageviewChange(point->selectedPage);
             break;
         case ReturnPoint::Screen::formationView: returnToFruitRecipe(*point); break;
-        case ReturnPoint::Screen::Evolution:
-            proxy().Active->reqSwitchState(activity_id::limitedPalace, limitedHub);
-            break;
+        case ReturnPoint::Screen::Evolution: openLimitedActivity(activity_id::limitedPalace); break;
         case ReturnPoint::Screen::taskview:
             G_setMaintopinit();
             // A tab that refuses to open skips what would follow it.

@@ -28,6 +28,7 @@ constexpr int activityTab = 6;
 constexpr int guildLevel = 35;
 /// The activity ids of the main hub are this plus the jump's argument.
 constexpr int firstActivity = 1000;
+/// The switch request of the limited hub.
 constexpr int limitedHub = 3;
 
 void enterHubTile(int mode) {
@@ -49,7 +50,7 @@ void openTarget(Pages& scene, const JumpRecord& jump) {
     } else if (page == activityTab) {
         const int entry =
             jump.steps.empty() ? activity_id::goldPurchase : firstActivity + jump.steps.front().argument;
-        proxy().Active->reqSwitchState(entry);
+        openActivity(entry);
     } else if (jump.view == "GUILD_VIEW") {
         constexpr int guildOpensAt = 1;
         if (cache().Player->getLevel() < guildOpensAt) return G_TipsOfstr(tr("GUILD_DEC42", guildOpensAt));
@@ -120,7 +121,7 @@ void openActivity(int id) {
     proxy().Active->reqSwitchState(id);
 }
 
-void openLimitedActivity(int id) {
+void openLimitedActivity(std::optional<int> id) {
     proxy().Active->reqSwitchState(id, limitedHub);
 }
 

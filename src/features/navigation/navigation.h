@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "conf/jump.h"
 
@@ -33,8 +34,8 @@ void G_GotoChapter(const ChapterJump& jump);
 void G_GotoChapterPrepare();
 /// An activity's screen in the main activity hub, once the server says which activities are open.
 void openActivity(int id);
-/// An activity's screen in the limited hub, likewise.
-void openLimitedActivity(int id);
+/// An activity's screen in the limited hub, likewise; with no `id`, the hub at its first screen.
+void openLimitedActivity(std::optional<int> id = std::nullopt);
 /// The rebirth of a card or a piece, which takes back its growth.
 void openRebirth(const ItemRecord& record);
 
