@@ -1,5 +1,5 @@
 """Fails on an include that points up the layers or up the order of the features, or that shows a third-party
-header to the screens."""
+header to the screens, and on a list of installs in src/app/features.cpp that leaves the order of the features."""
 
 import re
 import sys
@@ -25,6 +25,12 @@ FEATURE_ORDER = (
 )
 RANK = {folder: rank for rank, folder in enumerate(FEATURE_ORDER)}
 LIGHT_HEADERS = re.compile(r"\w+|fmt/core\.h|boost/(describe|mp11)\b.*")
+# features.cpp installs common/, then the folders from the bottom of FEATURE_ORDER up, so that whatever an install
+# connects to, which stands below it, is there. The navigation, which leads to every screen, installs nothing.
+INSTALLS = Path("src/app/features.cpp")
+INSTALLED_FIRST = ("common",)
+INSTALL_DEFINITION = re.compile(r"^void (install\w+)\(Game& \w+\) \{", re.M)
+INSTALL_CALL = re.compile(r"^\s+(install\w+)\(game\);", re.M)
 
 
 def layer_of(path):
@@ -102,10 +108,46 @@ def faults_in(path):
             yield f"{path}: <{name}> belongs in a source file"
 
 
+def install_folders():
+    """The feature folder of each install function, by the sources that define them."""
+    return {
+        name: path.parent.name
+        for path in sorted((ROOT / "src/features").glob("*/*.cpp"))
+        for name in INSTALL_DEFINITION.findall(path.read_text())
+    }
+
+
+def install_order_faults():
+    """Each feature's installs once, and in the order of the folders."""
+    text = (ROOT / INSTALLS).read_text()
+    calls = INSTALL_CALL.findall(text.partition("void installFeatures(")[2])
+    folders = install_folders()
+    ranks = {**{folder: rank - len(INSTALLED_FIRST) for rank, folder in enumerate(INSTALLED_FIRST)}, **RANK}
+    above = None
+    for call in calls:
+        folder = folders.get(call)
+        if folder is None:
+            yield f"{INSTALLS}: {call} is defined in no folder of src/features"
+        elif folder not in ranks:
+            yield f"{INSTALLS}: features/{folder}/ of {call} has no place in FEATURE_ORDER"
+        elif above and ranks[folder] < ranks[folders[above]]:
+            yield (f"{INSTALLS}: {call} of features/{folder}/ comes after {above} of features/{folders[above]}/,"
+                   f" which stands above it")
+        else:
+            above = call
+    for call in sorted(set(calls)):
+        if calls.count(call) > 1:
+            yield f"{INSTALLS}: {call} is called {calls.count(call)} times"
+    for name, folder in folders.items():
+        if name not in calls:
+            yield f"{INSTALLS}: {name} of features/{folder}/ is never called"
+
+
 def main():
     paths = [path.relative_to(ROOT) for top in ("src", "devserver") for path in (ROOT / top).rglob("*")]
     paths = [path for path in sorted(paths) if path.suffix in (".h", ".cpp")]
     faults = [fault for path in paths for fault in faults_in(path)]
+    faults += install_order_faults()
     for fault in faults:
         print(fault, file=sys.stderr)
     return bool(faults)

@@ -81,5 +81,58 @@ class FeatureOrder(unittest.TestCase):
         self.assertIn("features/bag/ stands below features/shop/", faults[0])
 
 
+class InstallOrder(unittest.TestCase):
+    """features.cpp installs common/, then the folders from the bottom of the order up."""
+
+    FOLDERS = {"common": "Common", "guide": "Guide", "bag": "Bag", "shop": "Shop"}
+
+    def faults(self, *calls, defined=FOLDERS):
+        order = ("guide", "bag", "shop", "city")
+        files = {
+            f"src/features/{folder}/install.cpp": f"void install{name}(Game& game) {{\n}}\n"
+            for folder, name in defined.items()
+        }
+        files["src/features/shop/install_signs.cpp"] = "void installShopSigns(Game& game) {\n}\n"
+        body = "".join(f"    install{call}(game);\n" for call in calls)
+        files["src/app/features.cpp"] = f"void installGuide(Game&);\n\nvoid installFeatures(Game& game) {{\n{body}}}\n"
+        with tempfile.TemporaryDirectory() as root:
+            for name, content in files.items():
+                Path(root, name).parent.mkdir(parents=True, exist_ok=True)
+                Path(root, name).write_text(content)
+            with (
+                mock.patch.object(check_includes, "ROOT", Path(root)),
+                mock.patch.object(check_includes, "RANK", {folder: rank for rank, folder in enumerate(order)}),
+            ):
+                return list(check_includes.install_order_faults())
+
+    def test_installs_that_leave_the_order_of_the_folders_fail(self):
+        in_order = ("Common", "Guide", "Bag", "Shop", "ShopSigns")
+        cases = [
+            (in_order, []),
+            # A feature's second install follows its first, in either order.
+            (("Common", "Guide", "Bag", "ShopSigns", "Shop"), []),
+            (("Common", "Guide", "Shop", "Bag", "ShopSigns"),
+             ["installBag of features/bag/ comes after installShop of features/shop/"]),
+            (("Guide", "Common", "Bag", "Shop", "ShopSigns"),
+             ["installCommon of features/common/ comes after installGuide"]),
+            (("Common", "Guide", "Bag", "Guide", "Shop", "ShopSigns"),
+             ["installGuide of features/guide/ comes after installBag", "installGuide is called 2 times"]),
+            (("Common", "Guide", "Shop", "ShopSigns"), ["installBag of features/bag/ is never called"]),
+            ((*in_order, "Mail"), ["installMail is defined in no folder"]),
+        ]
+        for calls, expected in cases:
+            with self.subTest(calls=calls):
+                faults = self.faults(*calls)
+                self.assertEqual(len(faults), len(expected), faults)
+                for fault, words in zip(faults, expected):
+                    self.assertIn(words, fault)
+
+    def test_a_folder_outside_the_order_fails(self):
+        faults = self.faults("Common", "Guide", "Bag", "Shop", "ShopSigns", "Mail",
+                             defined={**self.FOLDERS, "mail": "Mail"})
+        self.assertEqual(len(faults), 1)
+        self.assertIn("features/mail/ of installMail has no place in FEATURE_ORDER", faults[0])
+
+
 if __name__ == "__main__":
     unittest.main()
