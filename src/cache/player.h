@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "cache/base_cache.h"
 #include "cache/player_properties.h"
 #include "conf/open_func.h"
@@ -34,8 +36,9 @@ public:
     Signal<> marqueeChanged;
     /// What the role's level has not unlocked yet, by view path. The guide removes what it announces.
     std::map<std::string, OpenFuncRow, std::less<>> unOpenList;
-    /// Raised for each row that the role's level takes off `unOpenList`, for the city to announce.
-    Signal<const OpenFuncRow&> unlocked;
+    /// Raised once with the rows that the role's level has taken off `unOpenList` together, in the order of
+    /// their paths, once the list holds only what stays locked; the city announces them.
+    Signal<std::span<const OpenFuncRow>> unlocked;
 
     void init() override;
 

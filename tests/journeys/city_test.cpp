@@ -1,5 +1,6 @@
 #include "cache/fortune.h"
 #include "cache/player.h"
+#include "conf/activity/active.h"
 #include "conf/assets.h"
 #include "conf/role.h"
 #include "conf/text.h"
@@ -15,6 +16,9 @@
 #include "features/city/main_view.h"
 #include "features/city/notices_view.h"
 #include "features/city/open_func_view.h"
+#include "features/common/unlocks.h"
+#include "features/contest/contest_view.h"
+#include "features/island/dig_main_frame.h"
 #include "features/login/login_view.h"
 #include "features/player/level_up_view.h"
 #include "features/profile/role_view.h"
@@ -292,6 +296,33 @@ TEST_F(CityJourney, ALockedPageOpensOnceABattleHasBroughtItsLevel) {
     tap("OpenFuncView/Button_1");
     EXPECT_FALSE(isOpen(OPEN_FUNC));
     EXPECT_TRUE(find("AdventureView"));
+}
+
+TEST_F(CityJourney, TwoFeaturesThatOneLevelOpensComeWithOneNoticeAndBothOpen) {
+    loginAtSecondStage(24);
+    const Owner listener;
+    std::vector<std::string> announced;
+    cache().Player->unlocked.connect(&listener, [&](std::span<const OpenFuncRow> rows) {
+        for (const OpenFuncRow& row : rows) {
+            announced.push_back(row.win_name);
+            EXPECT_FALSE(lockOf(row.win_name)) << row.win_name << " is announced while it is still locked";
+        }
+    });
+    command("level 33");
+    view(LEVEL_UP);
+    run(3);
+    tap("RoleLevelUpView/Backdrop");
+    EXPECT_EQ(announced,
+              (std::vector<std::string>{std::string(CONTEST_MAIN.path), std::string(DIG_MIAN.path)}));
+
+    view(OPEN_FUNC);
+    tap("OpenFuncView/Button_1");
+    EXPECT_FALSE(isOpen(OPEN_FUNC)) << "the islands come without a notice of their own";
+    view(CONTEST_MAIN);
+    tap("MainTopLayerView/Tab_1");
+    tap("MainTopLayerView/Tab_5");
+    tap(fmt::format("FubenView/Tile_{}", int(hub_mode::islands)));
+    EXPECT_TRUE(isOpen(DIG_MIAN));
 }
 
 TEST_F(CityJourney, TheBackKeyAsksOverTheNoticeOfANewFeature) {

@@ -1,6 +1,7 @@
 #include "features/city/main_scene.h"
 
 #include <ranges>
+#include <span>
 
 #include "cache/globals.h"
 #include "cache/player.h"
@@ -59,9 +60,11 @@ void MainScene::loading(Callback<> done) {
     addView(mgr().ViewMgr->createView(_viewname::MAIN_TOP_LAYER));
     if (globals().g_debug_view) addView(mgr().ViewMgr->createView(_viewname::DEBUG), Band::debug);
     mgr().ViewMgr->stackChanged.connect(this, [this] { arrangeBars(); });
-    cache().Player->unlocked.connect(this, [](const OpenFuncRow& row) {
+    // One notice at a time: of the features that a level opens together the first is announced, and the
+    // others are open without one. None is announced over a notice that is open already.
+    cache().Player->unlocked.connect(this, [](std::span<const OpenFuncRow> rows) {
         if (!mgr().ViewMgr->get(_viewname::OPEN_FUNC))
-            mgr().ViewMgr->showView(_viewname::OPEN_FUNC).setData(row);
+            mgr().ViewMgr->showView(_viewname::OPEN_FUNC).setData(rows.front());
     });
     done();
 }

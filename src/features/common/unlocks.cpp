@@ -1,5 +1,7 @@
 #include "features/common/unlocks.h"
 
+#include <vector>
+
 #include "cache/player.h"
 #include "features/common/screen.h"
 #include "frame/scene_mgr.h"
@@ -15,11 +17,13 @@ const OpenFuncRow* lockOf(std::string_view path) {
 void openFunc() {
     if (mgr().SceneMgr->checkCurScene() != _scenename::MAIN) return;
     PlayerCache& player = *cache().Player;
-    std::erase_if(player.unOpenList, [&player](const auto& entry) {
+    std::vector<OpenFuncRow> reached;
+    std::erase_if(player.unOpenList, [&](const auto& entry) {
         if (entry.second.level > player.getLevel()) return false;
-        player.unlocked(entry.second);
+        reached.push_back(entry.second);
         return true;
     });
+    if (!reached.empty()) player.unlocked(reached);
 }
 
 bool requireLevel(int level) {

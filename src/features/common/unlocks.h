@@ -15,8 +15,8 @@ inline bool checkOpen(std::string_view path) {
     return lockOf(path) == nullptr;
 }
 
-/// Unlocks all that the player's level has reached, and raises `PlayerCache::unlocked` for each, which the
-/// city announces. Does nothing outside the main scene.
+/// Unlocks all that the player's level has reached, then raises `PlayerCache::unlocked` once with them, which
+/// the city announces. Does nothing outside the main scene.
 void openFunc();
 
 /// Whether the player has that level. If not, says when the feature opens.
