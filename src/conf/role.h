@@ -46,6 +46,8 @@ public:
     std::vector<const FeatureRow*> getOpenList() const;
     /// The source with this view key: the one for `page` when there is one, else the first.
     const FeatureRow* getSysOpne(std::string_view name, std::optional<int> page = std::nullopt) const;
+    /// Every source that an item may name.
+    const Table<FeatureRow>& getSources() const { return opendec_; }
 
     /// A random name.
     std::string getName() const;

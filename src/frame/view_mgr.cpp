@@ -8,7 +8,8 @@ namespace gb {
 std::string_view ViewMgr::pathOf(std::string_view key) const {
     const auto found = std::ranges::find(known_, key, [](const auto& entry) { return entry.second.key; });
     if (found != known_.end()) return found->first;
-    log::debug("no view has the key \"{}\"", key);
+    // A typo in a table or a screen renamed: the player sees nothing happen, and every test fails on it.
+    log::error("no view has the key \"{}\"", key);
     return "";
 }
 
@@ -44,7 +45,7 @@ BaseView& ViewMgr::create(std::string_view path, Maker make, bool dup, int initA
 BaseView* ViewMgr::createView(std::string_view path, int initArg) {
     const auto known = known_.find(path);
     if (known != known_.end()) return &create(path, known->second.make, false, initArg);
-    log::debug("there is no view \"{}\"", path);
+    log::error("there is no view \"{}\"", path);
     return nullptr;
 }
 
@@ -115,14 +116,6 @@ void ViewMgr::closeAllView() {
     views_.clear();
     closingAll_ = false;
     stackChanged();
-}
-
-void ViewMgr::setallLayerCansee(bool visible, const AnyViewName& keep) {
-    for (BaseView* view : views()) {
-        const std::string& path = view->registeredName_;
-        if (path != keep.path && path != "login.LoginView" && path != "guide.GuideView")
-            view->setVisible(visible);
-    }
 }
 
 void ViewMgr::needPreAdd() {

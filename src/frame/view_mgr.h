@@ -15,7 +15,7 @@ public:
     void add(const ViewName<View>& name) {
         known_[name.path] = {name.key, make<View>};
     }
-    /// Empty, which it logs, for a key that nobody has added.
+    /// Empty, with an error in the log, for a key that nobody has added.
     std::string_view pathOf(std::string_view key) const;
     bool knows(std::string_view path) const { return known_.contains(path); }
 
@@ -25,7 +25,7 @@ public:
     View& showView(const ViewName<View>& name, std::optional<Band> band = {}, bool dup = false) {
         return static_cast<View&>(show(create(name.path, make<View>, dup, 0), band));
     }
-    /// Null, with a debug line, for a path that nobody has added.
+    /// Null, with an error in the log, for a path that nobody has added.
     BaseView* showView(std::string_view path, std::optional<Band> band = {});
 
     /// Opens a fresh dialog, closing one that is open. `band` is as for `showView`.
@@ -57,8 +57,6 @@ public:
     void closeView(std::string_view path);
     void closeView(const AnyViewName& name) { closeView(name.path); }
     void closeAllView();
-    /// Shows or hides every view but `keep`, the login screen and the guide.
-    void setallLayerCansee(bool visible, const AnyViewName& keep);
 
     /// Loads the shop's layout ahead of its first opening.
     void needPreAdd();

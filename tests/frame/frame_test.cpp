@@ -55,10 +55,15 @@ TEST_F(Frame, ViewsAreMadeOnceAndCloseUnderTheirOwnNames) {
     EXPECT_TRUE(closing && !isOpen(_viewname::GUIZE));
     run(1.5);
     EXPECT_FALSE(closing);
+    // A key or a path that no view has opens and closes nothing, and is an error: a table's typo or a
+    // renamed screen fails a test.
     EXPECT_EQ(views.showView("nobody.Knows"), nullptr);
-    // So a screen closed by a key that no view has closes nothing, and says so.
     EXPECT_EQ(views.pathOf("NOBODY_KNOWS"), "");
-    EXPECT_TRUE(logs.logged("NOBODY_KNOWS"));
+    views.closeView(views.pathOf("NOBODY_KNOWS"));
+    const std::vector<std::string> errors = logs.takeErrors();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("nobody.Knows"), errors[0].npos);
+    EXPECT_NE(errors[1].find("NOBODY_KNOWS"), errors[1].npos);
 }
 
 /// Follows the VIP level from its `init`, as a screen follows the model, and notes what it hears and draws.

@@ -3,6 +3,7 @@
 
 #include "engine/io/tcp.h"
 #include "features/city/main_scene.h"
+#include "features/city/main_top_layer_view.h"
 #include "message/msg_packet.h"
 #include "net/net_mgr.h"
 #include "support/journey.h"
@@ -303,7 +304,7 @@ private:
     /// The tab bar is left out, so that the taps stay on the page.
     static std::vector<Node*> pageControls() {
         std::vector<Node*> controls = controlsInReach();
-        if (const BaseView* tabs = mgr().ViewMgr->get(mgr().ViewMgr->pathOf("MAIN_TOP_LAYER")))
+        if (const BaseView* tabs = mgr().ViewMgr->get(_viewname::MAIN_TOP_LAYER))
             std::erase_if(controls, [tabs](Node* node) { return node->isWithin(*tabs); });
         return controls;
     }

@@ -4,7 +4,12 @@
 
 #include "cache/fortune.h"
 #include "cache/player.h"
+#include "conf/activity/welfare.h"
+#include "conf/guide/guide.h"
 #include "conf/item.h"
+#include "conf/role.h"
+#include "conf/task/strategy.h"
+#include "conf/task/task.h"
 #include "engine/audio/audio.h"
 #include "features/adventure/adventure_view.h"
 #include "features/bag/pro_message_view.h"
@@ -76,6 +81,7 @@ TEST_F(Navigation, EachTasksButtonEndsOnItsScreen) {
 TEST_F(Navigation, AJumpChoosesItsPageAndStopsAtALockOrAStrangeKey) {
     loginAs("新人");
     G_GoToView({"NO_SUCH_VIEW", 1, {{"PETDETAIL", 0}, {"PROMOTE_LV", 2}}});
+    EXPECT_EQ(logs.takeErrors().size(), 1u);
     G_GoToView({"ADVENTUREVIEW"});
     settle();
     EXPECT_EQ(takeToast(), tr("SYS_OPNE_LV", 12));
@@ -87,6 +93,46 @@ TEST_F(Navigation, AJumpChoosesItsPageAndStopsAtALockOrAStrangeKey) {
     EXPECT_TRUE(isOnShopPage(ShopView::rechargePage));
     tap("MainTopLayerView/Tab_1");
     EXPECT_TRUE(isOpen(MAIN));
+}
+
+TEST_F(Navigation, EveryScreenThatATableOrAFolderBelowItNamesIsAView) {
+    loginAs("新人");
+    const ViewMgr& views = *mgr().ViewMgr;
+    for (int screen = 0; screen < int(Screen::count); ++screen) {
+        const AnyViewName& name = nameOf(Screen(screen));
+        EXPECT_TRUE(views.knows(name.path)) << name.key;
+        EXPECT_EQ(views.pathOf(name.key), name.path);
+    }
+
+    std::vector<std::pair<std::string, std::string>> keys;
+    const auto addJump = [&](const std::optional<JumpRecord>& jump, std::string where) {
+        if (!jump) return;
+        keys.emplace_back(jump->view, where);
+        for (const JumpStep& step : jump->steps) keys.emplace_back(step.key, where);
+    };
+    for (const ItemRow& row : conf().Item->getall()) {
+        addJump(row.viewid, fmt::format("item {}", row.id));
+        for (const ConfValue& source : row.formView)
+            keys.emplace_back(source.at(1).text(), fmt::format("item {}", row.id));
+    }
+    for (const StrategyConf::Page page : {StrategyConf::Page::subTopics, StrategyConf::Page::sources})
+        for (const StrategyRow& row : conf().strategy->rows(page))
+            addJump(row.viewid, fmt::format("topic {}", row.id));
+    for (const DailyTaskRow& row : conf().task->getAllTasks())
+        addJump(row.viewid, fmt::format("task {}", row.id));
+    for (const NewbieTaskRow& row : conf().StartServer->getConfTask())
+        addJump(row.url, fmt::format("first days' task {}", row.id));
+    for (const FeatureRow* row : conf().Role->getOpenList())
+        keys.emplace_back(row->name, fmt::format("feature {}", row->id));
+    for (const FeatureRow& row : conf().Role->getSources())
+        keys.emplace_back(row.name, fmt::format("source {}", row.id));
+    ASSERT_GT(keys.size(), 100u);
+    for (const auto& [key, where] : keys) {
+        EXPECT_NE(views.pathOf(key), "") << key << " in " << where;
+        logs.takeErrors();
+    }
+    for (const OpenFuncRow& row : conf().guide->getOpenFunc())
+        EXPECT_TRUE(views.knows(row.win_name)) << "unlocked by " << row.id << ": " << row.win_name;
 }
 
 TEST_F(Navigation, AWayBackToATabThatRefusesStopsThere) {

@@ -36,6 +36,7 @@ public:
 
     /// The rows of a page that belong to `parent`, by id. The topics' parent is 0.
     std::vector<const StrategyRow*> getPageData(Page page, int parent) const;
+    const Table<StrategyRow>& rows(Page page) const;
     /// The folder of a page's icons.
     static std::string getResPath(Page page);
 

@@ -1,16 +1,34 @@
 #include "features/activity/active_view.h"
 
 #include "cache/red_points.h"
+#include "features/activity/eat_chicken_view.h"
 #include "features/activity/every_day_gift_view.h"
+#include "features/activity/expansion_view.h"
+#include "features/activity/gift_pack_code_view.h"
+#include "features/activity/invitation_view.h"
 #include "features/activity/level_gift_view.h"
 #include "features/activity/month_card_view.h"
 #include "features/activity/old_play_view.h"
+#include "features/activity/touzi_view.h"
 #include "features/activity/zhaocai_view.h"
 #include "features/common/screen.h"
+#include "features/daily_welfare/daily_diamonds_view.h"
+#include "features/event_shops/crystal_shop_view.h"
 #include "features/event_shops/ji_fen_shop.h"
+#include "features/event_shops/vip_shop_view.h"
 #include "features/hatch/hatch_proxy.h"
 #include "features/hatch/hatch_views.h"
+#include "features/lucky_star/lucky_star_view.h"
+#include "features/ranking/consume_gift_view.h"
+#include "features/ranking/guild_cmp_rank_view.h"
+#include "features/ranking/palace_view.h"
 #include "features/ranking/rank_level_view.h"
+#include "features/ranking/rich_rank_view.h"
+#include "features/ranking/update_gift_view.h"
+#include "features/recharge/come_back_view.h"
+#include "features/recharge/first_recharge_views.h"
+#include "features/recharge/recharge_tier_views.h"
+#include "features/recharge/unlock_gift_views.h"
 #include "features/shop/shop_proxy.h"
 #include "frame/bone_load_mgr.h"
 #include "frame/effect_mgr.h"
@@ -23,15 +41,18 @@ using namespace property_index;
 constexpr int selectionEffect = 404835;
 constexpr int monthCardsDone = 3;
 
-/// The entries of the main hub that its screens take by key.
+/// The entries of the main hub that open a screen and ask nothing more.
 constexpr HostedScreen screens[] = {
-    {1002, "EATCHICKEN"},       {1004, "GIFTPACKCODE"},    {1005, "CHARGEPERDAY"},
-    {1006, "CRAZYFEEDBACK"},    {1007, "CHARGECOUNT"},     {1008, "COMEBACK"},
-    {1009, "INVITATEFRIEND"},   {1010, "CMPRANK"},         {1011, "OPENACTPALACE"},
-    {1012, "OPENACTPRAISE"},    {1014, "ACTIVEVIPSHOP"},   {1018, "ACTIVE100"},
-    {1019, "ACTIVETIANZS"},     {1023, "FIRST_VIEW_R"},    {1024, "ACTIVE_TOUZI"},
-    {1031, "ACTIVE_EXPANSION"}, {1032, "LUCKY_STAR_VIEW"}, {1040, "CRYSTALSHOPVIEW"},
-    {1042, "UPDATEGIFT"},       {4001, "CONSUMEGIFT"},
+    {1002, _viewname::EATCHICKEN},      {1004, _viewname::GIFTPACKCODE},
+    {1005, _viewname::CHARGEPERDAY},    {1006, _viewname::CRAZYFEEDBACK},
+    {1007, _viewname::CHARGECOUNT},     {1008, _viewname::COMEBACK},
+    {1009, _viewname::INVITATEFRIEND},  {1010, _viewname::CMPRANK},
+    {1011, _viewname::OPENACTPALACE},   {1012, _viewname::OPENACTPRAISE},
+    {1014, _viewname::ACTIVEVIPSHOP},   {1018, _viewname::ACTIVE100},
+    {1019, _viewname::ACTIVETIANZS},    {1023, _viewname::FIRST_VIEW_R},
+    {1024, _viewname::ACTIVE_TOUZI},    {1031, _viewname::ACTIVE_EXPANSION},
+    {1032, _viewname::LUCKY_STAR_VIEW}, {1040, _viewname::CRYSTALSHOPVIEW},
+    {1042, _viewname::UPDATEGIFT},      {4001, _viewname::CONSUMEGIFT},
 };
 
 bool inMainHub(const ActiveRow& row) {
@@ -155,7 +176,7 @@ void ActiveView::openScreen(int id) {
         case 1030: host(_viewname::ACTIVE_LEVEL).setIdx(id == 1029 ? 0 : 1); return;
     }
     const auto screen = std::ranges::find(screens, id, &HostedScreen::id);
-    if (screen != std::end(screens)) host(screen->key);
+    if (screen != std::end(screens)) host(screen->name);
 }
 
 }  // namespace gb

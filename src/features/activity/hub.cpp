@@ -50,8 +50,8 @@ void ActivityHub::imgzhaocai(const Entry& entry) {
     openScreen(entry.id);
 }
 
-BaseView* ActivityHub::host(std::string_view key) {
-    BaseView* view = mgr().ViewMgr->showView(mgr().ViewMgr->pathOf(key));
+BaseView* ActivityHub::host(const AnyViewName& name) {
+    BaseView* view = mgr().ViewMgr->showView(name.path);
     openview = view;
     return view;
 }

@@ -56,8 +56,8 @@ protected:
         openview = view;
         return view;
     }
-    /// The same by key, for screens that may not be part of the game yet; null when not.
-    BaseView* host(std::string_view key);
+    /// The same for a screen named by a table; null when no feature has added it.
+    BaseView* host(const AnyViewName& name);
 
     std::vector<ActiveRow> data;
     std::vector<Entry> entries_;
@@ -65,10 +65,10 @@ protected:
     bool isJump = false;
 };
 
-/// Where an activity screen's entry leads, by the view constant's key.
+/// Where an activity screen's entry leads.
 struct HostedScreen {
     int id;
-    std::string_view key;
+    AnyViewName name;
 };
 
 }  // namespace gb

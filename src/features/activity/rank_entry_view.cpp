@@ -4,15 +4,30 @@
 #include "conf/activity/activity_ids.h"
 #include "engine/base/clock.h"
 #include "features/activity/active_proxy.h"
+#include "features/activity/juexing_award_view.h"
+#include "features/activity/login_award_view.h"
 #include "features/activity/lucky_bags_view.h"
 #include "features/activity/month_card_view.h"
+#include "features/activity/year_celebrate_view.h"
 #include "features/common/screen.h"
+#include "features/daily_welfare/act2_sign_view.h"
+#include "features/event_shops/exchange_view.h"
+#include "features/limited/limited_tier_view.h"
+#include "features/lottery_wheels/act2_lucky_view.h"
+#include "features/lottery_wheels/active_new_red.h"
 #include "features/lottery_wheels/cornucopia_proxy.h"
+#include "features/lottery_wheels/cornucopia_view.h"
 #include "features/lottery_wheels/lottery_wheels_proxy.h"
+#include "features/lucky_star/lucky_star_view.h"
 #include "features/monopoly/active_monopoly_view.h"
 #include "features/monopoly/monopoly_proxy.h"
 #include "features/navigation/navigation.h"
 #include "features/ranking/consume_gift_view.h"
+#include "features/ranking/hit_egg_view.h"
+#include "features/ranking/palace_view.h"
+#include "features/ranking/rich_rank_view.h"
+#include "features/ranking/update_gift_view.h"
+#include "features/recharge/every_day_single_view.h"
 #include "features/recharge/recharge_proxies.h"
 #include "features/recharge/unlock_gift_views.h"
 #include "features/ticket_lottery/award_rank_view.h"
@@ -28,16 +43,18 @@ constexpr const char* entryDown = "res/views/ui_res/icon/icon_rich_down.png";
 /// is emptied first.
 struct LimitedScreen {
     int id;
-    std::string_view key;
+    AnyViewName name;
     bool clearsDiamonds;
 };
 constexpr LimitedScreen screens[] = {
-    {3001, "RICHRANK", false},         {3002, "HITEGG", false},           {3003, "PALACE", false},
-    {3004, "ACT2CHARGECOUNT", false},  {3005, "ACT2CHARGESINGLE", false}, {3006, "ACT2SIGN", false},
-    {3007, "ACT2LUCKY", false},        {1032, "LUCKY_STAR_VIEW", true},   {1042, "UPDATEGIFT", true},
-    {1049, "LUCKY_STAR_VIEW2", true},  {3016, "JUEXINAWARD", true},       {3017, "ACTIVE_EVERY_SINGLE", true},
-    {3018, "ACTIVE_YEAR_CELEB", true}, {3019, "ACTIVE_LOGIN", true},      {3020, "ACTIVE_EXHANGE", true},
-    {3023, "ACTIVE_CASH_AWARD", true},
+    {3001, _viewname::RICHRANK, false},         {3002, _viewname::HITEGG, false},
+    {3003, _viewname::PALACE, false},           {3004, _viewname::ACT2CHARGECOUNT, false},
+    {3005, _viewname::ACT2CHARGESINGLE, false}, {3006, _viewname::ACT2SIGN, false},
+    {3007, _viewname::ACT2LUCKY, false},        {1032, _viewname::LUCKY_STAR_VIEW, true},
+    {1042, _viewname::UPDATEGIFT, true},        {1049, _viewname::LUCKY_STAR_VIEW2, true},
+    {3016, _viewname::JUEXINAWARD, true},       {3017, _viewname::ACTIVE_EVERY_SINGLE, true},
+    {3018, _viewname::ACTIVE_YEAR_CELEB, true}, {3019, _viewname::ACTIVE_LOGIN, true},
+    {3020, _viewname::ACTIVE_EXHANGE, true},
 };
 
 bool inLimitedHub(const ActiveRow& row) {
@@ -110,20 +127,21 @@ void RichRankEntryView::openScreen(int id) {
             return;
         case 3014:
             proxy().lotteryWheels->send_116161();
-            host("ACTIVENEWARED");
+            host(_viewname::ACTIVENEWARED);
             return;
         case 3015:
-            host("ACTIVITYCORNUCOPIA");
+            host(_viewname::ACTIVITYCORNUCOPIA);
             proxy().Cornucopia->send_116162();
             return;
         case 4001: host(_viewname::CONSUMEGIFT).hideTitle(); return;
+        case 3023: host(nameOf(Screen::guessingAwards)); return;
         case 1044:
             host(_viewname::ACT_MONOPOLY_VIEW);
             G_refreshMonoView();
             return;
     }
     const auto screen = std::ranges::find(screens, id, &LimitedScreen::id);
-    if (screen != std::end(screens)) host(screen->key);
+    if (screen != std::end(screens)) host(screen->name);
 }
 
 void RichRankEntryView::notListed(int id) {

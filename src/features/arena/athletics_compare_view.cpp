@@ -11,6 +11,7 @@
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/formation/formation_other_view.h"
+#include "features/navigation/navigation.h"
 #include "frame/pages.h"
 
 namespace gb {
@@ -73,16 +74,13 @@ void openComparison(const CompareReply& reply, Id64 other) {
 }
 
 std::vector<CompareReceiver*> compareReceivers() {
-    const auto open = [](std::string_view key) -> BaseView* {
-        const std::string_view path = mgr().ViewMgr->pathOf(key);
-        return path.empty() ? nullptr : mgr().ViewMgr->get(path);
-    };
-    std::vector<std::string_view> keys{"CONTEST_COMPARE", "CONTEST_GROUP", "FRIENDINFO"};
-    keys.push_back(open("CONTEST_WIN_RANK") ? "CONTEST_WIN_RANK" : "CONTEST_WIN_MIAN");
-    keys.insert(keys.end(), {"DIG_MIAN", "CROSS_RANK"});
+    const auto open = [](Screen screen) { return mgr().ViewMgr->get(nameOf(screen).path); };
+    std::vector<Screen> screens{Screen::contestComparison, Screen::contestGroups, Screen::friendCard};
+    screens.push_back(open(Screen::contestWinnerRanks) ? Screen::contestWinnerRanks : Screen::contestWinners);
+    screens.insert(screens.end(), {Screen::islands, Screen::crossLadderRanks});
     std::vector<CompareReceiver*> receivers;
-    for (const std::string_view key : keys) {
-        if (auto* receiver = dynamic_cast<CompareReceiver*>(open(key))) receivers.push_back(receiver);
+    for (const Screen screen : screens) {
+        if (auto* receiver = dynamic_cast<CompareReceiver*>(open(screen))) receivers.push_back(receiver);
     }
     return receivers;
 }

@@ -14,6 +14,7 @@
 #include "engine/base/clock.h"
 #include "features/arena/arena_proxy.h"
 #include "features/arena/athletics_compare_view.h"
+#include "features/bag/pack_proxy.h"
 #include "features/battle/battle_gateway.h"
 #include "features/common/athletics_alert.h"
 #include "features/common/hub.h"
@@ -99,6 +100,7 @@ void AthleticsView::init() {
     info.setPosition(info.position() + Vec2{300, 0});
     info.run(moveBy(0.8, {-300, 0}));
     onTap("Button_shop", [] { pages()->changeView(1, _viewname::SHOP); });
+    proxy().pack->arenaAttemptsAdded.connect(this, [this] { updateUi(); });
     child<ListView>("Ladder").onScroll({this, [this](ScrollView::Event) {
                                             if (!laidOut_) return;
                                             placeTiles();

@@ -17,8 +17,7 @@ void tellWhatItGave(const ItemRow& prop, int64_t amount) {
     } else if (props::isAmong(PRO_USE_TM, prop.id)) {
         G_TipsOfstr(tr("PACK_USELADV", prop.exp * amount));
     } else if (props::isAmong(PRO_USE_ATHELETICS, prop.id)) {
-        // The arena, above this folder, is named by its key; it shows the attempts that the push brought.
-        if (BaseView* arena = mgr().ViewMgr->get(mgr().ViewMgr->pathOf("ATHLETICS"))) arena->updateUi();
+        proxy().pack->arenaAttemptsAdded();
         G_TipsOfstr(tr("PACK_USELFORAREAN", prop.exp * amount));
     } else if (props::isDoubleCard(prop.id) && prop.args) {
         G_TipsOfstr(tr("DOUBLE_DEC22", prop.args->arg1 * amount));

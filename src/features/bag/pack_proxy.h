@@ -10,6 +10,9 @@ class PackProxy : public BaseProxy {
 public:
     PackProxy();
 
+    /// An item has given arena attempts, which the push has brought.
+    Signal<> arenaAttemptsAdded;
+
     void reqGetPack(const UseItemRequest& request) { send(request); }
     void send_103005(const RenameRequest& request) { sendAndWait(request); }
     void requestHousePage(int page, int kind) { sendAndWait(HousePageRequest{page, kind}); }

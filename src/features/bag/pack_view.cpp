@@ -13,6 +13,7 @@
 #include "features/common/materials_proxy.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
+#include "features/redbag/redbag_proxy.h"
 
 namespace gb {
 namespace {
@@ -61,6 +62,8 @@ int countNew(const ItemList& items) {
 void PackView::init() {
     onTap("Button_atlas", [this] { openAtlas(); });
     onTap("Button_house", [this] { openWarehouse(); });
+    // It stays where it was scrolled to.
+    proxy().Redbag->sent.connect(this, [this] { updateUi(); });
     tabs_.addButtons(child("Tabs"));
     tabs_.setBtnCallBack([this](int tab, bool) {
         pressTab(tab);

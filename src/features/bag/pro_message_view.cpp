@@ -91,7 +91,7 @@ void ProMessageView::addStageSource(const ItemRow& row, int number) {
     const bool open = isOpen(stage);
     Node& line = addSource(textAt(&row.jump_font, number), textAt(entryAt(row.jump_desc, number), 1),
                            [&source, stage, open] {
-                               if (source.at(1).text() == "COPY_CHAPTER")
+                               if (source.at(1).text() == nameOf(Screen::campaignChapter).key)
                                    open ? G_GotoChapter(stage) : G_TipsOfstr(tr("FRUIT_DESC16"));
                            });
     line.child<Label>("Text_mode").setText(textAt(&row.mode, number));
@@ -105,9 +105,8 @@ void ProMessageView::addFeatureSource(const ConfValue& source) {
                                     : conf().Role->getSysOpne(jump.steps[0].key, jump.steps[0].argument);
     addSource(columnOrEmpty(feature, &FeatureRow::buy_tl), columnOrEmpty(feature, &FeatureRow::dec),
               [this, jump] {
-                  // The daily dungeon, above this folder, is named by its keys.
-                  for (const std::string_view key : {"FUBEN_DAY_REWARD", "FUBEN_DAY"})
-                      mgr().ViewMgr->closeView(mgr().ViewMgr->pathOf(key));
+                  for (const Screen dungeon : {Screen::dailyDungeonRewards, Screen::dailyDungeon})
+                      mgr().ViewMgr->closeView(nameOf(dungeon));
                   mgr().ViewMgr->closeView(_viewname::PACK);
                   G_GoToView(jump);
                   closeSelfView();

@@ -16,8 +16,6 @@
 namespace gb {
 namespace {
 
-constexpr std::string_view islandsPath = "dig.DigMainFrame";
-
 void usingItem(const ItemRecord& prop, int wanted) {
     const ItemRow* row = conf().Item->getItemConf(prop.mId);
     if (!row) return;
@@ -40,7 +38,8 @@ void useRenameCard(const ItemRecord& card, const ItemRow& row) {
 }
 
 void followJump(const ItemRow& row) {
-    const OpenFuncRow* lock = props::isExpeditionCrystal(row.id) ? lockOf(islandsPath) : nullptr;
+    const OpenFuncRow* lock =
+        props::isExpeditionCrystal(row.id) ? lockOf(nameOf(Screen::islands).path) : nullptr;
     if (lock) return G_TipsOfstr(tr("SYS_OPNE_LV", lock->level));
     G_GoToView(*row.viewid);
 }

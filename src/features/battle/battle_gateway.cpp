@@ -28,9 +28,8 @@ void tipFor(int code, std::initializer_list<std::pair<int, std::string_view>> ti
     log::debug("the battle was refused with {}", code);
 }
 
-void reopenPage(std::string_view key) {
-    const std::string_view path = mgr().ViewMgr->pathOf(key);
-    if (path.empty() || !pages()->changeView(0, path)) G_mainView();
+void reopenPage(const AnyViewName& page) {
+    if (!pages()->changeView(0, page.path)) G_mainView();
 }
 
 void refuseVideo(int code) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "cache/fight.h"
+#include "frame/view_name.h"
 #include "message/battle.h"
 #include "net/base_proxy.h"
 
@@ -73,9 +74,8 @@ void preloadBattle();
 void playBattle(BattleReply reply, BattleExit exit);
 /// Lets the mode's screen ask for a battle again.
 void releaseFightFlags();
-/// Opens a screen by its key as the city's page, or the city's first tab when it can't be opened: for an
-/// exit.
-void reopenPage(std::string_view key);
+/// Opens a screen as the city's page, or the city's first tab when it can't be opened: for an exit.
+void reopenPage(const AnyViewName& page);
 /// Tells why a video is not shown.
 void refuseVideo(int status);
 /// Shows the text that `tips` has for a refusal's status, if it has one.

@@ -4,6 +4,7 @@
 #include "features/battle/battle_effects.h"
 #include "features/battle/battle_gateway.h"
 #include "features/common/screen.h"
+#include "features/draw/lucky_view.h"
 #include "frame/pages.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
@@ -23,7 +24,7 @@ std::string captionOf(int start) {
 void onTsBtnClickHandler(bool toDraw) {
     const auto open = [toDraw] {
         pages()->changePageView(toDraw ? cityTab : lineupTab);
-        if (toDraw) pages()->changeView(drawPage, mgr().ViewMgr->pathOf("LUCKYDRAW"));
+        if (toDraw) pages()->changeView(drawPage, _viewname::LUCKYDRAW);
     };
     mgr().SceneMgr->LoadingScene(_scenename::MAIN, {.completeCallFun = {&mgr(), open}});
 }

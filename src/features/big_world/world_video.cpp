@@ -4,6 +4,7 @@
 #include "features/battle/battle_gateway.h"
 #include "features/big_world/big_world_proxy.h"
 #include "features/big_world/notice_view.h"
+#include "features/big_world/world_map_view.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -11,7 +12,7 @@ namespace {
 
 /// The map, asked for again, under the log that the replay was chosen from, on the same tab.
 void reopenWorldLog(bool) {
-    reopenPage("DWORLD_MAIN");
+    reopenPage(_viewname::DWORLD_MAIN);
     proxy().BigWorld->send_128001();
     const BigWorldcache& world = *cache().BigWorld;
     if (const WorldLogReply* log = world.getNotice())

@@ -173,7 +173,7 @@ void CampProxy::onCampCallBack(const CampVideoReply& reply) {
                       {{status::bagFull, "NO_ENOUGH_PACK"}, {battle_status::campRecordGone, "DEC_ERR_60"}});
     }
     playBattle(reply, {.back = [](bool) {
-                   reopenPage("CAMP_MIAN");
+                   reopenPage(_viewname::CAMP_MIAN);
                    proxy().Camp->send120101(false);
                }});
 }

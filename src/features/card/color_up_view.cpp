@@ -11,6 +11,7 @@
 #include "features/card/sprite_7s_view.h"
 #include "features/common/absorb.h"
 #include "features/common/guize_view.h"
+#include "features/common/hub.h"
 #include "features/common/item_cell.h"
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
@@ -54,7 +55,10 @@ int64_t stockOf(const Reward& item) {
 void goToTower() {
     constexpr int towerLevel = 20;
     constexpr int towerEntry = 2;
-    if (requireLevel(towerLevel)) G_GoToView({"FUNBENVIEW", 0, {{"ATHLETICS", towerEntry}}});
+    if (requireLevel(towerLevel))
+        G_GoToView({std::string(_viewname::FUNBENVIEW.key),
+                    0,
+                    {{std::string(nameOf(Screen::arena).key), towerEntry}}});
 }
 
 }  // namespace

@@ -8,15 +8,35 @@
 #include "cache/registry.h"
 #include "conf/open_func.h"
 #include "conf/text.h"
+#include "features/activity/active_view.h"
+#include "features/activity/rank_entry_view.h"
+#include "features/adventure/adventure_view.h"
+#include "features/bag/pack_view.h"
+#include "features/campaign/copy_view.h"
+#include "features/chat/chatting_view.h"
 #include "features/chat/horn_tips_view.h"
+#include "features/chat/horn_view.h"
 #include "features/city/head_view.h"
 #include "features/city/main_top_layer_view.h"
 #include "features/city/main_view.h"
 #include "features/city/notices_view.h"
 #include "features/city/open_func_view.h"
+#include "features/common/hub.h"
 #include "features/common/tips.h"
+#include "features/compose/compose_view.h"
+#include "features/contest/contest_winner_main.h"
+#include "features/double_eleven/active_11_main_view.h"
+#include "features/draw/lucky_view.h"
+#include "features/formation/formation_view.h"
+#include "features/friend/friend_view.h"
+#include "features/guild/guild_view.h"
 #include "features/login/login_proxy.h"
+#include "features/mail/mail_view.h"
 #include "features/settings/debug_view.h"
+#include "features/shop/shop_view.h"
+#include "features/shop/sign_in_view.h"
+#include "features/task/achievement_view.h"
+#include "features/task/task_view.h"
 #include "frame/loading.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
@@ -26,10 +46,13 @@
 namespace gb {
 namespace {
 
+using namespace _viewname;
+
 constexpr std::string_view pageKeys[] = {
-    "MAIN",   "FORMATION", "COPY",     "ADVENTUREVIEW",    "FUNBENVIEW",      "ACTIVITY", "PACK",
-    "SHOP",   "LUCKYDRAW", "MAILVIEW", "COMPOSE",          "ACHIEVEMENTVIEW", "TASK",     "SINGNIN",
-    "FRIEND", "CHATTING",  "HORN",     "CONTEST_WIN_MIAN", "DOUBLE",          "RANKENTY"};
+    MAIN.key,   FORMATION.key, COPY.key,      ADVENTUREVIEW.key, FUNBENVIEW.key, ACTIVITY.key,
+    PACK.key,   SHOP.key,      LUCKYDRAW.key, MAILVIEW.key,      COMPOSE.key,    ACHIEVEMENTVIEW.key,
+    TASK.key,   SINGNIN.key,   FRIEND.key,    CHATTING.key,      HORN.key,       CONTEST_WIN_MIAN.key,
+    DOUBLE.key, RANKENTY.key};
 
 /// Keeps the bars as they are while it lives.
 struct HeldBars {
@@ -111,7 +134,7 @@ BaseView* MainScene::changeView(int index) {
 
 BaseView* MainScene::changeView(int page, std::string_view path) {
     // The bag's entry among the locks only announces the timed item.
-    if (const OpenFuncRow* lock = lockOf(path); lock && path != "pack.PackView") {
+    if (const OpenFuncRow* lock = lockOf(path); lock && path != _viewname::PACK.path) {
         G_TipsOfstr(tr("SYS_OPNE_LV", lock->level));
         return nullptr;
     }
@@ -205,10 +228,9 @@ void MainScene::arrangeBars() {
 
 void MainScene::showGuildBar(bool shown) {
     // The guild's pages stand on the guild bar, which stays as it is from one to the next.
-    const std::string_view guildBar = mgr().ViewMgr->pathOf("GUILD_BAR");
-    if (guildBar.empty() || bool(mgr().ViewMgr->get(guildBar)) == shown) return;
-    if (!shown) return mgr().ViewMgr->closeView(guildBar);
-    if (BaseView* bar = mgr().ViewMgr->createView(guildBar)) addView(*bar);
+    if (bool(mgr().ViewMgr->get(_viewname::GUILD_BAR)) == shown) return;
+    if (!shown) return mgr().ViewMgr->closeView(_viewname::GUILD_BAR);
+    addView(mgr().ViewMgr->createView(_viewname::GUILD_BAR));
 }
 
 void MainScene::changePageView(int index) {

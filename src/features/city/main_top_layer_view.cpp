@@ -7,6 +7,7 @@
 #include "cache/red_points.h"
 #include "conf/activity/activity_ids.h"
 #include "features/activity/active_view.h"
+#include "features/adventure/adventure_view.h"
 #include "features/chat/chatting_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/main_view.h"
@@ -132,7 +133,7 @@ void MainTopLayerView::setRedPoint() {
     const PlayerCache& player = *cache().Player;
     setBadge(lineupTab, red_point::lineup());
     setBadge(campaignTab, player.getTili());
-    setBadge(adventureTab, checkOpen("adventure.AdventureView") ? player.getAdventCount() : 0);
+    setBadge(adventureTab, checkOpen(_viewname::ADVENTUREVIEW.path) ? player.getAdventCount() : 0);
     setFbRed();
     setBadge(activityTab, red_point::activities());
     setChatNumber(player.getChatNumber());

@@ -12,20 +12,28 @@
 #include "features/activity/active_proxy.h"
 #include "features/activity/invitation_view.h"
 #include "features/activity/start_server_view.h"
+#include "features/bag/pack_view.h"
 #include "features/chat/horn_view.h"
 #include "features/city/fuben_view.h"
 #include "features/city/main_scene.h"
 #include "features/city/open_func_view.h"
 #include "features/common/screen.h"
 #include "features/common/unlocks.h"
+#include "features/compose/compose_view.h"
 #include "features/contest/contest_proxy.h"
+#include "features/double_eleven/active_11_main_view.h"
+#include "features/draw/lucky_view.h"
+#include "features/friend/friend_view.h"
 #include "features/guessing/cash_time.h"
 #include "features/guide/guide_mgr.h"
 #include "features/guild/guild_proxy.h"
+#include "features/mail/mail_view.h"
 #include "features/navigation/navigation.h"
 #include "features/recharge/recharge_proxies.h"
+#include "features/shop/shop_view.h"
 #include "features/shop/sign_in_proxy.h"
 #include "features/task/achievement_view.h"
+#include "features/task/task_view.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
 #include "message/draw.h"
@@ -57,35 +65,34 @@ Action strollOf(Node& figure, float distance) {
 }
 
 /// Opens a page that no tab owns. Null when it did not open.
-BaseView* openPage(std::string_view key, int page = 0) {
-    const std::string_view path = mgr().ViewMgr->pathOf(key);
-    if (!path.empty()) G_setMaintopinit();
-    return mainScene()->changeView(page, path);
+BaseView* openPage(const AnyViewName& name, int page = 0) {
+    G_setMaintopinit();
+    return mainScene()->changeView(page, name.path);
 }
 
 /// As `openPage`, with the page's voice.
-void openWithCue(std::string_view key, void (SoundMgr::*cue)(), int page = 0) {
-    if (openPage(key, page)) std::invoke(cue, *mgr().Sound);
+void openWithCue(const AnyViewName& name, void (SoundMgr::*cue)(), int page = 0) {
+    if (openPage(name, page)) std::invoke(cue, *mgr().Sound);
 }
 
 void openAchievements() {
     // The tabs let go first, so that no tab stays lit over the toast of a level not reached yet.
     G_setMaintopinit();
     if (!requireLevel(res::kai::achi)) return;
-    openWithCue("ACHIEVEMENTVIEW", &SoundMgr::playViewChengjiu);
+    openWithCue(_viewname::ACHIEVEMENTVIEW, &SoundMgr::playViewChengjiu);
     AchievementView* page = mgr().ViewMgr->get(_viewname::ACHIEVEMENTVIEW);
     if (page && cache().Player->getCJnumber() > 0) page->pageClick();
 }
 
 void openBag() {
     if (!G_CheckData()) return;
-    openPage("PACK");
+    openPage(_viewname::PACK);
     mgr().Guide->continueGuide__({1035});
 }
 
 void openFriends() {
     if (globals().stop) return tellNotOpen();
-    openWithCue("FRIEND", &SoundMgr::playViewHY);
+    openWithCue(_viewname::FRIEND, &SoundMgr::playViewHY);
 }
 
 void openHorn() {
@@ -157,36 +164,36 @@ void MainView::onEnter() {
 void MainView::bindSideButtons() {
     constexpr int vipGoodsPage = 3;
     constexpr int rechargePage = 4;
-    onTap("Button_recharge", [] { openWithCue("SHOP", &SoundMgr::playViewCZ, rechargePage); });
+    onTap("Button_recharge", [] { openWithCue(_viewname::SHOP, &SoundMgr::playViewCZ, rechargePage); });
     onTap("Button_vip", [] {
-        openWithCue("SHOP", &SoundMgr::playViewVip, vipGoodsPage);
+        openWithCue(_viewname::SHOP, &SoundMgr::playViewVip, vipGoodsPage);
         mgr().Guide->continueGuide__({1016, 1030});
     });
     onTap("Button_signin", [] {
         proxy().signIn->reqSignInfo();
         mgr().Sound->playViewDL();
     });
-    onTap("Button_task", [] { openWithCue("TASK", &SoundMgr::playViewRW); });
+    onTap("Button_task", [] { openWithCue(_viewname::TASK, &SoundMgr::playViewRW); });
     onTap("Button_achievement", openAchievements);
-    onTap("Button_activity", [] { openPage("DOUBLE"); });
+    onTap("Button_activity", [] { openPage(_viewname::DOUBLE); });
     onTap("Button_bag", openBag);
     onTap("Button_friend", openFriends);
     onTap("Button_horn", openHorn);
 }
 
 void MainView::bindBuildings() {
-    onTap("Panel_youxiang", [] { openPage("MAILVIEW"); });
+    onTap("Panel_youxiang", [] { openPage(_viewname::MAILVIEW); });
     onTap("Panel_choujiang", [] {
-        openWithCue("LUCKYDRAW", &SoundMgr::playViewXQJ);
+        openWithCue(_viewname::LUCKYDRAW, &SoundMgr::playViewXQJ);
         mgr().Guide->continueGuide__({1005});
     });
-    onTap("Panel_hecheng", [] { openWithCue("COMPOSE", &SoundMgr::playViewHC); });
+    onTap("Panel_hecheng", [] { openWithCue(_viewname::COMPOSE, &SoundMgr::playViewHC); });
     onTap("Panel_gonghui", openGuild);
     onTap("Panel_xunshou", [] {
         G_setMaintopinit();
         proxy().Contest->sendWinnerMsg();
     });
-    onTap("Panel_shangdian", [] { openPage("SHOP", 1); });
+    onTap("Panel_shangdian", [] { openPage(_viewname::SHOP, 1); });
 }
 
 void MainView::bindEventButtons() {

@@ -11,6 +11,7 @@
 #include "features/login/login_proxy.h"
 #include "features/login/sdk_bridge.h"
 #include "features/profile/role_view.h"
+#include "features/recharge/first_recharge_views.h"
 
 namespace gb {
 namespace {
@@ -32,10 +33,10 @@ void setFirstRachange() {
         player.getFirstLevel() < finalStage &&
         !wallClock().sameDay(MyUserDefault::getIntegerForKey(user_default_keys::CREATE_DAY), now);
     ViewMgr& views = *mgr().ViewMgr;
-    const std::string_view reminder = views.pathOf("FIRST_TOP_R");
-    if (!due) return views.closeView(reminder);
-    if (!views.get(reminder) && views.showView(reminder))
-        MyUserDefault::setIntegerForKey(user_default_keys::CREATE_DAY, now);
+    if (!due) return views.closeView(_viewname::FIRST_TOP_R);
+    if (views.get(_viewname::FIRST_TOP_R)) return;
+    views.showView(_viewname::FIRST_TOP_R);
+    MyUserDefault::setIntegerForKey(user_default_keys::CREATE_DAY, now);
 }
 
 void set_DAY_6() {

@@ -1,3 +1,4 @@
+#include "features/equipment/equipment_message_view.h"
 #include "features/equipment/equipment_proxy.h"
 #include "features/equipment/strengthen_view.h"
 #include "frame/game.h"
@@ -6,7 +7,7 @@ namespace gb {
 
 void installEquipment(Game& game) {
     game.addProxy(proxy().Equipment);
-    game.addViews(_viewname::EQUIPMENT_QH);
+    game.addViews(_viewname::EQUIPMENT_QH, _viewname::EQUIPMENT_MESSAGE);
 }
 
 }  // namespace gb

@@ -3,6 +3,7 @@
 #include "cache/card_stats.h"
 #include "cache/lineup.h"
 #include "conf/item.h"
+#include "features/card/pet_detail_view.h"
 #include "features/common/card_display.h"
 #include "features/common/screen.h"
 #include "features/formation/card_proxy.h"
@@ -14,8 +15,7 @@ namespace gb {
 
 void BattleListView::init() {
     const ViewMgr& views = *mgr().ViewMgr;
-    child("Filter").setVisible(!views.get(_viewname::CHANGE_FORMATION) &&
-                               !views.get(views.pathOf("PETDETAIL")));
+    child("Filter").setVisible(!views.get(_viewname::CHANGE_FORMATION) && !views.get(_viewname::PETDETAIL));
     child<CheckBox>("CheckBox").onChange({this, [this](bool) { showList(); }});
 }
 

@@ -5,6 +5,7 @@
 #include "conf/constants.h"
 #include "engine/base/clock.h"
 #include "engine/base/utf8.h"
+#include "features/common/hub.h"
 #include "features/common/item_cell.h"
 #include "features/common/message_item.h"
 #include "features/common/screen.h"
@@ -214,7 +215,7 @@ void MailView::fillRow(Node& row, size_t index) {
             setButton(right, "DEC_ERR_06", true);
             right.onTap({this, [id, fresh = mail.mState == mail_state::fresh] {
                              if (fresh) proxy().Mail->sendGet(id, mail_state::read);
-                             G_GoToView({.view = "FUNBENVIEW", .page = 0});
+                             G_GoToView({.view = std::string(_viewname::FUNBENVIEW.key), .page = 0});
                              proxy().Dig->sendDigMainMsg({.roleId = id, .type = IslandsAsk::byMail});
                          }});
             break;

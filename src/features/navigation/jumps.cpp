@@ -58,6 +58,8 @@ void openTarget(Pages& scene, const JumpRecord& jump) {
         proxy().guild->waitFor(GuildInfoReply::msgId);
     } else if (page <= std::ssize(table)) {
         scene.changeView(jump.page.value_or(0), mgr().ViewMgr->pathOf(jump.view));
+    } else {
+        log::error("no jump leads to the view \"{}\"", jump.view);
     }
 }
 

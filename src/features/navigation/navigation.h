@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "conf/jump.h"
+#include "frame/view_name.h"
 
 namespace gb {
 
@@ -21,6 +22,29 @@ struct ChapterJump {
     /// The stage's position in its chapter.
     int index = 0;
 };
+
+/// The screens that folders below theirs open, find or close. Each stands for its screen's own constant,
+/// which the navigation alone includes, and a test holds every one to a view that its feature adds.
+enum class Screen {
+    arena,
+    campaignChapter,
+    contestComparison,
+    contestGroups,
+    contestWinners,
+    contestWinnerRanks,
+    crossLadderRanks,
+    dailyDungeon,
+    dailyDungeonRewards,
+    friendCard,
+    fruitTree,
+    guessingAwards,
+    islands,
+    role,
+    /// Stays last.
+    count
+};
+/// Its key, by which tables name it, and its path, under which it is opened, found and closed.
+const AnyViewName& nameOf(Screen screen);
 
 /// Opens the screen that a table's jump record names, and takes its follow-up steps.
 void G_GoToView(const JumpRecord& jump);

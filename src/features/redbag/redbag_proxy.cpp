@@ -24,8 +24,7 @@ void RedBagProxy::sendRedBagCallback(const SendRedPacketReply& reply) {
     if (reply.status == chat_status::noGuild) return G_TipsOfstr(tr("CHAT_TIPS6"));
     if (reply.status != status::ok) return;
     if (auto* view = mgr().ViewMgr->get(_viewname::SEND_REDBAG)) view->sendRedBagSucc();
-    // The bag, above this folder, is named by its key; it stays where it was scrolled to.
-    if (BaseView* bag = mgr().ViewMgr->get(mgr().ViewMgr->pathOf("PACK"))) bag->updateUi();
+    sent();
 }
 
 void RedBagProxy::reqGetRedbagCallback(const GrabRedPacketReply& reply) {

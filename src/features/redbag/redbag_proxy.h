@@ -10,6 +10,9 @@ class RedBagProxy : public BaseProxy {
 public:
     RedBagProxy();
 
+    /// A red packet has gone out, and its item with it.
+    Signal<> sent;
+
     /// The item and its slot in the bag.
     void sendRedBag(int mId, int index, std::string blessing) {
         send(SendRedPacketRequest{mId, index, std::move(blessing)});

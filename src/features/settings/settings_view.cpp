@@ -116,9 +116,8 @@ void SettingsView::updateUi() {
 void SettingsView::onCloseSelfView() {
     closeSelfView();
     showFruitPage(true);
-    // The role's screen, from which the settings were opened, stands above this folder: it is named by its
-    // key.
-    mgr().ViewMgr->showView(mgr().ViewMgr->pathOf("ROLE"));
+    // The role's screen, from which the settings were opened.
+    mgr().ViewMgr->showView(nameOf(Screen::role).path);
 }
 
 }  // namespace gb

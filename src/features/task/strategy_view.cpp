@@ -4,6 +4,7 @@
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
 #include "features/shop/sign_in_proxy.h"
+#include "features/shop/sign_in_view.h"
 
 namespace gb {
 namespace {
@@ -34,7 +35,7 @@ void openSource(const StrategyRow& row) {
     if (row.limited_LV > cache().Player->getLevel()) return G_TipsOfstr(tr("STRATEGY_TIPS1", row.limited_LV));
     // Opening the city closes the book and brings the bars back.
     G_mainView();
-    row.viewid->view == "SINGNIN" ? proxy().signIn->reqSignInfo() : G_GoToView(*row.viewid);
+    row.viewid->view == _viewname::SINGNIN.key ? proxy().signIn->reqSignInfo() : G_GoToView(*row.viewid);
 }
 
 }  // namespace
@@ -55,8 +56,7 @@ void StrategyPage::setData(int parent) {
 }
 
 void StrategyView::init() {
-    // The fruit tree's page stands above this folder: it is named by its key.
-    mgr().ViewMgr->closeView(mgr().ViewMgr->pathOf("FRUIT_COMPOSE_PAGE"));
+    mgr().ViewMgr->closeView(nameOf(Screen::fruitTree));
     setData(0);
 }
 
