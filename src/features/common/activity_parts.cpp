@@ -5,6 +5,7 @@
 #include "conf/activity/item_display.h"
 #include "features/common/screen.h"
 #include "features/navigation/item_details.h"
+#include "features/navigation/navigation.h"
 #include "message/records.h"
 
 namespace gb {
@@ -55,7 +56,7 @@ void tellBagFull(int32_t status) {
 }
 
 LimitedTitleBar* limitedHub() {
-    return dynamic_cast<LimitedTitleBar*>(mgr().ViewMgr->get(mgr().ViewMgr->pathOf("RANKENTY")));
+    return dynamic_cast<LimitedTitleBar*>(mgr().ViewMgr->get(nameOf(Screen::limitedHub).path));
 }
 
 Callback<int64_t>::Function showOnHub(std::string (*format)(int64_t)) {

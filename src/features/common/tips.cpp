@@ -12,34 +12,31 @@
 namespace gb {
 namespace {
 
-// The screens are named by their keys: they belong to the features above this folder.
-
-void closeByKey(std::string_view key) {
-    if (const std::string_view path = mgr().ViewMgr->pathOf(key); !path.empty())
-        mgr().ViewMgr->closeView(path);
+void closeScreen(Screen screen) {
+    mgr().ViewMgr->closeView(nameOf(screen));
 }
 
 /// Closes it as its own close button does.
-void dismissByKey(std::string_view key) {
-    if (BaseView* view = mgr().ViewMgr->get(mgr().ViewMgr->pathOf(key))) view->onCloseSelfView();
+void dismiss(Screen screen) {
+    if (BaseView* view = mgr().ViewMgr->get(nameOf(screen).path)) view->onCloseSelfView();
 }
 
 /// The dialogs from which a purchase or a claim can meet a full bag.
 void closeAcquiringDialogs() {
-    closeByKey("SHOP_BUY");
-    dismissByKey("GUILD_FB_REWARD");
+    closeScreen(Screen::shopPurchase);
+    dismiss(Screen::guildDungeonRewards);
 }
 
 void goAndCompose() {
     closeAcquiringDialogs();
-    G_GoToView({"COMPOSE", 0});
+    G_GoToView({std::string(nameOf(Screen::workshop).key), 0});
 }
 
 void goAndRecharge() {
     G_GoReCharge();
-    for (const std::string_view guildScreen : {"GUILD_LIST", "GUILD_CREATE"}) closeByKey(guildScreen);
-    dismissByKey("DIG_JIASU_SECOND");
-    dismissByKey("DIG_CHOOSE");
+    for (const Screen guildScreen : {Screen::guildList, Screen::guildCreation}) closeScreen(guildScreen);
+    dismiss(Screen::islandSpeedUp);
+    dismiss(Screen::islandChoice);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include "conf/activity/activity_ids.h"
 #include "features/activity/active_proxy.h"
 #include "features/activity/active_view.h"
+#include "features/activity/zhaocai_view.h"
 #include "features/campaign/copy_view.h"
+#include "features/card/level_up_view.h"
 #include "features/card/pet_detail_view.h"
 #include "features/card/tui_view.h"
 #include "features/city/fuben_view.h"
@@ -12,8 +14,12 @@
 #include "features/compose/compose_view.h"
 #include "features/contest/contest_winner_set.h"
 #include "features/cross/cross_spend_view.h"
+#include "features/equipment/equipment_message_view.h"
 #include "features/formation/formation_view.h"
+#include "features/guild/guild_fb.h"
 #include "features/guild/guild_proxy.h"
+#include "features/guild/guild_qifu.h"
+#include "features/guild/guild_view.h"
 #include "features/navigation/navigation.h"
 #include "features/player/radio_proxy.h"
 #include "features/shop/shop_proxy.h"
@@ -51,7 +57,7 @@ void openTarget(Pages& scene, const JumpRecord& jump) {
         const int entry =
             jump.steps.empty() ? activity_id::goldPurchase : firstActivity + jump.steps.front().argument;
         openActivity(entry);
-    } else if (jump.view == "GUILD_VIEW") {
+    } else if (jump.view == _viewname::GUILD_VIEW.key) {
         constexpr int guildOpensAt = 1;
         if (cache().Player->getLevel() < guildOpensAt) return G_TipsOfstr(tr("GUILD_DEC42", guildOpensAt));
         proxy().guild->sendGuilmsg();
@@ -65,17 +71,18 @@ void openTarget(Pages& scene, const JumpRecord& jump) {
 
 /// False when the jump ends here.
 bool takeStep(const JumpStep& step) {
-    if (step.key == "PETDETAIL") {
+    if (step.key == _viewname::PETDETAIL.key) {
         if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->nextStep();
-    } else if (step.key == "PROMOTE_LV") {
+    } else if (step.key == _viewname::PROMOTE_LV.key) {
         if (auto* detail = mgr().ViewMgr->get(_viewname::PETDETAIL)) detail->nextStep(step.argument);
-    } else if (step.key == "EQUIPMENT_MESSAGE") {
+    } else if (step.key == _viewname::EQUIPMENT_MESSAGE.key) {
         if (auto* formation = mgr().ViewMgr->get(_viewname::FORMATION)) formation->nextStepEquip();
-    } else if (step.key == "ACTIVITYZHAOCAI") {
+    } else if (step.key == _viewname::ACTIVITYZHAOCAI.key) {
         if (auto* hub = mgr().ViewMgr->get(_viewname::ACTIVITY)) hub->nextStep(activity_id::goldPurchase);
-    } else if (step.key == "GUIILD_QIFU" || step.key == "GUILD_FB") {
+    } else if (step.key == _viewname::GUIILD_QIFU.key || step.key == _viewname::GUILD_FB.key) {
         if (cache().Player->getLevel() < guildLevel) return false;
-        step.key == "GUIILD_QIFU" ? proxy().guild->sendQifumsg() : proxy().guild->sendEnterCopy();
+        step.key == _viewname::GUIILD_QIFU.key ? proxy().guild->sendQifumsg()
+                                               : proxy().guild->sendEnterCopy();
     } else {
         enterHubTile(step.argument);
     }

@@ -38,8 +38,16 @@ enum class Screen {
     friendCard,
     fruitTree,
     guessingAwards,
+    guildCreation,
+    guildDungeonRewards,
+    guildList,
+    islandChoice,
     islands,
+    islandSpeedUp,
+    limitedHub,
     role,
+    shopPurchase,
+    workshop,
     /// Stays last.
     count
 };

@@ -1,5 +1,7 @@
+#include "features/activity/rank_entry_view.h"
 #include "features/arena/athletics_view.h"
 #include "features/campaign/chapter_view.h"
+#include "features/compose/compose_view.h"
 #include "features/contest/contest_compare_view.h"
 #include "features/contest/contest_group_view.h"
 #include "features/contest/contest_winner_main.h"
@@ -9,9 +11,14 @@
 #include "features/friend/friend_info_view.h"
 #include "features/fruit/fruit_page_view.h"
 #include "features/guessing/cash_views.h"
+#include "features/guild/guild_reward_view.h"
+#include "features/guild/guild_search_view.h"
 #include "features/island/dig_main_frame.h"
+#include "features/island/dig_progress_view.h"
+#include "features/island/dig_set_view.h"
 #include "features/navigation/navigation.h"
 #include "features/profile/role_view.h"
+#include "features/shop/shop_buy_view.h"
 
 namespace gb {
 
@@ -29,8 +36,16 @@ const AnyViewName& nameOf(Screen screen) {
         case Screen::friendCard: return _viewname::FRIENDINFO;
         case Screen::fruitTree: return _viewname::FRUIT_COMPOSE_PAGE;
         case Screen::guessingAwards: return _viewname::ACTIVE_CASH_AWARD;
+        case Screen::guildCreation: return _viewname::GUILD_CREATE;
+        case Screen::guildDungeonRewards: return _viewname::GUILD_FB_REWARD;
+        case Screen::guildList: return _viewname::GUILD_LIST;
+        case Screen::islandChoice: return _viewname::DIG_CHOOSE;
         case Screen::islands: return _viewname::DIG_MIAN;
+        case Screen::islandSpeedUp: return _viewname::DIG_JIASU_SECOND;
+        case Screen::limitedHub: return _viewname::RANKENTY;
         case Screen::role: return _viewname::ROLE;
+        case Screen::shopPurchase: return _viewname::SHOP_BUY;
+        case Screen::workshop: return _viewname::COMPOSE;
         case Screen::count: break;
     }
     static constexpr AnyViewName none;
