@@ -116,6 +116,11 @@ void addTroubleCommands(Rules& rules) {
     });
     rules.command("lag MILLISECONDS",
                   [](const Command& line) { world().replyLag = std::max(line.number(1), 0) / 1000.0; });
+    rules.command("late MILLISECONDS", [](const Command& line) {
+        world().pushLag = std::max(line.number(1), 0) / 1000.0;
+        if (world().pushLag > 0) return;
+        for (Session* session : audience(line)) session->sendAll();
+    });
     rules.command("kick STATUS", [](const Command& line) {
         for (Session* session : audience(line)) session->kick(line.number(1));
     });

@@ -141,8 +141,13 @@ private:
         if (session.role) commit(*session.role);
         if (session.inGame) {
             Role::Frames frames = session.role->takeFramesAround(reply);
-            session.send(std::move(frames.ahead), now());
-            session.send(std::move(frames.reply), now(), world.replyLag);
+            if (world.pushLag > 0) {
+                session.send(std::move(frames.reply), now(), world.replyLag);
+                session.send(std::move(frames.ahead), now(), world.replyLag + world.pushLag);
+            } else {
+                session.send(std::move(frames.ahead), now());
+                session.send(std::move(frames.reply), now(), world.replyLag);
+            }
         } else {
             session.send(std::move(reply), now());
         }

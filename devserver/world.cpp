@@ -6,7 +6,7 @@
 namespace gb::dev {
 
 void Session::kick(int32_t status) {
-    for (const auto& [at, frames] : std::exchange(outgoing, {})) socket->send(frames);
+    sendAll();
     socket->send(MsgPacket::createPacket(ErrorPush{{status}}));
     role = nullptr;
     inGame = false;
@@ -18,6 +18,10 @@ void Session::send(std::string frames, double now, double lag) {
     outgoing.emplace_back(outgoing.empty() ? now + lag : std::max(now + lag, outgoing.back().first),
                           std::move(frames));
     sendDue(now);
+}
+
+void Session::sendAll() {
+    for (const auto& [at, frames] : std::exchange(outgoing, {})) socket->send(frames);
 }
 
 void Session::sendDue(double now) {

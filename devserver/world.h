@@ -36,6 +36,8 @@ struct Session {
     void send(std::string frames, double now, double lag = 0);
     /// Sends what waits, as far as its time has come.
     void sendDue(double now);
+    /// Sends all that waits, now.
+    void sendAll();
 };
 
 /// What befalls the next request of some id.
@@ -79,6 +81,9 @@ struct World {
     std::map<MsgId, Mishap> mishaps;
     /// How long a reply goes out after the pushes ahead of it, in seconds.
     double replyLag = 0;
+    /// How long the pushes that a reply brings go out after it, in seconds; none go ahead of it while it is
+    /// set.
+    double pushLag = 0;
     int32_t versionId = g_msg_version;
     std::string marquee;
 

@@ -203,6 +203,53 @@ protected:
     std::string named_;
     int namedFound_ = 0;
 
+    /// A new player follows the guide to the second stage over the line that the console's `line` gives,
+    /// watches the battle frame by frame with a refused tap on the skip half a second in, runs
+    /// `whileResultStands` as the result shows, and must see the result for three seconds before the level-up
+    /// that the stage brings; a tap then leads to the level-up and on to the chapter.
+    void playSecondStageOver(const std::string& line, const std::string& whileResultStands,
+                             const std::string& lineEnds) {
+        arriveAsNewAccount("second");
+        followTo(1013);
+        settle();
+        const int level = cache().Player->getLevel();
+        command(line);
+        const auto press = [](Vec2 at) {
+            stage().press(at);
+            stage().release(at);
+        };
+        const auto* finger = dynamic_cast<Spotlight*>(find("Spotlight"));
+        ASSERT_TRUE(finger && finger->window()) << "the finger points at the second stage";
+        press(finger->window()->center());
+        // Frame by frame, until `seen` or for `seconds`: whether the level-up stayed away all the while.
+        const auto watch = [&](double seconds, const std::function<bool()>& seen = {}) {
+            for (double passed = 0; passed < seconds && !(seen && seen()); passed += frameSeconds) {
+                frame();
+                if (isOpen(_viewname::LEVEL_UP)) return false;
+            }
+            return true;
+        };
+        ASSERT_TRUE(watch(10, [&] { return find("FightView/Button_1"); }));
+        // The stage has no stars yet, so the skip is refused.
+        ASSERT_TRUE(watch(0.5));
+        press(node("FightView/Button_1").worldBounds().center());
+        frame();
+        EXPECT_EQ(takeToast(), tr("FIGHT_TIPS1"));
+        ASSERT_TRUE(watch(30, [&] { return isOpen(_viewname::FIGHT_WIN); })) << "the level-up came first";
+        if (!whileResultStands.empty()) command(whileResultStands);
+        ASSERT_TRUE(watch(3)) << "the level-up covered the result";
+        EXPECT_TRUE(node("FightWinView/Items").visible());
+        EXPECT_EQ(cache().Player->getLevel(), level + 1) << "the stage raises the level";
+
+        command(lineEnds);
+        tapAt({20, 60});
+        view(_viewname::LEVEL_UP);
+        run(2);
+        tap("RoleLevelUpView/Backdrop");
+        node("ChapterView");
+        followTo(1015);
+    }
+
 private:
     std::optional<Rect> skipPlace_;
     int pictured_ = 0;
@@ -272,46 +319,14 @@ TEST_F(Guide, ANewPlayerAllowedToSkipEveryFirstClearSeesEachResultBeforeItsLevel
 }
 
 TEST_F(Guide, ANewPlayerOnASlowLineSeesTheSecondStagesResultBeforeItsLevelUp) {
-    arriveAsNewAccount("second");
-    followTo(1013);
-    settle();
-    const int level = cache().Player->getLevel();
-    // As over a real line: the pushes of a reply, the level among them, come in one frame and the reply in a
-    // later one, and no frame waits for them.
-    command("lag 300");
-    const auto press = [](Vec2 at) {
-        stage().press(at);
-        stage().release(at);
-    };
-    const auto* finger = dynamic_cast<Spotlight*>(find("Spotlight"));
-    ASSERT_TRUE(finger && finger->window()) << "the finger points at the second stage";
-    press(finger->window()->center());
-    // Frame by frame, until `seen` or for `seconds`: whether the level-up stayed away all the while.
-    const auto watch = [&](double seconds, const std::function<bool()>& seen = {}) {
-        for (double passed = 0; passed < seconds && !(seen && seen()); passed += frameSeconds) {
-            frame();
-            if (isOpen(_viewname::LEVEL_UP)) return false;
-        }
-        return true;
-    };
-    ASSERT_TRUE(watch(10, [&] { return find("FightView/Button_1"); }));
-    // One tap on the skip, half a second in: the stage has no stars yet, so it is refused.
-    ASSERT_TRUE(watch(0.5));
-    press(node("FightView/Button_1").worldBounds().center());
-    frame();
-    EXPECT_EQ(takeToast(), tr("FIGHT_TIPS1"));
-    ASSERT_TRUE(watch(30, [&] { return isOpen(_viewname::FIGHT_WIN); })) << "the level-up came first";
-    ASSERT_TRUE(watch(3)) << "the level-up covered the result";
-    EXPECT_TRUE(node("FightWinView/Items").visible());
-    EXPECT_EQ(cache().Player->getLevel(), level + 1) << "the stage raises the level";
+    // The pushes of a reply, the level among them, come in one frame and the reply in a later one.
+    playSecondStageOver("lag 300", "", "lag 0");
+}
 
-    command("lag 0");
-    tapAt({20, 60});
-    view(_viewname::LEVEL_UP);
-    run(2);
-    tap("RoleLevelUpView/Backdrop");
-    node("ChapterView");
-    followTo(1015);
+TEST_F(Guide, ANewPlayerWhosePushesComeAfterTheReplySeesTheSecondStagesResultBeforeItsLevelUp) {
+    // From a server that sends a reply's pushes on their own, later than the battle lasts: the level comes
+    // while the result stands, and its pop-up must wait for the result's tap.
+    playSecondStageOver("late 60000", "late 0", "late 0");
 }
 
 TEST_F(Guide, APlayerWhoQuitsInTheMiddleGoesOnAfterTheNextLogin) {
