@@ -35,11 +35,21 @@ int stepsDue(const IslandState& island) {
     return island.state == island_state::idle ? 0 : int(elapsed(island) / secondsAStep);
 }
 
-int stepYield(const IslandState& island) {
+/// What the first `through` steps yield together. All three come to the crystal's base yield with the card's
+/// and the helpers' bonus, a half going up, as the dispatch screen previews it; a step's share of a fraction
+/// falls to the step where it makes a whole.
+int yieldThrough(const IslandState& island, int through) {
     if (island.mId == 0) return 0;
     const std::optional<ItemArgs> crystal = conf().Item->getArg1(island.mId);
     const int64_t whole = crystal ? crystal->arg1 : 0;
-    return int(whole * (10000 + island.cardAdd + island.helpAdd) / 10000 / steps);
+    constexpr int64_t hundredthsOfAPercent = 10000;
+    const int64_t scaled = whole * (hundredthsOfAPercent + island.cardAdd + island.helpAdd) * through;
+    return int((2 * scaled + hundredthsOfAPercent * steps) / (2 * hundredthsOfAPercent * steps));
+}
+
+/// What steps `from` + 1 to `to` yield.
+int yieldOfSteps(const IslandState& island, int from, int to) {
+    return yieldThrough(island, to) - yieldThrough(island, from);
 }
 
 int currencyOf(int crystal) {
@@ -56,8 +66,8 @@ int styleOf(const IslandState& island) {
 /// Writes the steps that have come into the log.
 IslandState& settled(IslandState& island) {
     for (; island.stepsLogged < stepsDue(island); ++island.stepsLogged)
-        island.log.push_back(
-            fmt::format("40102#{}#{}#{}#{}", timeText(), styleOf(island), island.mId, stepYield(island)));
+        island.log.push_back(fmt::format("40102#{}#{}#{}#{}", timeText(), styleOf(island), island.mId,
+                                         yieldOfSteps(island, island.stepsLogged, island.stepsLogged + 1)));
     return island;
 }
 
@@ -136,8 +146,9 @@ SpeedUpPriceReply speedUpPrice(Role& role, const SpeedUpPriceRequest& request) {
     const int used = role.today<IslandDay>().speedUps;
     const int allowance = vipLimit(role, speedUpAllowance);
     require(role.vip() > 0 && used < allowance, island_status::noSpeedUpLeft);
+    const int due = stepsDue(island);
     return {.daoId = island.daoId,
-            .awardMoney = recordOf(island).awardJb + stepYield(island),
+            .awardMoney = recordOf(island).awardJb + yieldOfSteps(island, due, due + 1),
             .speedMoney = 20 + 10 * used,
             .speedCount = allowance - used};
 }
@@ -159,7 +170,7 @@ ExpeditionCollectReply collect(Role& role, const ExpeditionCollectRequest& reque
     const int waiting = stepsDue(island) - island.stepsPaid;
     require(waiting > 0, island_status::islandBusy);
     if (now.awardJb > 0) role.grant(currencyOf(island.mId), now.awardJb);
-    island.robbed = std::max(island.robbed - waiting * stepYield(island), 0);
+    island.robbed = std::max(island.robbed - yieldOfSteps(island, island.stepsPaid, stepsDue(island)), 0);
     island.stepsPaid = stepsDue(island);
     if (island.stepsPaid == steps)
         island = {.daoId = island.daoId, .log = island.log, .bqdCount = island.bqdCount};
@@ -201,6 +212,7 @@ IslandRecord recordOf(IslandState& island) {
     settled(island);
     const int due = stepsDue(island);
     const int waiting = due - island.stepsPaid;
+    const int waitingYield = waiting > 0 ? yieldOfSteps(island, island.stepsPaid, due) : 0;
     const int32_t left =
         island.state == island_state::idle ? 0 : int32_t(steps * secondsAStep - elapsed(island));
     return {.daoId = island.daoId,
@@ -215,7 +227,7 @@ IslandRecord recordOf(IslandState& island) {
             .awardState = waiting <= 0   ? 0
                           : due == steps ? 3
                                          : 1,
-            .awardJb = std::max(std::max(waiting, 0) * stepYield(island) - island.robbed, 0),
+            .awardJb = std::max(waitingYield - island.robbed, 0),
             .cardAdd = island.cardAdd,
             .helpAdd = island.helpAdd,
             .styleId = styleOf(island),

@@ -72,7 +72,37 @@ TEST_F(IslandRules, AnExpeditionPaysInThreeStepsAndCollectingTheLastFreesTheIsla
     EXPECT_EQ(island().awardState, 3) << "the card stands still after the last step";
     const ExpeditionCollectReply last = ann->ask<ExpeditionCollectReply>(ExpeditionCollectRequest{1});
     EXPECT_EQ(std::tuple(last.state, last.cardId, last.mId), std::tuple(island_state::idle, 0, 0));
-    EXPECT_EQ(server->role("ann").balance(Currency::gold), gold + 3 * running.awardJb);
+    EXPECT_EQ(server->role("ann").balance(Currency::gold), gold + 5570) << "5000 with 11.40%, as previewed";
+}
+
+TEST_F(IslandRules, TheStepsComeToTheYieldThatTheDispatchScreenPreviewed) {
+    // The base yield with the card's 11.40%, a half going up; small yields lost most to rounding each step
+    // down.
+    const struct {
+        int crystal;
+        Currency paid;
+        int previewed;
+    } cases[] = {{freeCrystal, Currency::gold, 5570},
+                 {221015055, Currency::diamonds, 6},
+                 {221015060, Currency::badges, 56}};
+    for (const auto& [crystal, paid, previewed] : cases) {
+        ASSERT_EQ(ann->ask<ExpeditionStartReply>(ExpeditionStartRequest{1, crystal, cardIndex}).status,
+                  status::ok);
+        const int before = server->role("ann").balance(paid);
+        const size_t earlier = island().genEvents.size();
+        int logged = 0;
+        for (int step = 0; step < 3; ++step) {
+            wait(hour);
+            const std::vector<std::string> events = island().genEvents;
+            for (size_t i = earlier; step == 2 && i < events.size(); ++i) {
+                if (events[i].starts_with("40102#"))
+                    logged += std::stoi(events[i].substr(events[i].rfind('#') + 1));
+            }
+            ASSERT_EQ(ann->ask<ExpeditionCollectReply>(ExpeditionCollectRequest{1}).status, status::ok);
+        }
+        EXPECT_EQ(server->role("ann").balance(paid) - before, previewed) << crystal;
+        EXPECT_EQ(logged, previewed) << crystal << ": the log's steps";
+    }
 }
 
 TEST_F(IslandRules, ASpeedUpBringsThePendingStepWithinTheVipAllowance) {

@@ -56,7 +56,11 @@ double expedition::cardBonus(int64_t power) {
 }
 
 int64_t expedition::preview(int64_t base, double bonus) {
-    return int64_t(std::floor(double(base) * (1 + bonus / 100) + 0.5));
+    // In whole hundredths of a percent, as the bonus is written: a half that lies exactly between two yields
+    // goes up, where in binary fractions it may fall a little short.
+    constexpr int64_t whole = 10000;
+    const int64_t scaled = base * (whole + std::llround(bonus * 100));
+    return (2 * scaled + whole) / (2 * whole);
 }
 
 void DigSetView::init() {

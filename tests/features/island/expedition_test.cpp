@@ -20,6 +20,7 @@ TEST_F(ExpeditionFigures, TheCardBonusGrowsWithPowerUpToItsCapAndThePreviewRound
     EXPECT_EQ(expedition::preview(333, 5), 350) << "349.65 goes up";
     EXPECT_EQ(expedition::preview(1000, 55), 1550);
     EXPECT_EQ(expedition::preview(10, 5), 11) << "10.5 goes up";
+    EXPECT_EQ(expedition::preview(50, 13), 57) << "56.5 goes up";
     EXPECT_EQ(expedition::preview(0, 100), 0);
 }
 
