@@ -206,7 +206,7 @@ void CrossMainView::showFights() {
 
 void CrossMainView::showIdle() {
     stopScrolling();
-    for (const char* hidden : {"Text_match_1", "Text_match_2"}) child(hidden).setVisible(false);
+    child("Panel_wait").setVisible(false);
     Button& button = this->button("Button_match");
     button.setEnabled(true);
     layouts().restyle(button, "primary");
@@ -239,7 +239,7 @@ void CrossMainView::match() {
         label("Text_match_2").setText(tr("RES_RES_12") + std::to_string(seconds));
     };
     showWaited(1);
-    for (const char* shown : {"Text_match_1", "Text_match_2"}) child(shown).setVisible(true);
+    child("Panel_wait").setVisible(true);
     Button& button = this->button("Button_match");
     button.setEnabled(false);
     layouts().restyle(button, "disabled");
