@@ -1,5 +1,6 @@
 """Fails on an include that points up the layers or up the order of the features, or that shows a third-party
-header to the screens, and on a list of installs in src/app/features.cpp that leaves the order of the features."""
+header to the screens, and on a list of installs in src/app/features.cpp that leaves the order of the features or on
+an install that another source calls."""
 
 import re
 import sys
@@ -31,6 +32,7 @@ INSTALLS = Path("src/app/features.cpp")
 INSTALLED_FIRST = ("common",)
 INSTALL_DEFINITION = re.compile(r"^void (install\w+)\(Game& \w+\) \{", re.M)
 INSTALL_CALL = re.compile(r"^\s+(install\w+)\(game\);", re.M)
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 
 
 def layer_of(path):
@@ -118,8 +120,8 @@ def install_folders():
 
 
 def install_order_faults():
-    """Each feature's installs once, and in the order of the folders."""
-    text = (ROOT / INSTALLS).read_text()
+    """Each feature's installs once, and in the order of the folders, and nowhere but in features.cpp."""
+    text = COMMENT.sub("", (ROOT / INSTALLS).read_text())
     calls = INSTALL_CALL.findall(text.partition("void installFeatures(")[2])
     folders = install_folders()
     ranks = {**{folder: rank - len(INSTALLED_FIRST) for rank, folder in enumerate(INSTALLED_FIRST)}, **RANK}
@@ -141,6 +143,18 @@ def install_order_faults():
     for name, folder in folders.items():
         if name not in calls:
             yield f"{INSTALLS}: {name} of features/{folder}/ is never called"
+    yield from installs_elsewhere(folders)
+
+
+def installs_elsewhere(folders):
+    """An install that another source calls would run outside the order, where this check cannot see it."""
+    called = re.compile(rf"\b({'|'.join(folders)})\(") if folders else None
+    for path in sorted((ROOT / "src").rglob("*")):
+        if not called or path.suffix not in (".h", ".cpp") or path.relative_to(ROOT) == INSTALLS:
+            continue
+        text = INSTALL_DEFINITION.sub("", COMMENT.sub("", path.read_text()))
+        for name in sorted(set(called.findall(text))):
+            yield f"{path.relative_to(ROOT)}: calls {name}, which only {INSTALLS} calls"
 
 
 def main():

@@ -86,14 +86,17 @@ class InstallOrder(unittest.TestCase):
 
     FOLDERS = {"common": "Common", "guide": "Guide", "bag": "Bag", "shop": "Shop"}
 
-    def faults(self, *calls, defined=FOLDERS):
+    def faults(self, *calls, defined=FOLDERS, more=()):
+        """The faults of a list of installs: a feature's name is its install's call, anything else a line as written;
+        `more` gives other sources as path and text in turn."""
         order = ("guide", "bag", "shop", "city")
         files = {
             f"src/features/{folder}/install.cpp": f"void install{name}(Game& game) {{\n}}\n"
             for folder, name in defined.items()
         }
         files["src/features/shop/install_signs.cpp"] = "void installShopSigns(Game& game) {\n}\n"
-        body = "".join(f"    install{call}(game);\n" for call in calls)
+        files.update(zip(more[::2], more[1::2]))
+        body = "".join(f"    install{call}(game);\n" if call.isidentifier() else f"    {call}\n" for call in calls)
         files["src/app/features.cpp"] = f"void installGuide(Game&);\n\nvoid installFeatures(Game& game) {{\n{body}}}\n"
         with tempfile.TemporaryDirectory() as root:
             for name, content in files.items():
@@ -123,6 +126,27 @@ class InstallOrder(unittest.TestCase):
         for calls, expected in cases:
             with self.subTest(calls=calls):
                 faults = self.faults(*calls)
+                self.assertEqual(len(faults), len(expected), faults)
+                for fault, words in zip(faults, expected):
+                    self.assertIn(words, fault)
+
+    def test_an_install_out_of_the_lists_sight_fails(self):
+        bag_calls_shop = "void installBag(Game& game) {\n    installShop(game);\n}\n"
+        cases = [
+            # Commented out, it is never called.
+            (("Common", "Guide", "// installBag(game);", "Shop", "ShopSigns"), (),
+             ["installBag of features/bag/ is never called"]),
+            (("Common", "Guide", "/*", "installBag(game);", "*/", "Shop", "ShopSigns"), (),
+             ["installBag of features/bag/ is never called"]),
+            # Called from another install as well, it would run before what it connects to.
+            (("Common", "Guide", "Bag", "Shop", "ShopSigns"), ("src/features/bag/install.cpp", bag_calls_shop),
+             ["src/features/bag/install.cpp: calls installShop, which only src/app/features.cpp calls"]),
+            (("Common", "Guide", "Bag", "Shop", "ShopSigns"),
+             ("src/features/bag/install.cpp", "void installBag(Game& game) {\n    // installShop(game);\n}\n"), []),
+        ]
+        for calls, more, expected in cases:
+            with self.subTest(calls=calls, more=more):
+                faults = self.faults(*calls, more=more)
                 self.assertEqual(len(faults), len(expected), faults)
                 for fault, words in zip(faults, expected):
                     self.assertIn(words, fault)
