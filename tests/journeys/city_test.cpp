@@ -145,8 +145,9 @@ TEST_F(CityJourney, ViewsLieInTheBandOfTheirKindAndAReturnMayComeWithoutAPage) {
 
 TEST_F(CityJourney, AnEntryThatIsNotOpenYetOnlySaysSo) {
     loginAs("veteran");
-    // An entry whose page the game lacks.
+    // An entry whose page the game lacks, which is a fault of the caller's too.
     EXPECT_EQ(mainScene()->changeView(0, "nowhere.NoView"), nullptr);
+    EXPECT_EQ(logs.takeErrors().size(), 1u);
     settle();
     EXPECT_EQ(takeToast(), tr("ROLE_GONGHUI"));
     EXPECT_TRUE(isOpen(MAIN));

@@ -4,6 +4,7 @@
 
 #include "cache/fortune.h"
 #include "cache/player.h"
+#include "conf/activity/active.h"
 #include "conf/activity/welfare.h"
 #include "conf/guide/guide.h"
 #include "conf/item.h"
@@ -82,6 +83,12 @@ TEST_F(Navigation, AJumpChoosesItsPageAndStopsAtALockOrAStrangeKey) {
     loginAs("新人");
     G_GoToView({"NO_SUCH_VIEW", 1, {{"PETDETAIL", 0}, {"PROMOTE_LV", 2}}});
     EXPECT_EQ(logs.takeErrors().size(), 1u);
+    // A strange step leaves the player where he is too, rather than opening the way to it.
+    G_GoToView({"FUNBENVIEW", 0, {{"NO_SUCH_STEP", hub_mode::dailyDungeons}}});
+    settle();
+    EXPECT_EQ(logs.takeErrors().size(), 1u);
+    EXPECT_TRUE(isOpen(MAIN));
+    EXPECT_FALSE(isOpen(FUNBENVIEW));
     G_GoToView({"ADVENTUREVIEW"});
     settle();
     EXPECT_EQ(takeToast(), tr("SYS_OPNE_LV", 12));
@@ -112,8 +119,12 @@ TEST_F(Navigation, EveryScreenThatATableOrAFolderBelowItNamesIsAView) {
     };
     for (const ItemRow& row : conf().Item->getall()) {
         addJump(row.viewid, fmt::format("item {}", row.id));
-        for (const ConfValue& source : row.formView)
+        // A source is a jump record, its steps last, or a material's stage.
+        for (const ConfValue& source : row.formView) {
             keys.emplace_back(source.at(1).text(), fmt::format("item {}", row.id));
+            for (const ConfValue& step : source.at(source.size()).list())
+                keys.emplace_back(step.at(1).text(), fmt::format("item {}", row.id));
+        }
     }
     for (const StrategyConf::Page page : {StrategyConf::Page::subTopics, StrategyConf::Page::sources})
         for (const StrategyRow& row : conf().strategy->rows(page))

@@ -139,6 +139,8 @@ BaseView* MainScene::changeView(int page, std::string_view path) {
         return nullptr;
     }
     if (!mgr().ViewMgr->knows(path)) {
+        // A key that named no view has said so already.
+        if (!path.empty()) log::error("no page is the view \"{}\"", path);
         tellNotOpen();
         return nullptr;
     }

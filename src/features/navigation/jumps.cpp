@@ -89,9 +89,19 @@ bool takeStep(const JumpStep& step) {
     return true;
 }
 
+/// False, with an error in the log, when the jump or one of its steps names no view: such a jump does
+/// nothing.
+bool namesViews(const JumpRecord& jump) {
+    const ViewMgr& views = *mgr().ViewMgr;
+    return !views.pathOf(jump.view).empty() &&
+           std::ranges::all_of(jump.steps,
+                               [&views](const JumpStep& step) { return !views.pathOf(step.key).empty(); });
+}
+
 }  // namespace
 
 void G_GoToView(const JumpRecord& jump) {
+    if (!namesViews(jump)) return;
     if (auto* workshop = mgr().ViewMgr->get(_viewname::COMPOSE);
         workshop && jump.view == _viewname::COMPOSE.key)
         return workshop->pagebtninit(ComposeView::composePage);
