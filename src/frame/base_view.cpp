@@ -43,8 +43,15 @@ void BaseView::setPresentation(Presentation presentation) {
 
 void BaseView::closeThen(Callback<> last) {
     stopAllActions();
+    leaving_.reset();
     if (!colseAction_ || !onStage()) return last();
-    run(act::sequence({*colseAction_, act::call(std::move(last))}));
+    leaving_ = run(act::sequence({*colseAction_, act::call(std::move(last))}));
+}
+
+bool BaseView::stopLeaving() {
+    if (!leaving_) return false;
+    stopAction(*std::exchange(leaving_, std::nullopt));
+    return true;
 }
 
 void BaseView::onCloseHandler() {

@@ -110,12 +110,16 @@ private:
 
     void addWinAction(Layout& content);
     void closeThen(Callback<> last);
+    /// Stops a way out that is under way, as for a hiding view that is shown again; false when none is.
+    bool stopLeaving();
 
     std::string registeredName_;
     int initArg_ = 0;
     uint64_t placedAt_ = 0;
     Weak<Layout> layout_;
     std::optional<Action> colseAction_;
+    /// The close action that is playing, before the view goes or is hidden.
+    std::optional<ActionId> leaving_;
     Presentation presentation_;
 };
 

@@ -69,9 +69,14 @@ BaseView& ViewMgr::showFresh(std::string_view path, Maker make, std::optional<Ba
 void ViewMgr::place(BaseView& view, Node& parent) {
     if (get(view.registeredName_) != &view) return;
     Owned<>& held = views_[view.registeredName_].held;
-    if (!held) return;
-    parent.adopt(std::move(held));
-    view.placedAt_ = ++placings_;
+    if (held) {
+        parent.adopt(std::move(held));
+        view.placedAt_ = ++placings_;
+    } else if (!view.stopLeaving()) {
+        // Open already.
+        return;
+    }
+    // One shown again while it hides stays where it is, and listens again.
     view.setListening(true);
     // What it heard nothing of while it was hidden, it draws from the model now.
     if (view.takeMissed()) view.updateUi();
@@ -80,6 +85,7 @@ void ViewMgr::place(BaseView& view, Node& parent) {
 
 void ViewMgr::hold(BaseView& view) {
     view.setListening(false);
+    view.leaving_.reset();
     if (view.parent() && get(view.registeredName_) == &view)
         views_[view.registeredName_].held = view.detach();
     stackChanged();

@@ -112,6 +112,31 @@ TEST_F(Frame, AViewHearsItsSignalsOnlyWhileOpenAndDrawsWhatItMissedWhenShownAgai
     EXPECT_FALSE(closing);
 }
 
+TEST_F(Frame, AViewShownAgainWhileItHidesStaysAndHearsAndOneGoneWhileDeafLeavesNothingBehind) {
+    ViewMgr& views = *mgr().ViewMgr;
+    VipFollower& follower = views.showView(VIP_FOLLOWER);
+    follower.setClose(view_close_type::HIDE);
+    follower.setColseAction(act::fadeOut(5));
+    follower.closeSelfView();
+    command("vip 1");
+    ASSERT_TRUE(follower.onStage());
+    views.showView(VIP_FOLLOWER);
+    run(6);
+    EXPECT_TRUE(follower.onStage());
+    command("vip 2");
+    EXPECT_EQ(follower.notes, "drew 1 heard 2 ");
+
+    // Hidden, then closed, then gone, while it does not listen: the signal that follows reaches nothing.
+    const Weak<BaseView> gone = follower;
+    follower.closeSelfView();
+    run(6);
+    views.closeView(VIP_FOLLOWER);
+    run(6);
+    ASSERT_FALSE(gone);
+    command("vip 3");
+    EXPECT_FALSE(views.get(VIP_FOLLOWER));
+}
+
 TEST_F(Frame, OnlyASavedViewOutlivesItsScene) {
     const Weak<BaseView> saved = mgr().ViewMgr->showView(_viewname::GUIZE);
     Presentation kept = saved->presentation();
