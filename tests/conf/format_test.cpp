@@ -66,8 +66,10 @@ TEST_F(FormatTest, EveryCountdownReadsInTheSameWordsWhicheverKeysItsScreenNames)
         if (left < day) {
             EXPECT_EQ(G_getHmsStr(left), shared) << left;
         } else {
-            EXPECT_EQ(tr("ACTIVE_TEXT77", left / day, left % day / 3600, left % 3600 / 60, left % 60), shared)
-                << left;
+            // The screens that always show the days: the ranking's settlement and the guild's science.
+            for (const char* key : {"ACTIVE_TEXT77", "GUILD_DEC63"})
+                EXPECT_EQ(tr(key, left / day, left % day / 3600, left % 3600 / 60, left % 60), shared)
+                    << key << " " << left;
         }
     }
 }
