@@ -1,5 +1,7 @@
 """What moves in the city and on the maps. The two skies are drawn around the screen's centre."""
 
+import math
+
 from effects.sprites import Sprite
 from effects.templates import *
 from effects.timeline import *
@@ -50,8 +52,13 @@ def clouds():
         yield Layer(CLOUD, i * 20, 80, x=(-440, 440), y=y, size=size, alpha=0.8)
 
 
+# A march flies along the map's diagonals: half a tile across for each quarter tile up or down.
+DIAGONAL = math.degrees(math.atan2(2, 1))
+
+
 def airships():
-    """Two clips for each of the five vehicles: coming down the map, and going up."""
+    """Two clips for each of the five vehicles: coming down the map facing left, and going up facing right. The
+    map mirrors them for a march the other way."""
     for number, color in enumerate((GREEN, BLUE, VIOLET, AMBER, RED), 1):
         ship = Sprite(
             f"airship_{number}",
@@ -60,7 +67,7 @@ def airships():
             140, 144,
         )  # fmt: skip
         wake = group(rising("smoke", WHITE, 5, 16, 70, 30, 1, 0.8, glows=False), y=-60, turn=180)
-        for heading in (180, 0):
+        for heading in (180 + DIAGONAL, DIAGONAL):
             yield Loop(1, group(wake, Layer(ship, y=wave(-3, 3)), turn=heading))
 
 

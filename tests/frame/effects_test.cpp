@@ -205,6 +205,39 @@ TEST_F(Effects, ScreenCuesDoNotStackAndMusicDoesNotRestart) {
     cutTies();
 }
 
+TEST_F(Effects, AMarchsVehicleFliesAlongTheMapsDiagonals) {
+    // Each vehicle's two clips: coming down the map facing left, and going up facing right; the map mirrors
+    // them for the other two diagonals. The body's wings and tail and its wake trail behind the nose, so what
+    // it paints lies mostly on the side it comes from.
+    constexpr int vehicles = 404864, kinds = 5;
+    constexpr Color ground{48, 39, 111};
+    for (int clip = 0; clip < 2 * kinds; ++clip) {
+        const bool up = clip % 2 == 1;
+        Panel& scene = blank();
+        const Vec2 middle{screenSize().width / 2, screenSize().height / 2};
+        scene.adopt(mgr().BoneLoad->loadArmature(vehicles, clip)).setPosition(middle);
+        frame();
+        const Pixels shot = capture();
+        const float density = float(shot.width) / screenSize().width;
+        Vec2 sum;
+        int painted = 0;
+        for (int row = 0; row < shot.height; ++row) {
+            for (int column = 0; column < shot.width; ++column) {
+                const Color pixel = shot.at(column, row);
+                if (pixel.r == ground.r && pixel.g == ground.g && pixel.b == ground.b) continue;
+                sum = sum + Vec2{float(column) / density, screenSize().height - float(row) / density};
+                ++painted;
+            }
+        }
+        ASSERT_GT(painted, 0) << clip;
+        const Vec2 behind = sum * (1.f / float(painted)) - middle;
+        EXPECT_GT(up ? -behind.x : behind.x, 2)
+            << "clip " << clip << " trails at " << behind.x << ", " << behind.y;
+        EXPECT_GT(up ? -behind.y : behind.y, 0)
+            << "clip " << clip << " trails at " << behind.x << ", " << behind.y;
+    }
+}
+
 using EffectSheets = Effects;
 
 /// A row for each clip, at four moments.
