@@ -24,7 +24,12 @@ TEST_F(FormatTest, AmountsAndDurationsTakeTheirShortForms) {
         {G_transFormMoney_w(10500), "1万"},
         {G_transFormMoney_w(205000000), "2亿"},
         {G_FormatPower(19999), "2.0万"},
+        {formatNumberToTimeString(3725), "01:02:05"},
+        // The clocks in digits run their hours on past a day, as the dice board's does.
+        {formatNumberToTimeString(604799), "167:59:59"},
         {formatNumberToTimeString(360000), "100:00:00"},
+        {formatNumberToTimeString(0), "00:00:00"},
+        {formatNumberToTimeString(-5), "00:00:00"},
         {G_getTimeStr(3600), "1小时0分0秒"},
         {G_getTimeStr(90061), "1天1小时1分1秒"},
         {G_SplitStr("ab c灵!é", ","), "a,b,c,灵"},
@@ -54,6 +59,7 @@ TEST_F(FormatTest, TheActivitiesCountDownFromTheirLargestUnit) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
+/// Where a screen's rules give no form of their own, its countdown reads in the shared words.
 TEST_F(FormatTest, EveryCountdownReadsInTheSameWordsWhicheverKeysItsScreenNames) {
     constexpr int64_t day = 86400;
     for (const int64_t left : {int64_t{1}, int64_t{61}, int64_t{3601}, day + 3661, 6 * day + 3998}) {

@@ -293,6 +293,16 @@ TEST_F(Monopoly, TheShopOffersSeveralOfAGoodAndSaysWhenNothingIsLeft) {
     EXPECT_FALSE(find("MysteriousShopView/Good_1001"));
 }
 
+TEST_F(Monopoly, ABoardWithAWeekLeftCountsItsHoursPastADayAndTheHubItsDaysToPlay) {
+    loginAs("veteran");
+    command("activity 1044 open 604800");
+    openBoard();
+    const std::string left = text("ActiveMonopolyView/Text_time_2");
+    EXPECT_TRUE(left.starts_with("167:59:")) << left;
+    const std::string toPlay = text("RichRankEntryView/Text_time");
+    EXPECT_TRUE(toPlay.starts_with("6天21小时59分")) << "the last two hours are not for play: " << toPlay;
+}
+
 TEST_F(Monopoly, TheLastTwoHoursRefuseRollsAndLaterRecordsKeepTheClock) {
     loginAs("veteran");
     command("activity 1044 open 7206");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cache/player.h"
+#include "conf/format.h"
 #include "conf/lottery/monopoly.h"
 #include "engine/text/label.h"
 #include "features/common/activity_parts.h"
@@ -85,15 +86,6 @@ int monoCameraPercent(float y, float pageHeight, int pages, int cells, int curSt
     if (curStep > 20 && curStep % 10 == 7) v -= 2;
     if (curStep > cells - 5) v = 0;
     return v;
-}
-
-/// The time left on the board: whole days first, so that the clock never counts past a day's hours.
-std::string monoClock(int64_t seconds) {
-    if (seconds <= 0) return "00:00:00";
-    constexpr int64_t day = 86400;
-    const std::string clock =
-        fmt::format("{:02}:{:02}:{:02}", seconds % day / 3600, seconds / 60 % 60, seconds % 60);
-    return seconds >= day ? tr("DUI_DEC_71", seconds / day) + clock : clock;
 }
 
 void ActiveMonopolyView::init() {
@@ -323,13 +315,14 @@ void ActiveMonopolyView::setSchedule() {
 
 std::string ActiveMonopolyView::setTimeTick() {
     int64_t& left = *remaining_;
-    if (left <= 0) return monoClock(0);
+    if (left <= 0) return formatNumberToTimeString(0);
     --left;
     if (auto* hub = limitedHub()) {
         if (left <= closingPhase && playing_) enterClosingPhase();
-        hub->updateData(G_getLimitTimeStr(left > closingPhase ? left - closingPhase : left));
+        // The hub counts the days that are left to play; the board's own clock counts all of its hours.
+        hub->updateData(limitedWaitStr(left > closingPhase ? left - closingPhase : left));
     }
-    return monoClock(left);
+    return formatNumberToTimeString(left);
 }
 
 void ActiveMonopolyView::enterClosingPhase() {

@@ -26,9 +26,6 @@ MonoSpeed monoSpeed();
 /// the cell at `y` (from the board's bottom) is in sight. `pages` pages of `pageHeight` hold `cells` cells.
 int monoCameraPercent(float y, float pageHeight, int pages, int cells, int curStep);
 
-/// "HH:MM:SS", the hours uncapped.
-std::string monoClock(int64_t seconds);
-
 /// The dice board: forty cells on four pages, the player's piece, the score, place, laps and time left, and
 /// the buttons that roll, pick a lucky die's face, and open the shop, the ranking, the lap rewards and the
 /// rules. A roll's record rolls the die and walks the piece there.

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "conf/lottery/tour_award.h"
-#include "conf/text.h"
 #include "features/monopoly/active_monopoly_view.h"
 #include "features/monopoly/monopoly_rank_view.h"
 #include "features/monopoly/tour_awards_view.h"
-#include "support/model_test.h"
 
 namespace gb {
 namespace {
@@ -33,19 +31,6 @@ TEST(MonopolyCamera, RoundsTheEndsAndLeavesRoomAtTheTurns) {
     for (int curStep = 36; curStep <= 40; ++curStep)
         EXPECT_EQ(monoCameraPercent(heightFor(60), pageHeight, pages, cells, curStep), 0) << curStep;
     EXPECT_EQ(monoCameraPercent(100, 0, pages, cells, 1), 100) << "a board without pages stays at the bottom";
-}
-
-class MonopolyClock : public ModelTest {};
-
-TEST_F(MonopolyClock, CountsWholeDaysBeforeTheHoursOfTheLastDay) {
-    Texts texts;
-    const Current<Texts> currentTexts{texts};
-    EXPECT_EQ(monoClock(0), "00:00:00");
-    EXPECT_EQ(monoClock(-5), "00:00:00");
-    EXPECT_EQ(monoClock(7200), "02:00:00");
-    EXPECT_EQ(monoClock(86399), "23:59:59");
-    EXPECT_EQ(monoClock(90061), tr("DUI_DEC_71", 1) + "01:01:01");
-    EXPECT_EQ(monoClock(604799), tr("DUI_DEC_71", 6) + "23:59:59");
 }
 
 TEST(MonopolyRanking, FillsTenPlacesInOrder) {
