@@ -360,6 +360,22 @@ TEST_F(CityJourney, TheTimedItemComesWithItsNoticeAndIsUsedOnlyWhenItsTimeIsUp) 
     tap("MainView/img_em");
     tap("OpenFuncView/Button_1_3");
     EXPECT_EQ(role().count(egg), 1);
+    run(2);
+    EXPECT_TRUE(text("img_em/Text_caption").starts_with("02:59:")) << text("img_em/Text_caption");
+    // The egg's clock is wider than its entry; it and every other caption stand clear of the window's edges.
+    constexpr float margin = 4;
+    for (std::vector<const Node*> shown{&view(MAIN)}; !shown.empty();) {
+        const Node& at = *shown.back();
+        shown.pop_back();
+        if (at.name() == "Text_caption") {
+            const Rect bounds = at.worldBounds();
+            EXPECT_GE(bounds.left(), margin) << at.path() << " keeps clear of the edge";
+            EXPECT_LE(bounds.right(), screenSize().width - margin) << at.path();
+        }
+        for (const Node* child : at.children())
+            if (child->visible()) shown.push_back(child);
+    }
+    look("city-timed-egg");
 
     quit();
     clock.advance(3 * 3600);
