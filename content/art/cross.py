@@ -36,13 +36,3 @@ word_art("image.CROSS_CH_LAB", "本届冠军", 26, "silver")
 # The second contest's champion is its ruler.
 word_art("image.CROSS2_WANG", "统治者", 40, "purple")
 word_art("image.CROSS2_GROUP", "小组", 30, "gold")
-
-# The marks of a promotion series: a game to come, won or lost.
-for name, colors, sign in (("ui.pip", ("#30276f", "#171140"), None), ("ui.pip_won", "green", "M-8 0L-2 7L9 -7"),
-                           ("ui.pip_lost", "red", "M-7 -7L7 7M7 -7L-7 7")):
-    pip = Drawing(40, origin=(20, 20))
-    pip.shape(ellipse(0, 0, 17), colors, ink=2.5, line="#ffe889" if sign is None else "#1b1433")
-    if sign:
-        pip.shine("M-10 -9C-6 -14 6 -14 10 -9C4 -11 -4 -11 -10 -9Z")
-        pip.rope(sign, "#ffffff", 4.5)
-    picture(name, pip)

@@ -74,6 +74,20 @@ int seriesLength(const IntMap& games) {
     return total;
 }
 
+/// A game of a series: "√" won, "x " lost, "- " still to come.
+void showMark(Label& mark, int state) {
+    if (state == series::won) {
+        mark.setText("√");
+        return mark.setTextColor(COLOR[2]);
+    }
+    if (state == series::lost) {
+        mark.setText("x ");
+        return mark.setTextColor(COLOR[6]);
+    }
+    mark.setText("- ");
+    mark.setTextColor(colors::white);
+}
+
 }  // namespace
 
 std::string tierBadge(int tier) {
@@ -187,11 +201,10 @@ void CrossMainView::showSeries() {
     }
     child("Row_marks").setVisible(marks > 0);
     for (int game = 1; game <= series::longest; ++game) {
-        Sprite& pip = sprite(fmt::format("Pip_{}", game));
-        pip.setVisible(game <= marks);
+        Label& mark = label(fmt::format("Mark_{}", game));
+        mark.setVisible(game <= marks);
         const auto found = record.djs.find(game);
-        const int state = found == record.djs.end() ? series::pending : found->second;
-        pip.setImage(state == series::won ? "ui.pip_won" : state == series::lost ? "ui.pip_lost" : "ui.pip");
+        showMark(mark, found == record.djs.end() ? series::pending : found->second);
     }
 }
 
