@@ -152,11 +152,24 @@ TEST_F(Knockout, ABetOnTheRightSideIsShownThereAndTheLineupsPutTheLowerSeatLeft)
     settle();
     ASSERT_TRUE(isOpen(_viewname::CONTEST_COMPARE)) << "the comparison only closes";
 
+    const Node& caption = view(_viewname::CONTEST_COMPARE).child("Panel_placed");
+    const auto heights = [&] {
+        std::vector<float> bottoms{caption.worldBounds().bottom()};
+        for (const char* part : {"Side_left/Frame", "Side_right/Text_name", "Image_vs", "Button_lineup"})
+            bottoms.push_back(node(part).worldBounds().bottom());
+        return bottoms;
+    };
+    const std::vector<float> before = heights();
     edit([&](dev::Role& role) {
         role.push(ContestBetInfoReply{
             .winIndex = right.index, .awards = {{1, 3000}, {2, 10000}, {3, 30000}}, .atype = 2});
     });
     settle();
+    std::vector<float> lowered = before;
+    for (float& bottom : lowered) bottom -= 100;
+    EXPECT_EQ(heights(), lowered) << "a placed bet brings its caption, the sides and the lineup down by 100";
+    node("Panel_placed");
+    look("contest-bet-placed-right");
     node("Side_right/Image_done");
     EXPECT_FALSE(find("Side_left/Image_done"));
     EXPECT_EQ(text("Text_placed"), "10000");

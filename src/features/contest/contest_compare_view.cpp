@@ -1,6 +1,7 @@
 #include "features/contest/contest_compare_view.h"
 
 #include "cache/contest.h"
+#include "engine/scene/placement.h"
 #include "features/common/screen.h"
 #include "features/contest/contest_proxy.h"
 #include "features/contest/contest_view.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr int stakeCount = 3;
 /// A right guess pays back twice the stake.
 constexpr int payout = 2;
+/// How far the sides, the lineup and the placed bet come down into the room of the stakes once a bet is
+/// placed.
+constexpr float placedDrop = 100;
 
 std::string portraitOf(int sex) {
     return sex == 1 ? "image.ROLE_ICON.BOY" : "image.ROLE_ICON.GRIL";
@@ -91,6 +95,10 @@ void ContestCompareView::updateinfo(const ContestBetInfoReply& reply) {
     label("Text_placed").setNumber(placed == awards_.end() ? 0 : placed->second);
     child("Panel_placed").setVisible(true);
     showStakes(false);
+    Node& block = child("Panel_bet");
+    Placement lowered = block.placement() ? *block.placement() : Placement{};
+    lowered.y.offset = -placedDrop;
+    block.setPlacement(std::make_shared<Placement>(lowered));
 }
 
 void ContestCompareView::showStakes(bool shown) {
