@@ -127,6 +127,8 @@ TEST_F(SecondContest, TheGroupsPageOnAndTheirPlayersCompareWithThePlayer) {
 TEST_F(SecondContest, ABetStakesGoldOnceAndAFinalistSpeaksToTheBettors) {
     enter("second finalist");
     look("cross2-main-knockout");
+    EXPECT_EQ(text("Cross2MainView/Text_pre_1"), "S\n1") << "the names run downwards, one character a line";
+    EXPECT_EQ(text("Cross2MainView/Text_name_1"), "资\n深\n驯\n兽\n师");
     EXPECT_EQ(text("Cross2MainView/Match16_1/Text_label"), tr("RES_RES_58"));
     tap("Cross2MainView/Match16_1");
     view(_viewname::CROSS_2_GUESS);

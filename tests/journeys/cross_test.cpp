@@ -1,12 +1,14 @@
 #include "cache/cross.h"
 #include "cache/player.h"
 #include "conf/activity/active.h"
+#include "conf/colors.h"
 #include "conf/cross/cross.h"
 #include "conf/item.h"
 #include "conf/item_record.h"
 #include "conf/task/shop.h"
 #include "devserver/cross.h"
 #include "engine/render/sprite.h"
+#include "engine/text/label.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/scroll_view.h"
@@ -48,12 +50,17 @@ protected:
         settle();
     }
 
-    std::string marks() {
-        std::string shown;
+    /// The series marks shown, each as it reads; each must wear its colour.
+    std::vector<std::string> marks() {
+        std::vector<std::string> shown;
         for (int game = 1; game <= series::longest; ++game) {
-            const auto* pip = dynamic_cast<const Sprite*>(find(fmt::format("CrossMainView/Pip_{}", game)));
-            if (pip && pip->shown())
-                shown += pip->shows("ui.pip_won") ? "W" : pip->shows("ui.pip_lost") ? "L" : "-";
+            const auto* mark = dynamic_cast<const Label*>(find(fmt::format("CrossMainView/Mark_{}", game)));
+            if (!mark || !mark->shown()) continue;
+            shown.push_back(mark->text());
+            const Color colour = shown.back() == "√"    ? COLOR[2]
+                                 : shown.back() == "x " ? COLOR[6]
+                                                        : colors::white;
+            EXPECT_EQ(mark->style().color, colour) << "mark " << game << " " << shown.back();
         }
         return shown;
     }
@@ -67,7 +74,8 @@ TEST_F(Ladder, FivePlacementGamesGiveATierAndTheThresholdStartsASeries) {
     EXPECT_EQ(text("CrossMainView/Text_points"), "0/5");
     for (int game = 1; game <= 4; ++game) fight(game != 2);
     EXPECT_EQ(text("CrossMainView/Text_points"), "4/5");
-    EXPECT_EQ(marks(), "WLWW-");
+    EXPECT_EQ(marks(), (std::vector<std::string>{"√", "x ", "√", "√", "- "}));
+    look("cross-ladder-marks");
     EXPECT_FALSE(isOpen(_viewname::CROSS_WIN_TIPS));
     fight(true);
     view(_viewname::CROSS_WIN_TIPS);
@@ -89,7 +97,7 @@ TEST_F(Ladder, FivePlacementGamesGiveATierAndTheThresholdStartsASeries) {
     enter();
     tap("TestTipsView/Button_sure");
     EXPECT_EQ(text("CrossMainView/Text_points"), "0/5");
-    EXPECT_EQ(marks(), "-----");
+    EXPECT_EQ(marks(), std::vector<std::string>(5, "- "));
     look("cross-ladder-series");
     for (int game = 1; game <= 3; ++game) fight(true);
     view(_viewname::CROSS_WIN_TIPS);
@@ -222,9 +230,8 @@ TEST_F(KingsWar, ABetOnAnUnfoughtMatchStakesGoldOnceAndAFinalistSpeaks) {
         const Node& bar = *node(fmt::format("CrossWinwarView/{}", joint)).children().front();
         return static_cast<const Panel&>(bar).fill() == Color::hex(0xffd75a);
     };
-    EXPECT_EQ(text("CrossWinwarView/Text_pre_1") + "." + text("CrossWinwarView/Text_name_1"),
-              "S1." + cache().Player->getName())
-        << "the server over the whole name";
+    EXPECT_EQ(text("CrossWinwarView/Text_pre_1"), "S\n1") << "the names run downwards, one character a line";
+    EXPECT_EQ(text("CrossWinwarView/Text_name_1"), "资\n深\n驯\n兽\n师");
     EXPECT_FALSE(lit("Line1_1") || lit("Line1_2"));
     EXPECT_EQ(text("CrossWinwarView/Match16_1/Text_label"), tr("RES_RES_58"));
     EXPECT_EQ(text("CrossWinwarView/Match8_1/Text_label"), "?");
@@ -264,6 +271,25 @@ TEST_F(KingsWar, ABetOnAnUnfoughtMatchStakesGoldOnceAndAFinalistSpeaks) {
     EXPECT_NE(lit("Line1_1"), lit("Line1_2")) << "the winner's way out of the match is gold";
     EXPECT_EQ(text("CrossWinwarView/Match8_1/Text_label"), tr("RES_RES_58"));
     EXPECT_EQ(gold(), before + 60000) << "the bet on place 1 paid twice its stake";
+}
+
+TEST_F(KingsWar, ALongNameFitsItsPlaceAndAPlaceNobodyHoldsStaysBlank) {
+    openBracket("kings 1");
+    edit([](dev::Role& role) {
+        role.push(KingsWarReply{
+            .rankUkings = {{.index = 1, .win = 16, .namePre = "S128", .roleName = "天下第一驯兽大师"}},
+            .state = 1,
+            .nextTime = 600});
+    });
+    settle();
+    EXPECT_EQ(text("CrossWinwarView/Text_pre_1"), "S\n1\n2\n8");
+    EXPECT_EQ(text("CrossWinwarView/Text_name_1"), "天\n下\n第\n一\n驯\n兽\n大\n师");
+    for (const int place : {2, 8, 9, 16}) {
+        EXPECT_EQ(text(fmt::format("CrossWinwarView/Text_pre_{}", place)), "") << place;
+        EXPECT_EQ(text(fmt::format("CrossWinwarView/Text_name_{}", place)), "") << place;
+    }
+    EXPECT_EQ(text("CrossWinwarView/Match16_1/Text_label"), tr("RES_RES_77"));
+    look("cross-kings-war-long-name");
 }
 
 TEST_F(KingsWar, AFoughtMatchsGamesReplayAndLeadBackToThem) {
@@ -306,6 +332,7 @@ TEST_F(KingsWar, ARoundsEndAskedForOnALostConnectionIsAskedAgainOnceItIsBack) {
 TEST_F(KingsWar, TheChampionIsWorshippedOnceADayAndTheRewardsAreListed) {
     openBracket("kings 4");
     EXPECT_EQ(text("CrossWinwarView/Text_server"), tr("RES_RES_69"));
+    look("cross-kings-war-crowned");
     tap("CrossWinwarView/Button_worship");
     view(_viewname::CROSS_WIN_MOBAO);
     look("cross-worship");

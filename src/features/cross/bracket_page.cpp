@@ -16,6 +16,8 @@ namespace {
 constexpr int places = 16;
 constexpr int askAgainAfter = 5;
 constexpr int champion = 1;
+/// The places write their names downwards, one character a line.
+constexpr std::string_view oneALine = "\n";
 /// A joint of the bracket is gold once the player it leads from has won the match that it leads to.
 constexpr Color unlitJoint = Color::hex(0x4a4470);
 constexpr Color litJoint = Color::hex(0xffd75a);
@@ -94,7 +96,7 @@ void BracketPage<Record>::clearPage() {
     child("Image_unknown").setVisible(true);
     for (int slot = 1; slot <= places; ++slot) {
         label(fmt::format("Text_pre_{}", slot)).setText("");
-        label(fmt::format("Text_name_{}", slot)).setText(tr("CONTEST_DEC25"));
+        label(fmt::format("Text_name_{}", slot)).setText("");
         light(child(fmt::format("Line1_{}", slot)), false);
     }
     for (int pair = 1; pair <= places / 2; ++pair) light(child(fmt::format("Line2_{}", pair)), false);
@@ -111,8 +113,8 @@ template <class Record>
 void BracketPage<Record>::place(const Finalist& entry) {
     const int slot = slotOf(entry.index);
     if (slot == 0) return;
-    label(fmt::format("Text_pre_{}", slot)).setText(entry.namePre);
-    label(fmt::format("Text_name_{}", slot)).setText(entry.roleName);
+    label(fmt::format("Text_pre_{}", slot)).setText(G_SplitStr(entry.namePre, oneALine));
+    label(fmt::format("Text_name_{}", slot)).setText(G_SplitStr(entry.roleName, oneALine));
     if (entry.win <= 8) light(child(fmt::format("Line1_{}", slot)), true);
     if (entry.win <= 4) light(child(fmt::format("Line2_{}", ceilDiv(slot, 2))), true);
     if (entry.win <= 2) light(child(fmt::format("Line3_{}", ceilDiv(slot, 4))), true);
