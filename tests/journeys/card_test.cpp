@@ -571,6 +571,28 @@ TEST_F(CardGrowth, AGeneIsActivatedUpgradedAndRestored) {
     EXPECT_EQ(seat(1).propertys.get(property_index::ATK), attack);
 }
 
+TEST_F(CardGrowth, AfterItsGenesAreRebornTheRebirthShowsAndPromisesTheCardsFiguresOfNow) {
+    const auto attackLine = [](const ItemRecord& card) {
+        return tr("TUIHUA_GONGJI", card.propertys.get(property_index::ATK));
+    };
+    openDetails(1);
+    tap("Button_gene");
+    tap("Button_activate");
+    tap("Button_upgrade");
+    tap("Button_upgrade");
+    tap("Gene_1");
+    tap("Button_restore");
+    EXPECT_EQ(text("TuiView/Left/Text_attack"), attackLine(seat(1))) << "with the genes it has";
+    rebirthInFull();
+    EXPECT_EQ(text("TuiView/Left/Text_attack"), attackLine(seat(1))) << "with its genes taken back";
+    EXPECT_EQ(text("TuiView/Left/Text_hp"),
+              tr("TUIHUA_SHENGMING", seat(1).propertys.get(property_index::MAX_HP)));
+    const std::string promised = text("TuiView/Right/Text_attack");
+    rebirthBy("Button_once");
+    EXPECT_EQ(attackLine(seat(1)), promised) << "the step back gives what it promised";
+    EXPECT_EQ(text("TuiView/Left/Text_attack"), promised);
+}
+
 TEST_F(CardGrowth, TheGenePanelListsEachGeneByItsOwnSlot) {
     openDetails(1);
     const ItemRecord card = seat(1);

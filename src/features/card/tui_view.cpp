@@ -3,6 +3,7 @@
 #include "cache/equipment.h"
 #include "cache/equipment_stats.h"
 #include "cache/fortune.h"
+#include "cache/items.h"
 #include "cache/pack.h"
 #include "features/card/card_parts.h"
 #include "features/card/growth_proxy.h"
@@ -72,7 +73,12 @@ void TuiView::on_504011(int index, const DevourCounts& counts) {
 }
 
 void TuiView::GeneServerCallBack(const ItemDetail& detail) {
-    if (detail.index == data_.index) show();
+    if (detail.index != data_.index || detail.mId != data_.mId) return;
+    // What its genes were and are worth is in its figures, which the record shown must follow.
+    ItemRecord record = data_;
+    record.amount = detail.amount;
+    record.propertys = vector2table(detail.propertys);
+    setData(record, isGene_);
 }
 
 void TuiView::show() {
