@@ -3,6 +3,7 @@
 #include "cache/player.h"
 #include "conf/activity/active.h"
 #include "conf/big_world/big_world.h"
+#include "conf/colors.h"
 #include "conf/format.h"
 #include "conf/shop/recharge.h"
 #include "engine/text/label.h"
@@ -192,7 +193,7 @@ TEST_F(BigWorld, ATapOnTheKeypadsFrameBetweenItsKeysReachesNothingOnTheMapBeneat
     tap("DWorldMainView/Keypad/Button_close");
 }
 
-TEST_F(BigWorld, AMarchFliesOverTheMapWithItsPlateHiddenOverTheCellsAtItsEnds) {
+TEST_F(BigWorld, AMarchFliesOverTheMapWithItsPlateHiddenWhereItWouldCoverABasesPlate) {
     loginAs("veteran");
     DWorldMainView& map = enter();
     const MapGeometry& grid = conf().BigWorld->geometry();
@@ -212,7 +213,12 @@ TEST_F(BigWorld, AMarchFliesOverTheMapWithItsPlateHiddenOverTheCellsAtItsEnds) {
     const Node* base = map.itemAt(home);
     ASSERT_TRUE(base);
     EXPECT_TRUE(paintedOver(vehicle, *base)) << "the vehicle sets out over the base's picture";
-    EXPECT_FALSE(plate.visible()) << "over the base, whose own plate says the same";
+    EXPECT_FALSE(plate.visible()) << "on the base's plate, which says the same";
+    for (const char* line : {"Text_name", "Text_guild"}) {
+        const Label& text = plate.child<Label>(line);
+        EXPECT_FALSE(text.text().empty()) << line;
+        EXPECT_EQ(text.style().color, COLOR[2]) << "the own march's " << line << " is green";
+    }
     run(*map.getFlytimes() / 2);
     EXPECT_TRUE(plate.visible()) << "on the way";
     map.gotoTask(0, point);
@@ -228,7 +234,53 @@ TEST_F(BigWorld, AMarchFliesOverTheMapWithItsPlateHiddenOverTheCellsAtItsEnds) {
     const Node* target = map.itemAt(point);
     ASSERT_TRUE(target);
     EXPECT_TRUE(paintedOver(vehicle, *target)) << "and comes down over the point's";
-    EXPECT_FALSE(plate.visible()) << "whose plate names it";
+    EXPECT_TRUE(plate.visible()) << "a free point has no plate to cover";
+}
+
+TEST_F(BigWorld, AMarchToTheNextCellShowsItsPlateOnceItClearsTheBasesPlate) {
+    loginAs("veteran");
+    DWorldMainView& map = enter();
+    const bigworldmapConf& tables = *conf().BigWorld;
+    const MapGeometry& grid = tables.geometry();
+    // The base moves beside a free point.
+    const Cell point = freePointNear();
+    std::optional<Cell> beside;
+    for (const Cell step : {Cell{-1, 0}, Cell{0, -1}, Cell{1, 0}, Cell{0, 1}}) {
+        const Cell cell{point.x + step.x, point.y + step.y};
+        if (tables.getValue(cell.x, cell.y) == tile::grass &&
+            !cache().BigWorld->getData()->maps.contains(grid.gridIdOf(cell))) {
+            beside = cell;
+            break;
+        }
+    }
+    ASSERT_TRUE(beside) << "grass beside the point";
+    tapCell(*beside);
+    tap("TestTipsView/Button_sure");
+    tap("TestTipsView/Button_sure");
+    run(1);
+    ASSERT_EQ(grid.cellOf(cache().BigWorld->getData()->mineGridId), *beside);
+
+    marchTo(point);
+    if (find("TestTipsView")) tap("TestTipsView/Button_sure");
+    run(0.1);
+    ASSERT_TRUE(map.getFly());
+    const Node* base = map.itemAt(*beside);
+    ASSERT_TRUE(base);
+    const Node& basePlate = *base->find<Node>("Plate");
+    const Weak<Node> plate = *map.find<Node>("Vehicle_own/Plate");
+    const auto covers = [&] { return !plate->worldBounds().intersection(basePlate.worldBounds()).empty(); };
+    ASSERT_TRUE(covers());
+    EXPECT_FALSE(plate->visible()) << "on the base's plate";
+    bool shown = false;
+    while (plate && map.getFly()) {
+        // The plate looks where it stands twice a second.
+        if (plate->visible()) {
+            EXPECT_FALSE(covers()) << "shown on the base's plate";
+            if (!std::exchange(shown, true)) look("big-world-march-next-cell");
+        }
+        run(0.5);
+    }
+    EXPECT_TRUE(shown) << "a march to the next cell shows its plate for part of its way";
 }
 
 TEST_F(BigWorld, AFlyChargeIsBoughtAndAMarchCollectsItsPointOnce) {

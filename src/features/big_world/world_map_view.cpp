@@ -37,7 +37,7 @@ const char* fieldButton(int field) {
 constexpr double arrivalPoll = 3.5;
 constexpr int vehicleEffect = 404864;
 constexpr float vehicleScale = 0.6f;
-/// How often a march looks whether its plate stands clear of the cells at its ends.
+/// How often a march looks whether its plate stands clear of the plates on the map.
 constexpr double platePeriod = 0.5;
 constexpr int markerEffect = 404862;
 /// The rules button goes once they have been read this often.
@@ -99,6 +99,21 @@ void castShadow(Sprite& figure, float scale) {
     shadow.setPosition({figure.size().width / 2, 0});
     shadow.setScale(scale);
     shadow.setZOrder(-2);
+}
+
+/// Puts a part made from the layout at a point of its parent's picture: such a part is pinned, and would
+/// otherwise take its position as a shift from the middle.
+void pinAt(Node& part, Vec2 at) {
+    Placement placement = part.placement() ? *part.placement() : Placement{};
+    placement.x.at = Length{at.x};
+    placement.y.at = Length{at.y};
+    part.setPlacement(std::make_shared<const Placement>(placement));
+}
+
+/// A name plate stands on the top of its item's picture.
+void standOnTop(Node& plate, const Node& item) {
+    plate.setAnchor({0.5f, 0});
+    pinAt(plate, {item.size().width / 2, item.size().height});
 }
 
 /// The treasures a field boss carries, heaped about it: the first in front of it at its foot, the second
@@ -424,9 +439,10 @@ void DWorldMainView::setGridItemMsg(Entry& entry, Cell cell) {
     entry.item->setName(fmt::format("Grid_{}", found->first));
 }
 
-void DWorldMainView::namePlate(Node& parent, const WorldGrid& record, float y) {
+void DWorldMainView::namePlate(Node& parent, const WorldGrid& record) {
     Node& plate = parent.adopt(layout().make("Plate"));
-    plate.setPosition({parent.size().width / 2, y});
+    plate.setName("Plate");
+    standOnTop(plate, parent);
     const Color color = cache().BigWorld->isSelf(record.crossRoleId) ? COLOR[2] : COLOR[1];
     Label& name = plate.child<Label>("Text_name");
     name.setText(record.showName);
@@ -442,7 +458,7 @@ Node& DWorldMainView::drawBase(const WorldGrid& record, PanelPoint at) {
     base.setPosition({float(at.x), float(at.y + 10)});
     base.settle();
     castShadow(base, 0.8f);
-    namePlate(base, record, base.size().height);
+    namePlate(base, record);
     // One base in five faces the other way; its plate still reads forwards.
     base.setFlipped(rng().between(1, 10) <= 2);
     return base;
@@ -457,11 +473,11 @@ Node& DWorldMainView::drawPoint(const WorldGrid& record, PanelPoint at) {
     if (!empty) {
         Node& tag = point.adopt(layout().make("Level"));
         tag.child<Label>("Text_level").setText(fmt::format("LV {}", record.resLev));
-        tag.setPosition({point.size().width / 2 + 10, 40});
+        pinAt(tag, {point.size().width / 2 + 10, 40});
     }
     if (record.crossRoleId) {
         mgr().effect->playOn(point, markerEffect, occupiedClip);
-        namePlate(point, record, point.size().height);
+        namePlate(point, record);
     }
     return point;
 }
@@ -478,7 +494,7 @@ Node& DWorldMainView::drawBoss(const WorldGrid& record, PanelPoint at) {
         showTreasures(boss, row->icon);
         Node& plate = boss.adopt(layout().make("BossPlate"));
         plate.setScale(2);
-        plate.setPosition({boss.size().width / 2, boss.size().height});
+        standOnTop(plate, boss);
         plate.child<Label>("Text_name").setText(row->name);
     }
     return boss;
@@ -634,16 +650,19 @@ void DWorldMainView::drawMarch(const WorldMarch& march, bool own) {
     plate.setName("Plate");
     plate.setScale(mirrored ? -5.0f / 3 : 5.0f / 3, 5.0f / 3);
     plate.setPosition({0, mirrored ? 80.0f : 60.0f});
-    plate.child<Label>("Text_name").setText(march.roleName);
-    plate.child<Label>("Text_name").setTextColor(own ? COLOR[2] : COLOR[1]);
-    plate.child<Label>("Text_guild").setText(march.guildName);
-    plate.child("Text_guild").setVisible(!march.guildName.empty());
-    // Over the base it sets out from, or the point it is bound for, its plate would stand on theirs: it
-    // shows on the way between them, while the vehicle itself flies over the map's items all along.
-    const auto placePlate = [this, &vehicle, &plate, from, to] {
-        const Vec2 at = vehicle.position();
-        const Cell under = geometry_->cellAt({at.x, at.y});
-        plate.setVisible(under != from && under != to);
+    const Color color = own ? COLOR[2] : COLOR[1];
+    Label& name = plate.child<Label>("Text_name");
+    name.setText(march.roleName);
+    name.setTextColor(color);
+    Label& guild = plate.child<Label>("Text_guild");
+    guild.setText(march.guildName);
+    guild.setTextColor(color);
+    guild.setVisible(!march.guildName.empty());
+    // On the plate of a base or an occupied point it would hide a name under another: it shows wherever it
+    // covers none, while the vehicle itself flies over the map's items all along.
+    const auto placePlate = [this, &plate] {
+        plate.settle();  // the plates drawn just now take their places
+        plate.setVisible(!coversAPlate(plate));
     };
     placePlate();
     vehicle.every(platePeriod, placePlate);
@@ -663,6 +682,14 @@ void DWorldMainView::drawMarch(const WorldMarch& march, bool own) {
     } else {
         others_[key] = flight;
     }
+}
+
+bool DWorldMainView::coversAPlate(const Node& plate) const {
+    const Rect bounds = plate.worldBounds();
+    return std::ranges::any_of(window_, [&bounds](const std::pair<const Cell, Entry>& cell) {
+        const Node* named = cell.second.item ? cell.second.item->find<Node>("Plate") : nullptr;
+        return named && !bounds.intersection(named->worldBounds()).empty();
+    });
 }
 
 void DWorldMainView::drawOwnMarch() {

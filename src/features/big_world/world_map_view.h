@@ -78,7 +78,8 @@ private:
     Node& drawBase(const WorldGrid& record, PanelPoint at);
     Node& drawPoint(const WorldGrid& record, PanelPoint at);
     Node& drawBoss(const WorldGrid& record, PanelPoint at);
-    void namePlate(Node& parent, const WorldGrid& record, float y);
+    /// On top of a base or an occupied point.
+    void namePlate(Node& parent, const WorldGrid& record);
     void tapCell(Cell cell);
     void askBoss(int gridId);
     void askMoveBase(Cell cell);
@@ -86,6 +87,8 @@ private:
 
     void drawMarch(const WorldMarch& march, bool own);
     void drawOwnMarch();
+    /// Whether a march's plate stands on the plate of a base or an occupied point.
+    bool coversAPlate(const Node& plate) const;
     void removeFlight(Flight& flight);
     void removeAllMarches();
     void arrived(const std::string& key);
