@@ -584,6 +584,7 @@ TEST_F(CardGrowth, AfterItsGenesAreRebornTheRebirthShowsAndPromisesTheCardsFigur
     tap("Button_restore");
     EXPECT_EQ(text("TuiView/Left/Text_attack"), attackLine(seat(1))) << "with the genes it has";
     rebirthInFull();
+    look("card-rebirth-after-genes");
     EXPECT_EQ(text("TuiView/Left/Text_attack"), attackLine(seat(1))) << "with its genes taken back";
     EXPECT_EQ(text("TuiView/Left/Text_hp"),
               tr("TUIHUA_SHENGMING", seat(1).propertys.get(property_index::MAX_HP)));
