@@ -439,18 +439,23 @@ void DWorldMainView::setGridItemMsg(Entry& entry, Cell cell) {
     entry.item->setName(fmt::format("Grid_{}", found->first));
 }
 
-void DWorldMainView::namePlate(Node& parent, const WorldGrid& record) {
+Node& DWorldMainView::namePlate(Node& parent, const std::string& name, const std::string& guild,
+                                Color color) {
     Node& plate = parent.adopt(layout().make("Plate"));
     plate.setName("Plate");
-    standOnTop(plate, parent);
+    Label& nameLine = plate.child<Label>("Text_name");
+    nameLine.setText(name);
+    nameLine.setTextColor(color);
+    Label& guildLine = plate.child<Label>("Text_guild");
+    guildLine.setText(guild);
+    guildLine.setTextColor(color);
+    guildLine.setVisible(!guild.empty());
+    return plate;
+}
+
+void DWorldMainView::namePlate(Node& parent, const WorldGrid& record) {
     const Color color = cache().BigWorld->isSelf(record.crossRoleId) ? COLOR[2] : COLOR[1];
-    Label& name = plate.child<Label>("Text_name");
-    name.setText(record.showName);
-    name.setTextColor(color);
-    Label& guild = plate.child<Label>("Text_guild");
-    guild.setText(record.guildName);
-    guild.setTextColor(color);
-    guild.setVisible(!record.guildName.empty());
+    standOnTop(namePlate(parent, record.showName, record.guildName, color), parent);
 }
 
 Node& DWorldMainView::drawBase(const WorldGrid& record, PanelPoint at) {
@@ -646,18 +651,9 @@ void DWorldMainView::drawMarch(const WorldMarch& march, bool own) {
     vehicle.setScale(mirrored ? -vehicleScale : vehicleScale, vehicleScale);
     (void)figure;
     if (own) vehicle.setName("Vehicle_own");
-    Node& plate = vehicle.adopt(layout().make("Plate"));
-    plate.setName("Plate");
+    Node& plate = namePlate(vehicle, march.roleName, march.guildName, own ? COLOR[2] : COLOR[1]);
     plate.setScale(mirrored ? -5.0f / 3 : 5.0f / 3, 5.0f / 3);
     plate.setPosition({0, mirrored ? 80.0f : 60.0f});
-    const Color color = own ? COLOR[2] : COLOR[1];
-    Label& name = plate.child<Label>("Text_name");
-    name.setText(march.roleName);
-    name.setTextColor(color);
-    Label& guild = plate.child<Label>("Text_guild");
-    guild.setText(march.guildName);
-    guild.setTextColor(color);
-    guild.setVisible(!march.guildName.empty());
     // On the plate of a base or an occupied point it would hide a name under another: it shows wherever it
     // covers none, while the vehicle itself flies over the map's items all along.
     const auto placePlate = [this, &plate] {

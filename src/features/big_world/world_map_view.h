@@ -78,6 +78,8 @@ private:
     Node& drawBase(const WorldGrid& record, PanelPoint at);
     Node& drawPoint(const WorldGrid& record, PanelPoint at);
     Node& drawBoss(const WorldGrid& record, PanelPoint at);
+    /// A player's name and guild, in one colour.
+    Node& namePlate(Node& parent, const std::string& name, const std::string& guild, Color color);
     /// On top of a base or an occupied point.
     void namePlate(Node& parent, const WorldGrid& record);
     void tapCell(Cell cell);
