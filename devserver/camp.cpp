@@ -210,8 +210,15 @@ CampInspireReply inspire(Role& role, const CampInspireRequest&) {
     return {.inspire = battle.inspires, .atk = boost, .hp = boost};
 }
 
+/// Whoever is not on the battle's screen is matched no more: a won duel seeks on only while it is open.
+void stopSeeking(Role& role) {
+    CampBattle& battle = role.state<CampBattle>();
+    battle.autoMatch = false;
+    battle.seeking = false;
+}
+
 CampLeaveReply leave(Role& role, const CampLeaveRequest&) {
-    battleOf(role).autoMatch = false;
+    stopSeeking(role);
     return {};
 }
 
@@ -361,6 +368,7 @@ void installCamp(Rules& rules) {
     rules.on(ownRecords);
     rules.on(replay);
     rules.onChange.add(goOn);
+    rules.onLogin.add([](Role& role, RoleDataReply&) { stopSeeking(role); });
     rules.command("camp wait|run|over|leave|join", [](const Command& line) {
         CampBattle& battle = battleOf(line.role());
         const int64_t now = wallClock().now();

@@ -107,6 +107,25 @@ TEST_F(Camp, ADuelOpensItsResultAndTheReplayReturnsToTheMainScreen) {
     EXPECT_TRUE(cache().Camp->getData());
 }
 
+TEST_F(Camp, AWonDuelSeeksOnWhileTheScreenIsOpenAndLeavingItEndsTheSearch) {
+    constexpr int badge = 221051003;
+    loginAs("veteran");
+    joinAndEnter();
+    command("battle win");
+    tap("CampMain/Button_fight");
+    runUntil([&] { return isOpen(_viewname::CAMP_OVER); }, "a won duel", 40);
+    const int paid = role().count(badge);
+    runUntil([&] { return role().count(badge) > paid; }, "the next duel of the same search", 15);
+    settle();
+    mgr().ViewMgr->closeView(_viewname::CAMP_OVER);
+    tap("CampMain/Button_close");
+    settle();
+    const int left = role().count(badge);
+    run(30);
+    EXPECT_EQ(role().count(badge), left) << "the server went on matching a player who had left";
+    EXPECT_EQ(takeToast(), "");
+}
+
 TEST_F(Camp, ASearchCutOffByALostConnectionEndsInTheServersRecordOnceItIsBack) {
     loginAs("veteran");
     joinAndEnter();
