@@ -89,7 +89,7 @@ public:
         const int32_t status = transact(role, work);
         if (role) commit(*role);
         for (Session& session : world.sessions) {
-            if (session.inGame) session.send(session.role->takeFrames(""), now());
+            if (session.inGame) session.sendPushes(session.role->takeFrames(""), now());
         }
         return status;
     }
@@ -142,10 +142,10 @@ private:
         if (session.inGame) {
             Role::Frames frames = session.role->takeFramesAround(reply);
             if (world.pushLag > 0) {
-                session.send(std::move(frames.reply), now(), world.replyLag);
-                session.send(std::move(frames.ahead), now(), world.replyLag + world.pushLag);
+                const double replied = session.send(std::move(frames.reply), now(), world.replyLag);
+                session.hold(std::move(frames.ahead), replied + world.pushLag, now());
             } else {
-                session.send(std::move(frames.ahead), now());
+                session.sendPushes(std::move(frames.ahead), now());
                 session.send(std::move(frames.reply), now(), world.replyLag);
             }
         } else {
@@ -154,7 +154,7 @@ private:
         // What the request sent to other players, such as a line of chat, reaches them now.
         for (Session& other : world.sessions) {
             if (&other != &session && other.inGame && other.role != session.role)
-                other.send(other.role->takeFrames(""), now());
+                other.sendPushes(other.role->takeFrames(""), now());
         }
     }
 

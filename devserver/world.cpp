@@ -1,5 +1,7 @@
 #include "devserver/world.h"
 
+#include <limits>
+
 #include "engine/base/current.h"
 #include "message/connection.h"
 
@@ -13,21 +15,35 @@ void Session::kick(int32_t status) {
     closing = true;
 }
 
-void Session::send(std::string frames, double now, double lag) {
+double Session::send(std::string frames, double now, double lag) {
+    const double at = outgoing.empty() ? now + lag : std::max(now + lag, outgoing.back().first);
+    if (frames.empty()) return at;
+    outgoing.emplace_back(at, std::move(frames));
+    sendDue(now);
+    return at;
+}
+
+void Session::hold(std::string frames, double at, double now) {
     if (frames.empty()) return;
-    outgoing.emplace_back(outgoing.empty() ? now + lag : std::max(now + lag, outgoing.back().first),
-                          std::move(frames));
+    held.emplace_back(held.empty() ? at : std::max(at, held.back().first), std::move(frames));
     sendDue(now);
 }
 
+void Session::sendPushes(std::string frames, double now) {
+    held.empty() ? void(send(std::move(frames), now)) : hold(std::move(frames), now, now);
+}
+
 void Session::sendAll() {
-    for (const auto& [at, frames] : std::exchange(outgoing, {})) socket->send(frames);
+    sendDue(std::numeric_limits<double>::infinity());
 }
 
 void Session::sendDue(double now) {
-    while (!outgoing.empty() && outgoing.front().first <= now) {
-        socket->send(outgoing.front().second);
-        outgoing.pop_front();
+    const auto due = [now](const auto& queue) { return !queue.empty() && queue.front().first <= now; };
+    while (due(outgoing) || due(held)) {
+        auto& queue =
+            due(outgoing) && (!due(held) || outgoing.front().first <= held.front().first) ? outgoing : held;
+        socket->send(queue.front().second);
+        queue.pop_front();
     }
 }
 

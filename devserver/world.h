@@ -29,11 +29,18 @@ struct Session {
 
     /// Frames that wait for their time to go out, each behind all that went before it.
     std::deque<std::pair<double, std::string>> outgoing;
+    /// Pushes that `late` holds back, in their order. No reply waits behind them.
+    std::deque<std::pair<double, std::string>> held;
 
     /// Sends the error push with that status, and hangs up.
     void kick(int32_t status);
-    /// Sends the frames `lag` seconds after `now` on the clock, and not before what waits already.
-    void send(std::string frames, double now, double lag = 0);
+    /// Sends the frames `lag` seconds after `now` on the clock, and not before what waits already in
+    /// `outgoing`. Returns when they go.
+    double send(std::string frames, double now, double lag = 0);
+    /// Holds pushes back until `at`, and behind those held already.
+    void hold(std::string frames, double at, double now);
+    /// Sends pushes that no request asked for, behind any that are held back.
+    void sendPushes(std::string frames, double now);
     /// Sends what waits, as far as its time has come.
     void sendDue(double now);
     /// Sends all that waits, now.

@@ -262,6 +262,28 @@ TEST_F(StandIn, TheConsoleCausesTrouble) {
     EXPECT_FALSE(client->isOpen());
 }
 
+TEST_F(StandIn, UnderLateTheRepliesGoAtOnceAndThePushesKeepTheirOrder) {
+    client->enter("ann");
+    server->command("ann", "auth 1");
+    server->command("", "late 2000");
+    client->send(CommandRequest{"exp 1"});
+    EXPECT_EQ(client->ids(), Ids{CommandReply::msgId});
+    client->send(HeartbeatRequest{});
+    EXPECT_EQ(client->ids(), Ids{HeartbeatReply::msgId}) << "a reply waits for no push";
+    clock.advance(1);
+    client->received.clear();
+    server->edit("ann", [](Role& role) { role.setProperty(TILI, 7); });
+    client->settle();
+    EXPECT_EQ(client->ids(), Ids{}) << "a push that comes unasked goes behind those held";
+    clock.advance(1);
+    client->settle();
+    EXPECT_EQ(client->ids(), (Ids{PropertyPush::msgId, PropertyPush::msgId}));
+    EXPECT_EQ(valueIn(client->last<PropertyPush>().property, TILI), 7);
+    server->command("", "late 0");
+    client->send(CommandRequest{"exp 1"});
+    EXPECT_EQ(client->ids(), (Ids{PropertyPush::msgId, CommandReply::msgId}));
+}
+
 TEST_F(StandIn, ServesTheListUpdatesAndPayments) {
     Web& web = server->web();
     const std::string page = get(web.serverListUrl() + "?c=102&s1=3&s2=0&s3=0&p=1").body;
