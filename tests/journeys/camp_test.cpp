@@ -126,6 +126,41 @@ TEST_F(Camp, AWonDuelSeeksOnWhileTheScreenIsOpenAndLeavingItEndsTheSearch) {
     EXPECT_EQ(takeToast(), "");
 }
 
+TEST_F(Camp, TheDuelsBurstGoesOffInTheMiddleOfTheResultUnderAllThatItSays) {
+    loginAs("veteran");
+    joinAndEnter();
+    const int own = cache().Camp->getSelfcamp();
+    const CampFighter self{
+        .camp = own, .roleName = cache().Player->getName(), .curConWinCount = 3, .hpRate = 60};
+    const CampFighter rival{.camp = 3 - own, .roleName = "幽影11号", .curConWinCount = 2};
+    edit([&](dev::Role& role) {
+        role.push(CampDuelPush{.isWin = own == 1 ? 1 : 0,
+                               .vsUserInfo = own == 1 ? std::vector{self, rival} : std::vector{rival, self}});
+    });
+    runUntil([&] { return isOpen(_viewname::CAMP_OVER); }, "the result");
+    Node& burst = node("CampOverView/Effect");
+    runUntil([&] { return !burst.children().empty(); }, "the burst", 1);
+    look("camp-over-burst");
+    const Node& played = *burst.children().front();
+    EXPECT_NEAR(played.worldBounds().center().x, screenSize().width / 2, 1);
+    EXPECT_NEAR(played.worldBounds().center().y, node("CampOverView/Image_result").worldBounds().center().y,
+                1)
+        << "level with the result";
+    // The title is a picture of its words.
+    EXPECT_TRUE(paintedOver(node("CampOverView/Image_result"), played))
+        << "the title is covered by the burst";
+    const std::function<void(const Node&)> expectUnder = [&](const Node& shown) {
+        if (!shown.visible()) return;
+        if (const auto* text = dynamic_cast<const Label*>(&shown); text && !text->text().empty()) {
+            EXPECT_TRUE(paintedOver(*text, played)) << text->text() << " is covered by the burst";
+        }
+        for (const Node* child : shown.children()) expectUnder(*child);
+    };
+    expectUnder(node("CampOverView/Result"));
+    run(1);
+    EXPECT_TRUE(burst.children().empty()) << "the burst has played";
+}
+
 TEST_F(Camp, ASearchCutOffByALostConnectionEndsInTheServersRecordOnceItIsBack) {
     loginAs("veteran");
     joinAndEnter();
