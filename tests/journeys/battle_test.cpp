@@ -491,6 +491,45 @@ TEST_F(Battle, EveryOtherModeShowsItsResultAndLeadsBack) {
     playBoth(BossFightReply{.hurt = 98765, .gold = 3000, .itemList = items}, "98765");
 }
 
+TEST_F(Battle, OneTapOnSkipEndsOnTheResultOfEveryKindUntilTheNextTap) {
+    loginAs("veteran");
+    cache().Fight->canJump = true;
+    const auto skipOnce = [&](auto reply) {
+        for (const double into : {0.0, 2.5}) {
+            SCOPED_TRACE(fmt::format("{}, skipped {} s in", reply.msgId, into));
+            reply.fightReport = seededBattle(5, 6);
+            reply.fightReport.start = 3;
+            const bool ownScreen =
+                reply.msgId == BossFightReply::msgId || reply.msgId == CrossFightReply::msgId;
+            ownScreen ? playBattle(reply, {}) : play(reply);
+            awaitBattle();
+            run(into);
+            // The press and the release of one tap, a few frames apart.
+            const Vec2 skip = node("FightView/Button_1").worldBounds().center();
+            stage().press(skip);
+            run(0.1);
+            stage().release(skip);
+            runUntil([&] { return hasResult(); }, "the result", 30);
+            run(6);
+            EXPECT_TRUE(hasResult()) << "the tap that skipped also closed the result";
+            leaveResult();
+        }
+    };
+    skipOnce(StageFightReply{.sId = firstStage});
+    skipOnce(ArenaFightReply{});
+    skipOnce(TowerFightReply{});
+    skipOnce(GuildFightReply{});
+    skipOnce(ContestVideoReply{});
+    skipOnce(IslandRaidReply{});
+    skipOnce(CampVideoReply{});
+    skipOnce(DungeonFightReply{});
+    skipOnce(CrossFightReply{});
+    skipOnce(CrossVideoReply{});
+    skipOnce(BossFightReply{});
+    skipOnce(CrossFinalVideoReply{});
+    skipOnce(WorldVideoReply{});
+}
+
 TEST_F(Battle, ARefusalDropsTheOverlayAndFreesTheNextTap) {
     loginAs("veteran");
     for (const int code : {status::notEnoughGold, status::bagFull}) {
