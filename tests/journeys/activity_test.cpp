@@ -3,6 +3,8 @@
 #include "cache/player.h"
 #include "conf/shop/recharge.h"
 #include "conf/text.h"
+#include "engine/scene/search.h"
+#include "engine/text/label.h"
 #include "features/activity/active_view.h"
 #include "features/activity/every_day_gift_view.h"
 #include "features/activity/level_gift_view.h"
@@ -54,6 +56,95 @@ TEST_F(Activities, GoldIsBoughtOnceAndThenTenAtATime) {
     EXPECT_EQ(diamonds - cache().Fortune->getZs(), zhaocaiPrice(0, 11));
     EXPECT_EQ(text("ActiveZhaocaiView/Text_price"), std::to_string(zhaocaiPrice(11, 1)));
     EXPECT_EQ(property(REAND_ZHAOCAI), left - 11);
+}
+
+/// Watches, frame by frame, the banners that gold purchases raise: when each came and went, where it stood,
+/// and the first moment that the player could not see all of it.
+class GoldBanners : public Activities {
+protected:
+    struct Banner {
+        Weak<Node> node;
+        double from = 0, to = 0;
+        float firstHeight = 0, lastHeight = 0;
+        std::string text;
+        std::string hidden;
+    };
+
+    void step(double seconds, double clockSeconds) override {
+        Activities::step(seconds, clockSeconds);
+        time_ += seconds;
+        if (watching_ && stage().scene()) watch();
+    }
+
+    void watch() {
+        const Rect window{{}, screenSize()};
+        const std::vector<Node*> shown = shownNodes(*stage().scene());
+        for (Node* node : shown) {
+            const auto* label = dynamic_cast<const Label*>(node);
+            if (!label || !label->text().starts_with(prefix())) continue;
+            Node& banner = *node->parent();
+            const Rect bounds = banner.worldBounds();
+            auto known = std::ranges::find_if(seen, [&](const Banner& b) { return b.node.get() == &banner; });
+            if (known == seen.end())
+                known =
+                    seen.insert(seen.end(), {banner, time_, time_, bounds.center().y, 0, label->text(), ""});
+            known->to = time_;
+            known->lastHeight = bounds.center().y;
+            if (!known->hidden.empty()) continue;
+            const Vec2 farCorner{bounds.right(), bounds.top()};
+            if (!window.contains(bounds.origin) || !window.contains(farCorner))
+                known->hidden =
+                    fmt::format("{:.2f} s after it came, it reaches out of the window to ({}, {})",
+                                time_ - known->from, farCorner.x, farCorner.y);
+            for (Node* other : shown) {
+                if (known->hidden.empty() && dynamic_cast<BaseView*>(other) && !banner.isWithin(*other) &&
+                    !paintedOver(banner, *other))
+                    known->hidden = fmt::format("{:.2f} s after it came, {} covers it", time_ - known->from,
+                                                other->path());
+            }
+        }
+    }
+
+    /// The banner's text before the gold.
+    static std::string prefix() {
+        std::string text = tr("ACTIVE_ZHAOCAI", 0);
+        text.pop_back();
+        return text;
+    }
+
+    bool watching_ = false;
+    std::vector<Banner> seen;
+
+private:
+    double time_ = 0;
+};
+
+TEST_F(GoldBanners, EveryPurchaseOfABatchRaisesItsBannerOverTheScreen) {
+    constexpr int batch = 10;
+    loginAs("veteran");
+    openHub();
+    view(_viewname::ACTIVITYZHAOCAI);
+    const int64_t gold = cache().Fortune->getJb();
+    tap("ActiveZhaocaiView/CheckBox");
+    watching_ = true;
+    tap("ActiveZhaocaiView/Button_buy");
+    run(1.2);
+    look("activity-gold-banners");
+    run(5);
+
+    ASSERT_EQ(seen.size(), size_t(batch)) << "one banner for each purchase";
+    const float middle = screenSize().height / 2;
+    int64_t shownGold = 0;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const Banner& banner = seen[i];
+        EXPECT_EQ(banner.hidden, "") << i;
+        EXPECT_NEAR(banner.from - seen[0].from, 0.5 * double(i), 0.05) << i;
+        EXPECT_NEAR(banner.to - banner.from, 1.5, 0.1) << i << ": it rises for 1 s and stays 0.5 s";
+        EXPECT_NEAR(banner.firstHeight, middle + 200, 12) << i << ": the shake of a critical one aside";
+        EXPECT_NEAR(banner.lastHeight, middle + 300, 1) << i;
+        shownGold += std::stoll(banner.text.substr(prefix().size()));
+    }
+    EXPECT_EQ(shownGold, cache().Fortune->getJb() - gold) << "each banner tells the gold of its purchase";
 }
 
 TEST_F(Activities, AHubCounterBelowZeroIsAPlainDot) {

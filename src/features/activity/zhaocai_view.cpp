@@ -11,6 +11,7 @@
 #include "features/activity/zhaocai_proxy.h"
 #include "features/common/screen.h"
 #include "features/common/today_box.h"
+#include "frame/bands.h"
 #include "frame/effect_mgr.h"
 #include "frame/scene_mgr.h"
 #include "frame/sound_mgr.h"
@@ -110,9 +111,12 @@ void ActiveZhaocaiView::present(const std::vector<ZhaocaiResult>& results) {
 }
 
 void ActiveZhaocaiView::showBanner(const ZhaocaiResult& result) {
-    Node& banner = adopt(layout().make("Banner"));
+    // Over the bars and the hub, as a toast stands, and placed by its own position alone: in the screen's
+    // column, or centred by the layout, that position would only have nudged it, out of the window.
+    Node& banner = overScene(Band::toasts).adopt(layout().make("Banner"));
+    banner.setPlacement(nullptr);
     banner.child<Label>("Text_gain").setText(tr("ACTIVE_ZHAOCAI", result.value));
-    const Size screen = size();
+    const Size screen = screenSize();
     banner.setPosition({screen.width / 2, screen.height / 2 + 200});
     banner.setOpacity(0);
     banner.run(act::sequence(
@@ -126,9 +130,9 @@ void ActiveZhaocaiView::burst(const ZhaocaiResult& result) {
         mgr().effect->playEffect({.id = goldBurst, .addTo = this, .x = x, .y = 0.4f * screen.height});
     };
     if (result.type < 2 || result.type > largestPicturedMultiplier) return goldAt();
-    Sprite& multiplier = add<Sprite>(assetAt("font.EQUIPQH", result.type));
+    // In front of everything, the hub and the bars too.
+    Sprite& multiplier = overScene(Band::effects).add<Sprite>(assetAt("font.EQUIPQH", result.type));
     multiplier.setName("Image_multiplier");
-    multiplier.setZOrder(100);
     multiplier.setPosition({screen.width * 2 / 3, screen.height / 2});
     multiplier.run(act::sequence(
         {act::parallel({act::scaleTo(0.5, 1.8f), act::moveBy(0.5, {0, 200})}), act::removeSelf()}));
