@@ -3,6 +3,7 @@
 #include "cache/day_fuben.h"
 #include "cache/fortune.h"
 #include "cache/player.h"
+#include "conf/item.h"
 #include "features/adventure/adventure_view.h"
 #include "features/bag/get_item_view.h"
 #include "features/battle/fight_mgr.h"
@@ -214,6 +215,11 @@ TEST_F(Modes, TheWorldBossComesOutOnTimeAndIsInspiredAndAttackedAutomatically) {
     tap("Button_inspire");
     tap("Offer_special/Button_inspire");
     view(_viewname::BOSS_GUWU_REWARD);
+    look("boss-inspire-gift");
+    constexpr int goldItem = 221051001, badgesItem = 221051003;
+    EXPECT_EQ(text("BossGuReward/Rewards"), fmt::format("{}x100000{}x8000", conf().Item->getName(goldItem),
+                                                        conf().Item->getName(badgesItem)))
+        << "each gift by its name and its whole amount";
     tap("Button_sure");
     EXPECT_EQ(text("Text_inspire"), "5%");
 

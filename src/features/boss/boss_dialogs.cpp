@@ -4,6 +4,7 @@
 #include "conf/boss/boss.h"
 #include "features/boss/boss_proxy.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
 #include "features/common/screen.h"
 
 namespace gb {
@@ -65,7 +66,7 @@ void BossGuReward::init() {
 }
 
 void BossGuReward::setData(const std::vector<RewardInfo>& items) {
-    child<RewardRow>("Rewards").setRewards(items);
+    fillRewardCells(child<RewardRow>("Rewards"), items);
 }
 
 void BossRewardView::init() {

@@ -1,5 +1,6 @@
 #include "features/common/reward_cells.h"
 
+#include "cache/items.h"
 #include "conf/table.h"
 #include "engine/text/label.h"
 #include "features/common/activity_parts.h"
@@ -9,8 +10,8 @@
 namespace gb {
 namespace {
 
-ItemCell& addCaptioned(RewardRow& row, int mId, int64_t amount) {
-    ItemCell& cell = row.addReward(mId, 0);
+ItemCell& addCaptioned(RewardRow& row, int mId, int64_t amount, const PropertyMap* propertys = nullptr) {
+    ItemCell& cell = row.addReward(mId, 0, propertys);
     setRewardCaption(cell.child<Label>("Text_caption"), mId, amount);
     return cell;
 }
@@ -27,7 +28,10 @@ void fillRewardCells(RewardRow& row, std::span<const Reward> rewards, const Call
 
 void fillRewardCells(RewardRow& row, std::span<const RewardInfo> rewards) {
     row.removeAllChildren();
-    for (const RewardInfo& reward : rewards) addCaptioned(row, reward.mId, reward.amount);
+    for (const RewardInfo& reward : rewards) {
+        const PropertyMap propertys = vector2table(reward.propertys);
+        addCaptioned(row, reward.mId, reward.amount, &propertys);
+    }
 }
 
 }  // namespace gb
