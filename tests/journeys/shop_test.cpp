@@ -160,6 +160,7 @@ TEST_F(ShopJourney, SigningInPaysOnceADay) {
     tap("MainView/Button_signin");
     tap("SignInView/btn_login_get");
     view(PACKGETITEM);
+    look("sign-in-rewards");
     tap("GetItemView/Button_sure");
     EXPECT_FALSE(find("SignInView/btn_login_get"));
     EXPECT_EQ(cache().Player->getQDnumber(), 0);

@@ -3,6 +3,7 @@
 #include "cache/items.h"
 #include "conf/item.h"
 #include "conf/props.h"
+#include "engine/text/text_layout.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/draw/lucky_proxy.h"
@@ -21,6 +22,8 @@ constexpr float narrowWidth = 540;
 constexpr float wideWidth = 616;
 /// The third row fills from its middle: these are its entries from left to right.
 constexpr size_t thirdRowOrder[] = {10, 8, 9, 11};
+/// No name shrinks below this.
+constexpr float smallestTextSize = 18;
 
 /// Fills one cell of the pop-up.
 class GetItemPanle {
@@ -31,26 +34,42 @@ public:
         if (entry._effid) mgr().effect->playOn(cell_.child("Effect"), entry._effid, entry._effidx);
         if (entry.isDoubleFlag == RewardEntry::Doubling::doubleCard) {
             cell_.child<ItemCell>("Cell").setPicture("image.LUCKY_STAR_DOUBLE.1", props::doubleCardQuality);
-            return setName(tr("ACTIVE_LUCK_STAR_21"), props::doubleCardQuality);
+            return setName(tr("ACTIVE_LUCK_STAR_21"), "", props::doubleCardQuality);
         }
         const int kind = conf().Item->getType(entry.mId).value_or(0);
         kind == pack_type::SPRITE ? showFigure(entry)
                                   : cell_.child<ItemCell>("Cell").setItem(entry.mId, 0, &entry.propertys);
         if (!countInName && (kind == pack_type::SPRITE || kind == pack_type::EQUIPMENT))
             setCountImage(entry.amount);
-        setName(nameOf(entry, countInName || kind != pack_type::SPRITE), qualityOf(entry.mId));
+        setName(nameOf(entry),
+                countInName || kind != pack_type::SPRITE || entry.isGene ? amountOf(entry) : "",
+                qualityOf(entry.mId));
         cell_.child("Image_double").setVisible(entry.isDoubleFlag == RewardEntry::Doubling::badge);
         cell_.child("Image_crit").setVisible(entry.bj > 0);
     }
 
+    /// Once the cell has its width: the name and its amount stay on one line where they fit there at the
+    /// smallest size that a name shrinks to, else the amount takes a line of its own below. Neither is ever
+    /// broken in two.
+    void fitName() {
+        auto& label = cell_.child<Label>("Text_name");
+        const TextRun run{name_ + amount_};
+        const TextLayout line(std::span(&run, 1),
+                              {.font = label.style().font, .size = smallestTextSize, .scale = 1});
+        if (!amount_.empty() && line.size.width > label.size().width)
+            label.setText(fmt::format("{}\n{}", name_, amount_));
+    }
+
 private:
-    static std::string nameOf(const RewardEntry& entry, bool withAmount) {
+    static std::string nameOf(const RewardEntry& entry) {
         std::string name = conf().Item->getName(entry.mId, entry.isGene ? nullptr : &entry.propertys);
         for (const int level : {entry.jinjie, entry.jinhua}) {
             if (entry.isGene && level > 0) name += fmt::format("+{}", level);
         }
-        return withAmount || entry.isGene ? fmt::format("{}x{}", name, entry.amount) : name;
+        return name;
     }
+
+    static std::string amountOf(const RewardEntry& entry) { return fmt::format("x{}", entry.amount); }
 
     void showFigure(const RewardEntry& entry) {
         cell_.child("Cell").setVisible(false);
@@ -58,8 +77,10 @@ private:
         if (model) cell_.child<Sprite>("Image_figure").setImage(fmt::format("res/cards/{}.png", *model));
     }
 
-    void setName(const std::string& name, int quality) {
-        cell_.child<Label>("Text_name").setText(name);
+    void setName(const std::string& name, const std::string& amount, int quality) {
+        name_ = name;
+        amount_ = amount;
+        cell_.child<Label>("Text_name").setText(name + amount);
         cell_.child<Label>("Text_name").setTextColor(COLOR[quality]);
         cell_.child<Stars>("Stars").setCount(quality);
     }
@@ -72,6 +93,8 @@ private:
     }
 
     Node& cell_;
+    std::string name_;
+    std::string amount_;
 };
 
 }  // namespace
@@ -99,6 +122,7 @@ void GetItemView::setData(const std::vector<RewardEntry>& rewards, bool countInN
     child("Background").setWidth(rewards.size() < columns ? narrowWidth : wideWidth);
 
     const size_t seats = rewards.size() > 2 * columns ? mostShown : rewards.size();
+    std::vector<GetItemPanle> filled;
     for (size_t seat = 0; seat < seats; ++seat) {
         const size_t index = seat < 2 * columns ? seat : thirdRowOrder[seat % columns];
         if (index >= rewards.size()) {
@@ -106,9 +130,11 @@ void GetItemView::setData(const std::vector<RewardEntry>& rewards, bool countInN
             continue;
         }
         Node& cell = cells.adopt(layout().make("Reward"));
-        GetItemPanle(cell).setData(rewards[index], countInName);
+        filled.emplace_back(cell).setData(rewards[index], countInName);
         cell.child("Line").setVisible(rewards.size() == 1);
     }
+    settle();
+    for (GetItemPanle& cell : filled) cell.fitName();
 }
 
 void GetItemView::setButtonVisible(bool show) {
