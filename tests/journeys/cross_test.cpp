@@ -233,6 +233,14 @@ TEST_F(KingsWar, ABetOnAnUnfoughtMatchStakesGoldOnceAndAFinalistSpeaks) {
     EXPECT_EQ(text("CrossWinwarView/Text_pre_1"), "S\n1") << "the names run downwards, one character a line";
     EXPECT_EQ(text("CrossWinwarView/Text_name_1"), "资\n深\n驯\n兽\n师");
     EXPECT_FALSE(lit("Line1_1") || lit("Line1_2"));
+    for (const auto& [stage, count] : {std::pair{16, 8}, {8, 4}, {4, 2}, {2, 1}}) {
+        for (int number = 1; number <= count; ++number) {
+            const std::string match = fmt::format("CrossWinwarView/Match{}_{}", stage, number);
+            const Rect box = node(match).worldBounds();
+            EXPECT_GE(std::min(box.size.width, box.size.height), 56) << match << " is a finger's width";
+            EXPECT_GE(dynamic_cast<const Label&>(node(match + "/Text_label")).style().size, 18) << match;
+        }
+    }
     EXPECT_EQ(text("CrossWinwarView/Match16_1/Text_label"), tr("RES_RES_58"));
     EXPECT_EQ(text("CrossWinwarView/Match8_1/Text_label"), "?");
     tap("CrossWinwarView/Match16_1");
