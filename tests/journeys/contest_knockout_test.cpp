@@ -170,7 +170,10 @@ TEST_F(Knockout, ABetOnTheRightSideIsShownThereAndTheLineupsPutTheLowerSeatLeft)
     EXPECT_EQ(heights(), lowered) << "a placed bet brings its caption, the sides and the lineup down by 100";
     node("Panel_placed");
     look("contest-bet-placed-right");
-    node("Side_right/Image_done");
+    const Vec2 stamp = node("Side_right/Image_done").worldBounds().center();
+    const Rect frame = node("Side_right/Frame").worldBounds();
+    EXPECT_NEAR(stamp.x - frame.left(), 25, 0.5) << "the stamp stands on the frame of the side bet on";
+    EXPECT_NEAR(stamp.y - frame.bottom(), 80, 0.5);
     EXPECT_FALSE(find("Side_left/Image_done"));
     EXPECT_EQ(text("Text_placed"), "10000");
     EXPECT_EQ(view(_viewname::CONTEST_COMPARE).chosenStake(), 2);
