@@ -46,6 +46,7 @@ class HeadProxy;
 class HornProxy;
 class InvitationProxy;
 class LevelBigGiftProxy;
+class LimitedPagesProxy;
 class LimitedTierProxy;
 class LoginProxy;
 class LotteryWheelsProxy;
@@ -147,6 +148,7 @@ public:
     Slot<EventShopsProxy> eventShops;
     Slot<LuckyStarProxy> luckyStar;
     Slot<LimitedTierProxy> LimitedTier;
+    Slot<LimitedPagesProxy> LimitedPages;
 };
 
 ProxyRegistry& proxy();

@@ -2,24 +2,17 @@
 
 #include "conf/sys.h"
 #include "features/common/activity_parts.h"
-#include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/ranking/guild_cmp_rank_view.h"
-#include "features/ranking/hit_egg_view.h"
-#include "features/ranking/palace_view.h"
 #include "features/ranking/rank_level_view.h"
 #include "features/ranking/rich_rank_view.h"
-#include "features/ranking/update_gift_view.h"
 #include "frame/toast.h"
 
 namespace gb {
 namespace {
 
 namespace refusal {
-constexpr int32_t generic = -1;
 constexpr int32_t noPraiseLeft = 21070025;
-constexpr int32_t noHammerLeft = 21070026;
-constexpr int32_t soldOut = 21070027;
 constexpr int32_t praisedAlready = 21070028;
 constexpr int32_t praiseLevelTooLow = 21070029;
 }  // namespace refusal
@@ -34,11 +27,6 @@ void tellPraiseRefused(int32_t status, bool openServer) {
             break;
     }
     if (!openServer) G_TipsError(status);
-}
-
-void tellPurchaseRefused(int32_t status) {
-    if (status == refusal::soldOut) G_TipsOfstr(tr("RICH_RANK_DESC33"));
-    if (status == refusal::generic) G_TipsOfstr(tr("RICH_RANK_DESC35"));
 }
 
 template <class Reply>
@@ -59,14 +47,9 @@ void setOpenPraises(int32_t todayZan) {
 RichRankProxy::RichRankProxy() {
     add(&RichRankProxy::reqRankInfoCallback);
     add(&RichRankProxy::reqPraiseCallback);
-    add(&RichRankProxy::reqHitEgginfoCallback);
-    add(&RichRankProxy::reqHitEggCallback);
-    add(&RichRankProxy::reqJHSDInfoCallback);
-    add(&RichRankProxy::reqJHSDBuyCallback);
     add(&RichRankProxy::reqGuildRankCallback);
     add(&RichRankProxy::add_516180);
     add(&RichRankProxy::add_516181);
-    add(&RichRankProxy::add_516209);
 }
 
 void RichRankProxy::reqRankInfoCallback(const RichRankReply& reply) {
@@ -79,29 +62,6 @@ void RichRankProxy::reqPraiseCallback(const RichRankPraiseReply& reply) {
     if (reply.status != status::ok) return tellPraiseRefused(reply.status, false);
     if (auto* view = mgr().ViewMgr->get(_viewname::RICHRANK))
         view->praiseSucc(reply.todayZan, reply.awardZs, reply.qmthList);
-}
-
-void RichRankProxy::reqHitEgginfoCallback(const HitEggInfoReply& reply) {
-    if (reply.status != status::ok) return;
-    if (auto* view = mgr().ViewMgr->get(_viewname::HITEGG)) view->setData(reply);
-}
-
-void RichRankProxy::reqHitEggCallback(const HitEggReply& reply) {
-    if (reply.status == refusal::generic) return G_TipsOfstr(tr("RICH_RANK_DESC35"));
-    if (reply.status == refusal::noHammerLeft) return G_TipsOfstr(tr("RICH_RANK_DESC31"));
-    if (reply.status != status::ok) return;
-    if (auto* view = mgr().ViewMgr->get(_viewname::HITEGG)) view->hitEggSucc(reply);
-}
-
-void RichRankProxy::reqJHSDInfoCallback(const PalaceInfoReply& reply) {
-    if (reply.status != status::ok) return;
-    if (auto* view = mgr().ViewMgr->get(_viewname::PALACE))
-        view->setGiftInfo(reply.canBuys, reply.lastTime, reply.todayTime);
-}
-
-void RichRankProxy::reqJHSDBuyCallback(const PalaceBuyReply& reply) {
-    if (reply.status != status::ok) return tellPurchaseRefused(reply.status);
-    if (auto* view = mgr().ViewMgr->get(_viewname::PALACE)) view->buySucc(reply.items);
 }
 
 void RichRankProxy::reqGuildRankCallback(const GuildCompetitionReply& reply) {
@@ -122,21 +82,10 @@ void RichRankProxy::add_516181(const ActivityRankPraiseReply& reply) {
         view->updatePraise(reply.praiseCount, reply.totalPraiseMap);
 }
 
-void RichRankProxy::add_516209(const UpdateGiftReply& reply) {
-    constexpr int claim = 1;
-    if (reply.status != status::ok) return G_TipsError(reply.status);
-    if (auto* view = mgr().ViewMgr->get(_viewname::UPDATEGIFT)) view->setData(reply);
-    if (reply.type != claim) return;
-    stepDownCounter(&PlayerCache::getUpdateGift, &PlayerCache::_setUpdateGift);
-    showClaimedRewards(reply.itemList);
-}
-
 OpenActProxy::OpenActProxy() {
     add(&OpenActProxy::reqRankInfoCallback);
     add(&OpenActProxy::reqPraiseCallback);
     add(&OpenActProxy::yesterdayRankCallback);
-    add(&OpenActProxy::reqJHSDInfoCallback);
-    add(&OpenActProxy::reqJHSDBuyCallback);
 }
 
 void OpenActProxy::reqRankInfoCallback(const OpenPraiseRankReply& reply) {
@@ -157,17 +106,6 @@ void OpenActProxy::yesterdayRankCallback(const YesterdayRankReply& reply) {
     if (reply.status != status::ok) return;
     if (reply.preList.empty()) return G_TipsOfstr(tr("OPEN_ACT_PRAISE_DESC7"));
     mgr().ViewMgr->showView(_viewname::OPEN_YESTERDAY_RANK).setData(reply);
-}
-
-void OpenActProxy::reqJHSDInfoCallback(const OpenPalaceInfoReply& reply) {
-    if (reply.status != status::ok) return;
-    if (auto* view = mgr().ViewMgr->get(_viewname::OPENACTPALACE))
-        view->setGiftInfo(reply.canBuys, reply.lastTime, reply.todayTime);
-}
-
-void OpenActProxy::reqJHSDBuyCallback(const OpenPalaceBuyReply& reply) {
-    if (reply.status != status::ok) return tellPurchaseRefused(reply.status);
-    if (auto* view = mgr().ViewMgr->get(_viewname::OPENACTPALACE)) view->buySucc(reply.items);
 }
 
 }  // namespace gb

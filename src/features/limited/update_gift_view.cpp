@@ -1,11 +1,11 @@
-#include "features/ranking/update_gift_view.h"
+#include "features/limited/update_gift_view.h"
 
 #include "conf/activity/active.h"
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
+#include "features/limited/limited_pages_proxy.h"
 #include "features/navigation/navigation.h"
-#include "features/ranking/rich_rank_proxy.h"
 
 namespace gb {
 namespace {
@@ -34,7 +34,7 @@ int pictureOf(int gift, int32_t state) {
 }  // namespace
 
 void UpdateGift::init() {
-    proxy().RichRank->send_116209(askState, 0);
+    proxy().LimitedPages->send_116209(askState, 0);
     label("Panel_1/Text_6_8").setText(tr("ACTIVE_UPDATE_1"));
     label("Panel_1/Text_6_8_0").setText(tr("ACTIVE_UPDATE_2"));
     label("Panel_1/Text_6_8_0_0").setText("");
@@ -59,7 +59,7 @@ void UpdateGift::fillGift(int gift) {
 void UpdateGift::setData(const UpdateGiftReply& reply) {
     countdown_.start(*this, reply.remainTime,
                      {.show = [this](int64_t seconds) { showTime(seconds); },
-                      .ended = [] { proxy().RichRank->send_116209(askState, 0); },
+                      .ended = [] { proxy().LimitedPages->send_116209(askState, 0); },
                       .atZero = AtZero::askAgain});
     for (int gift = 1; gift <= gifts; ++gift) {
         const auto sign = reply.signMap.find(gift);
@@ -81,7 +81,7 @@ void UpdateGift::showGift(int gift, int32_t state) {
     // Gold claims; blue leads away to the recharge page.
     layouts().restyle(button, state == update_gift::claimable ? "primary compact" : "secondary compact");
     if (state == update_gift::claimable)
-        button.onTap(bind([gift] { proxy().RichRank->send_116209(claimGift, gift); }));
+        button.onTap(bind([gift] { proxy().LimitedPages->send_116209(claimGift, gift); }));
     else
         button.onTap(bind([] { G_GoReCharge(); }));
 }

@@ -1,4 +1,4 @@
-#include "features/ranking/consume_gift_view.h"
+#include "features/limited/consume_gift_view.h"
 
 #include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"

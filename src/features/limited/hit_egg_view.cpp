@@ -1,4 +1,4 @@
-#include "features/ranking/hit_egg_view.h"
+#include "features/limited/hit_egg_view.h"
 
 #include "conf/activity/active_var.h"
 #include "conf/activity/item_display.h"
@@ -7,9 +7,9 @@
 #include "features/common/guize_view.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
+#include "features/limited/limited_pages_proxy.h"
 #include "features/navigation/item_details.h"
 #include "features/navigation/navigation.h"
-#include "features/ranking/rich_rank_proxy.h"
 #include "frame/effect_mgr.h"
 
 namespace gb {
@@ -53,7 +53,7 @@ void HitEggView::init() {
     child("Button_7").onTap(bind([this] { hitEggCallback(10); }));
     child("Image_3/Button_1").onTap(bind([] { G_GoReCharge(); }));
     playNormalEff();
-    proxy().RichRank->reqHitEgginfo();
+    proxy().LimitedPages->reqHitEgginfo();
 }
 
 void HitEggView::setData(const HitEggInfoReply& reply) {
@@ -139,7 +139,7 @@ void HitEggView::HitEff() {
                               .endCallFunc = {this, [this] {
                                                   remove("hammer_strike");
                                                   playNormalEff();
-                                                  proxy().RichRank->reqHitEgg(blows_);
+                                                  proxy().LimitedPages->reqHitEgg(blows_);
                                               }}});
 }
 

@@ -1,4 +1,4 @@
-#include "features/ranking/palace_view.h"
+#include "features/limited/palace_view.h"
 
 #include "cache/fortune.h"
 #include "cache/player.h"
@@ -8,9 +8,9 @@
 #include "features/common/reward_cells.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
+#include "features/limited/limited_pages_proxy.h"
 #include "features/navigation/item_details.h"
 #include "features/navigation/navigation.h"
-#include "features/ranking/rich_rank_proxy.h"
 
 namespace gb {
 namespace {
@@ -20,15 +20,15 @@ constexpr int diamondMoney = 2;
 const PalaceView::Edition limitedEdition{
     .limited = true,
     .table = []() -> const PalaceTableConf& { return *conf().Palace; },
-    .askState = [] { proxy().RichRank->reqJHSDInfo(); },
-    .buy = [](int buyId) { proxy().RichRank->reqJHSDBuy(buyId, 1); },
+    .askState = [] { proxy().LimitedPages->reqJHSDInfo(); },
+    .buy = [](int buyId) { proxy().LimitedPages->reqJHSDBuy(buyId, 1); },
 };
 
 const PalaceView::Edition openServerEdition{
     .limited = false,
     .table = []() -> const PalaceTableConf& { return *conf().OpenActJHSD; },
-    .askState = [] { proxy().OpenAct->reqJHSDInfo(); },
-    .buy = [](int buyId) { proxy().OpenAct->reqJHSDBuy(buyId, 1); },
+    .askState = [] { proxy().LimitedPages->reqOpenJHSDInfo(); },
+    .buy = [](int buyId) { proxy().LimitedPages->reqOpenJHSDBuy(buyId, 1); },
 };
 
 }  // namespace
