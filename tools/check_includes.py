@@ -1,12 +1,14 @@
 """Fails on an include that points up the layers or up the order of the features, or that shows a third-party
-header to the screens, and on a list of installs in src/app/features.cpp that leaves the order of the features or on
-an install that another source calls."""
+header to the screens, on a list of installs in src/app/features.cpp that leaves the order of the features or on
+an install that another source calls, and on a jump of the navigation's that a source outside it takes by another
+road."""
 
 import re
 import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
+ORDER_FILE = "tools/check_includes.py"
 INCLUDE = re.compile(r'^#include ([<"])(.+)[>"]', re.M)
 
 # A layer may include itself and the layers of a lower rank.
@@ -33,6 +35,21 @@ INSTALLED_FIRST = ("common",)
 INSTALL_DEFINITION = re.compile(r"^void (install\w+)\(Game& \w+\) \{", re.M)
 INSTALL_CALL = re.compile(r"^\s+(install\w+)\(game\);", re.M)
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+NAVIGATION = "src/features/navigation/"
+# Each jump that the navigation's headers offer has one road, their function: anywhere else, what the function
+# does to take the jump stands only in the files that define it. Each road: what it reaches, the pattern of the
+# step that takes it, the function to call instead and the files, besides the navigation's sources, that hold it.
+ROADS = (
+    ("the recharge page", re.compile(r"\brechargePage\b"), "G_GoReCharge",
+     ("src/features/shop/shop_view.h", "src/features/shop/shop_view.cpp")),
+    ("the activity hubs", re.compile(r"\breqSwitchState\("), "openActivity, openLimitedActivity or openEverySingle",
+     ("src/features/activity/active_proxy.h", "src/features/activity/active_proxy.cpp")),
+    ("a stage of the campaign", re.compile(r"\bsetJumpToData\("), "G_GotoChapter",
+     ("src/features/campaign/copy_proxy.h",)),
+    ("the lineup's runes", re.compile(r"\bCallbtnFuben\("), "showLineupRunes",
+     ("src/features/formation/formation_view.h", "src/features/formation/formation_view.cpp",
+      "src/features/formation/formation_view_worn.cpp")),
+)
 
 
 def layer_of(path):
@@ -88,19 +105,24 @@ def order_faults(path, name):
         return
     for folder in (feature, other):
         if folder not in RANK and folder not in ("common", "navigation"):
-            yield f"{path}: features/{folder}/ has no place in FEATURE_ORDER"
+            yield f"{path}: features/{folder}/ has no place in FEATURE_ORDER ({ORDER_FILE}); give it one"
             return
     if not feature_may_include(feature, other, name):
-        yield f'{path}: features/{feature}/ stands below features/{other}/ and may not include "{name}"'
+        yield (f'{path}: features/{feature}/ stands below features/{other}/ and may not include "{name}": reach'
+               f" its screens through a function of features/navigation/navigation.h, or raise a signal of"
+               f" features/{feature}/'s own that features/{other}/ follows")
 
 
 def faults_in(path):
     layer = layer_of(path)
     for bracket, name in INCLUDE.findall((ROOT / path).read_text()):
         if bracket == '"' and not may_include(layer, name.split("/")[0]):
-            yield f'{path}: {layer}/ may not include "{name}"'
+            yield (f'{path}: {layer}/ may not include "{name}": a lower layer reaches a higher one through a'
+                   f" Signal or a small interface of its own")
         if bracket == '"' and feature_of(path) == "common" and not common_may_include(name):
-            yield f'{path}: features/common/ includes no other feature but the navigation\'s headers, not "{name}"'
+            yield (f"{path}: features/common/ includes no other feature but the navigation's headers, not"
+                   f' "{name}": reach its screens through a function of features/navigation/navigation.h, or'
+                   f" raise a signal that the feature follows")
         navigation_header = feature_of(path) == "navigation" and path.suffix == ".h"
         if bracket == '"' and navigation_header and not navigation_header_may_include(name):
             yield f'{path}: the navigation\'s headers include no feature but common/, not "{name}"'
@@ -131,7 +153,7 @@ def install_order_faults():
         if folder is None:
             yield f"{INSTALLS}: {call} is defined in no folder of src/features"
         elif folder not in ranks:
-            yield f"{INSTALLS}: features/{folder}/ of {call} has no place in FEATURE_ORDER"
+            yield f"{INSTALLS}: features/{folder}/ of {call} has no place in FEATURE_ORDER ({ORDER_FILE})"
         elif above and ranks[folder] < ranks[folders[above]]:
             yield (f"{INSTALLS}: {call} of features/{folder}/ comes after {above} of features/{folders[above]}/,"
                    f" which stands above it")
@@ -157,10 +179,22 @@ def installs_elsewhere(folders):
             yield f"{path.relative_to(ROOT)}: calls {name}, which only {INSTALLS} calls"
 
 
+def road_faults(path):
+    """Each step of ROADS that a source outside the navigation and the files that define it takes."""
+    name = path.as_posix()
+    if name.startswith(NAVIGATION):
+        return
+    text = COMMENT.sub("", (ROOT / path).read_text())
+    for reached, step, instead, holders in ROADS:
+        if name not in holders and step.search(text):
+            yield f"{path}: reaches {reached} by a road of its own; call {instead} of features/navigation/navigation.h"
+
+
 def main():
     paths = [path.relative_to(ROOT) for top in ("src", "devserver") for path in (ROOT / top).rglob("*")]
     paths = [path for path in sorted(paths) if path.suffix in (".h", ".cpp")]
     faults = [fault for path in paths for fault in faults_in(path)]
+    faults += [fault for path in paths if path.parts[0] == "src" for fault in road_faults(path)]
     faults += install_order_faults()
     for fault in faults:
         print(fault, file=sys.stderr)

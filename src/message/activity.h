@@ -4,9 +4,21 @@
 
 namespace gb {
 
+/// What an activity switch request asks for, which says what its reply does.
+enum class SwitchType : int32_t {
+    /// The main hub, opened at an activity.
+    mainHub = 1,
+    /// The map that the city's icons follow, stored without opening a hub.
+    login = 2,
+    /// The limited hub, at an activity or at its first.
+    limitedHub = 3,
+    /// The limited hub at the day's single recharges.
+    everySingle = 6,
+};
+
 struct ActivitySwitchRequest {
     static constexpr MsgId msgId = 116071;
-    /// 1 the main hub, 2 login, 3 the limited hub, 6 that hub at the daily single recharge.
+    /// A `SwitchType`.
     int32_t actType = 0;
 };
 BOOST_DESCRIBE_STRUCT(ActivitySwitchRequest, (), (actType))

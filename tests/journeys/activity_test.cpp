@@ -1,10 +1,12 @@
 #include "cache/activity.h"
 #include "cache/fortune.h"
 #include "cache/player.h"
+#include "conf/activity/activity_ids.h"
 #include "conf/shop/recharge.h"
 #include "conf/text.h"
 #include "engine/scene/search.h"
 #include "engine/text/label.h"
+#include "features/activity/active_proxy.h"
 #include "features/activity/active_view.h"
 #include "features/activity/every_day_gift_view.h"
 #include "features/activity/level_gift_view.h"
@@ -332,6 +334,16 @@ TEST_F(Activities, AClosedDailySingleRechargeTakesItsButtonAway) {
     EXPECT_EQ(takeToast(), "该活动已关闭");
     EXPECT_TRUE(isOpen(_viewname::MAIN));
     EXPECT_FALSE(mgr().ViewMgr->get(_viewname::MAIN)->child("Every").visible());
+}
+
+TEST_F(Activities, ASwitchOfATypeThatNoBranchTakesOpensNothingAndSaysSoInTheLog) {
+    loginAs("veteran");
+    proxy().Active->reqSwitchState(activity_id::everySingle, SwitchType{4});
+    settle();
+    const std::vector<std::string> errors = logs.takeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("type 4"), std::string::npos) << errors[0];
+    EXPECT_TRUE(isOpen(_viewname::MAIN));
 }
 
 TEST_F(Activities, NewbieTasksAreClaimedByDayAndLaterDaysWait) {

@@ -160,3 +160,34 @@ class InstallOrder(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class Roads(unittest.TestCase):
+    """Each jump of the navigation's headers is taken through its function, wherever the screen lies."""
+
+    def faults(self, path, text):
+        with tempfile.TemporaryDirectory() as root:
+            Path(root, path).parent.mkdir(parents=True, exist_ok=True)
+            Path(root, path).write_text(text)
+            with mock.patch.object(check_includes, "ROOT", Path(root)):
+                return list(check_includes.road_faults(Path(path)))
+
+    def test_a_jump_taken_by_a_road_of_its_own_fails_and_names_the_function(self):
+        opens = "pages()->changeView(ShopView::rechargePage, _viewname::SHOP);\n"
+        cases = [
+            ("src/features/city/main_view.cpp", opens, "G_GoReCharge"),
+            # A signal that the shop follows is a second road too.
+            ("src/features/shop/install.cpp", "proxy().pack->short.connect(&game, [] { " + opens + "});\n",
+             "G_GoReCharge"),
+            ("src/features/city/main_view.cpp", "proxy().Active->reqSwitchState(3017, SwitchType::everySingle);\n",
+             "openEverySingle"),
+            ("src/features/navigation/jumps.cpp", opens, None),
+            ("src/features/shop/shop_view.cpp", "initClickPage(rechargePage);\n", None),
+            ("src/features/city/main_view.cpp", "// Not ShopView::rechargePage but G_GoReCharge.\nG_GoReCharge();\n", None),
+        ]
+        for path, text, instead in cases:
+            with self.subTest(path=path, text=text):
+                faults = self.faults(path, text)
+                self.assertEqual(len(faults), 1 if instead else 0, faults)
+                if instead:
+                    self.assertIn(instead, faults[0])

@@ -22,13 +22,6 @@
 namespace gb {
 namespace {
 
-namespace act_type {
-constexpr int mainHub = 1;
-constexpr int login = 2;
-constexpr int limitedHub = 3;
-constexpr int everySingle = 6;
-}  // namespace act_type
-
 constexpr int mainHubPage = 6;
 constexpr int limitedHubPage = 20;
 constexpr int monthCardsDone = 3;
@@ -68,20 +61,21 @@ ActiveProxy::ActiveProxy() {
     add(&ActiveProxy::add_516185);
 }
 
-void ActiveProxy::reqSwitchState(std::optional<int> jumpId, int actType) {
+void ActiveProxy::reqSwitchState(std::optional<int> jumpId, SwitchType type) {
     jumpId_ = jumpId;
-    actType_ = actType;
-    sendAndWait(ActivitySwitchRequest{actType});
+    actType_ = type;
+    sendAndWait(ActivitySwitchRequest{int32_t(type)});
 }
 
 void ActiveProxy::reqSwitchStateCallback(const ActivitySwitchReply& reply) {
     if (reply.status != status::ok) return;
     switch (actType_) {
-        case act_type::mainHub: return openMainHub(reply);
-        case act_type::login: return cache().Active->keepData(reply);
-        case act_type::limitedHub:
-        case act_type::everySingle: return openLimitedHub(reply);
+        case SwitchType::mainHub: return openMainHub(reply);
+        case SwitchType::login: return cache().Active->keepData(reply);
+        case SwitchType::limitedHub:
+        case SwitchType::everySingle: return openLimitedHub(reply);
     }
+    log::error("no branch takes the activity switch of type {}", int(actType_));
 }
 
 void ActiveProxy::openMainHub(const ActivitySwitchReply& reply) {
@@ -103,7 +97,7 @@ void ActiveProxy::openLimitedHub(const ActivitySwitchReply& reply) {
     if (jumpId_) {
         hub->setSwitch(reply, true);
         hub->nextStep(*jumpId_);
-    } else if (actType_ == act_type::limitedHub) {
+    } else if (actType_ == SwitchType::limitedHub) {
         hub->setSwitch(reply, false);
     }
 }

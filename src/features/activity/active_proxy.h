@@ -12,8 +12,10 @@ class ActiveProxy : public BaseProxy {
 public:
     ActiveProxy();
 
-    /// The hub opens, at `jumpId`, when the reply arrives; `actType` 2 only stores the map.
-    void reqSwitchState(std::optional<int> jumpId, int actType = 1);
+    /// The hub of `type` opens, at `jumpId`, when the reply arrives. The navigation alone opens a hub.
+    void reqSwitchState(std::optional<int> jumpId, SwitchType type = SwitchType::mainHub);
+    /// The map that the city's icons follow, stored without opening a hub.
+    void reqSwitchesAtLogin() { reqSwitchState(std::nullopt, SwitchType::login); }
 
     void send_116136() { sendAndWait(MonthCardsRequest{}); }
     void send_116137(int reqType) { sendAndWait(MonthCardClaimRequest{reqType}); }
@@ -49,7 +51,7 @@ private:
     void add_516185(const LoginGiftReply& reply);
 
     std::optional<int> jumpId_;
-    int actType_ = 1;
+    SwitchType actType_ = SwitchType::mainHub;
 };
 
 }  // namespace gb

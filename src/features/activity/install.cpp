@@ -21,17 +21,10 @@
 #include "frame/game.h"
 
 namespace gb {
-namespace {
-
-/// The switches that the city's icons follow, stored without opening a hub.
-constexpr int switchesAtLogin = 2;
-
-}  // namespace
 
 void installActivity(Game& game) {
     game.addProxy(proxy().Active);
-    proxy().Login->roleLoaded.connect(&game,
-                                      [] { proxy().Active->reqSwitchState(std::nullopt, switchesAtLogin); });
+    proxy().Login->roleLoaded.connect(&game, [] { proxy().Active->reqSwitchesAtLogin(); });
     game.addProxy(proxy().zhaocai);
     game.addProxy(proxy().EveryDayGift);
     game.addProxy(proxy().LevelGift);

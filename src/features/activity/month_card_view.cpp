@@ -45,7 +45,7 @@ void MonthCardPage::initMain() {
 void MonthCardPage::initLimited() {
     for (const char* name : {"Panel_1/Button_2", "Panel_1/Button_2_0"}) {
         button(name).setTitle(tr("ACT2_MONTH_CARD_DESC1"));
-        onTap(name, [] { proxy().Active->reqSwitchState(activity_id::monthCards); });
+        onTap(name, [] { openActivity(activity_id::monthCards); });
     }
     label("Image_1/Text_17").setText(tr("ACT2_MONTH_CARD_DESC2"));
     label("Image_8/Text_17_1").setText(tr("ACT2_MONTH_CARD_DESC2"));

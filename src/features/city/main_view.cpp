@@ -9,7 +9,6 @@
 #include "conf/activity/activity_ids.h"
 #include "conf/props.h"
 #include "engine/base/clock.h"
-#include "features/activity/active_proxy.h"
 #include "features/activity/invitation_view.h"
 #include "features/activity/start_server_view.h"
 #include "features/bag/pack_view.h"
@@ -40,8 +39,6 @@
 
 namespace gb {
 namespace {
-
-constexpr int everySingleHub = 6;
 
 constexpr int birdsEffect = 404814;
 constexpr int skyEffect = 404815;
@@ -163,8 +160,10 @@ void MainView::onEnter() {
 
 void MainView::bindSideButtons() {
     constexpr int vipGoodsPage = 3;
-    constexpr int rechargePage = 4;
-    onTap("Button_recharge", [] { openWithCue(_viewname::SHOP, &SoundMgr::playViewCZ, rechargePage); });
+    onTap("Button_recharge", [] {
+        G_GoReCharge();
+        if (mgr().ViewMgr->get(_viewname::SHOP)) mgr().Sound->playViewCZ();
+    });
     onTap("Button_vip", [] {
         openWithCue(_viewname::SHOP, &SoundMgr::playViewVip, vipGoodsPage);
         mgr().Guide->continueGuide__({1016, 1030});
@@ -202,7 +201,7 @@ void MainView::bindEventButtons() {
     onTap("boss", [] { enterModeFromCity(hub_mode::worldBoss); });
     onTap("img_cf", [] { proxy().rechargeOffers->send_111006(); });
     onTap("haoLiBtn", [] { openLimitedActivity(); });
-    onTap("Every", [] { proxy().Active->reqSwitchState(activity_id::everySingle, everySingleHub); });
+    onTap("Every", openEverySingle);
     onTap("startServer1", [] { mgr().ViewMgr->showView(_viewname::STARTSERVERVIEW); });
 }
 

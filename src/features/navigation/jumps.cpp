@@ -34,8 +34,6 @@ constexpr int activityTab = 6;
 constexpr int guildLevel = 35;
 /// The activity ids of the main hub are this plus the jump's argument.
 constexpr int firstActivity = 1000;
-/// The switch request of the limited hub.
-constexpr int limitedHub = 3;
 
 void enterHubTile(int mode) {
     if (FubenView* hub = mgr().ViewMgr->get(_viewname::FUNBENVIEW)) hub->nextStep(mode);
@@ -141,7 +139,11 @@ void openActivity(int id) {
 }
 
 void openLimitedActivity(std::optional<int> id) {
-    proxy().Active->reqSwitchState(id, limitedHub);
+    proxy().Active->reqSwitchState(id, SwitchType::limitedHub);
+}
+
+void openEverySingle() {
+    proxy().Active->reqSwitchState(activity_id::everySingle, SwitchType::everySingle);
 }
 
 void openRebirth(const ItemRecord& record) {

@@ -68,6 +68,8 @@ void G_GotoChapterPrepare();
 void openActivity(int id);
 /// An activity's screen in the limited hub, likewise; with no `id`, the hub at its first screen.
 void openLimitedActivity(std::optional<int> id = std::nullopt);
+/// The limited hub at the day's single recharges, by their own switch.
+void openEverySingle();
 /// The rebirth of a card or a piece, which takes back its growth.
 void openRebirth(const ItemRecord& record);
 

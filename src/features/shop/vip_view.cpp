@@ -3,9 +3,9 @@
 #include "cache/player.h"
 #include "conf/shop/recharge.h"
 #include "features/common/screen.h"
+#include "features/navigation/navigation.h"
 #include "features/shop/shop_view.h"
 #include "frame/bone_load_mgr.h"
-#include "frame/pages.h"
 
 namespace gb {
 namespace {
@@ -76,7 +76,7 @@ void VipView::turnPage(int by) {
 }
 
 void VipView::onBtnReflahCallBack() {
-    if (!mgr().ViewMgr->get(_viewname::SHOP)) pages()->changeView(ShopView::rechargePage, _viewname::SHOP);
+    if (!mgr().ViewMgr->get(_viewname::SHOP)) G_GoReCharge();
     closeSelfView();
 }
 
