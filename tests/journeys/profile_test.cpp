@@ -1,6 +1,7 @@
 #include "cache/player.h"
 #include "conf/profile/honours.h"
 #include "engine/render/sprite.h"
+#include "engine/text/label.h"
 #include "features/profile/honour_pickers.h"
 #include "features/profile/role_view.h"
 #include "support/journey.h"
@@ -51,6 +52,8 @@ TEST_F(Journey, AnOpenProfileShowsTheRoleReadAsItOpensAndEveryPushAfterAndOnItsR
     EXPECT_FALSE(find("RoleView"));
     command(fmt::format("property {} 7", int(EXP)));
     command(fmt::format("money {} 1234", int(dev::Currency::gold)));
+    // It heard none of that while hidden.
+    EXPECT_EQ(mgr().ViewMgr->get(_viewname::ROLE)->child<Label>("Text_gold").text(), "4321");
     tap("SettingsView/Button_close");
     EXPECT_TRUE(text("RoleView/Text_exp").starts_with("7/"));
     EXPECT_EQ(text("RoleView/Text_gold"), "1234");

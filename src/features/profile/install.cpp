@@ -1,7 +1,6 @@
 #include "features/big_world/base_image_view.h"
 #include "features/big_world/base_view.h"
 #include "features/common/title_proxy.h"
-#include "features/player/radio_proxy.h"
 #include "features/profile/honour_pickers.h"
 #include "features/profile/role_view.h"
 #include "frame/game.h"
@@ -9,16 +8,11 @@
 namespace gb {
 namespace {
 
-void redrawProfile() {
-    if (auto* profile = mgr().ViewMgr->get(_viewname::ROLE)) profile->updateUi();
-}
-
 void listenTo(TitleProxy& titles) {
     titles.titlesRead.connect(
         &titles, [](const IntMap& worn) { mgr().ViewMgr->showView(_viewname::TITLE).setData(worn); });
     titles.titleWorn.connect(&titles, [] {
         if (auto* picker = mgr().ViewMgr->get(_viewname::TITLE)) picker->changeTileSucc();
-        redrawProfile();
     });
     titles.portraitsRead.connect(&titles, [](const IntMap& portraits) {
         // The base on the big world map has a portrait of its own.
@@ -28,7 +22,6 @@ void listenTo(TitleProxy& titles) {
     });
     titles.portraitUsed.connect(&titles, [] {
         if (auto* picker = mgr().ViewMgr->get(_viewname::SELECT_HEAD)) picker->changeHeadSucc();
-        redrawProfile();
     });
 }
 
@@ -36,10 +29,6 @@ void listenTo(TitleProxy& titles) {
 
 void installProfile(Game& game) {
     listenTo(*proxy().Title);
-    RadioProxy& radio = *proxy().Radio;
-    radio.propertiesStored.connect(&game, [](const PropertyMap&) { redrawProfile(); });
-    radio.moneyStored.connect(&game, [](const Money&) { redrawProfile(); });
-    radio.roleRead.connect(&game, redrawProfile);
     game.addViews(_viewname::ROLE);
 }
 

@@ -43,6 +43,14 @@ void RoleView::init() {
     updateUi();
     everyOnClock(1, [this] { showCounters(); });
     cache().Player->vipChanged.connect(this, [this] { updateUi(); });
+    // In the view's own name, so that while it hides under the settings it hears none of them and draws
+    // what it missed when it comes back.
+    RadioProxy& radio = *proxy().Radio;
+    radio.propertiesStored.connect(this, [this](const PropertyMap&) { updateUi(); });
+    radio.moneyStored.connect(this, [this](const Money&) { updateUi(); });
+    radio.roleRead.connect(this, [this] { updateUi(); });
+    proxy().Title->titleWorn.connect(this, [this] { updateUi(); });
+    proxy().Title->portraitUsed.connect(this, [this] { updateUi(); });
     proxy().Radio->send101009();
     hideWhatIsUnderReview();
     if (auto* ticker = mgr().ViewMgr->get(_viewname::HORNTIPS)) ticker->setRedBagVisible(true);
