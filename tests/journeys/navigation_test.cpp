@@ -1,6 +1,7 @@
 #include "features/navigation/navigation.h"
 
 #include <functional>
+#include <map>
 
 #include "cache/fortune.h"
 #include "cache/player.h"
@@ -25,6 +26,7 @@
 #include "features/draw/lucky_view.h"
 #include "features/equipment/equipment_message_view.h"
 #include "features/formation/formation_view.h"
+#include "features/guild/guild_view.h"
 #include "features/player/buy_tili_view.h"
 #include "features/rune/rune_msg_view.h"
 #include "features/shop/shop_buy_view.h"
@@ -139,11 +141,73 @@ TEST_F(Navigation, EveryScreenThatATableOrAFolderBelowItNamesIsAView) {
         keys.emplace_back(row.name, fmt::format("source {}", row.id));
     ASSERT_GT(keys.size(), 100u);
     for (const auto& [key, where] : keys) {
-        EXPECT_NE(views.pathOf(key), "") << key << " in " << where;
+        if (views.pathOf(key).empty()) ADD_FAILURE() << key << " in " << where << " names no view";
         logs.takeErrors();
     }
     for (const OpenFuncRow& row : conf().guide->getOpenFunc())
-        EXPECT_TRUE(views.knows(row.win_name)) << "unlocked by " << row.id << ": " << row.win_name;
+        if (!views.knows(row.win_name))
+            ADD_FAILURE() << row.win_name << " unlocked by " << row.id << " is no view";
+}
+
+/// The jump records of the tables, each with the table and the row that hold it.
+std::vector<std::pair<JumpRecord, std::string>> tableJumps() {
+    std::vector<std::pair<JumpRecord, std::string>> jumps;
+    const auto add = [&](const std::optional<JumpRecord>& jump, std::string where) {
+        if (jump) jumps.emplace_back(*jump, std::move(where));
+    };
+    for (const ItemRow& row : conf().Item->getall()) {
+        add(row.viewid, fmt::format("item {}", row.id));
+        // A material's sources are stages of the campaign, which no jump record leads to.
+        if (row.type == pack_type::MATERIAL) continue;
+        for (const ConfValue& source : row.formView) {
+            JumpRecord jump{.view = source.at(1).text()};
+            if (source.at(2).isNumber()) jump.page = source.at(2).whole();
+            for (const ConfValue& step : source.at(source.size()).list())
+                jump.steps.push_back({step.at(1).text(), step.at(2).whole()});
+            add(jump, fmt::format("item {}'s source", row.id));
+        }
+    }
+    for (const StrategyConf::Page page : {StrategyConf::Page::subTopics, StrategyConf::Page::sources})
+        for (const StrategyRow& row : conf().strategy->rows(page))
+            add(row.viewid, fmt::format("topic {}", row.id));
+    for (const DailyTaskRow& row : conf().task->getAllTasks())
+        add(row.viewid, fmt::format("task {}", row.id));
+    for (const NewbieTaskRow& row : conf().StartServer->getConfTask())
+        add(row.url, fmt::format("first days' task {}", row.id));
+    for (const FeatureRow* row : conf().Role->getOpenList())
+        add(JumpRecord{row->name, row->page}, fmt::format("role feature {}", row->id));
+    for (const FeatureRow& row : conf().Role->getSources())
+        add(JumpRecord{row.name, row.page}, fmt::format("role source {}", row.id));
+    return jumps;
+}
+
+TEST_F(Navigation, TheTablesJumpsEachReachTheirScreen) {
+    loginAs("veteran");
+    // The role tables name the tower and the daily dungeons, which stand inside the dungeon hub, by their
+    // own keys; a jump to either opens nothing, and the tables that lead there name the hub with a step.
+    const auto opensNothing = [](const std::string& view, const std::string& where) {
+        return where.starts_with("role ") &&
+               (view == _viewname::CLIMB_TOWER.key || view == nameOf(Screen::dailyDungeon).key);
+    };
+    std::map<std::string, bool> reaches;
+    for (const auto& [jump, where] : tableJumps()) {
+        if (!reaches.contains(jump.view)) {
+            const std::string_view path = mgr().ViewMgr->pathOf(jump.view);
+            G_GoToView({jump.view, jump.page});
+            settle();
+            const bool guild = jump.view == _viewname::GUILD_VIEW.key && isOpen(nameOf(Screen::guildList));
+            reaches[jump.view] = guild || (!path.empty() && mgr().ViewMgr->get(path));
+            logs.takeErrors();
+            if (!path.empty()) mgr().ViewMgr->closeView(path);
+            mgr().ViewMgr->closeView(nameOf(Screen::guildList));
+            G_mainView();
+            settle();
+        }
+        if (opensNothing(jump.view, where))
+            EXPECT_FALSE(reaches[jump.view]) << where << ": " << jump.view << " opens its screen now";
+        else if (!reaches[jump.view])
+            ADD_FAILURE() << where << ": the jump to " << jump.view << " reaches no screen";
+    }
 }
 
 TEST_F(Navigation, AWayBackToATabThatRefusesStopsThere) {
