@@ -104,51 +104,6 @@ TEST_F(Navigation, AJumpChoosesItsPageAndStopsAtALockOrAStrangeKey) {
     EXPECT_TRUE(isOpen(MAIN));
 }
 
-TEST_F(Navigation, EveryScreenThatATableOrAFolderBelowItNamesIsAView) {
-    loginAs("新人");
-    const ViewMgr& views = *mgr().ViewMgr;
-    for (int screen = 0; screen < int(Screen::count); ++screen) {
-        const AnyViewName& name = nameOf(Screen(screen));
-        EXPECT_TRUE(views.knows(name.path)) << name.key;
-        EXPECT_EQ(views.pathOf(name.key), name.path);
-    }
-
-    std::vector<std::pair<std::string, std::string>> keys;
-    const auto addJump = [&](const std::optional<JumpRecord>& jump, std::string where) {
-        if (!jump) return;
-        keys.emplace_back(jump->view, where);
-        for (const JumpStep& step : jump->steps) keys.emplace_back(step.key, where);
-    };
-    for (const ItemRow& row : conf().Item->getall()) {
-        addJump(row.viewid, fmt::format("item {}", row.id));
-        // A source is a jump record, its steps last, or a material's stage.
-        for (const ConfValue& source : row.formView) {
-            keys.emplace_back(source.at(1).text(), fmt::format("item {}", row.id));
-            for (const ConfValue& step : source.at(source.size()).list())
-                keys.emplace_back(step.at(1).text(), fmt::format("item {}", row.id));
-        }
-    }
-    for (const StrategyConf::Page page : {StrategyConf::Page::subTopics, StrategyConf::Page::sources})
-        for (const StrategyRow& row : conf().strategy->rows(page))
-            addJump(row.viewid, fmt::format("topic {}", row.id));
-    for (const DailyTaskRow& row : conf().task->getAllTasks())
-        addJump(row.viewid, fmt::format("task {}", row.id));
-    for (const NewbieTaskRow& row : conf().StartServer->getConfTask())
-        addJump(row.url, fmt::format("first days' task {}", row.id));
-    for (const FeatureRow* row : conf().Role->getOpenList())
-        keys.emplace_back(row->name, fmt::format("feature {}", row->id));
-    for (const FeatureRow& row : conf().Role->getSources())
-        keys.emplace_back(row.name, fmt::format("source {}", row.id));
-    ASSERT_GT(keys.size(), 100u);
-    for (const auto& [key, where] : keys) {
-        if (views.pathOf(key).empty()) ADD_FAILURE() << key << " in " << where << " names no view";
-        logs.takeErrors();
-    }
-    for (const OpenFuncRow& row : conf().guide->getOpenFunc())
-        if (!views.knows(row.win_name))
-            ADD_FAILURE() << row.win_name << " unlocked by " << row.id << " is no view";
-}
-
 /// The jump records of the tables, each with the table and the row that hold it.
 std::vector<std::pair<JumpRecord, std::string>> tableJumps() {
     std::vector<std::pair<JumpRecord, std::string>> jumps;
@@ -179,6 +134,35 @@ std::vector<std::pair<JumpRecord, std::string>> tableJumps() {
     for (const FeatureRow& row : conf().Role->getSources())
         add(JumpRecord{row.name, row.page}, fmt::format("role source {}", row.id));
     return jumps;
+}
+
+TEST_F(Navigation, EveryScreenThatATableOrAFolderBelowItNamesIsAView) {
+    loginAs("新人");
+    const ViewMgr& views = *mgr().ViewMgr;
+    for (int screen = 0; screen < int(Screen::count); ++screen) {
+        const AnyViewName& name = nameOf(Screen(screen));
+        EXPECT_TRUE(views.knows(name.path)) << name.key;
+        EXPECT_EQ(views.pathOf(name.key), name.path);
+    }
+
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (const auto& [jump, where] : tableJumps()) {
+        keys.emplace_back(jump.view, where);
+        for (const JumpStep& step : jump.steps) keys.emplace_back(step.key, where);
+    }
+    // A material's sources are stages, which name the chapter's screen.
+    for (const ItemRow& row : conf().Item->getall())
+        if (row.type == pack_type::MATERIAL)
+            for (const ConfValue& source : row.formView)
+                keys.emplace_back(source.at(1).text(), fmt::format("item {}'s source", row.id));
+    ASSERT_GT(keys.size(), 100u);
+    for (const auto& [key, where] : keys) {
+        if (views.pathOf(key).empty()) ADD_FAILURE() << key << " in " << where << " names no view";
+        logs.takeErrors();
+    }
+    for (const OpenFuncRow& row : conf().guide->getOpenFunc())
+        if (!views.knows(row.win_name))
+            ADD_FAILURE() << row.win_name << " unlocked by " << row.id << " is no view";
 }
 
 TEST_F(Navigation, TheTablesJumpsEachReachTheirScreen) {
