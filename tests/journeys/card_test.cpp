@@ -576,8 +576,13 @@ TEST_F(CardGrowth, AGeneIsActivatedUpgradedAndRestored) {
 }
 
 TEST_F(CardGrowth, AfterItsGenesAreRebornTheRebirthShowsAndPromisesTheCardsFiguresOfNow) {
-    const auto attackLine = [](const ItemRecord& card) {
-        return tr("TUIHUA_GONGJI", card.propertys.get(property_index::ATK));
+    const auto figures = [](const ItemRecord& card) {
+        return std::pair{tr("TUIHUA_GONGJI", card.propertys.get(property_index::ATK)),
+                         tr("TUIHUA_SHENGMING", card.propertys.get(property_index::MAX_HP))};
+    };
+    const auto shown = [this](std::string_view side) {
+        return std::pair{text(fmt::format("TuiView/{}/Text_attack", side)),
+                         text(fmt::format("TuiView/{}/Text_hp", side))};
     };
     openDetails(1);
     tap("Button_gene");
@@ -586,16 +591,33 @@ TEST_F(CardGrowth, AfterItsGenesAreRebornTheRebirthShowsAndPromisesTheCardsFigur
     tap("Button_upgrade");
     tap("Gene_1");
     tap("Button_restore");
-    EXPECT_EQ(text("TuiView/Left/Text_attack"), attackLine(seat(1))) << "with the genes it has";
+    EXPECT_EQ(shown("Left"), figures(seat(1))) << "with the genes it has";
+    for (const char* line : {"Text_attack", "Text_hp"}) {
+        EXPECT_EQ(find(fmt::format("TuiView/Right/{}", line)), nullptr)
+            << line << ": what a gene in force is worth among the card's other raises is not known here";
+    }
     rebirthInFull();
     look("card-rebirth-after-genes");
-    EXPECT_EQ(text("TuiView/Left/Text_attack"), attackLine(seat(1))) << "with its genes taken back";
-    EXPECT_EQ(text("TuiView/Left/Text_hp"),
-              tr("TUIHUA_SHENGMING", seat(1).propertys.get(property_index::MAX_HP)));
-    const std::string promised = text("TuiView/Right/Text_attack");
-    rebirthBy("Button_once");
-    EXPECT_EQ(attackLine(seat(1)), promised) << "the step back gives what it promised";
-    EXPECT_EQ(text("TuiView/Left/Text_attack"), promised);
+    EXPECT_EQ(shown("Left"), figures(seat(1))) << "with its genes taken back";
+    // Every step back, of a card that had genes and of one past its breakthrough, down to level 1, gives
+    // what it promised.
+    for (const int number : {1, 2}) {
+        SCOPED_TRACE(number);
+        if (number > 1) {
+            tap("TuiView/Button_close");
+            openRebirth(seat(number));
+        }
+        for (int step = 1; find("TuiView/Right"); ++step) {
+            SCOPED_TRACE(step);
+            ASSERT_LE(step, 2 * stepsPerStage);
+            const auto promised = shown("Right");
+            rebirthBy("Button_once");
+            EXPECT_EQ(figures(seat(number)), promised);
+            EXPECT_EQ(shown("Left"), promised);
+        }
+        EXPECT_EQ(cardLevel(seat(number)), 1);
+        EXPECT_EQ(cardStage(seat(number)), 0);
+    }
 }
 
 TEST_F(CardGrowth, TheGenePanelListsEachGeneByItsOwnSlot) {

@@ -87,12 +87,14 @@ void TuiView::show() {
     const ItemRecord& after = preview.after.value_or(data_);
     const DevourCounts afterCounts = losesCard ? compose_.with(compose_.kinds.back().id, -1) : compose_;
     // A card shows its own figures, as on its detail page, and the step back moves them by what its growth
-    // gave, which no percentage raised.
+    // gave, which no percentage raised. What a gene in force adds is raised again by the card's other
+    // bonuses, which the server alone works out, so its step back promises no figures.
     showSide(child("Left"), data_, compose_, isCard() ? ownStats(data_) : tableStats(data_, compose_));
     showSide(child("Right"), after, afterCounts,
-             isCard()
-                 ? ownStatsMoved(data_, unraisedStats(data_, compose_), unraisedStats(after, afterCounts))
-                 : tableStats(after, afterCounts));
+             !isCard() ? tableStats(after, afterCounts)
+             : gene() && gene()->isVaild
+                 ? StatSum{}
+                 : ownStatsMoved(data_, unraisedStats(data_, compose_), unraisedStats(after, afterCounts)));
     child("Right").setVisible(preview.after.has_value());
     child("Image_arrow").setVisible(preview.after.has_value());
     label("Text_about").setText(tr(preview.textKey));
