@@ -1,10 +1,12 @@
 #include "cache/dig.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "conf/registry.h"
 #include "conf/sys.h"
+#include "engine/base/log.h"
 
 namespace gb {
 namespace {
@@ -24,6 +26,25 @@ IslandRecord* mergeInto(IslandsRecord& islands, const IslandRecord& record) {
     return island;
 }
 
+/// Keeps the first record of each of the six islands. A record of another island, or a second one of the
+/// same, names nothing that a screen shows, and is dropped as it comes: a list as long as a count allows then
+/// costs no screen more than six islands.
+IslandsRecord showable(IslandsRecord islands) {
+    std::array<bool, islandCount + 1> seen{};
+    size_t kept = 0;
+    for (IslandRecord& island : islands.wkList) {
+        if (island.daoId < 1 || island.daoId > islandCount || seen[size_t(island.daoId)]) continue;
+        seen[size_t(island.daoId)] = true;
+        if (&islands.wkList[kept] != &island) islands.wkList[kept] = std::move(island);
+        ++kept;
+    }
+    if (const size_t dropped = islands.wkList.size() - kept; dropped > 0) {
+        log::debug("{} island records that name no island of the map are dropped", dropped);
+        islands.wkList.resize(kept);
+    }
+    return islands;
+}
+
 }  // namespace
 
 int expedition::cardAddOf(int64_t power) {
@@ -35,8 +56,12 @@ int expedition::cardAddOf(int64_t power) {
 }
 
 void DigCache::keepMainMsg(IslandsRecord record) {
-    state_.own = std::move(record);
+    state_.own = showable(std::move(record));
     state_.ownArrived = true;
+}
+
+void DigCache::keepOtherMainMsg(IslandsRecord record) {
+    state_.other = showable(std::move(record));
 }
 
 int DigCache::getMaxDaoid(bool own) const {

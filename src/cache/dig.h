@@ -17,12 +17,14 @@ class DigCache : public BaseCache {
 public:
     void init() override { state_ = {}; }
 
-    /// The record is kept as it arrives; the map shows it and the tick counts it down in place.
+    /// The record is kept as it arrives, but for the records of islands that the map has no slot for and
+    /// second records of an island; the map shows it and the tick counts it down in place.
     void keepMainMsg(IslandsRecord record);
     IslandsRecord& getMainData() { return state_.own; }
     /// Whether the own islands have come from the server.
     bool hasMainData() const { return state_.ownArrived; }
-    void keepOtherMainMsg(IslandsRecord record) { state_.other = std::move(record); }
+    /// Kept as the own record is.
+    void keepOtherMainMsg(IslandsRecord record);
     IslandsRecord& getOtherMsg() { return state_.other; }
     void keepCurDaoId(int daoId) { state_.selected = daoId; }
     /// 0 while no island page has been shown.

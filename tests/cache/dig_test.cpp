@@ -55,6 +55,27 @@ TEST_F(Islands, MergingTakesTheNewStateAndTimeAndFreesTheCardOfAnIdleIsland) {
     EXPECT_EQ(dig.getOneMsg(1)->lastTime, 0) << "the own islands are not touched";
 }
 
+TEST_F(Islands, ARecordOfNoIslandOfTheMapOrOfAnIslandAgainIsDroppedAsItComes) {
+    IslandsRecord islands = twoIslands();
+    islands.wkList.insert(
+        islands.wkList.begin() + 1,
+        {{.daoId = 7, .state = 2}, {.daoId = 0, .state = 2}, {.daoId = 1, .state = 0}, {.daoId = -1}});
+    islands.wkList.push_back({.daoId = 6, .state = 11});
+    islands.wkList.push_back({.daoId = 2, .state = 14});
+    const auto ids = [](const IslandsRecord& record) {
+        std::vector<std::pair<int, int>> kept;
+        for (const IslandRecord& island : record.wkList) kept.emplace_back(island.daoId, island.state);
+        return kept;
+    };
+    const std::vector<std::pair<int, int>> firstOfEach{{1, 12}, {2, 0}, {6, 11}};
+    DigCache& dig = *cache().Dig;
+    dig.keepMainMsg(islands);
+    EXPECT_EQ(ids(dig.getMainData()), firstOfEach);
+    dig.keepOtherMainMsg(islands);
+    EXPECT_EQ(ids(dig.getOtherMsg()), firstOfEach);
+    EXPECT_EQ(dig.getOneMsg(1)->cardId, card);
+}
+
 TEST_F(Islands, CountsAndQueriesOfTheOwnIslands) {
     DigCache& dig = *cache().Dig;
     dig.setQdCount();
