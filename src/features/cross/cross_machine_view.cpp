@@ -1,6 +1,7 @@
 #include "features/cross/cross_machine_view.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "cache/cross.h"
 #include "cache/fortune.h"
@@ -205,9 +206,16 @@ void CrossXinView::setLzCallBack(const SummonReply& reply) {
 }
 
 void CrossXinView::land(const std::vector<DrawBagEntry>& entries, int level) {
-    if (entries.empty()) return turnRing(level);
-    for (size_t k = 0; k < entries.size(); ++k)
-        after(landingGap * double(k), [this, entries, k, level] { landOne(entries, k, level); });
+    // An entry without room is not shown: only as many land as there are empty cells, the last of them
+    // letting the ring turn.
+    size_t room = 0;
+    for (int cell = 1; cell <= cells; ++cell) room += cellAt(cell) ? 0 : 1;
+    const size_t landing = std::min(entries.size(), room);
+    if (landing == 0) return turnRing(level);
+    const auto shown = std::make_shared<const std::vector<DrawBagEntry>>(
+        entries.begin(), entries.begin() + ptrdiff_t(landing));
+    for (size_t k = 0; k < landing; ++k)
+        after(landingGap * double(k), [this, shown, k, level] { landOne(*shown, k, level); });
 }
 
 void CrossXinView::landOne(const std::vector<DrawBagEntry>& entries, size_t next, int level) {
