@@ -18,8 +18,11 @@ class Veteran : public Journey {
 public:
     explicit Veteran(std::optional<float> height = {});
 
+    using Journey::account;
     using Journey::edit;
+    using Journey::inspecting;
     using Journey::server;
+    using Journey::settle;
 
     /// Puts the veteran back as he was when he had logged in, and has the client forget all it has learnt and
     /// enter the game again, in the city.
@@ -44,11 +47,12 @@ public:
     /// present does not wait: `seconds` in view, then as long hidden.
     Idling idle(double seconds);
 
+    /// Returns the processor time, in milliseconds, of a frame and of its drawing, without the stand-in's.
+    double timedFrame();
+
 private:
     void TestBody() override {}
     double openLater(std::string_view screen, const Tap& last);
-    /// Returns the processor time of a frame and of its drawing, without the stand-in's.
-    double timedFrame();
     /// Skips to the end of the battle under way, if it has not ended, and leaves its result.
     void leaveBattle();
     Node& control(const Tap& tap);

@@ -99,6 +99,8 @@ public:
     void push(const Message& message) {
         extraPushes_ += MsgPacket::createPacket(message);
     }
+    /// A further push of a frame made elsewhere, sent as it stands.
+    void pushFrame(std::string_view frame) { extraPushes_ += frame; }
 
     /// The records of the slots from `first` up to `end` that have changed, for a reply to carry in place of
     /// a push. One that has left its slot has the amount 0.

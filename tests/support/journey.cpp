@@ -222,6 +222,7 @@ std::vector<Node*> Journey::screens() const {
 }
 
 void Journey::inspectNewScreens() {
+    if (!inspecting) return;
     const auto isNew = [&](Node* node) {
         auto& view = static_cast<BaseView&>(*node);
         return view.name() != "Loading" && !std::ranges::count(inspected_, &view, &Weak<BaseView>::get) &&

@@ -71,6 +71,8 @@ protected:
     std::map<std::string, std::variant<bool, int, std::string>> settings;
     TempFolder serverFolder;
     std::unique_ptr<dev::Server> server;
+    /// False while what is shown is nonsense on purpose, such as a hostile server's.
+    bool inspecting = true;
 
 protected:
     void step(double seconds, double clockSeconds) override;

@@ -1,0 +1,137 @@
+#include <benchmark/benchmark.h>
+
+#include "features/city/main_scene.h"
+#include "frame/scene_mgr.h"
+#include "limit.h"
+#include "message/protocol.h"
+#include "net/net_mgr.h"
+#include "support/hostile.h"
+#include "veteran.h"
+
+namespace gb::bench {
+namespace {
+
+/// A reply or push that carries a list, and the page that shows it: the first of the hostile server's
+/// audience, or the city.
+struct ListReply {
+    const Definition* definition;
+    std::string_view page;
+};
+
+std::vector<ListReply> listReplies() {
+    std::vector<ListReply> replies;
+    for (const auto& [id, definition] : MsgDef().messages()) {
+        if (isRequest(id) || !carriesList(*definition)) continue;
+        std::string_view page = "MAIN";
+        for (const Audience& audience : audiences()) {
+            if (id >= audience.first && id <= audience.last) {
+                page = audience.pages.front();
+                break;
+            }
+        }
+        replies.push_back({definition, page});
+    }
+    return replies;
+}
+
+std::string takeInOf(const Definition& definition) {
+    return fmt::format("{} {}, taking in a record of the largest over one of ten", definition.name(),
+                       definition.method);
+}
+
+std::string frameOf(const Definition& definition) {
+    return fmt::format("{} {}, a frame with the largest over one with ten", definition.name(),
+                       definition.method);
+}
+
+/// What the client spends on a reply of that many records: taking it in, in milliseconds a record, and a
+/// frame with it shown, in milliseconds.
+struct Cost {
+    double perRecord = 0;
+    double frame = 0;
+};
+
+class ListLine {
+public:
+    ListLine() { veteran_.inspecting = false; }
+
+    Cost measure(const ListReply& reply, size_t records) {
+        open(reply.page);
+        Forger forger(reply.definition->method);
+        const MsgRecord record = forger.forgeLists(*reply.definition, records);
+        const std::string frame = gb::frameOf(record);
+        const size_t sent = std::max<size_t>(1, recordsOf(*reply.definition, record.message.get()));
+        veteran_.server->edit(veteran_.account, [&](dev::Role& role) { role.pushFrame(frame); });
+
+        // Until the frame has come whole and the client has handed it on, and the frame after, in which the
+        // screens lay out what it changed.
+        NetMgr& net = *mgr().NetMgr;
+        constexpr int mostFrames = 300;
+        double takingIn = 0;
+        for (int frames = 0; frames < mostFrames; ++frames) {
+            takingIn += veteran_.timedFrame();
+            const NetEngine& connection = net.netEngine();
+            if (!connection.isConnected() ||
+                (!net.isBehind() && veteran_.server->inStepWith(*connection.tcp())))
+                break;
+        }
+        takingIn += veteran_.timedFrame();
+
+        // Two seconds, which hold two of the screens' one-second steps.
+        constexpr int shownFrames = 60;
+        double shown = 0;
+        for (int i = 0; i < shownFrames; ++i) shown += veteran_.timedFrame();
+        return {takingIn / double(sent), shown / shownFrames};
+    }
+
+private:
+    /// On the page afresh; from a new login when a reply has ended the game or the connection.
+    void open(std::string_view page) {
+        if (!mainScene() || mgr().SceneMgr->checkCurScene() != _scenename::MAIN || !mgr().NetMgr->isConnect())
+            veteran_.startAfresh();
+        veteran_.returnToCity();
+        if (page == "MAIN") return;
+        const std::string_view path = mgr().ViewMgr->pathOf(page);
+        if (!mainScene()->changeView(0, path)) {
+            veteran_.startAfresh();
+            mainScene()->changeView(0, path);
+        }
+        veteran_.run(0.5);
+    }
+
+    Veteran veteran_;
+};
+
+/// Every reply and push of the catalogue that carries a list, with ten records in its lists and with the
+/// most that the wire allows, on the page that shows it.
+void largestReplies(benchmark::State& state) {
+    constexpr size_t few = 10;
+    const log::Sink previous = log::setSink([](log::Level, std::string_view) {});
+    for (auto _ : state) {
+        ListLine line;
+        for (const ListReply& reply : listReplies()) {
+            const Cost ten = line.measure(reply, few);
+            const Cost largest = line.measure(reply, mostRecords);
+            state.counters[takeInOf(*reply.definition)] = largest.perRecord / ten.perRecord;
+            state.counters[frameOf(*reply.definition)] = largest.frame / ten.frame;
+        }
+    }
+    log::setSink(previous);
+}
+BENCHMARK(largestReplies)->Iterations(1)->Repetitions(1);
+
+std::vector<Limit> listLimits() {
+    // What a record costs the client as it comes, and what a frame costs it afterwards, are its size's.
+    constexpr double most = 2;
+    std::vector<Limit> limits;
+    for (const ListReply& reply : listReplies()) {
+        limits.push_back(Limit::counter("largestReplies", takeInOf(*reply.definition), most));
+        limits.push_back(Limit::counter("largestReplies", frameOf(*reply.definition), most));
+    }
+    return limits;
+}
+
+const std::vector<Limit> limits = listLimits();
+
+}  // namespace
+}  // namespace gb::bench
