@@ -46,12 +46,41 @@ protected:
         return bet;
     }
 
+    /// Scrolls the video list to each row in turn, from the top, and back to the top.
+    void walkVideos(const std::function<void(Node& row)>& each) {
+        auto& list = node<TableView>("ContestVideoView/List");
+        for (size_t index = 0; index < list.count(); ++index) {
+            list.setOffset(std::min(list.offsetOf(index), list.maxOffset()));
+            if (Node* row = list.row(index)) each(*row);
+        }
+        list.setOffset(0);
+    }
+
     /// The stage titles of the video list, from the top.
     std::vector<std::string> headings() {
         std::vector<std::string> titles;
-        for (const Node* row : node<ListView>("ContestVideoView/List").content().children())
-            if (const auto* title = row->find<Label>("Text_heading")) titles.push_back(title->text());
+        walkVideos([&](Node& row) {
+            if (row.child("Panel_title").visible()) titles.push_back(row.child<Label>("Text_heading").text());
+        });
         return titles;
+    }
+
+    /// The rows of the video list, from the top.
+    std::vector<std::string> listed() {
+        std::vector<std::string> rows;
+        walkVideos([&](Node& row) { rows.push_back(row.name()); });
+        return rows;
+    }
+
+    /// Scrolls the record's row into sight; false when it is not listed.
+    bool showRecord(int frIndex) {
+        auto& list = node<TableView>("ContestVideoView/List");
+        for (size_t index = 0; index < list.count(); ++index) {
+            list.setOffset(std::min(list.offsetOf(index), list.maxOffset()));
+            const Node* row = list.row(index);
+            if (row && row->name() == fmt::format("Record_{}", frIndex)) return true;
+        }
+        return false;
     }
 
     /// The player's own battles of the group stage, in the order they were fought.
@@ -235,10 +264,11 @@ TEST_F(Knockout, ThePlayersOwnVideosHaveTheKnockoutOnASecondTab) {
     const std::vector<ContestVideoEntry> own = ownGroupGames();
     ASSERT_GE(own.size(), 2u);
     // The first has expired, the second was won without a battle.
-    node(fmt::format("Record_{}", own[1].frIndex));
+    ASSERT_TRUE(showRecord(own[1].frIndex));
     EXPECT_FALSE(find(fmt::format("Record_{}/Button_replay", own[1].frIndex)));
     EXPECT_EQ(own[1].win, contest_win::sideAUnfought);
     look("contest-videos-own");
+    ASSERT_TRUE(showRecord(own[0].frIndex));
     tap(fmt::format("Record_{}/Button_replay", own[0].frIndex));
     EXPECT_EQ(takeToast(), tr("CONTEST_DEC15"));
     EXPECT_TRUE(isOpen(_viewname::CONTEST_VIDEO));
@@ -246,8 +276,10 @@ TEST_F(Knockout, ThePlayersOwnVideosHaveTheKnockoutOnASecondTab) {
     tap("ContestVideoView/Tab_2");
     // By their numbers: the final, the semi-finals, the quarter-finals.
     EXPECT_EQ(headings(), (std::vector{tr("CONTEST_DEC9"), tr("CONTEST_DEC8"), tr("CONTEST_DEC7")}));
-    EXPECT_TRUE(find("Record_80001") && find("Record_40002"));
-    EXPECT_FALSE(find(fmt::format("Record_{}", own[0].frIndex)));
+    const std::vector<std::string> knockout = listed();
+    EXPECT_TRUE(std::ranges::count(knockout, "Record_80001") && std::ranges::count(knockout, "Record_40002"));
+    EXPECT_FALSE(std::ranges::count(knockout, fmt::format("Record_{}", own[0].frIndex)));
+    ASSERT_TRUE(showRecord(20001));
     EXPECT_EQ(text("Record_20001/Text_result"), tr("CONTEST_DEC28", cache().Player->getName()));
     look("contest-videos-knockout");
 }
@@ -268,6 +300,7 @@ TEST_F(Knockout, TheLineupsDecideEveryBattleAndAReplayEndsAsItsRecordSays) {
         EXPECT_EQ(aWon ? game.roleAName : game.roleBName, own) << game.frIndex;
     }
     const ContestVideoEntry& fought = games[2];
+    ASSERT_TRUE(showRecord(fought.frIndex));
     tap(fmt::format("Record_{}/Button_replay", fought.frIndex));
     runUntil([] { return mgr().SceneMgr->checkCurScene() == _scenename::FIGHT; }, "the replay");
     EXPECT_EQ(cache().Fight->getFightReport().won(), fought.win == contest_win::sideA);
@@ -291,12 +324,11 @@ TEST_F(Knockout, OwnRecordsComeStageByStageWithTheLastFightOfAStageFirst) {
     view(_viewname::CONTEST_VIDEO);
     node("ContestVideoView/Tab_1");
     EXPECT_EQ(headings(), (std::vector{tr("CONTEST_DEC9"), tr("CONTEST_DEC7"), tr("CONTEST_DEC6")}));
-    std::vector<std::string> rows;
-    for (const Node* row : node<ListView>("ContestVideoView/List").content().children())
-        if (row->name().starts_with("Record_")) rows.push_back(row->name());
-    EXPECT_EQ(rows,
+    EXPECT_EQ(listed(),
               (std::vector<std::string>{"Record_20001", "Record_80002", "Record_160003", "Record_160001"}));
+    ASSERT_TRUE(showRecord(20001));
     EXPECT_EQ(text("Record_20001/Text_result"), tr("CONTEST_DEC28", "北辰"));
+    ASSERT_TRUE(showRecord(160001));
     EXPECT_FALSE(find("Record_160001/Button_replay")) << "won without a battle";
     EXPECT_FALSE(find("ContestVideoView/Tab_2")) << "no second list";
     // A list that comes back under no name stays the player's own, titled by its tab.

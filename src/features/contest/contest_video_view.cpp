@@ -41,6 +41,9 @@ void orderOwn(std::vector<ContestVideoEntry>& records) {
 void ContestVideoView::init() {
     tabs_.addButtons(child("Tabs"));
     tabs_.setBtnCallBack([this](int tab, bool) { return showTab(tab); });
+    const Owned<> sample = layout().make("Record");
+    titledLength_ = sample->fixedSize().height.value_or(0);
+    untitledLength_ = sample->child("Card").fixedSize().height.value_or(0);
 }
 
 void ContestVideoView::setData(const ContestVideoListReply& reply) {
@@ -60,28 +63,32 @@ void ContestVideoView::setOther(const std::string& name) {
     child("Tabs").setVisible(false);
 }
 
+bool ContestVideoView::startsStage(size_t index) const {
+    const std::vector<ContestVideoEntry>& records = shown();
+    return index == 0 || contest_video::stageOf(records[index]) != contest_video::stageOf(records[index - 1]);
+}
+
 bool ContestVideoView::showTab(int tab) {
-    ListView& list = child<ListView>("List");
-    list.clear();
+    tab_ = tab;
+    // Only the rows in sight are made: the records' count costs no more than a line's length each.
+    std::vector<float> lengths;
+    lengths.reserve(shown().size());
+    for (size_t index = 0; index < shown().size(); ++index)
+        lengths.push_back(startsStage(index) ? titledLength_ : untitledLength_);
+    auto& list = child<TableView>("List");
+    list.setLineLengths(std::move(lengths));
     list.setOffset(0);
-    std::optional<int> stage;
-    for (const ContestVideoEntry& record : tab == 1 ? own_ : all_) {
-        if (stage != contest_video::stageOf(record)) {
-            stage = contest_video::stageOf(record);
-            addStage(*stage);
-        }
-        addRecord(record);
-    }
+    list.show(shown().size(), {this, [this](Node& row, size_t index) { fillRow(row, index); }});
     return true;
 }
 
-void ContestVideoView::addStage(int stage) {
-    Node& row = child<ListView>("List").content().adopt(layout().make("Stage"));
-    row.child<Label>("Text_heading").setText(tr(titleOf(stage)));
-}
-
-void ContestVideoView::addRecord(const ContestVideoEntry& record) {
-    Node& row = child<ListView>("List").content().adopt(layout().make("Record"));
+void ContestVideoView::fillRow(Node& row, size_t index) {
+    if (index >= shown().size()) return;
+    const ContestVideoEntry& record = shown()[index];
+    Node& title = row.child("Panel_title");
+    title.setVisible(startsStage(index));
+    if (startsStage(index))
+        title.child<Label>("Text_heading").setText(tr(titleOf(contest_video::stageOf(record))));
     row.setName(fmt::format("Record_{}", record.frIndex));
     row.child<Label>("Text_a").setText(record.roleAName);
     row.child<Label>("Text_b").setText(record.roleBName);

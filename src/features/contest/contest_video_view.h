@@ -29,12 +29,17 @@ public:
 private:
     void init() override;
     bool showTab(int tab);
-    void addStage(int stage);
-    void addRecord(const ContestVideoEntry& record);
+    const std::vector<ContestVideoEntry>& shown() const { return tab_ == 1 ? own_ : all_; }
+    /// Whether the record stands first of its stage, under the stage's heading.
+    bool startsStage(size_t index) const;
+    void fillRow(Node& row, size_t index);
 
     PageButton tabs_;
     std::vector<ContestVideoEntry> own_;
     std::vector<ContestVideoEntry> all_;
+    int tab_ = 1;
+    float titledLength_ = 0;
+    float untitledLength_ = 0;
 };
 
 namespace _viewname {
