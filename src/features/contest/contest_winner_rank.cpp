@@ -19,13 +19,17 @@ constexpr float headScale = 0.8f;
 }  // namespace
 
 void Contest_WinnerRank::setData(std::vector<ContestRankEntry> ranks) {
-    std::ranges::stable_sort(ranks, {}, &ContestRankEntry::rank);
-    child<ListView>("List_ranks").clear();
-    for (const ContestRankEntry& entry : ranks) addRow(entry);
+    ranks_ = std::move(ranks);
+    std::ranges::stable_sort(ranks_, {}, &ContestRankEntry::rank);
+    // Only the rows in sight are made, however long the ranking.
+    auto& list = child<TableView>("List_ranks");
+    list.setOffset(0);
+    list.show(ranks_.size(), {this, [this](Node& row, size_t index) {
+                                  if (index < ranks_.size()) fillRow(row, ranks_[index]);
+                              }});
 }
 
-void Contest_WinnerRank::addRow(const ContestRankEntry& entry) {
-    Node& row = child<ListView>("List_ranks").appendRow();
+void Contest_WinnerRank::fillRow(Node& row, const ContestRankEntry& entry) {
     row.setName(fmt::format("Rank_{}", entry.rank));
     const bool medal = entry.rank >= 1 && entry.rank <= lastMedal;
     row.child("Image_medal").setVisible(medal);

@@ -15,9 +15,10 @@ public:
     void comPareCalllBack(const CompareReply& reply) override;
 
 private:
-    void addRow(const ContestRankEntry& entry);
+    void fillRow(Node& row, const ContestRankEntry& entry);
     void compare(const ContestRankEntry& entry);
 
+    std::vector<ContestRankEntry> ranks_;
     Id64 compared_;
 };
 
