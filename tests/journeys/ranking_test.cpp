@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "engine/render/sprite.h"
 #include "engine/text/label.h"
+#include "engine/ui/scroll_view.h"
 #include "features/activity/active_view.h"
 #include "features/activity/rank_entry_view.h"
 #include "features/bag/get_item_view.h"
@@ -270,6 +271,8 @@ TEST_F(Ranking, TheRichRankIsPraisedUntilNoPraiseIsLeftAndTheOpenServerRankShows
     view(_viewname::OPEN_YESTERDAY_RANK);
     look("ranking-yesterday");
     EXPECT_TRUE(find("Place_1/Panel_12/Image_medal"));
+    auto& places = node<TableView>("YesterdayRankView/ListView");
+    places.setOffset(places.maxOffset());
     EXPECT_EQ(text("Place_6/Panel_12/Digits_place"), "6");
     EXPECT_EQ(text("Place_6/Text_16"), "")
         << "nobody took the last place, which yesterday's list keeps empty";

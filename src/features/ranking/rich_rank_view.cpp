@@ -185,19 +185,22 @@ void YesterdayRankView::init() {
 }
 
 void YesterdayRankView::setData(const YesterdayRankReply& reply) {
-    std::vector<PraiseRankRow> rows = reply.preList;
-    std::ranges::stable_sort(rows, {}, &PraiseRankRow::index);
-    auto& list = child<ListView>("Panel_1/ListView");
-    list.clear();
-    for (const PraiseRankRow& entry : rows) {
-        Node& row = list.appendRow();
-        row.setName(fmt::format("Place_{}", entry.index));
-        // Yesterday's list is final: a place that nobody took keeps its empty name and its noughts.
-        row.child<Label>("Text_16").setText(entry.roleName);
-        row.child<Label>("Text_17").setText(std::to_string(entry.czZs));
-        row.child<Label>("Text_17_0").setText(std::to_string(entry.dianZan));
-        showPlaceBadge(row.child("Panel_12"), entry.index);
-    }
+    places_ = reply.preList;
+    std::ranges::stable_sort(places_, {}, &PraiseRankRow::index);
+    // Only the rows in sight are made, however long the list.
+    auto& list = child<TableView>("Panel_1/ListView");
+    list.setOffset(0);
+    list.show(places_.size(), {this, [this](Node& row, size_t index) {
+                                   if (index >= places_.size()) return;
+                                   const PraiseRankRow& entry = places_[index];
+                                   row.setName(fmt::format("Place_{}", entry.index));
+                                   // Yesterday's list is final: a place that nobody took keeps its empty
+                                   // name and its noughts.
+                                   row.child<Label>("Text_16").setText(entry.roleName);
+                                   row.child<Label>("Text_17").setText(std::to_string(entry.czZs));
+                                   row.child<Label>("Text_17_0").setText(std::to_string(entry.dianZan));
+                                   showPlaceBadge(row.child("Panel_12"), entry.index);
+                               }});
 }
 
 }  // namespace gb

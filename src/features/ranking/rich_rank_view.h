@@ -80,6 +80,8 @@ public:
 
 private:
     void init() override;
+
+    std::vector<PraiseRankRow> places_;
 };
 
 namespace _viewname {
