@@ -256,6 +256,35 @@ TEST_F(Modes, TheConsoleCallsTheWorldBossUpOutOfHoursAndEachCallIsAWindowOfItsOw
     EXPECT_EQ(cache().Fortune->getZs(), diamonds - 600);
 }
 
+TEST_F(Modes, TheRecentAttacksOnTheWorldBossShowOneANoteASecond) {
+    loginAs("veteran");
+    command("boss up");
+    enterFromHub("Tile_8");
+    BossStateReply state = *cache().Boss->getData();
+    state.curHpPercent = std::max(state.curHpPercent, 1);
+    // Names that no player of the stand-in has, whose attacks its polls bring too.
+    const std::vector<std::string> names{"甲一", "乙二", "丙三"};
+    for (const std::string& name : names)
+        state.recentFightList.insert(state.recentFightList.begin(), {name, 100});
+    std::ranges::reverse(state.recentFightList.begin(), state.recentFightList.begin() + 3);
+    edit([&](dev::Role& role) { role.push(state); });
+    const auto showing = [&] {
+        std::vector<bool> shown;
+        for (const std::string& name : names) shown.push_back(shows(name));
+        return shown;
+    };
+    runUntil([&] { return shows(names[0]); }, "the first note");
+    EXPECT_EQ(showing(), (std::vector{true, false, false}));
+    run(1);
+    EXPECT_EQ(showing(), (std::vector{true, true, false}));
+    run(1);
+    EXPECT_EQ(showing(), (std::vector{false, true, true})) << "each rises for a second and a half";
+    run(1);
+    EXPECT_EQ(showing(), (std::vector{false, false, true}));
+    run(1);
+    EXPECT_EQ(showing(), (std::vector{false, false, false}));
+}
+
 TEST_F(Modes, ALateAnswerToThePollDoesNotReopenTheWorldBoss) {
     loginAs("veteran");
     enterFromHub("Tile_8");

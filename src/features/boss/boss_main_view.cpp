@@ -51,7 +51,7 @@ void BossMainView::setData() {
     const bool hasClip = boss->bossGroupIndex > 0 && boss->bossGroupIndex <= figure_->clipCount();
     if (hasClip && figure_->clip() != boss->bossGroupIndex - 1) figure_->play(boss->bossGroupIndex - 1);
     for (size_t index = 0; boss->curHpPercent > 0 && index < boss->recentFightList.size(); ++index)
-        playWenzi(boss->recentFightList[index], double(index + 1));
+        playWenzi(boss->recentFightList[index], int(index + 1));
     changeTimes();
 }
 
@@ -104,7 +104,21 @@ void BossMainView::showControls(const BossStateReply& boss) {
         label("Text_revive").setText(reviving ? tr("RES_GG_46", boss.rebornTime) : "");
 }
 
-void BossMainView::playWenzi(const BossAttack& attack, double delay) {
+void BossMainView::playWenzi(const BossAttack& attack, int seconds) {
+    dueNotes_.emplace(noteSeconds_ + seconds, attack);
+    if (!noteTimer_.active()) noteTimer_ = after(1, [this] { showDueNotes(); });
+}
+
+void BossMainView::showDueNotes() {
+    ++noteSeconds_;
+    while (!dueNotes_.empty() && dueNotes_.begin()->first <= noteSeconds_) {
+        showNote(dueNotes_.begin()->second);
+        dueNotes_.erase(dueNotes_.begin());
+    }
+    if (!dueNotes_.empty()) noteTimer_ = after(1, [this] { showDueNotes(); });
+}
+
+void BossMainView::showNote(const BossAttack& attack) {
     constexpr Color gold{255, 192, 0};
     Node& note = child("Notes").adopt(layout().make("Note"));
     note.child<Label>("Text_note")
@@ -113,7 +127,8 @@ void BossMainView::playWenzi(const BossAttack& attack, double delay) {
                   {std::to_string(attack.damage), gold},
                   {tr("RES_GG_72")}});
     note.setPosition({float(rng().between(-300, 50)), float(rng().between(-300, 50))});
-    note.run(act::sequence({act::delay(delay), act::show(), act::moveBy(1.5, {0, 100}), act::removeSelf()}));
+    note.setVisible(true);
+    note.run(act::sequence({act::moveBy(1.5, {0, 100}), act::removeSelf()}));
 }
 
 void BossMainView::checkBoxCallback(bool selected) {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <map>
+
 #include "frame/base_view.h"
+#include "message/boss.h"
 
 namespace gb {
 
 class Armature;
-struct BossAttack;
-struct BossStateReply;
 
 /// The world boss, whom all players of the server fight together twice a day.
 class BossMainView : public BaseView {
@@ -24,11 +25,20 @@ private:
     void setBossHp(const BossStateReply& boss);
     void showPhase(const BossStateReply& boss);
     void showControls(const BossStateReply& boss);
-    void playWenzi(const BossAttack& attack, double delay);
+    /// The attack's note shows `seconds` from now.
+    void playWenzi(const BossAttack& attack, int seconds);
+    /// Shows the notes that are due, and waits a second for the next.
+    void showDueNotes();
+    void showNote(const BossAttack& attack);
     void checkBoxCallback(bool selected);
 
     Armature* figure_ = nullptr;
     int secondsSinceRecord_ = 0;
+    /// The notes still to show, by the second of `noteSeconds_` at which each does: each is made when it
+    /// shows, so that a list as long as its count allows makes a note a second rather than all at once.
+    std::multimap<int, BossAttack> dueNotes_;
+    int noteSeconds_ = 0;
+    Timer noteTimer_;
 };
 
 namespace _viewname {
