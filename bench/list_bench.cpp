@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <limits>
+
 #include "features/city/main_scene.h"
 #include "frame/scene_mgr.h"
 #include "limit.h"
@@ -77,11 +79,16 @@ public:
         }
         takingIn += veteran_.timedFrame();
 
-        // Two seconds, which hold two of the screens' one-second steps.
-        constexpr int shownFrames = 60;
-        double shown = 0;
-        for (int i = 0; i < shownFrames; ++i) shown += veteran_.timedFrame();
-        return {takingIn / double(sent), shown / shownFrames};
+        // The best of three seconds, each of which holds one of the screens' one-second steps: whatever
+        // else the machine does can only slow a second down.
+        constexpr int seconds = 3, framesASecond = 30;
+        double best = std::numeric_limits<double>::infinity();
+        for (int second = 0; second < seconds; ++second) {
+            double spent = 0;
+            for (int i = 0; i < framesASecond; ++i) spent += veteran_.timedFrame();
+            best = std::min(best, spent / framesASecond);
+        }
+        return {takingIn / double(sent), best};
     }
 
 private:
