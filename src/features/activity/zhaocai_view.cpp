@@ -104,7 +104,8 @@ void ActiveZhaocaiView::updateData(const ZhaocaiBuyReply& reply) {
 }
 
 void ActiveZhaocaiView::present(const std::vector<ZhaocaiResult>& results) {
-    for (size_t i = 0; i < results.size(); ++i) {
+    // An entry for each purchase, and a request makes a batch at most: the entries beyond name none.
+    for (size_t i = 0; i < std::min(results.size(), size_t(largestBatch)); ++i) {
         after(0.5 * double(i), [this, result = results[i]] { showBanner(result); });
         after(0.1 * double(i), [this, result = results[i]] { burst(result); });
     }
