@@ -3,8 +3,8 @@
 #include "cache/items.h"
 #include "conf/item.h"
 #include "conf/props.h"
-#include "engine/text/text_layout.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
 #include "features/common/screen.h"
 #include "features/draw/lucky_proxy.h"
 #include "features/guide/guide_mgr.h"
@@ -22,8 +22,6 @@ constexpr float narrowWidth = 540;
 constexpr float wideWidth = 616;
 /// The third row fills from its middle: these are its entries from left to right.
 constexpr size_t thirdRowOrder[] = {10, 8, 9, 11};
-/// No name shrinks below this.
-constexpr float smallestTextSize = 18;
 
 /// Fills one cell of the pop-up.
 class GetItemPanle {
@@ -51,14 +49,7 @@ public:
     /// Once the cell has its width: the name and its amount stay on one line where they fit there at the
     /// smallest size that a name shrinks to, else the amount takes a line of its own below. Neither is ever
     /// broken in two.
-    void fitName() {
-        auto& label = cell_.child<Label>("Text_name");
-        const TextRun run{name_ + amount_};
-        const TextLayout line(std::span(&run, 1),
-                              {.font = label.style().font, .size = smallestTextSize, .scale = 1});
-        if (!amount_.empty() && line.size.width > label.size().width)
-            label.setText(fmt::format("{}\n{}", name_, amount_));
-    }
+    void fitName() { fitNameAndAmount(cell_.child<Label>("Text_name"), name_, amount_); }
 
 private:
     static std::string nameOf(const RewardEntry& entry) {

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int bestQuality = 7;
 constexpr float usualSide = 96;
+/// Below the cell: the first line of its caption, and each further line.
 constexpr float captionHeight = 28;
+constexpr float captionLineHeight = 24;
 
 std::string cornerOf(const ItemRecord& item) {
     switch (conf().Item->getType(item.mId).value_or(0)) {
@@ -34,6 +36,13 @@ ItemCell::ItemCell(float side, bool caption, bool tips) : tips_(tips) {
     setSize({side, side});
     adopt(layouts().make("ItemCell", "Frame"));
     child("Text_caption").setVisible(caption);
+}
+
+void ItemCell::makeRoomForTwoLines() {
+    Node& frame = child("Frame");
+    const bool shown = child("Text_caption").visible();
+    child("Text_caption").removeFromParent();
+    frame.adopt(layouts().make("ItemCell", "TwoLineCaption")).setVisible(shown);
 }
 
 void ItemCell::setPicture(std::string_view icon, int quality, std::string_view name) {
@@ -87,12 +96,14 @@ void RewardRow::setRewards(std::span<const RewardInfo> rewards) {
 }
 
 ItemCell& RewardRow::addReward(int mId, int64_t amount, const PropertyMap* propertys) {
-    // The seat makes room for the caption, which hangs below the cell.
-    const float below = caption_ ? captionHeight : 0;
-    const Size room{side_ + below, side_ + below};
+    // The seat makes room for the caption, which hangs below the cell and is a little wider.
+    const float aside = captionLines_ > 0 ? captionHeight : 0;
+    const float below = captionLines_ > 0 ? captionHeight + float(captionLines_ - 1) * captionLineHeight : 0;
+    const Size room{side_ + aside, side_ + below};
     Node& seat = add();
     seat.setSize(room);
-    ItemCell& cell = seat.add<ItemCell>(side_, caption_, tips_);
+    ItemCell& cell = seat.add<ItemCell>(side_, captionLines_ > 0, tips_);
+    if (captionLines_ > 1) cell.makeRoomForTwoLines();
     cell.setName("Cell");
     cell.setPosition({room.width / 2, below + side_ / 2});
     cell.setItem(mId, amount, propertys);
@@ -113,8 +124,9 @@ void defineItemKinds() {
                                   attributes.flag("tips").value_or(true));
     });
     layouts().define("RewardRow", [](const Attributes& attributes) {
+        const bool caption = attributes.flag("caption").value_or(false);
         auto row = makeNode<RewardRow>(attributes.number("cell").value_or(usualSide),
-                                       attributes.flag("caption").value_or(false),
+                                       caption ? int(attributes.number("captionLines").value_or(1)) : 0,
                                        attributes.flag("tips").value_or(true));
         row->setFlow({.direction = Flow::Direction::row, .gap = {8, 8}, .justify = Flow::Justify::center});
         configurePanel(*row, attributes);

@@ -18,6 +18,9 @@ class ItemCell : public Node {
 public:
     ItemCell(float side, bool caption, bool tips);
 
+    /// Gives the caption room for a second line below its first.
+    void makeRoomForTwoLines();
+
     /// An amount of 0 is not shown. An unknown item is an empty frame.
     void setItem(int mId, int64_t amount = 0, const PropertyMap* propertys = nullptr);
     /// A held item: props and materials with their amount, the other kinds with their level.
@@ -38,10 +41,12 @@ private:
 };
 
 /// Item cells side by side. In a layout: <RewardRow cell="88" caption="true"/>, with the attributes of a
-/// <Row>; `flow="grid" columns="4"` makes several rows.
+/// <Row>; `flow="grid" columns="4"` makes several rows, and `captionLines="2"` leaves room for captions of
+/// two lines.
 class RewardRow : public Panel {
 public:
-    RewardRow(float side, bool caption, bool tips) : side_(side), caption_(caption), tips_(tips) {}
+    RewardRow(float side, int captionLines, bool tips)
+        : side_(side), captionLines_(captionLines), tips_(tips) {}
 
     void setRewards(std::span<const Reward> rewards);
     void setRewards(std::span<const RewardInfo> rewards);
@@ -51,7 +56,7 @@ private:
     Node* copy() const override { return new RewardRow(*this); }
 
     float side_;
-    bool caption_;
+    int captionLines_;
     bool tips_;
 };
 

@@ -3,6 +3,7 @@
 #include "conf/shop/qiandao.h"
 #include "engine/base/clock.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/navigation/navigation.h"
@@ -38,16 +39,26 @@ void SignInView::dataChanged(const SignInStateReply& state) {
     setAwardState(state.awardState);
     auto& list = child<ListView>("List");
     list.clear();
+    std::vector<Node*> days{&child("Today")};
     for (int offset = 1; offset <= previewedDays; ++offset) {
         Node& row = list.appendRow();
         row.child<Label>("Text_day").setText(nameOfDay(offset));
         fillDay(row, offset);
+        days.push_back(&row);
     }
+    // Each caption keeps to one line or not by the width that its cell has been given.
+    settle();
+    for (int offset = 0; offset <= previewedDays; ++offset)
+        fitRewardCaptions(days[size_t(offset)]->child<RewardRow>("Prizes"), awardsOf(offset));
+}
+
+std::span<const Reward> SignInView::awardsOf(int offset) const {
+    return columnOrEmpty(conf().qiandao->get1DayData(state_.currDay, offset), &SignInRow::awards);
 }
 
 void SignInView::fillDay(Node& row, int offset) {
     const SignInRow* day = conf().qiandao->get1DayData(state_.currDay, offset);
-    row.child<RewardRow>("Prizes").setRewards(columnOrEmpty(day, &SignInRow::awards));
+    fillRewardCells(row.child<RewardRow>("Prizes"), awardsOf(offset));
     row.child("Double").setVisible(day && globals().g_ios_state != 0);
     if (day) row.child<Sprite>("Image_vip").setImage(assetAt("font.VIP", day->vip_lvl));
 }

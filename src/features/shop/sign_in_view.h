@@ -1,9 +1,13 @@
 #pragma once
 
+#include <span>
+
 #include "frame/base_view.h"
 #include "message/sign_in.h"
 
 namespace gb {
+
+struct Reward;
 
 /// Today's sign-in reward, and those of the next six days.
 class SignInView : public BaseView {
@@ -17,6 +21,8 @@ public:
 private:
     void init() override;
     void fillDay(Node& row, int offset);
+    /// The rewards of the day at `offset` from today; none for a day that the calendar lacks.
+    std::span<const Reward> awardsOf(int offset) const;
     void setAwardState(SignInState state);
 
     SignInStateReply state_;
