@@ -1,7 +1,7 @@
 """Fails on an include that points up the layers or up the order of the features, or that shows a third-party
 header to the screens, on a list of installs in src/app/features.cpp that leaves the order of the features or on
-an install that another source calls, and on a jump of the navigation's that a source outside it takes by another
-road."""
+an install that another source calls, on a jump of the navigation's that a source outside it takes by another
+road, and on a screen that hides beyond the few that follow their signals in their own name."""
 
 import re
 import sys
@@ -49,6 +49,16 @@ ROADS = (
     ("the lineup's runes", re.compile(r"\bCallbtnFuben\("), "showLineupRunes",
      ("src/features/formation/formation_view.h", "src/features/formation/formation_view.cpp",
       "src/features/formation/formation_view_worn.cpp")),
+)
+# The screens that hide, kept rather than closed when they leave: the role's screen under the settings, and those
+# that outlive their scene while a battle stands. The listeners that the installs connect reach a screen whatever
+# its state, so a screen that hides follows its signals in its own name, from its init.
+HIDES = re.compile(r"\bhideView\(|\bview_close_type::HIDE\b|\.viewSave = true\b")
+HIDING = (
+    "src/features/profile/role_view.cpp",
+    "src/features/campaign/chapter_view.h",
+    "src/features/arena/athletics_view.h",
+    "src/features/tower/climb_tower_view.h",
 )
 
 
@@ -190,11 +200,23 @@ def road_faults(path):
             yield f"{path}: reaches {reached} by a road of its own; call {instead} of features/navigation/navigation.h"
 
 
+def hiding_faults(path):
+    """A screen that hides, in a source of the features that HIDING does not list."""
+    name = path.as_posix()
+    if not name.startswith("src/features/") or name in HIDING:
+        return
+    if HIDES.search(COMMENT.sub("", (ROOT / path).read_text())):
+        yield (f"{path}: hides a screen, which the installs' listeners reach while it is hidden; let it follow its"
+               f" signals in its own name, from its init (docs/architecture.md, Lifetimes), and add it to HIDING"
+               f" ({ORDER_FILE})")
+
+
 def main():
     paths = [path.relative_to(ROOT) for top in ("src", "devserver") for path in (ROOT / top).rglob("*")]
     paths = [path for path in sorted(paths) if path.suffix in (".h", ".cpp")]
     faults = [fault for path in paths for fault in faults_in(path)]
     faults += [fault for path in paths if path.parts[0] == "src" for fault in road_faults(path)]
+    faults += [fault for path in paths for fault in hiding_faults(path)]
     faults += install_order_faults()
     for fault in faults:
         print(fault, file=sys.stderr)

@@ -158,19 +158,20 @@ class InstallOrder(unittest.TestCase):
         self.assertIn("features/mail/ of installMail has no place in FEATURE_ORDER", faults[0])
 
 
-if __name__ == "__main__":
-    unittest.main()
+def faults_of_one(check, path, text):
+    """What a check of one file finds in a file of that path and text."""
+    with tempfile.TemporaryDirectory() as root:
+        Path(root, path).parent.mkdir(parents=True, exist_ok=True)
+        Path(root, path).write_text(text)
+        with mock.patch.object(check_includes, "ROOT", Path(root)):
+            return list(check(Path(path)))
 
 
 class Roads(unittest.TestCase):
     """Each jump of the navigation's headers is taken through its function, wherever the screen lies."""
 
     def faults(self, path, text):
-        with tempfile.TemporaryDirectory() as root:
-            Path(root, path).parent.mkdir(parents=True, exist_ok=True)
-            Path(root, path).write_text(text)
-            with mock.patch.object(check_includes, "ROOT", Path(root)):
-                return list(check_includes.road_faults(Path(path)))
+        return faults_of_one(check_includes.road_faults, path, text)
 
     def test_a_jump_taken_by_a_road_of_its_own_fails_and_names_the_function(self):
         opens = "pages()->changeView(ShopView::rechargePage, _viewname::SHOP);\n"
@@ -191,3 +192,29 @@ class Roads(unittest.TestCase):
                 self.assertEqual(len(faults), 1 if instead else 0, faults)
                 if instead:
                     self.assertIn(instead, faults[0])
+
+
+class Hiding(unittest.TestCase):
+    """The screens that hide are the few that follow their signals in their own name."""
+
+    def test_a_screen_that_hides_outside_the_list_fails(self):
+        cases = [
+            ("src/features/settings/set_view.cpp", "mgr().ViewMgr->hideView(getPathName());\n", 1),
+            ("src/features/bag/pack_view.h", "PackView() : BaseView({.showtype = view_show_type::UI, .viewSave = true}) {}\n", 1),
+            ("src/features/bag/pack_view.cpp", "setClose(view_close_type::HIDE);\n", 1),
+            ("src/features/profile/role_view.cpp", "mgr().ViewMgr->hideView(getPathName());\n", 0),
+            ("src/features/tower/climb_tower_view.h", "ClimbTowerView() : BaseView({.viewSave = true}) {}\n", 0),
+            # The view manager is what hides them.
+            ("src/frame/view_mgr.cpp", "void ViewMgr::hideView(std::string_view path) {}\n", 0),
+            ("src/features/bag/pack_view.cpp", "// Not hideView(), which would keep it.\ncloseSelfView();\n", 0),
+        ]
+        for path, text, count in cases:
+            with self.subTest(path=path, text=text):
+                faults = faults_of_one(check_includes.hiding_faults, path, text)
+                self.assertEqual(len(faults), count, faults)
+                if count:
+                    self.assertIn("HIDING", faults[0])
+
+
+if __name__ == "__main__":
+    unittest.main()
