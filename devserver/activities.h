@@ -25,4 +25,7 @@ int64_t activityStart(Role& role, int id);
 /// Sets one activity's share of the limited activities' red-point counter, which adds them up.
 void setLimitedWork(Role& role, int id, int count);
 
+/// Diamonds recharged since the role began, which the update gifts, the egg and the praise ranks count.
+int rechargedDiamonds(Role& role);
+
 }  // namespace gb::dev

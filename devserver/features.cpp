@@ -65,6 +65,7 @@ void installFeatures(Rules& rules) {
     INSTALL(installShop);
     INSTALL(installRecharge);
     INSTALL(installRanking);
+    INSTALL(installLimited);
     INSTALL(installRechargeRewards);
     INSTALL(installSignIn);
     INSTALL(installGiftCode);
