@@ -66,6 +66,12 @@ TEST_F(RechargeRewards, TheMainHubsRechargeTiersPayOnceAndTheirBadgesDrop) {
     EXPECT_EQ(property(REAND_MEIRICHONGZHI), 0);
     EXPECT_EQ(text("ChargePerDayView/Button_get"), tr("HSUI_DESC2"));
     EXPECT_FALSE(node<Button>("ChargePerDayView/Button_get").bright());
+    // A gift longer than the panel's two rows of four names items that it has no room for.
+    ChargePerDayInfoReply longGift{.isGet = 1, .lastTime = 3600};
+    for (int i = 1; i <= 12; ++i) longGift.items.push_back({.mId = cardChest, .amount = i});
+    edit([&](dev::Role& role) { role.push(longGift); });
+    settle();
+    EXPECT_EQ(node("ChargePerDayView/Panel_item").children().size(), 8u);
 
     openEntry(1006);
     view(_viewname::CRAZYFEEDBACK);

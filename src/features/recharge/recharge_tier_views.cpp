@@ -90,7 +90,11 @@ void ChargePerDayView::init() {
 void ChargePerDayView::setGiftInfo(const ChargePerDayInfoReply& reply) {
     child("Button_get").setVisible(true);
     setClaim(reply.isGet);
-    fillRewardCells(child<RewardRow>("Panel_item"), reply.items);
+    // The gift's panel has room for two rows of four on the screen: the items of a longer list would stand
+    // below its edge.
+    constexpr size_t room = 8;
+    const std::span<const RewardInfo> items = reply.items;
+    fillRewardCells(child<RewardRow>("Panel_item"), items.first(std::min(items.size(), room)));
     countdown_.start(*this, reply.lastTime,
                      {.show = showOn(label("Text_7_18"), G_getTimeStr),
                       .ended = [] { proxy().ChargrPerDay->reqDateInfo(); },
