@@ -220,6 +220,12 @@ TEST_F(Modes, TheWorldBossComesOutOnTimeAndIsInspiredAndAttackedAutomatically) {
     EXPECT_EQ(text("BossGuReward/Rewards"), fmt::format("{}x100000{}x8000", conf().Item->getName(goldItem),
                                                         conf().Item->getName(badgesItem)))
         << "each gift by its name and its whole amount";
+    // A gift of more than four would stand beyond the screen's edges, either side of the window.
+    BossInspireReply wideGift{.inspirePercent = 5};
+    for (int i = 1; i <= 9; ++i) wideGift.inspireAwards.push_back({.mId = goldItem, .amount = i});
+    edit([&](dev::Role& role) { role.push(wideGift); });
+    settle();
+    EXPECT_EQ(node("BossGuReward/Rewards").children().size(), 4u);
     tap("Button_sure");
     EXPECT_EQ(text("Text_inspire"), "5%");
 

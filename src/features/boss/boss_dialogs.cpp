@@ -66,7 +66,10 @@ void BossGuReward::init() {
 }
 
 void BossGuReward::setData(const std::vector<RewardInfo>& items) {
-    fillRewardCells(child<RewardRow>("Rewards"), items);
+    // The row stands centred in the window, and four of its cells are as many as fit across the screen: the
+    // others would stand beyond its edges.
+    constexpr size_t inSight = 4;
+    fillRewardCells(child<RewardRow>("Rewards"), std::span(items).first(std::min(items.size(), inSight)));
 }
 
 void BossRewardView::init() {
