@@ -144,6 +144,41 @@ TEST_F(Contest, ASignUpDimsTheButtonAndTheEndOfTheStageBringsTheGroups) {
     }
 }
 
+TEST_F(Contest, ALongTickerMakesItsLinesAsTheyRiseIntoTheBoxAndDropsThemAfter) {
+    enter(contest_stage::groups);
+    ContestReply record = cache().Contest->getContest();
+    record.rankStrs.clear();
+    constexpr int news = 2000;
+    for (int i = 0; i < news; ++i) record.rankStrs.push_back(fmt::format("第{}条新闻", i));
+    edit([&](dev::Role& role) { role.push(record); });
+    settle();
+    const Node& box = node("ContestView/Panel_ticker");
+    int firstMade = 0;
+    for (int second = 0; second < 40; ++second) {
+        run(1);
+        std::vector<std::string> made;
+        bool middleCovered = false;
+        for (Node* layer : box.children()) {
+            for (Node* line : layer->children()) {
+                made.push_back(line->child<Label>("Text_line").text());
+                const Rect bounds = line->worldBounds();
+                middleCovered |= bounds.bottom() <= box.worldBounds().center().y + 20 &&
+                                 bounds.top() >= box.worldBounds().center().y - 20;
+            }
+        }
+        ASSERT_FALSE(made.empty());
+        EXPECT_LE(made.size(), 20u) << "at second " << second;
+        const auto first = std::ranges::find(record.rankStrs, made.front());
+        ASSERT_NE(first, record.rankStrs.end());
+        EXPECT_TRUE(std::equal(made.begin(), made.end(), first)) << "the lines made are the next of the news";
+        if (second >= 2) {
+            EXPECT_TRUE(middleCovered) << "the box shows the news as it rises, at " << second;
+        }
+        firstMade = int(first - record.rankStrs.begin());
+    }
+    EXPECT_GT(firstMade, 10) << "the lines that have risen out of the box are gone";
+}
+
 TEST_F(Contest, AStagesEndAskedForOnALostConnectionIsAskedAgainOnceItIsBack) {
     enter(contest_stage::signUp);
     command("stall");

@@ -192,7 +192,7 @@ void ContestView::setData() {
     const ConfValue& words = conf().Sys->getValue("contest_word");
     if (words.isList())
         for (const ConfValue& word : words.list()) texts.push_back(word.text());
-    repeatWord(std::move(texts));
+    repeatWord(measureTicker(std::move(texts)));
 
     const int count = seatCount();
     initItemPos();
@@ -444,24 +444,68 @@ void ContestView::moveStep(int step) {
     }
 }
 
-void ContestView::repeatWord(const std::vector<std::string>& texts) {
+std::shared_ptr<const ContestView::TickerText> ContestView::measureTicker(std::vector<std::string> texts) {
+    Node& box = child("Panel_ticker");
+    box.settle();
+    auto ticker = std::make_shared<TickerText>();
+    const Owned<> probe = layout().make("TickerLine");
+    Label& text = probe->child<Label>("Text_line");
+    for (const std::string& line : texts) {
+        text.setText(line);
+        ticker->tops.push_back(ticker->extent);
+        ticker->heights.push_back(probe->measure({.width = box.size().width}).height);
+        ticker->extent += ticker->heights.back() + tickerGap;
+    }
+    ticker->texts = std::move(texts);
+    return ticker;
+}
+
+void ContestView::repeatWord(const std::shared_ptr<const TickerText>& ticker) {
     Node& box = child("Panel_ticker");
     box.settle();
     const float height = box.size().height;
-    Node& layer = box.adopt(layout().make("Ticker"));
+    auto& layer = static_cast<Panel&>(box.adopt(layout().make("Ticker")));
     layer.setAnchor({0, 0});
     layer.setPlacement(std::make_shared<Placement>(
         Placement{.x = {.low = Length{0}, .high = Length{0}}, .y = {.at = Length{-height}}, .floats = true}));
     layer.setHeight(height);
-    for (const std::string& text : texts)
-        layer.adopt(layout().make("TickerLine")).child<Label>("Text_line").setText(text);
-    layer.settle();
-    float h = height;
-    for (const Node* line : layer.children()) h -= line->size().height + tickerGap;
-    if (h >= 0) return;
+    const size_t count = ticker->texts.size();
+    const auto addLine = [this, &layer, ticker](size_t index) {
+        layer.adopt(layout().make("TickerLine")).child<Label>("Text_line").setText(ticker->texts[index]);
+    };
+    const float h = height - ticker->extent;
+    if (h >= 0) {
+        for (size_t index = 0; index < count; ++index) addLine(index);
+        return;
+    }
     const float d = std::abs(h) + 2 * height;
-    layer.run(sequence({moveBy(d / tickerSpeed, {0, d + height / 2}), removeSelf()}));
-    ticker_ = after((d - height) / tickerSpeed, [this, texts] { repeatWord(texts); });
+    const float rise = d + height / 2;
+    // Only the lines in the box, and those a box's height below it, are made: a line is made before it
+    // rises into sight and dropped once it has risen a box's height above it. The column starts at the top
+    // of the first line kept, so that every line stands where the whole column would put it.
+    struct Made {
+        size_t first = 0;
+        size_t end = 0;
+    };
+    const auto made = std::make_shared<Made>();
+    const auto reveal = [&layer, ticker, addLine, height, rise, count, made](float share) {
+        const float risen = share * rise;
+        while (made->end < count && ticker->tops[made->end] < risen + height) addLine(made->end++);
+        const size_t before = made->first;
+        while (made->first < made->end &&
+               ticker->tops[made->first] + ticker->heights[made->first] < risen - 2 * height) {
+            layer.children().front()->removeFromParent();
+            ++made->first;
+        }
+        if (made->first == before) return;
+        Flow flow = layer.flow();
+        flow.pad.top = made->first < count ? ticker->tops[made->first] : ticker->extent;
+        layer.setFlow(flow);
+    };
+    reveal(0);
+    layer.run(parallel({sequence({moveBy(d / tickerSpeed, {0, rise}), removeSelf()}),
+                        tween(d / tickerSpeed, {&layer, reveal})}));
+    ticker_ = after((d - height) / tickerSpeed, [this, ticker] { repeatWord(ticker); });
 }
 
 void ContestView::changeTimes() {

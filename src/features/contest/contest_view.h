@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "frame/base_view.h"
 #include "message/contest.h"
 
@@ -48,7 +50,16 @@ private:
     void setGuangJun(bool forceName);
     void move(int step);
     void moveStep(int step);
-    void repeatWord(const std::vector<std::string>& texts);
+    /// The ticker's texts, with the top of each below the top of its layer and the height of each; the
+    /// extent is where a further line would stand.
+    struct TickerText {
+        std::vector<std::string> texts;
+        std::vector<float> tops;
+        std::vector<float> heights;
+        float extent = 0;
+    };
+    std::shared_ptr<const TickerText> measureTicker(std::vector<std::string> texts);
+    void repeatWord(const std::shared_ptr<const TickerText>& ticker);
     void changeTimes();
     void bet();
 
