@@ -13,29 +13,6 @@
 namespace gb::bench {
 namespace {
 
-/// A reply or push that carries a list, and the page that shows it: the first of the hostile server's
-/// audience, or the city.
-struct ListReply {
-    const Definition* definition;
-    std::string_view page;
-};
-
-std::vector<ListReply> listReplies() {
-    std::vector<ListReply> replies;
-    for (const auto& [id, definition] : MsgDef().messages()) {
-        if (isRequest(id) || !carriesList(*definition)) continue;
-        std::string_view page = "MAIN";
-        for (const Audience& audience : audiences()) {
-            if (id >= audience.first && id <= audience.last) {
-                page = audience.pages.front();
-                break;
-            }
-        }
-        replies.push_back({definition, page});
-    }
-    return replies;
-}
-
 std::string takeInOf(const Definition& definition) {
     return fmt::format("{} {}, taking in a record of the largest over one of ten", definition.name(),
                        definition.method);

@@ -3,42 +3,42 @@
 #include "cache/dig.h"
 #include "cache/player.h"
 #include "conf/activity/active.h"
-#include "engine/host/frame_loop.h"
 #include "engine/render/renderer.h"
+#include "features/city/main_scene.h"
 #include "features/island/dig_main_frame.h"
 #include "features/island/dig_one_frame.h"
+#include "features/navigation/navigation.h"
 #include "message/connection.h"
 #include "message/island.h"
+#include "message/protocol.h"
 #include "net/net_mgr.h"
+#include "support/hostile.h"
 #include "support/journey.h"
-#include "support/stepped_display.h"
 
 namespace gb {
 namespace {
 
-/// The most records that a list's count lets the server send.
-constexpr int mostRecords = INT16_MAX;
-
-/// The game's own loop of frames on a clock that moves as the work does: a frame lasts as long as its
-/// update and its drawing took on this machine, and at least as long as the display's frame. The heartbeat
+/// Frames on a clock that moves as the work does: a frame lasts as long as its update and its drawing
+/// took on this machine, and at least as long as the display's frame. The heartbeat
 /// and the answer to a tap then tell what the work costs.
 class WorkingClock : public Journey {
 protected:
-    /// Runs the loop for that many seconds of the clock. `each` is given the seconds since the start
-    /// after every frame.
-    void runWorking(double seconds, const std::function<void(double at)>& each) {
+    /// Runs the loop for that many seconds of the clock, or until `each`, given the seconds since the start
+    /// after every frame, returns false.
+    void runWorking(double seconds, const std::function<bool(double at)>& each) {
+        // The game moves no further in a slow frame than this, as on its own loop.
+        constexpr double longestStep = 0.1;
         const double start = start_ = clock.preciseNow();
-        SteppedDisplay display(clock, {.start = start, .end = start + seconds});
-        runFrames(display, [&](double stepSeconds, double clockSeconds) {
+        double last = start - frameSeconds;
+        while (clock.preciseNow() < start + seconds) {
+            const double elapsed = clock.preciseNow() - std::exchange(last, clock.preciseNow());
             const auto began = std::chrono::steady_clock::now();
-            step(stepSeconds, clockSeconds);
+            step(std::min(elapsed, longestStep), elapsed);
             renderer().build(stage());
-            const double took =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-            lastFrame = took;
-            clock.advance(took);
-            each(clock.preciseNow() - start);
-        });
+            lastFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            clock.advance(std::max(lastFrame, frameSeconds));
+            if (!each(clock.preciseNow() - start)) return;
+        }
     }
 
     /// When each heartbeat's reply arrived, on the clock.
@@ -76,7 +76,7 @@ IslandsReply largestIslands(Id64 roleId, int helpCount) {
     reply.roleName = "veteran";
     reply.helpCount = helpCount;
     constexpr int states[] = {0, 2, 11, 3, 14};
-    for (int i = 0; i < mostRecords; ++i) {
+    for (int i = 0; i < int(mostRecords); ++i) {
         reply.wkList.push_back({.daoId = i % (2 * islandCount) + 1,
                                 .state = states[i % std::size(states)],
                                 .mId = i % 3 == 0 ? 0 : 221015050,
@@ -109,12 +109,75 @@ TEST_F(WorkingClock, TheIslandMapTakesInTheLargestIslandListAndKeepsTheHeartbeat
             stage().release(island);
         }
         if (arrived && !answered && isOpen(_viewname::DIG_INNER_MAIN)) answered = at;
+        return true;
     });
     ASSERT_TRUE(arrived) << "the list never came";
     ASSERT_TRUE(answered) << "the tap was never answered";
     EXPECT_LE(*answered - *arrived, 1) << "from the frame that took the list in";
     EXPECT_LE(longestSilence(0, watched), 12);
 }
+
+/// The replies and pushes that carry a list are dealt out among several tests, which run side by side.
+constexpr int shares = 8;
+
+class LargestReplies : public WorkingClock, public testing::WithParamInterface<int> {
+protected:
+    /// On the page afresh; logged in again when a reply has started a battle or ended the connection.
+    void open(std::string_view page) {
+        if (!mainScene() || !mgr().NetMgr->isConnect()) loginAs("veteran");
+        inspecting = false;
+        G_mainView();
+        run(0.5);
+        if (page == "MAIN") return;
+        const std::string_view path = mgr().ViewMgr->pathOf(page);
+        if (!mainScene()->changeView(0, path)) {
+            loginAs("veteran");
+            inspecting = false;
+            ASSERT_TRUE(mainScene()->changeView(0, path)) << page;
+        }
+        run(0.5);
+    }
+};
+
+/// What a reply of the most records that the wire allows costs the client follows its size, on the page that
+/// shows it. The frame that takes it in keeps the heartbeat, due every 10 s, within 12 s; and in the second
+/// after, which holds every screen's one-second step, a tap goes through within a second.
+TEST_P(LargestReplies, KeepTheHeartbeatAndLetATapThroughWithinASecond) {
+    constexpr double heartbeatLeeway = 2, tapAnswered = 1, watched = 1.2;
+    // Kinds still awaiting their mend.
+    constexpr MsgId slow[] = {505001, 505003, 519001, 523006, 523015};
+    loginAs("veteran");
+    int n = 0;
+    for (const ListReply& reply : listReplies()) {
+        const Definition& definition = *reply.definition;
+        if (n++ % shares != GetParam() || std::ranges::count(slow, definition.method)) continue;
+        SCOPED_TRACE(fmt::format("{} {} on {}", definition.name(), definition.method, reply.page));
+        open(reply.page);
+        Forger forger(definition.method);
+        const std::string frame = frameOf(forger.forgeLists(definition, mostRecords));
+        server->edit(account, [&](dev::Role& role) { role.pushFrame(frame); });
+        std::optional<double> takenIn;
+        double takingIn = 0, longestAfter = 0;
+        runWorking(60, [&](double at) {
+            if (takenIn) {
+                longestAfter = std::max(longestAfter, lastFrame);
+                return at < *takenIn + watched;
+            }
+            takingIn = std::max(takingIn, lastFrame);
+            const NetEngine& connection = mgr().NetMgr->netEngine();
+            if (!connection.isConnected() ||
+                (!mgr().NetMgr->isBehind() && server->inStepWith(*connection.tcp())))
+                takenIn = at;
+            return true;
+        });
+        ASSERT_TRUE(takenIn) << "never taken in";
+        EXPECT_LE(takingIn, heartbeatLeeway) << "seconds in the frames that took it in";
+        EXPECT_LE(longestAfter, tapAnswered) << "seconds in the longest frame after";
+        logs.takeErrors();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Share, LargestReplies, testing::Range(0, shares));
 
 }  // namespace
 }  // namespace gb

@@ -231,4 +231,20 @@ std::span<const Audience> audiences() {
     return all;
 }
 
+std::vector<ListReply> listReplies() {
+    std::vector<ListReply> replies;
+    for (const auto& [id, definition] : MsgDef().messages()) {
+        if (isRequest(id) || !carriesList(*definition)) continue;
+        std::string_view page = "MAIN";
+        for (const Audience& audience : audiences()) {
+            if (id >= audience.first && id <= audience.last) {
+                page = audience.pages.front();
+                break;
+            }
+        }
+        replies.push_back({definition, page});
+    }
+    return replies;
+}
+
 }  // namespace gb

@@ -70,4 +70,13 @@ struct Audience {
 
 std::span<const Audience> audiences();
 
+/// A reply or push that carries a list, and the page that shows it: the first of its audience, or the city.
+struct ListReply {
+    const Definition* definition;
+    std::string_view page;
+};
+
+/// Every reply and push of the catalogue that carries a list.
+std::vector<ListReply> listReplies();
+
 }  // namespace gb
