@@ -1,4 +1,4 @@
-#include <chrono>
+#include <ctime>
 
 #include "cache/dig.h"
 #include "cache/player.h"
@@ -18,9 +18,16 @@
 namespace gb {
 namespace {
 
-/// Frames on a clock that moves as the work does: a frame lasts as long as its update and its drawing
-/// took on this machine, and at least as long as the display's frame. The heartbeat
-/// and the answer to a tap then tell what the work costs.
+/// The processor's time spent by this thread, which what else runs on the machine does not lengthen.
+double workedSeconds() {
+    timespec worked{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &worked);
+    return double(worked.tv_sec) + double(worked.tv_nsec) * 1e-9;
+}
+
+/// Frames on a clock that moves as the work does: a frame lasts as long as the processor worked on its update
+/// and its drawing, and at least as long as the display's frame. The heartbeat and the answer to a tap then
+/// tell what the work costs.
 class WorkingClock : public Journey {
 protected:
     /// Runs the loop for that many seconds of the clock, or until `each`, given the seconds since the start
@@ -32,10 +39,12 @@ protected:
         double last = start - frameSeconds;
         while (clock.preciseNow() < start + seconds) {
             const double elapsed = clock.preciseNow() - std::exchange(last, clock.preciseNow());
-            const auto began = std::chrono::steady_clock::now();
+            // The server's share of the work is not the client's.
+            if (server) server->poll();
+            const double began = workedSeconds();
             step(std::min(elapsed, longestStep), elapsed);
             renderer().build(stage());
-            lastFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            lastFrame = workedSeconds() - began;
             clock.advance(std::max(lastFrame, frameSeconds));
             if (!each(clock.preciseNow() - start)) return;
         }
