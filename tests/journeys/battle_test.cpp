@@ -3,6 +3,7 @@
 #include "cache/player.h"
 #include "conf/battle/skill.h"
 #include "conf/card.h"
+#include "conf/item.h"
 #include "devserver/arena.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite.h"
@@ -374,6 +375,15 @@ TEST_F(Battle, AnArenaRetryRestartsInPlaceAndEndsInTheCardPick) {
     look("battle-cards-turned");
     const auto& cards = cache().Fight->getData<ArenaFightReply>()->items;
     EXPECT_EQ(node<ItemCell>("Card_3/Item").itemId(), std::ranges::find(cards, 1, &ArenaCard::index)->mId);
+    // Each face names its prize with the amount, as every reward does.
+    for (const std::string_view card : {"Card_1", "Card_2", "Card_3"}) {
+        const ItemCell& face = node<ItemCell>(fmt::format("{}/Item", card));
+        const auto prize = std::ranges::find(cards, face.itemId(), &ArenaCard::mId);
+        ASSERT_NE(prize, cards.end()) << card;
+        EXPECT_EQ(text(fmt::format("{}/Item/Text_caption", card)),
+                  fmt::format("{}x{}", conf().Item->getName(prize->mId), prize->amount));
+        EXPECT_EQ(text(fmt::format("{}/Item/Text_corner", card)), "");
+    }
     leaveResult();
 }
 

@@ -10,7 +10,9 @@
 #include "conf/item.h"
 #include "engine/anim/armature.h"
 #include "features/battle/battle_effects.h"
+#include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
+#include "features/common/reward_cells.h"
 #include "features/common/screen.h"
 #include "frame/effect_mgr.h"
 #include "frame/sound_mgr.h"
@@ -87,7 +89,7 @@ void FightWinView::setData(const BattleReply& reply) {
 
 void FightWinView::showItems(std::span<const RewardInfo> items) {
     child("Items").setVisible(!items.empty());
-    child<RewardRow>("Items").setRewards(items.first(std::min(items.size(), itemFrames)));
+    fillRewardCells(child<RewardRow>("Items"), items.first(std::min(items.size(), itemFrames)));
 }
 
 void FightWinView::fill(const StageFightReply& reply) {
@@ -216,8 +218,11 @@ void FightWinView::_setCardItems(int picked) {
     std::erase(faces, picked);
     faces.insert(faces.begin(), picked);
     std::ranges::stable_partition(jjcCards_, [](const ArenaCard& item) { return item.index == 1; });
-    for (size_t i = 0; i < std::min(faces.size(), jjcCards_.size()); ++i)
-        card(faces[i]).child<ItemCell>("Item").setItem(jjcCards_[i].mId, jjcCards_[i].amount);
+    for (size_t i = 0; i < std::min(faces.size(), jjcCards_.size()); ++i) {
+        auto& face = card(faces[i]).child<ItemCell>("Item");
+        face.setItem(jjcCards_[i].mId);
+        setRewardCaption(face.child<Label>("Text_caption"), jjcCards_[i].mId, jjcCards_[i].amount);
+    }
     card(picked).child("Text_won").setVisible(true);
 }
 
