@@ -207,7 +207,11 @@ TEST_F(ShopJourney, SigningInPaysOnceADay) {
     view(PACKGETITEM);
     look("sign-in-rewards");
     tap("GetItemView/Button_sure");
-    EXPECT_FALSE(find("SignInView/btn_login_get"));
+    // The claimed mark takes the place of the button and of the words beside it.
+    for (const std::string_view gone : {"btn_login_get", "Text_today", "Text_double"})
+        EXPECT_FALSE(find(fmt::format("SignInView/Today/{}", gone))) << gone;
+    node("SignInView/Today/btn_alreadyGot");
+    look("sign-in-claimed");
     EXPECT_EQ(cache().Player->getQDnumber(), 0);
 
     // The open page turns to the next day at midnight.

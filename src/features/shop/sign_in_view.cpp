@@ -65,8 +65,12 @@ void SignInView::fillDay(Node& row, int offset) {
 
 void SignInView::setAwardState(SignInState state) {
     state_.awardState = state;
-    child("btn_login_get").setVisible(state == SignInState::claimable);
-    child("btn_alreadyGot").setVisible(state != SignInState::claimable);
+    // Once claimed, the mark stands alone in place of the button and the words beside it.
+    const bool claimable = state == SignInState::claimable;
+    Node& today = child("Today");
+    for (const std::string_view part : {"btn_login_get", "Text_today", "Text_double"})
+        today.child(part).setVisible(claimable);
+    child("btn_alreadyGot").setVisible(!claimable);
 }
 
 void SignInView::getAwardSucc(const SignInReply& reply) {
