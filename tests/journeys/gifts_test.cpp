@@ -2,6 +2,7 @@
 #include "cache/player.h"
 #include "conf/text.h"
 #include "engine/base/clock.h"
+#include "engine/scene/search.h"
 #include "engine/ui/scroll_view.h"
 #include "features/activity/active_view.h"
 #include "features/activity/eat_chicken_view.h"
@@ -169,6 +170,22 @@ TEST_F(Gifts, AReturningPlayerClaimsTodaysRewardAndTheDayMovesToTheEnd) {
     clock.set(wallClock().toTime(midnight) - 2);
     run(9);
     EXPECT_TRUE(node("OldPlayView/Day_2/Button_claim").touchable()) << "the second day has come";
+
+    // Days past the table's seven are no days of the page's: it shows its own seven still.
+    auto& page = *mgr().ViewMgr->get(_viewname::OLDPLAY);
+    std::vector<int32_t> states(22, 0);
+    std::fill_n(states.begin(), 7, 1);
+    page.setData(2, states);
+    int shown = 0;
+    for (Node* cell : shownNodes(node("OldPlayView/List"))) {
+        if (!cell->name().starts_with("Day_")) continue;
+        const int day = std::stoi(std::string(cell->name().substr(4)));
+        EXPECT_LE(day, 7);
+        EXPECT_EQ(cell->child<Label>("Text_day").text(), trAt("ACT_OLDPLAY_DESC3", day));
+        ++shown;
+    }
+    EXPECT_GE(shown, 3);
+    EXPECT_FALSE(find("OldPlayView/Day_2/Button_claim")) << "claimed";
 }
 
 TEST_F(Gifts, AWeekAwayByTheClockMakesAReturningPlayer) {

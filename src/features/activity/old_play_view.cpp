@@ -44,10 +44,11 @@ void OldPlayView::setData(int comeBackDay, const std::vector<int32_t>& states) {
     states_ = states;
     comeBackDay_ = comeBackDay;
     order_.clear();
-    for (const int wanted : {0, claimed})
-        for (size_t day = 1; day <= states_.size(); ++day)
-            if (states_[day - 1] == wanted) order_.push_back(int(day));
+    // The state of a day that the table does not have names nothing the page can show.
     const size_t days = conf().OldPlayer->getData().size();
+    for (const int wanted : {0, claimed})
+        for (size_t day = 1; day <= std::min(states_.size(), days); ++day)
+            if (states_[day - 1] == wanted) order_.push_back(int(day));
     auto& list = child<TableView>("List");
     list.show(days, {this, [this](Node& cell, size_t index) { fillRow(cell, index + 1); }});
     list.setVisible(true);
