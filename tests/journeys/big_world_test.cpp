@@ -283,6 +283,46 @@ TEST_F(BigWorld, AMarchToTheNextCellShowsItsPlateOnceItClearsTheBasesPlate) {
     EXPECT_TRUE(shown) << "a march to the next cell shows its plate for part of its way";
 }
 
+TEST_F(BigWorld, AMarchFarFromTheViewFliesUnseenUntilTheViewComesToWhereItHasGot) {
+    loginAs("veteran");
+    DWorldMainView& map = enter();
+    const MapGeometry& grid = conf().BigWorld->geometry();
+    const Cell home = grid.cellOf(cache().BigWorld->getData()->mineGridId);
+    const Cell far{home.x - 70, home.y + 70};
+    const auto march = [&](uint32_t id, Cell from, Cell to, double seconds) {
+        const double length = grid.distance(from, to);
+        return WorldMarch{.eventId = {.high = 900000, .low = id},
+                          .srcGridId = int32_t(grid.gridIdOf(from)),
+                          .tarGridId = int32_t(grid.gridIdOf(to)),
+                          .planId = 101000,
+                          .usePlanId = planeLine,
+                          .sumDistance = int32_t(length),
+                          .speed = int32_t(length / seconds * 10000),
+                          .roleName = fmt::format("March {}", id)};
+    };
+    WorldWindowReply window{.viewEvents = {march(1, home, {home.x + 3, home.y}, 60),
+                                           march(2, {far.x - 4, far.y}, {far.x + 4, far.y}, 60),
+                                           march(3, {far.x, far.y - 4}, {far.x, far.y + 4}, 10)}};
+    for (const auto& [id, record] : cache().BigWorld->getData()->maps) window.maps.push_back(record);
+    edit([&](dev::Role& role) { role.push(window); });
+    run(0.5);
+    EXPECT_TRUE(map.find("Vehicle_900000_1")) << "a march in view";
+    EXPECT_FALSE(map.find("Vehicle_900000_2")) << "a march far from the view";
+
+    run(15);
+    // At once, before the window's reply drops the marches that only the test's reply holds.
+    map.gotoTask(0, Cell{far.x - 2, far.y});
+    EXPECT_FALSE(map.find("Vehicle_900000_1")) << "the march left behind";
+    EXPECT_FALSE(map.find("Vehicle_900000_3")) << "has landed meanwhile";
+    const Node* vehicle = map.find("Vehicle_900000_2");
+    ASSERT_TRUE(vehicle) << "now in view";
+    const PanelPoint from = grid.centreOf({far.x - 4, far.y}), to = grid.centreOf({far.x + 4, far.y});
+    const double share = (vehicle->position().x - from.x) / (to.x - from.x);
+    EXPECT_NEAR(share, 15.25 / 60, 0.01) << "a quarter of its way on, in the 15 seconds out of view";
+    EXPECT_NEAR(vehicle->position().y - from.y, share * (to.y - from.y), 1) << "on its path";
+    look("big-world-march-far");
+}
+
 TEST_F(BigWorld, AFlyChargeIsBoughtAndAMarchCollectsItsPointOnce) {
     loginAs("veteran");
     enter();

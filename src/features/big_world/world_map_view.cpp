@@ -37,6 +37,9 @@ const char* fieldButton(int field) {
 constexpr double arrivalPoll = 3.5;
 constexpr int vehicleEffect = 404864;
 constexpr float vehicleScale = 0.6f;
+/// A vehicle's plate is larger than a base's, and stands higher over a mirrored vehicle.
+constexpr float plateScale = 5.0f / 3;
+constexpr float plateRise = 80;
 /// How often a march looks whether its plate stands clear of the plates on the map.
 constexpr double platePeriod = 0.5;
 constexpr int markerEffect = 404862;
@@ -90,6 +93,28 @@ std::string moneyIcon(int type) {
 
 Vec2 toVec(PanelPoint point) {
     return {float(point.x), float(point.y)};
+}
+
+/// Whether any part of the line from `a` to `b` lies within the rectangle, its edges included.
+bool crosses(PanelPoint low, PanelPoint high, Vec2 a, Vec2 b) {
+    double enter = 0, leave = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    // Each side cuts the line's parameter at one end: the part within runs from `enter` to `leave`.
+    for (const auto& [towards, room] :
+         {std::pair{-dx, a.x - low.x}, {dx, high.x - a.x}, {-dy, a.y - low.y}, {dy, high.y - a.y}}) {
+        if (towards == 0) {
+            if (room < 0) return false;
+            continue;
+        }
+        const double at = room / towards;
+        if (towards < 0) {
+            enter = std::max(enter, at);
+        } else {
+            leave = std::min(leave, at);
+        }
+        if (enter > leave) return false;
+    }
+    return true;
 }
 
 /// Stands a base or a boss on the ground: a shadow at its foot, behind it.
@@ -302,6 +327,7 @@ std::vector<Cell> DWorldMainView::drawnCells() const {
 
 void DWorldMainView::getArray(PanelPoint corner) {
     const bigworldmapConf& tables = *conf().BigWorld;
+    anchor_ = corner;
     for (auto& [cell, entry] : window_) entry.kept = false;
     const std::vector<Cell> cells = geometry_->windowCells(geometry_->cellAt(corner), span_);
     std::vector<Cell> fresh;
@@ -340,6 +366,7 @@ void DWorldMainView::getArray(PanelPoint corner) {
         ground->setPosition(toVec(geometry_->centreOf(cell)));
         window_[cell] = {.ground = ground, .kept = true};
     }
+    followWindow();
 }
 
 bool DWorldMainView::checkpos(Vec2 offset) {
@@ -439,14 +466,13 @@ void DWorldMainView::setGridItemMsg(Entry& entry, Cell cell) {
     entry.item->setName(fmt::format("Grid_{}", found->first));
 }
 
-Node& DWorldMainView::namePlate(Node& parent, const std::string& name, const std::string& guild,
-                                Color color) {
-    Node& plate = parent.adopt(layout().make("Plate"));
-    plate.setName("Plate");
-    Label& nameLine = plate.child<Label>("Text_name");
+Owned<> DWorldMainView::makePlate(const std::string& name, const std::string& guild, Color color) const {
+    Owned<> plate = layout().make("Plate");
+    plate->setName("Plate");
+    Label& nameLine = plate->child<Label>("Text_name");
     nameLine.setText(name);
     nameLine.setTextColor(color);
-    Label& guildLine = plate.child<Label>("Text_guild");
+    Label& guildLine = plate->child<Label>("Text_guild");
     guildLine.setText(guild);
     guildLine.setTextColor(color);
     guildLine.setVisible(!guild.empty());
@@ -455,7 +481,7 @@ Node& DWorldMainView::namePlate(Node& parent, const std::string& name, const std
 
 void DWorldMainView::namePlate(Node& parent, const WorldGrid& record) {
     const Color color = cache().BigWorld->isSelf(record.crossRoleId) ? COLOR[2] : COLOR[1];
-    standOnTop(namePlate(parent, record.showName, record.guildName, color), parent);
+    standOnTop(parent.adopt(makePlate(record.showName, record.guildName, color)), parent);
 }
 
 Node& DWorldMainView::drawBase(const WorldGrid& record, PanelPoint at) {
@@ -630,30 +656,75 @@ void DWorldMainView::drawMarch(const WorldMarch& march, bool own) {
     const double heading = std::atan2(b.y - a.y, b.x - a.x);
     const double moved = march.moveDistance / 10000.0;
     const double seconds = MapGeometry::travelSeconds(march.sumDistance - moved, march.speed);
+    // How far the vehicle and its plate may reach beyond the point where it flies; the plate is as wide as
+    // its texts.
+    Owned<> plate = makePlate(march.roleName, march.guildName, COLOR[1]);
+    plate->settle();
+    const float reach = float(geometry_->tileW()) +
+                        (plate->size().width + plate->size().height) * plateScale * vehicleScale +
+                        plateRise * vehicleScale;
+    Flight flight{.march = march,
+                  .own = own,
+                  .target = to,
+                  .source = toVec(a),
+                  .destination = toVec(b),
+                  .setOutFrom = {float(a.x + std::ceil(moved * std::cos(heading))),
+                                 float(a.y + std::ceil(moved * std::sin(heading)))},
+                  .setOutAt = timers().time(),
+                  .seconds = std::max(seconds, 0.0),
+                  .reach = reach};
+    flight.arrival = after(flight.seconds, [this, key, own] { own ? arrived("") : arrived(key); });
+    Flight& drawn = own ? own_.emplace(std::move(flight)) : (others_[key] = std::move(flight));
+    if (own) remaining_ = seconds;
+    if (own || nearWindow(drawn)) showFlight(drawn);
+}
+
+bool DWorldMainView::nearWindow(const Flight& flight) const {
+    // The view moves up to half its size from the window's corner before the window follows it.
+    const PanelPoint low{anchor_.x - view_.width / 2 - flight.reach,
+                         anchor_.y - view_.height / 2 - flight.reach};
+    const PanelPoint high{anchor_.x + view_.width * 1.5 + flight.reach,
+                          anchor_.y + view_.height * 1.5 + flight.reach};
+    return crosses(low, high, flight.source, flight.destination) ||
+           crosses(low, high, flight.setOutFrom, flight.destination);
+}
+
+void DWorldMainView::followWindow() {
+    for (auto& [key, flight] : others_) {
+        const bool near = nearWindow(flight);
+        if (near && !flight.vehicle) showFlight(flight);
+        if (!near && flight.vehicle) hideFlight(flight);
+    }
+}
+
+void DWorldMainView::showFlight(Flight& flight) {
+    const WorldMarch& march = flight.march;
+    const bool own = flight.own;
+    const Vec2 a = flight.source, b = flight.destination;
     const VehicleRow* row =
         conf().BigWorld->planOrFallback(march.usePlanId == sledLine ? march.sledId : march.planId);
 
-    Flight flight{.march = march, .target = to};
     Shape& line = panel_->add<Shape>();
-    line.addLine(toVec(a), toVec(b), 4, own ? Color{255, 95, 3} : Color{0, 0, 255});
+    line.addLine(a, b, 4, own ? Color{255, 95, 3} : Color{0, 0, 255});
     line.setZOrder(lineOrder);
     flight.line = &line;
 
+    // Where the march has come to by now, on the clock of its arrival.
+    const double elapsed = timers().time() - flight.setOutAt;
+    const double share = elapsed <= 0 ? 0 : flight.seconds > 0 ? std::min(elapsed / flight.seconds, 1.0) : 1;
     Node& vehicle = panel_->add<Node>();
     vehicle.setZOrder(vehicleOrder);
-    vehicle.setPosition({float(a.x + std::ceil(moved * std::cos(heading))),
-                         float(a.y + std::ceil(moved * std::sin(heading)))});
+    vehicle.setPosition(share <= 0 ? flight.setOutFrom
+                                   : flight.setOutFrom + (b - flight.setOutFrom) * float(share));
     const bool down = b.y < a.y;
     const int src = row ? row->src : 1;
-    Armature& figure =
-        mgr().effect->playOn(vehicle, row ? row->effect : vehicleEffect, down ? 2 * src - 2 : 2 * src - 1);
+    mgr().effect->playOn(vehicle, row ? row->effect : vehicleEffect, down ? 2 * src - 2 : 2 * src - 1);
     const bool mirrored = down ? b.x >= a.x : b.x < a.x;
     vehicle.setScale(mirrored ? -vehicleScale : vehicleScale, vehicleScale);
-    (void)figure;
-    if (own) vehicle.setName("Vehicle_own");
-    Node& plate = namePlate(vehicle, march.roleName, march.guildName, own ? COLOR[2] : COLOR[1]);
-    plate.setScale(mirrored ? -5.0f / 3 : 5.0f / 3, 5.0f / 3);
-    plate.setPosition({0, mirrored ? 80.0f : 60.0f});
+    vehicle.setName(own ? "Vehicle_own" : "Vehicle_" + march.eventId.key());
+    Node& plate = vehicle.adopt(makePlate(march.roleName, march.guildName, own ? COLOR[2] : COLOR[1]));
+    plate.setScale(mirrored ? -plateScale : plateScale, plateScale);
+    plate.setPosition({0, mirrored ? plateRise : 60.0f});
     // On the plate of a base or an occupied point it would hide a name under another: it shows wherever it
     // covers none, while the vehicle itself flies over the map's items all along.
     const auto placePlate = [this, &plate] {
@@ -670,14 +741,14 @@ void DWorldMainView::drawMarch(const WorldMarch& march, bool own) {
         area.setSize({geometry_->tileW() * 0.4f, geometry_->tileH() * 0.4f});
         area.onTap({this, [this] { askRecall(); }});
     }
-    vehicle.run(act::sequence({act::moveTo(float(std::max(seconds, 0.0)), toVec(b)),
-                               act::call({this, [this, key, own] { own ? arrived("") : arrived(key); }})}));
-    if (own) {
-        own_ = flight;
-        remaining_ = seconds;
-    } else {
-        others_[key] = flight;
-    }
+    vehicle.run(act::moveTo(float(std::max(flight.seconds - elapsed, 0.0)), b));
+}
+
+void DWorldMainView::hideFlight(Flight& flight) {
+    if (flight.vehicle) flight.vehicle->removeFromParent();
+    if (flight.line) flight.line->removeFromParent();
+    flight.vehicle = nullptr;
+    flight.line = nullptr;
 }
 
 bool DWorldMainView::coversAPlate(const Node& plate) const {
@@ -736,8 +807,8 @@ void DWorldMainView::gotoTask(int gridId, std::optional<Cell> cell) {
 }
 
 void DWorldMainView::removeFlight(Flight& flight) {
-    if (flight.vehicle) flight.vehicle->removeFromParent();
-    if (flight.line) flight.line->removeFromParent();
+    hideFlight(flight);
+    flight.arrival.cancel();
 }
 
 void DWorldMainView::removeAllMarches() {

@@ -57,11 +57,24 @@ private:
         Node* item = nullptr;
         bool kept = false;
     };
+    /// A march keeps flying by the clock wherever the view is; its vehicle and line are made only while its
+    /// path crosses the window.
     struct Flight {
         WorldMarch march;
+        bool own = false;
         Node* vehicle = nullptr;
         Shape* line = nullptr;
         Cell target;
+        /// The centres of its source and target cells.
+        Vec2 source, destination;
+        /// Where the vehicle stood when the march was drawn, the screen's time then, and the seconds it
+        /// takes from there to the target.
+        Vec2 setOutFrom;
+        double setOutAt = 0;
+        double seconds = 0;
+        /// How far beyond its path the vehicle and its plate may show.
+        float reach = 0;
+        Timer arrival;
     };
 
     void init() override;
@@ -79,7 +92,7 @@ private:
     Node& drawPoint(const WorldGrid& record, PanelPoint at);
     Node& drawBoss(const WorldGrid& record, PanelPoint at);
     /// A player's name and guild, in one colour.
-    Node& namePlate(Node& parent, const std::string& name, const std::string& guild, Color color);
+    Owned<> makePlate(const std::string& name, const std::string& guild, Color color) const;
     /// On top of a base or an occupied point.
     void namePlate(Node& parent, const WorldGrid& record);
     void tapCell(Cell cell);
@@ -88,6 +101,13 @@ private:
     void askRecall();
 
     void drawMarch(const WorldMarch& march, bool own);
+    /// Whether the path of the march crosses the window, or runs so near it that its vehicle may show.
+    bool nearWindow(const Flight& flight) const;
+    /// Makes the vehicle and the line, where the march has come to by now.
+    void showFlight(Flight& flight);
+    void hideFlight(Flight& flight);
+    /// Shows the marches that the window now reaches and hides those it has left.
+    void followWindow();
     void drawOwnMarch();
     /// Whether a march's plate stands on the plate of a base or an occupied point.
     bool coversAPlate(const Node& plate) const;
@@ -113,6 +133,8 @@ private:
     Size view_;
     ViewSpan span_;
     std::map<Cell, Entry> window_;
+    /// The corner at which the window was last anchored.
+    PanelPoint anchor_;
     std::vector<Sprite*> pool_;
     Cell target_;
     Vec2 touchStart_;
