@@ -1,12 +1,14 @@
 #include "cache/cross.h"
 
 #include <algorithm>
+#include <array>
 
 #include "cache/fortune.h"
 #include "cache/registry.h"
 #include "conf/item.h"
 #include "conf/props.h"
 #include "conf/registry.h"
+#include "engine/base/log.h"
 
 namespace gb {
 namespace {
@@ -32,6 +34,27 @@ void mergePage(List& kept, std::optional<int>& keptTab, const List& reply, int t
         }
     }
     keptTab = tab;
+}
+
+/// Keeps the first entry of each of the bracket's places. An entry of no place, or a second one of the same,
+/// names nothing that the bracket shows, and is dropped as it comes: a list as long as a count allows then
+/// costs the bracket no more than its sixteen places.
+template <class Record>
+Record showable(Record record) {
+    std::vector<Finalist>& entries = record.rankUkings;
+    std::array<bool, bracketPlaces + 1> seen{};
+    size_t kept = 0;
+    for (Finalist& entry : entries) {
+        if (entry.index < 1 || entry.index > bracketPlaces || seen[size_t(entry.index)]) continue;
+        seen[size_t(entry.index)] = true;
+        if (&entries[kept] != &entry) entries[kept] = std::move(entry);
+        ++kept;
+    }
+    if (const size_t dropped = entries.size() - kept; dropped > 0) {
+        log::debug("{} bracket entries that name no place of the bracket are dropped", dropped);
+        entries.resize(kept);
+    }
+    return record;
 }
 
 }  // namespace
@@ -94,6 +117,14 @@ void CrossCache::regainFights(int limit, int interval) {
     } else {
         --ladder.nextFightCountTime;
     }
+}
+
+void CrossCache::setWinData(KingsWarReply record) {
+    state_.kingsWar = showable(std::move(record));
+}
+
+void CrossCache::setWin_2_Data(SecondContestReply record) {
+    state_.second = showable(std::move(record));
 }
 
 void CrossCache::countDownBrackets() {

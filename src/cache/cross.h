@@ -25,6 +25,9 @@ inline constexpr int matchVideos = 1;
 inline constexpr int videoList = 100;
 }  // namespace replay_return
 
+/// The places of a bracket, each of one finalist: their indexes are 1 to this.
+inline constexpr int bracketPlaces = 16;
+
 /// The two sides of the match whose videos were opened last, in either bracket, and its stage.
 struct BracketPair {
     std::vector<Finalist> pair;
@@ -67,9 +70,12 @@ public:
     /// The one-second tick: regains a fight at the end of each countdown, up to `limit`.
     void regainFights(int limit, int interval);
 
-    void setWinData(KingsWarReply record) { state_.kingsWar = std::move(record); }
+    /// The record is kept as it arrives, but for the entries of no place of the bracket and second entries of
+    /// a place.
+    void setWinData(KingsWarReply record);
     KingsWarReply& getWinData() { return state_.kingsWar; }
-    void setWin_2_Data(SecondContestReply record) { state_.second = std::move(record); }
+    /// Kept as the king's war's record is.
+    void setWin_2_Data(SecondContestReply record);
     SecondContestReply& getWin_2_Data() { return state_.second; }
     /// The one-second tick: both brackets' countdowns go down by 1, to 0.
     void countDownBrackets();

@@ -85,6 +85,29 @@ TEST_F(CrossModel, PagesOfOneTabMergeAndAnotherTabOrPageOneStartsAfresh) {
     EXPECT_EQ(cross.getPageVideoData().videoArrays.size(), 2u);
 }
 
+TEST_F(CrossModel, ABracketEntryOfNoPlaceOrOfAPlaceAgainIsDroppedAsItComes) {
+    const std::vector<Finalist> entries{{.index = 9, .win = 8, .roleName = "first nine"},
+                                        {.index = 0, .win = 1},
+                                        {.index = 17, .win = 1},
+                                        {.index = 1, .win = 16, .roleName = "first one"},
+                                        {.index = 9, .win = 1, .roleName = "second nine"},
+                                        {.index = -1},
+                                        {.index = 16, .win = 2, .roleName = "sixteen"}};
+    const auto kept = [](const std::vector<Finalist>& list) {
+        std::vector<std::pair<int, std::string>> names;
+        for (const Finalist& entry : list) names.emplace_back(entry.index, entry.roleName);
+        return names;
+    };
+    const std::vector<std::pair<int, std::string>> firstOfEach{
+        {9, "first nine"}, {1, "first one"}, {16, "sixteen"}};
+    cross.setWinData({.rankUkings = entries, .state = 2, .nextTime = 60});
+    EXPECT_EQ(kept(cross.getWinData().rankUkings), firstOfEach);
+    EXPECT_EQ(cross.getWinData().nextTime, 60);
+    cross.setWin_2_Data({.rankUkings = entries, .state = 3, .arrId = 4});
+    EXPECT_EQ(kept(cross.getWin_2_Data().rankUkings), firstOfEach);
+    EXPECT_EQ(cross.getWin_2_Data().arrId, 4);
+}
+
 TEST_F(CrossModel, TheMachinesBagGrowsByDrawsAndLosesEachEntryOnce) {
     cross.setSh_Data({.lzId = 1, .resNum = 900, .spNum = 5, .items = {{1, 400000000}, {2, 400012001}}});
     cross.updateSh_data(MachineDrawReply{.lzId = 2, .resNum = 700, .gots = {{3, 400022001}}});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cache/cross.h"
 #include "conf/head_code.h"
 #include "engine/base/clock.h"
 #include "engine/text/label.h"
@@ -13,7 +14,6 @@
 namespace gb {
 namespace {
 
-constexpr int places = 16;
 constexpr int askAgainAfter = 5;
 constexpr int champion = 1;
 /// The places write their names downwards, one character a line.
@@ -94,13 +94,14 @@ void BracketPage<Record>::clearPage() {
     for (const char* part : {"Image_frame", "Image_head", "Text_server", "Text_champion"})
         child(part).setVisible(false);
     child("Image_unknown").setVisible(true);
-    for (int slot = 1; slot <= places; ++slot) {
+    for (int slot = 1; slot <= bracketPlaces; ++slot) {
         label(fmt::format("Text_pre_{}", slot)).setText("");
         label(fmt::format("Text_name_{}", slot)).setText("");
         light(child(fmt::format("Line1_{}", slot)), false);
     }
-    for (int pair = 1; pair <= places / 2; ++pair) light(child(fmt::format("Line2_{}", pair)), false);
-    for (int block = 1; block <= places / 4; ++block) light(child(fmt::format("Line3_{}", block)), false);
+    for (int pair = 1; pair <= bracketPlaces / 2; ++pair) light(child(fmt::format("Line2_{}", pair)), false);
+    for (int block = 1; block <= bracketPlaces / 4; ++block)
+        light(child(fmt::format("Line3_{}", block)), false);
     for (auto& [name, match] : matches_) {
         match.entries.clear();
         match.played = false;
