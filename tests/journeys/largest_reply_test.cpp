@@ -154,7 +154,7 @@ protected:
 TEST_P(LargestReplies, KeepTheHeartbeatAndLetATapThroughWithinASecond) {
     constexpr double heartbeatLeeway = 2, tapAnswered = 1, watched = 1.2;
     // Kinds still awaiting their mend.
-    constexpr MsgId slow[] = {505001, 505003, 519001, 523006, 523015};
+    constexpr MsgId slow[] = {505001, 505003, 519001};
     loginAs("veteran");
     int n = 0;
     for (const ListReply& reply : listReplies()) {
