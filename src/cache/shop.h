@@ -9,11 +9,15 @@ namespace gb {
 /// The goods of the shop screen's pages, in the order in which they are shown, and the recharge tiers.
 class ShopCache : public BaseCache {
 public:
+    /// The mysterious shop shows two shelves of four goods.
+    static constexpr size_t shelfSize = 8;
+
     void init() override { state_ = {}; }
 
     /// Stores the page that was asked for, or all three.
     void resetShopInfo(const ShopReply& reply, ShopKind page);
-    void RefreshShopsmItem(GoodsList goods, int lastTime, int todayCount);
+    /// Keeps the goods that the shelves show.
+    void RefreshShopsmItem(const GoodsList& goods, int lastTime, int todayCount);
     void updateShopInfo(const PurchaseRequest& purchase);
     const GoodsList& getTypeShopInfo(ShopKind page) { return state_.pages[page]; }
 
@@ -42,7 +46,7 @@ private:
         std::vector<int32_t> gifts;
     };
 
-    void addLocalMsg(GoodsList goods);
+    void addLocalMsg(const GoodsList& sent);
     void check() const;
 
     State state_;

@@ -6,6 +6,7 @@
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "cache/red_points.h"
+#include "cache/shop.h"
 
 namespace gb {
 namespace {
@@ -110,6 +111,29 @@ TEST_F(Model, MaterialPushesAreChanges) {
     EXPECT_EQ(materials.getAmount(leaf), 6);
     materials.reduceData({700001, leaf, 6});
     EXPECT_EQ(materials.getItemIdx(leaf), std::nullopt);
+}
+
+TEST_F(Model, TheMysteriousShopKeepsTheEightGoodsOfItsShelvesByKindAndNumber) {
+    constexpr int card = 231005001, rune = 400201002, unknown = 987'654'321;
+    // Materials, runes, cards, props; an unknown item last.
+    const int items[] = {potion, card, rune, leaf, unknown};
+    GoodsList goods;
+    for (int index = 12; index >= 1; --index)
+        goods.push_back({.index = index, .mId = items[index % 5], .amount = 1});
+    goods.push_back({.index = 8, .mId = leaf, .amount = 5});
+    ShopCache& shop = *cache().Shop;
+    shop.RefreshShopsmItem(goods, 60, 2);
+    const auto shelves = [&] {
+        std::vector<std::pair<int, int>> kept;
+        for (const GoodsInfo& good : shop.getTypeShopInfo(ShopKind::mystery))
+            kept.emplace_back(good.index, good.amount);
+        return kept;
+    };
+    EXPECT_EQ(shelves(), (std::vector<std::pair<int, int>>{
+                             {3, 1}, {8, 1}, {8, 5}, {2, 1}, {7, 1}, {12, 1}, {1, 1}, {6, 1}}));
+    shop.updateShopInfo({ShopKind::mystery, 8, leaf, 1});
+    EXPECT_EQ(shelves()[1], std::pair(8, 0)) << "the first of the goods bought";
+    EXPECT_EQ(shop.gettodayCount(), 2);
 }
 
 TEST_F(Model, ClearingLeavesNothingOfTheLastLogin) {

@@ -26,7 +26,6 @@ namespace {
 using namespace goods_property;
 
 constexpr int pointerEffect = 404816;
-constexpr size_t shelfSize = 8;
 constexpr size_t firstRewardSlots = 4;
 
 int64_t refreshItemsHeld() {
@@ -179,16 +178,18 @@ void ShopView::showMysteryShop() {
     label("Text_countdown").setText(formatNumberToTimeString(cache().Shop->getlastTime().value_or(0)));
     label("Text_tokens").setNumber(refreshItemsHeld());
     const GoodsList goods = cache().Shop->getTypeShopInfo(ShopKind::mystery);
-    child<TableView>("Shelves").show(std::min(goods.size(), shelfSize), {this, [goods](Node& cell, size_t i) {
-                                                                             fillMysteryCell(cell, goods[i]);
-                                                                         }});
+    child<TableView>("Shelves").show(
+        goods.size(), {this, [goods](Node& cell, size_t i) { fillMysteryCell(cell, goods[i]); }});
     mgr().Guide->continueGuide__({1054});
 }
 
 void ShopView::showGoods(ShopKind shop) {
-    const GoodsList goods = cache().Shop->getTypeShopInfo(shop);
-    child<TableView>("List").show(
-        goods.size(), {this, [shop, goods](Node& row, size_t i) { fillGoodsRow(row, shop, goods[i]); }});
+    // The rows in sight are filled from the cache, which every change of the goods shows anew.
+    child<TableView>("List").show(cache().Shop->getTypeShopInfo(shop).size(),
+                                  {this, [shop](Node& row, size_t i) {
+                                       const GoodsList& goods = cache().Shop->getTypeShopInfo(shop);
+                                       if (i < goods.size()) fillGoodsRow(row, shop, goods[i]);
+                                   }});
     if (shop == ShopKind::items) mgr().Guide->continueGuide__({1017, 1031});
 }
 
