@@ -214,6 +214,23 @@ TEST_F(Contest, TheRingTurnsPairByPairAndOnlyAFullPairTakesABet) {
     EXPECT_EQ(atPosition(screen, 2)->index, 4);
 }
 
+TEST_F(Contest, MoreRecordsThanSeatsSeatTheLastPairsOfTheList) {
+    ContestView& screen = enter(contest_stage::semiBets);
+    ContestReply record = cache().Contest->getContest();
+    record.users.clear();
+    // Eight players in the order of their seats' numbers, given in another order, and one number twice.
+    for (const int index : {5, 2, 8, 1, 7, 3, 6, 4, 6})
+        record.users.push_back({.index = index, .roleName = fmt::format("选手{}", record.users.size())});
+    edit([&](dev::Role& role) { role.push(record); });
+    settle();
+    std::vector<std::string> names;
+    for (const ContestUser& user : screen.seats()) names.push_back(user.roleName);
+    // The seats take the records at the end of the list ordered by number, the last first.
+    EXPECT_EQ(names, (std::vector<std::string>{"选手2", "选手4", "选手8", "选手6"}));
+    EXPECT_EQ(text("Name_left/Text_name"), "选手2");
+    EXPECT_EQ(text("Name_right/Text_name"), "选手4");
+}
+
 TEST_F(Contest, TheSeatsStandRoundTheRingSmallerTheFurtherBack) {
     const struct {
         int stage;

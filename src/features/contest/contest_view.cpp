@@ -1,6 +1,7 @@
 #include "features/contest/contest_view.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "cache/contest.h"
 #include "cache/player.h"
@@ -33,6 +34,8 @@ constexpr double stepSeconds = 0.3;
 constexpr float tickerGap = 10;
 /// Points a second at which the ticker rises.
 constexpr float tickerSpeed = 30;
+/// A ticker of up to this many boxes of texts is measured whole as it starts.
+constexpr float exactBoxes = 16;
 constexpr double bubbleGrow = 0.8;
 constexpr double bubbleWait = 1;
 
@@ -115,6 +118,43 @@ constexpr float standDrop = 15;
 /// The name panels cover the front rim of the front pair's pedestals.
 constexpr float namesOverlap = 8;
 
+/// The stage of the record; the seats take what they show of its players, the ticker its news.
+ContestReply withoutLists(const ContestReply& record) {
+    ContestReply stage;
+    stage.status = record.status;
+    stage.dsState = record.dsState;
+    stage.lastTime = record.lastTime;
+    stage.isReady = record.isReady;
+    return stage;
+}
+
+/// The records of the seats, seat i holding record i. The players are ordered by `index`, records of empty
+/// seats are added for the seats that they leave, and each record at list position k gets the pair number k
+/// when k is at most half the seats and the seats + 1 - k otherwise; the seats take the first records by
+/// pair number and `index`, in list order where both are equal. Only the records seated are copied, so a
+/// list of thousands costs its ordering and no more.
+std::vector<ContestUser> seated(const std::vector<ContestUser>& users, int count) {
+    std::vector<size_t> byIndex(users.size());
+    std::iota(byIndex.begin(), byIndex.end(), 0);
+    std::ranges::stable_sort(byIndex, {}, [&users](size_t i) { return users[i].index; });
+    const auto emptySeat = [](int k) { return ContestUser{.index = lastRealIndex + k, .sex = 2}; };
+    // Pair k meets the pair from the other end, so that seat 2i - 1 and seat 2i fight.
+    std::vector<std::tuple<int, int, int>> order;
+    const int records = std::max(int(users.size()), count);
+    for (int k = 1; k <= records; ++k) {
+        const int index = k <= int(users.size()) ? users[byIndex[size_t(k - 1)]].index : emptySeat(k).index;
+        order.emplace_back(k <= count / 2 ? k : count + 1 - k, index, k);
+    }
+    const auto seats = order.begin() + count;
+    std::ranges::partial_sort(order, seats);
+    std::vector<ContestUser> seated;
+    for (auto each = order.begin(); each != seats; ++each) {
+        const int k = std::get<2>(*each);
+        seated.push_back(k <= int(users.size()) ? users[byIndex[size_t(k - 1)]] : emptySeat(k));
+    }
+    return seated;
+}
+
 }  // namespace
 
 void ContestView::init() {
@@ -167,7 +207,7 @@ bool ContestView::checkVideo() const {
 
 void ContestView::update() {
     G_TipsOfstr(tr("CONTEST_DEC24"));
-    data_ = cache().Contest->getContest();
+    data_ = withoutLists(cache().Contest->getContest());
     const int stage = std::clamp(data_.dsState, signUp, signedUp);
     child<Button>("Button_baoming").setEnabled(data_.dsState == signUp);
     child<Sprite>("Button_baoming/Image_baoming").setImage(fmt::format("image.CONTEST_BAOMING.{}", stage));
@@ -184,29 +224,16 @@ void ContestView::setData() {
         if (layer->name() != "Text_template") layer->removeFromParent();
     askOne_ = true;
 
-    data_ = cache().Contest->getContest();
-    std::vector<ContestUser>& users = data_.users;
-    std::stable_sort(users.begin(), users.end(),
-                     [](const ContestUser& a, const ContestUser& b) { return a.index < b.index; });
-    std::vector<std::string> texts = data_.rankStrs;
+    const ContestReply& record = cache().Contest->getContest();
+    data_ = withoutLists(record);
+    std::vector<std::string> texts = record.rankStrs;
     const ConfValue& words = conf().Sys->getValue("contest_word");
     if (words.isList())
         for (const ConfValue& word : words.list()) texts.push_back(word.text());
-    repeatWord(measureTicker(std::move(texts)));
+    repeatWord(tickerOf(std::move(texts)));
 
-    const int count = seatCount();
     initItemPos();
-    for (int k = int(users.size()) + 1; k <= count; ++k)
-        users.push_back({.index = lastRealIndex + k, .sex = 2});
-    // Pair k meets the pair from the other end, so that seat 2i - 1 and seat 2i fight.
-    std::vector<std::pair<int, ContestUser>> paired;
-    for (int k = 1; k <= int(users.size()); ++k)
-        paired.emplace_back(k <= count / 2 ? k : count + 1 - k, users[k - 1]);
-    std::stable_sort(paired.begin(), paired.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second.index < b.second.index;
-    });
-    users.clear();
-    for (auto& [pair, user] : paired) users.push_back(std::move(user));
+    data_.users = seated(record.users, seatCount());
 
     label("Text_caption").setText(tr(captionOf(data_.dsState)) + ":");
     Button& top = child<Button>("Button_top");
@@ -444,23 +471,27 @@ void ContestView::moveStep(int step) {
     }
 }
 
-std::shared_ptr<const ContestView::TickerText> ContestView::measureTicker(std::vector<std::string> texts) {
+std::shared_ptr<ContestView::TickerText> ContestView::tickerOf(std::vector<std::string> texts) {
     Node& box = child("Panel_ticker");
     box.settle();
     auto ticker = std::make_shared<TickerText>();
-    const Owned<> probe = layout().make("TickerLine");
-    Label& text = probe->child<Label>("Text_line");
-    for (const std::string& line : texts) {
-        text.setText(line);
-        ticker->tops.push_back(ticker->extent);
-        ticker->heights.push_back(probe->measure({.width = box.size().width}).height);
-        ticker->extent += ticker->heights.back() + tickerGap;
-    }
     ticker->texts = std::move(texts);
+    ticker->width = box.size().width;
+    ticker->probe = layout().make("TickerLine");
     return ticker;
 }
 
-void ContestView::repeatWord(const std::shared_ptr<const TickerText>& ticker) {
+void ContestView::measureTicker(TickerText& ticker, float until) {
+    Label& text = ticker.probe->child<Label>("Text_line");
+    while (!ticker.measured() && ticker.extent <= until) {
+        text.setText(ticker.texts[ticker.tops.size()]);
+        ticker.tops.push_back(ticker.extent);
+        ticker.heights.push_back(ticker.probe->measure({.width = ticker.width}).height);
+        ticker.extent += ticker.heights.back() + tickerGap;
+    }
+}
+
+void ContestView::repeatWord(const std::shared_ptr<TickerText>& ticker) {
     Node& box = child("Panel_ticker");
     box.settle();
     const float height = box.size().height;
@@ -469,43 +500,59 @@ void ContestView::repeatWord(const std::shared_ptr<const TickerText>& ticker) {
     layer.setPlacement(std::make_shared<Placement>(
         Placement{.x = {.low = Length{0}, .high = Length{0}}, .y = {.at = Length{-height}}, .floats = true}));
     layer.setHeight(height);
-    const size_t count = ticker->texts.size();
     const auto addLine = [this, &layer, ticker](size_t index) {
         layer.adopt(layout().make("TickerLine")).child<Label>("Text_line").setText(ticker->texts[index]);
     };
-    const float h = height - ticker->extent;
-    if (h >= 0) {
-        for (size_t index = 0; index < count; ++index) addLine(index);
+    // Texts that fit the box stand still; a ticker of a few boxes is measured whole at once, and rises by
+    // its extent and a box and a half in the time that its extent and a box take at the ticker's speed. A
+    // longer one is measured as it rises, at the ticker's speed, which the other's pace nears as it grows.
+    measureTicker(*ticker, exactBoxes * height);
+    if (ticker->measured() && ticker->extent <= height) {
+        for (size_t index = 0; index < ticker->texts.size(); ++index) addLine(index);
         return;
     }
-    const float d = std::abs(h) + 2 * height;
-    const float rise = d + height / 2;
+    const auto span = [ticker, height] { return ticker->extent + height; };
+    const float speed = ticker->measured() ? tickerSpeed * (span() + height / 2) / span() : tickerSpeed;
+    layer.run(ticker->measured() ? moveBy(span() / tickerSpeed, {0, span() + height / 2})
+                                 : forever(moveBy(1, {0, tickerSpeed})));
     // Only the lines in the box, and those a box's height below it, are made: a line is made before it
     // rises into sight and dropped once it has risen a box's height above it. The column starts at the top
     // of the first line kept, so that every line stands where the whole column would put it.
-    struct Made {
+    struct Rising {
         size_t first = 0;
         size_t end = 0;
+        double seconds = 0;
+        bool ending = false;
     };
-    const auto made = std::make_shared<Made>();
-    const auto reveal = [&layer, ticker, addLine, height, rise, count, made](float share) {
-        const float risen = share * rise;
-        while (made->end < count && ticker->tops[made->end] < risen + height) addLine(made->end++);
-        const size_t before = made->first;
-        while (made->first < made->end &&
-               ticker->tops[made->first] + ticker->heights[made->first] < risen - 2 * height) {
+    const auto rising = std::make_shared<Rising>();
+    const auto reveal = [this, &layer, ticker, addLine, height, span, rising](float risen) {
+        measureTicker(*ticker, risen + 2 * height);
+        while (rising->end < ticker->tops.size() && ticker->tops[rising->end] < risen + height)
+            addLine(rising->end++);
+        const size_t before = rising->first;
+        while (rising->first < rising->end &&
+               ticker->tops[rising->first] + ticker->heights[rising->first] < risen - 2 * height) {
             layer.children().front()->removeFromParent();
-            ++made->first;
+            ++rising->first;
         }
-        if (made->first == before) return;
-        Flow flow = layer.flow();
-        flow.pad.top = made->first < count ? ticker->tops[made->first] : ticker->extent;
-        layer.setFlow(flow);
+        if (rising->first != before) {
+            Flow flow = layer.flow();
+            flow.pad.top =
+                rising->first < ticker->texts.size() ? ticker->tops[rising->first] : ticker->extent;
+            layer.setFlow(flow);
+        }
+        // Once its last text is known, the layer goes when it has risen past the box, and the next copy
+        // follows it without a gap.
+        if (!ticker->measured() || std::exchange(rising->ending, true)) return;
+        const double left = std::max(span() / tickerSpeed - rising->seconds, 0.0);
+        layer.run(sequence({delay(left), removeSelf()}));
+        ticker_ = after(std::max(left - height / tickerSpeed, 0.0), [this, ticker] { repeatWord(ticker); });
     };
     reveal(0);
-    layer.run(parallel({sequence({moveBy(d / tickerSpeed, {0, rise}), removeSelf()}),
-                        tween(d / tickerSpeed, {&layer, reveal})}));
-    ticker_ = after((d - height) / tickerSpeed, [this, ticker] { repeatWord(ticker); });
+    layer.everyFrame([rising, speed, reveal](float seconds) {
+        rising->seconds += seconds;
+        reveal(float(rising->seconds * speed));
+    });
 }
 
 void ContestView::changeTimes() {

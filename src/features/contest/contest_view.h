@@ -50,16 +50,23 @@ private:
     void setGuangJun(bool forceName);
     void move(int step);
     void moveStep(int step);
-    /// The ticker's texts, with the top of each below the top of its layer and the height of each; the
-    /// extent is where a further line would stand.
+    /// The ticker's texts, each measured when the ticker first comes near it: the top of each below the top
+    /// of its layer and the height of each, as far as they are measured; the extent is where a further line
+    /// would stand.
     struct TickerText {
         std::vector<std::string> texts;
         std::vector<float> tops;
         std::vector<float> heights;
         float extent = 0;
+        float width = 0;
+        Owned<> probe;
+
+        bool measured() const { return tops.size() == texts.size(); }
     };
-    std::shared_ptr<const TickerText> measureTicker(std::vector<std::string> texts);
-    void repeatWord(const std::shared_ptr<const TickerText>& ticker);
+    std::shared_ptr<TickerText> tickerOf(std::vector<std::string> texts);
+    /// Measures the texts until the extent passes `until`, or to the last.
+    static void measureTicker(TickerText& ticker, float until);
+    void repeatWord(const std::shared_ptr<TickerText>& ticker);
     void changeTimes();
     void bet();
 
