@@ -153,13 +153,11 @@ protected:
 /// after, which holds every screen's one-second step, a tap goes through within a second.
 TEST_P(LargestReplies, KeepTheHeartbeatAndLetATapThroughWithinASecond) {
     constexpr double heartbeatLeeway = 2, tapAnswered = 1, watched = 1.2;
-    // Kinds still awaiting their mend.
-    constexpr MsgId slow[] = {505001, 505003, 519001};
     loginAs("veteran");
     int n = 0;
     for (const ListReply& reply : listReplies()) {
         const Definition& definition = *reply.definition;
-        if (n++ % shares != GetParam() || std::ranges::count(slow, definition.method)) continue;
+        if (n++ % shares != GetParam()) continue;
         SCOPED_TRACE(fmt::format("{} {} on {}", definition.name(), definition.method, reply.page));
         open(reply.page);
         Forger forger(definition.method);
