@@ -248,6 +248,15 @@ TEST_F(Ranking, TheRichRankIsPraisedUntilNoPraiseIsLeftAndTheOpenServerRankShows
     tap("RichRankView/Button_4");
     const std::string wait = takeToast();
     EXPECT_TRUE(wait == tr("RICH_RANK_DESC39", 5) || wait == tr("RICH_RANK_DESC39", 4)) << wait;
+    // The rows after the sixth are never drawn, even one of a place that the screen shows.
+    RichRankReply longer{.lastTime = 3600, .todayTime = 600, .todayZan = 1};
+    for (int place = 1; place <= 6; ++place)
+        longer.qmthList.push_back({.index = place, .roleName = fmt::format("holder {}", place)});
+    longer.qmthList.push_back({.index = 1, .roleName = "seventh"});
+    edit([&](dev::Role& role) { role.push(longer); });
+    settle();
+    EXPECT_EQ(text("item_1/Text_9_4"), "holder 1");
+    EXPECT_EQ(text("item_6/Text_6_18"), "holder 6");
 
     // A recharge ranks the player among the others, by its diamonds.
     command("pay 2500");

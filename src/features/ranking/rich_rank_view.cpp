@@ -1,5 +1,7 @@
 #include "features/ranking/rich_rank_view.h"
 
+#include <span>
+
 #include "conf/activity/active_var.h"
 #include "engine/base/clock.h"
 #include "features/common/activity_parts.h"
@@ -105,7 +107,9 @@ void PraiseRankView::showActivityTime(const std::string& time, std::optional<std
 }
 
 void PraiseRankView::setItemsData(const std::vector<PraiseRankRow>& rows) {
-    for (const PraiseRankRow& entry : rows) {
+    // The screen has six places, and the rows after the sixth are never drawn: a longer list costs no more.
+    const std::span<const PraiseRankRow> drawn(rows.data(), std::min<size_t>(rows.size(), places));
+    for (const PraiseRankRow& entry : drawn) {
         if (entry.index < 1 || entry.index > places) continue;
         Node& marker = child(fmt::format("Panel_10{}", entry.index));
         const std::string name = fmt::format("item_{}", entry.index);
