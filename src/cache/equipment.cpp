@@ -3,7 +3,7 @@
 namespace gb {
 
 void EquipmentCache::setEquitpmentInfo(const std::vector<ItemInfo>& equipInfo) {
-    for (const ItemInfo& info : equipInfo) addEquitpment(info);
+    for (const ItemInfo* info : lastOfEachSlot(equipInfo)) addEquitpment(*info);
 }
 
 }  // namespace gb

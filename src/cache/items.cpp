@@ -1,5 +1,7 @@
 #include "cache/items.h"
 
+#include <unordered_map>
+
 #include "conf/constants.h"
 #include "conf/item.h"
 #include "conf/registry.h"
@@ -18,6 +20,20 @@ ItemPtr makeItem(const ItemInfo& info) {
                                                    .amount = info.amount,
                                                    .propertys = vector2table(info.propertys),
                                                    .sort = conf().Item->getSort(info.mId)});
+}
+
+std::vector<const ItemInfo*> lastOfEachSlot(const std::vector<ItemInfo>& records) {
+    std::vector<const ItemInfo*> last;
+    std::unordered_map<int32_t, size_t> placeOf;
+    for (const ItemInfo& record : records) {
+        const auto [place, first] = placeOf.try_emplace(record.index, last.size());
+        if (first) {
+            last.push_back(&record);
+        } else {
+            last[place->second] = &record;
+        }
+    }
+    return last;
 }
 
 bool G_isSui(int mId) {

@@ -13,14 +13,29 @@ void PackCache::init() {
     useCounts_.clear();
 }
 
+namespace {
+
+/// The row of an item that the bag can hold; null after the debug line.
+const ItemRow* rowInBag(int mId) {
+    const ItemRow* row = conf().Item->getItemConf(mId);
+    if (!row || !row->type || !row->sort) {
+        log::debug("配置表中不存在该物品！！！！{}", mId);
+        return nullptr;
+    }
+    return row;
+}
+
+}  // namespace
+
 void PackCache::setPackInfo(const std::vector<ItemInfo>& packInfo) {
-    for (const ItemInfo& info : packInfo) addItem(makeItem(info));
+    // An item that the table lacks is skipped before it is made.
+    for (const ItemInfo& info : packInfo) {
+        if (const ItemRow* row = rowInBag(info.mId)) updatePackData(*row->type, makeItem(info));
+    }
 }
 
 void PackCache::addItem(const ItemPtr& item) {
-    const ItemRow* row = conf().Item->getItemConf(item->mId);
-    if (!row || !row->type || !row->sort) return log::debug("配置表中不存在该物品！！！！{}", item->mId);
-    updatePackData(*row->type, item);
+    if (const ItemRow* row = rowInBag(item->mId)) updatePackData(*row->type, item);
 }
 
 void PackCache::updatePackData(int kind, const ItemPtr& item) {

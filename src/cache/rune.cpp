@@ -1,6 +1,7 @@
 #include "cache/rune.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "message/login.h"
 
@@ -11,6 +12,20 @@ void put(ItemList& runes, const ItemPtr& rune) {
     const auto held = std::ranges::find(runes, rune->index, &ItemRecord::index);
     if (held == runes.end()) return runes.push_back(rune);
     *held = rune;
+}
+
+/// As `put` of each record in turn.
+void putAll(ItemList& runes, const std::vector<ItemInfo>& records) {
+    std::unordered_map<int32_t, size_t> placeOf;
+    for (size_t place = 0; place < runes.size(); ++place) placeOf.emplace(runes[place]->index, place);
+    for (const ItemInfo* record : lastOfEachSlot(records)) {
+        const auto [place, added] = placeOf.try_emplace(record->index, runes.size());
+        if (added) {
+            runes.push_back(makeItem(*record));
+        } else {
+            runes[place->second] = makeItem(*record);
+        }
+    }
 }
 
 void remove(ItemList& runes, int index) {
@@ -25,8 +40,8 @@ void RuneCache::init() {
 }
 
 void RuneCache::setInfo(const BagReply& reply) {
-    for (const ItemInfo& rune : reply.fwUsedInfo) addUseInfo(makeItem(rune));
-    for (const ItemInfo& rune : reply.fwPackInfo) addpackInfo(makeItem(rune));
+    putAll(useinfo_, reply.fwUsedInfo);
+    putAll(packdata_, reply.fwPackInfo);
 }
 
 WornItems RuneCache::getUseinfoVec() const {

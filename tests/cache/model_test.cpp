@@ -6,7 +6,9 @@
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "cache/red_points.h"
+#include "cache/rune.h"
 #include "cache/shop.h"
+#include "message/login.h"
 
 namespace gb {
 namespace {
@@ -100,6 +102,24 @@ TEST_F(Model, TheBagSortsLoadsByKindAndSlot) {
     pack.removeData(pack_type::PRO, *makeItem({200001, potion, 0, {{item_property::useCount, 3}}}));
     EXPECT_EQ(pack.getItemAmountByMid(pack_type::PRO, potion), 4);
     EXPECT_EQ(pack.getusenums(potion), 3);
+}
+
+TEST_F(Model, TheBagLoadKeepsTheLastRecordOfEachWornSlotAndRune) {
+    constexpr int sword = 112014001, rune = 261001001;
+    EquipmentCache& worn = *cache().Equipment;
+    worn.setEquitpmentInfo({{401001, sword, 1}, {401002, sword, 2}, {401001, sword, 3}});
+    EXPECT_EQ(worn.isKey(401001)->amount, 3);
+    EXPECT_EQ(worn.isKey(401002)->amount, 2);
+
+    // A rune takes the place of the one of its slot, where that stood.
+    RuneCache& runes = *cache().Rune;
+    runes.addpackInfo(makeItem({300002, rune, 1}));
+    BagReply bag;
+    bag.fwPackInfo = {{300001, rune, 1}, {300002, rune, 2}, {300003, rune, 1}, {300001, rune, 3}};
+    runes.setInfo(bag);
+    std::vector<std::pair<int, int>> held;
+    for (const ItemPtr& each : runes.getPackinfo()) held.emplace_back(each->index, each->amount);
+    EXPECT_EQ(held, (std::vector<std::pair<int, int>>{{300002, 2}, {300001, 3}, {300003, 1}}));
 }
 
 TEST_F(Model, MaterialPushesAreChanges) {
