@@ -191,9 +191,22 @@ private:
     bool readMap(const Type& type, void* map) {
         size_t count = 0;
         if (!readCount(count, wordSize)) return false;
+        if (&type == &reflect::typeOf<IntMap>) return readIntMap(*static_cast<IntMap*>(map), count);
         for (int32_t key = 0; count > 0; --count) {
             if (!readNumber<uint32_t>(&key) || !read(*type.element, type.insert(map, {.number = key})))
                 return false;
+        }
+        return true;
+    }
+
+    /// Into the map's one block at once.
+    bool readIntMap(IntMap& map, size_t count) {
+        if (count * 2 * wordSize > rest_.size()) return false;
+        if (count > 0) {
+            map.append(count, [this](IntMap::value_type& entry) {
+                readNumber<uint32_t>(&entry.first);
+                readNumber<uint32_t>(&entry.second);
+            });
         }
         return true;
     }

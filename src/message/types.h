@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/flat_map.h"
+
 // A message is a described struct with a `msgId`, in any header of this folder; the build enters it in
 // the catalogue. Its fields go on the wire in the order of the description: see docs/protocol.md.
 
@@ -49,7 +51,9 @@ struct Id64 {
 };
 BOOST_DESCRIBE_STRUCT(Id64, (), (high, low))
 
-using IntMap = std::map<int32_t, int32_t>;
+/// The one kind of map on the wire. It lies in one block, so that a map of thousands of entries costs what a
+/// list of them does.
+using IntMap = FlatMap<int32_t, int32_t>;
 
 struct Definition;
 

@@ -72,6 +72,18 @@ TEST_F(Codec, ReadsAndWritesEveryFormatCode) {
                                                                "&L", "&$Property;", "#"}));
 }
 
+TEST_F(Codec, AMapKeepsTheFirstEntryOfEachKeyInWhateverOrderTheyCome) {
+    const std::array definitions{&definitionOf<EveryCode>()};
+    const Protocol protocol(definitions);
+    const std::string frame =
+        hex("0000005a 000923d9 00000000  ff fffe fffffffd 0000000c80000022 3ff8000000000000 0003e781b5"
+            "0000000100000002  0001 0000000000000005  0001 0000013000000023"
+            "0003 0000000500000001 00000002ffffffff 0000000500000009");
+    const auto records = MsgPacket(MsgPacket::Side::client, protocol).splitPacket(frame);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].as<EveryCode>()->map, (IntMap{{2, -1}, {5, 1}}));
+}
+
 TEST_F(Codec, AFrameMaySplitAtAnyByte) {
     const std::string stream = heartbeat + heartbeat;
     for (size_t cut = 0; cut <= stream.size(); ++cut) {

@@ -36,7 +36,7 @@ std::vector<const ScienceCardRow*> ScienceCoreConf::cardsOf(int star) const {
     return rows;
 }
 
-int ScienceCoreConf::highestOpenStar(const std::map<int, int>& starExp, int level) const {
+int ScienceCoreConf::highestOpenStar(const FlatMap<int32_t, int32_t>& starExp, int level) const {
     int open = 1;
     for (const auto& [star, experience] : starExp) {
         const ScienceStarRow* row = stars_.find(star);

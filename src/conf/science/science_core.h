@@ -4,6 +4,7 @@
 
 #include "conf/base_conf.h"
 #include "conf/item_record.h"
+#include "engine/base/flat_map.h"
 
 namespace gb {
 
@@ -51,7 +52,7 @@ public:
     const ScienceStarRow* getAwardInfo(int star) const { return stars_.find(star); }
     std::vector<const ScienceCardRow*> cardsOf(int star) const;
     /// The highest star that a player of that level has opened, given each star's experience.
-    int highestOpenStar(const std::map<int, int>& starExp, int level) const;
+    int highestOpenStar(const FlatMap<int32_t, int32_t>& starExp, int level) const;
 
 private:
     Table<ScienceCardRow> cards_;

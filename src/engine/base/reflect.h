@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/flat_map.h"
+
 /// The shape of a described struct as plain data, so that the codec, the JSON reader and the trace log
 /// are ordinary functions, compiled once, and a new message or row costs only a small table.
 namespace gb::reflect {
@@ -157,9 +159,10 @@ struct Describe<std::optional<T>> {
     }
 };
 
-template <class K, class V>
-struct Describe<std::map<K, V>> {
-    using Map = std::map<K, V>;
+template <class Map>
+struct DescribeMap {
+    using K = typename Map::key_type;
+    using V = typename Map::mapped_type;
 
     static void* insert(void* object, Key key) {
         Map& map = *static_cast<Map*>(object);
@@ -186,6 +189,12 @@ struct Describe<std::map<K, V>> {
                 .entries = entries};
     }
 };
+
+template <class K, class V>
+struct Describe<std::map<K, V>> : DescribeMap<std::map<K, V>> {};
+
+template <class K, class V>
+struct Describe<FlatMap<K, V>> : DescribeMap<FlatMap<K, V>> {};
 
 template <class... Ts>
 struct Describe<std::variant<Ts...>> {

@@ -25,7 +25,7 @@ int sortRank(int status) {
 
 namespace guild_rewards {
 
-std::vector<ChapterRewardEntry> entries(const std::map<int32_t, int32_t>& states, int currentChapterId) {
+std::vector<ChapterRewardEntry> entries(const IntMap& states, int currentChapterId) {
     int low = 0;
     for (const auto& [chapterId, state] : states) {
         if (chapterId != 0 && (low == 0 || chapterId < low)) low = chapterId;

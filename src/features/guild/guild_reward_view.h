@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/base_view.h"
+#include "message/types.h"
 
 namespace gb {
 
@@ -42,7 +43,7 @@ inline constexpr ViewName<GuildRewardView> GUILD_FB_REWARD{"GUILD_FB_REWARD", "g
 namespace guild_rewards {
 
 /// One entry a chapter of the table but the end marker: claimable first, then not cleared, then claimed.
-std::vector<ChapterRewardEntry> entries(const std::map<int32_t, int32_t>& states, int currentChapterId);
+std::vector<ChapterRewardEntry> entries(const IntMap& states, int currentChapterId);
 
 }  // namespace guild_rewards
 

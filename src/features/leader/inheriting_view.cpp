@@ -46,7 +46,7 @@ void InheritingView::setData(const InheritingReply& reply) {
     if (!device) return log::debug("There is no inheriting device {}", reply.xqjType);
     type_ = reply.xqjType;
     levels_ = reply.signMap;
-    std::erase_if(levels_, [device](const auto& entry) { return !device->lineOf(entry.first); });
+    erase_if(levels_, [device](const auto& entry) { return !device->lineOf(entry.first); });
     sprite("Image_title").setImage(fmt::format("res/views/ui_res/imagefont/{}.png", device->name));
     child<ListView>("List").clear();
     for (const auto& [attribute, level] : levels_) addRow(attribute);
