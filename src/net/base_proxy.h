@@ -27,6 +27,17 @@ protected:
                   }});
     }
 
+    /// A handler that keeps the message, or a part of it, takes it as its own and moves from it rather than
+    /// copying it.
+    template <class Proxy, class Message>
+    void add(void (Proxy::*handler)(Message&&)) {
+        claim(Message::msgId);
+        net_.add(Message::msgId,
+                 {this, [this, handler](void* message, const std::any&) {
+                      (static_cast<Proxy*>(this)->*handler)(std::move(*static_cast<Message*>(message)));
+                  }});
+    }
+
     /// The second argument is the request that the reply answers, or the context that was sent with it.
     /// It is empty for a reply that nobody asked for, and for a request sent without that context.
     template <class Proxy, class Message, class Context>

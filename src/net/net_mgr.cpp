@@ -154,7 +154,7 @@ std::any NetMgr::takeContext(MsgId replyId) {
     return context;
 }
 
-void NetMgr::dispatch(const MsgRecord& record) {
+void NetMgr::dispatch(MsgRecord& record) {
     const std::any context = takeContext(record.msgId);
     if (!record.message) return;
     if (record.msgId == wait_msgId_) endWait(ignoreLoad_ && record.status == status::ok);

@@ -44,8 +44,9 @@ enum class net_state {
 /// While it lives it is the one that proxies use.
 class NetMgr : public Owner {
 public:
-    /// Is given the message's struct, and what was sent along with the request that it answers.
-    using Handler = Callback<const void*, const std::any&>;
+    /// Is given the message's struct, and what was sent along with the request that it answers. The struct is
+    /// the handler's: it may move from it what it keeps.
+    using Handler = Callback<void*, const std::any&>;
 
     explicit NetMgr(NetHost& host);
     ~NetMgr();
@@ -117,7 +118,7 @@ private:
     bool takesContext(MsgId replyId) const;
     void send(const Definition& definition, const void* request, std::any context);
     std::any takeContext(MsgId replyId);
-    void dispatch(const MsgRecord& record);
+    void dispatch(MsgRecord& record);
     void countDownWait();
     void endWait(bool keepVeil = false);
 

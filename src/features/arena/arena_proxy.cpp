@@ -72,7 +72,7 @@ void ArenaProxy::compareWithOpponent() {
     send(ArenaCompareRequest{cache().Fight->curFightId});
 }
 
-void ArenaProxy::onRAthleticsFight(const ArenaFightReply& reply) {
+void ArenaProxy::onRAthleticsFight(ArenaFightReply&& reply) {
     const bool isRetry = bool(retryFailed_);
     endRetry(reply.status);
     if (reply.status != status::ok) {
@@ -81,8 +81,9 @@ void ArenaProxy::onRAthleticsFight(const ArenaFightReply& reply) {
         if (!isRetry) tipIfBagFull(reply.status);
         return;
     }
-    playBattle(reply, arenaExit());
-    cache().Player->_setAthleticsCout(reply.jjcCount);
+    const int triesLeft = reply.jjcCount;
+    playBattle(std::move(reply), arenaExit());
+    cache().Player->_setAthleticsCout(triesLeft);
 }
 
 void ArenaProxy::onRAthleticsInfo(const ArenaInfoReply& reply) {

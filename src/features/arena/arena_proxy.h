@@ -25,7 +25,7 @@ public:
     void endSweep() { sweeping_ = false; }
 
 private:
-    void onRAthleticsFight(const ArenaFightReply& reply);
+    void onRAthleticsFight(ArenaFightReply&& reply);
     void onRAthleticsInfo(const ArenaInfoReply& reply);
     void onRAthleticsCompare(const ArenaCompareReply& reply);
     void onRAthleticsAward(const ArenaAwardReply& reply);

@@ -36,7 +36,7 @@ public:
     void send_128020(const QuotaAwardRequest& fields) { sendAndWait(fields); }
 
 private:
-    void add_528012(const WorldVideoReply& reply);
+    void add_528012(WorldVideoReply&& reply);
     void onEnter(const EnterWorldReply& reply);
     void onWindow(const WorldWindowReply& reply);
     void onBaseMoved(const MoveBaseReply& reply);

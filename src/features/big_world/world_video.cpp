@@ -21,8 +21,9 @@ void reopenWorldLog(bool) {
 
 }  // namespace
 
-void BigWorldProxy::add_528012(const WorldVideoReply& reply) {
-    reply.status == status::ok ? playBattle(reply, {.back = reopenWorldLog}) : refuseVideo(reply.status);
+void BigWorldProxy::add_528012(WorldVideoReply&& reply) {
+    reply.status == status::ok ? playBattle(std::move(reply), {.back = reopenWorldLog})
+                               : refuseVideo(reply.status);
 }
 
 }  // namespace gb

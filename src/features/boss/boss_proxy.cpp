@@ -45,17 +45,17 @@ void BossProxy::add_526004(const BossInspireReply& reply) {
     if (auto* view = mgr().ViewMgr->get(_viewname::BOSS_MAIN)) view->updateUi();
 }
 
-void BossProxy::add_526001(const BossFightReply& reply) {
+void BossProxy::add_526001(BossFightReply&& reply) {
     if (reply.status != status::ok) return G_TipsError(reply.status);
     if (!mgr().ViewMgr->get(_viewname::BOSS_MAIN)) return G_Loading(false);
     cache().Boss->setBossValue(reply);
     if (reply.autoBattle < 1) {
-        return playBattle(reply, {.back = [](bool) {
+        return playBattle(std::move(reply), {.back = [](bool) {
                               BossMainView* page = pages()->changeView(0, _viewname::BOSS_MAIN);
                               page ? page->setData() : G_mainView();
                           }});
     }
-    cache().Fight->setData(reply);
+    cache().Fight->setData(std::move(reply));
     G_Loading(false);
 }
 

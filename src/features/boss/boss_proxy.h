@@ -23,7 +23,7 @@ private:
     void add_526002(const BossAutoReply& reply);
     void add_526003(const BossRankReply& reply);
     void add_526004(const BossInspireReply& reply);
-    void add_526001(const BossFightReply& reply);
+    void add_526001(BossFightReply&& reply);
 };
 
 }  // namespace gb

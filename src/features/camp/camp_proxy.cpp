@@ -167,12 +167,12 @@ void CampProxy::NUllMsgCallBack(const CampByePush& record) {
     }
 }
 
-void CampProxy::onCampCallBack(const CampVideoReply& reply) {
+void CampProxy::onCampCallBack(CampVideoReply&& reply) {
     if (reply.status != status::ok) {
         return tipFor(reply.status,
                       {{status::bagFull, "NO_ENOUGH_PACK"}, {battle_status::campRecordGone, "DEC_ERR_60"}});
     }
-    playBattle(reply, {.back = [](bool) {
+    playBattle(std::move(reply), {.back = [](bool) {
                    reopenPage(_viewname::CAMP_MIAN);
                    proxy().Camp->send120101(false);
                }});

@@ -37,7 +37,7 @@ private:
     void noticeMsgCallBack(const CampBroadcast& record);
     void MsgCallBack(const CampDuelPush& record);
     void NUllMsgCallBack(const CampByePush& record);
-    void onCampCallBack(const CampVideoReply& reply);
+    void onCampCallBack(CampVideoReply&& reply);
 
     std::optional<CampMembersRequest> pendingList_;
     std::optional<CampMatchRequest> pendingMatch_;

@@ -79,13 +79,14 @@ void CopyProxy::onSweep(const StageSweepReply& reply) {
     if (ChapterView* view = chapterView()) view->updateCopyTimes(reply);
 }
 
-void CopyProxy::onRFightResult(const StageFightReply& reply) {
+void CopyProxy::onRFightResult(StageFightReply&& reply) {
     if (reply.status != status::ok) {
         releaseFightFlags();
         return tipFor(reply.status, {{status::bagFull, "NO_ENOUGH_PACK"}});
     }
-    playBattle(reply, {.heldBy = fight_state::campaign, .showLevelUp = [] { showHeldLevelUp(); }});
-    cache().Copy->updateData(reply.sId, reply.fightReport.start, reply.maxCount);
+    const int stage = reply.sId, stars = reply.fightReport.start, triesLeft = reply.maxCount;
+    playBattle(std::move(reply), {.heldBy = fight_state::campaign, .showLevelUp = [] { showHeldLevelUp(); }});
+    cache().Copy->updateData(stage, stars, triesLeft);
     mgr().Guide->continueGuide__({1003, 1013, 1014, 1027, 1028, 1043, 1044, 1051, 1052, 1061});
 }
 

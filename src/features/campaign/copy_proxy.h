@@ -22,7 +22,7 @@ private:
     void onChapter(const ChapterReply& reply, const ChapterRequest& request);
     void onStarChest(const StarChestReply& reply, const StarChestRequest& request);
     void onSweep(const StageSweepReply& reply);
-    void onRFightResult(const StageFightReply& reply);
+    void onRFightResult(StageFightReply&& reply);
 
     std::optional<ChapterJump> jump_;
 };

@@ -26,8 +26,8 @@ void reopenContestVideos(bool) {
 
 }  // namespace
 
-void ContestProxy::onRLwdsMsg(const ContestVideoReply& reply) {
-    if (reply.status == status::ok) return playBattle(reply, {.back = reopenContestVideos});
+void ContestProxy::onRLwdsMsg(ContestVideoReply&& reply) {
+    if (reply.status == status::ok) return playBattle(std::move(reply), {.back = reopenContestVideos});
     tipFor(reply.status, {{battle_status::noSuchRecord, "CONTEST_DEC15"}});
 }
 

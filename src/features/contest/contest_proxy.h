@@ -52,7 +52,7 @@ private:
     void onShop(const ContestShopReply& reply);
     void onBuy(const ContestBuyReply& reply);
     void compareMsgCallBack(const CompareReply& reply);
-    void onRLwdsMsg(const ContestVideoReply& reply);
+    void onRLwdsMsg(ContestVideoReply&& reply);
 
     int groupPage_ = 1;
     std::string videoName_;

@@ -52,11 +52,11 @@ void reopenLadder(bool) {
     ladder ? ladder->setData(cache().Cross->getKFdata()) : G_mainView();
 }
 
-void CrossProxy::onCrossWarCallBack(const CrossFightReply& reply) {
+void CrossProxy::onCrossWarCallBack(CrossFightReply&& reply) {
     CrossMainView* ladder = mgr().ViewMgr->get(_viewname::CROSS_WAR_MAIN);
-    if (reply.status != status::ok) {
-        if (ladder) ladder->serverCallBack(reply);
-        return G_TipsError(reply.status);
+    if (const int refusal = reply.status; refusal != status::ok) {
+        if (ladder) ladder->serverCallBack(std::move(reply));
+        return G_TipsError(refusal);
     }
     CrossCache& cross = *cache().Cross;
     cross.isDwUp(reply.roleDw);
@@ -65,16 +65,18 @@ void CrossProxy::onCrossWarCallBack(const CrossFightReply& reply) {
         cross.setisDwUp(tier_change::seriesOver);
     cross.resetself(reply);
     // The ladder shows the opponent, then plays the battle itself.
-    if (ladder) return ladder->serverCallBack(reply);
+    if (ladder) return ladder->serverCallBack(std::move(reply));
     G_Loading(false);
 }
 
-void CrossProxy::add_523013(const CrossVideoReply& reply) {
-    reply.status == status::ok ? playBattle(reply, {.back = reopenKingsWarGames}) : G_TipsError(reply.status);
+void CrossProxy::add_523013(CrossVideoReply&& reply) {
+    reply.status == status::ok ? playBattle(std::move(reply), {.back = reopenKingsWarGames})
+                               : G_TipsError(reply.status);
 }
 
-void CrossProxy::add_523017(const CrossFinalVideoReply& reply) {
-    reply.status == status::ok ? playBattle(reply, {.back = reopenSecondContest}) : refuseVideo(reply.status);
+void CrossProxy::add_523017(CrossFinalVideoReply&& reply) {
+    reply.status == status::ok ? playBattle(std::move(reply), {.back = reopenSecondContest})
+                               : refuseVideo(reply.status);
 }
 
 }  // namespace gb

@@ -1,6 +1,7 @@
 #include "features/cross/cross_main_view.h"
 
 #include <cmath>
+#include <memory>
 
 #include "cache/cross.h"
 #include "cache/fight.h"
@@ -311,7 +312,7 @@ void CrossMainView::stopScrolling() {
     scrollers_.clear();
 }
 
-void CrossMainView::serverCallBack(const CrossFightReply& reply) {
+void CrossMainView::serverCallBack(CrossFightReply&& reply) {
     stopScrolling();
     if (reply.status != status::ok) return;
     G_Loading(false);
@@ -324,7 +325,10 @@ void CrossMainView::serverCallBack(const CrossFightReply& reply) {
     label("Text_target_tier").setText(tier ? tier->name : "");
     cache().Fight->curFightName = rival.roleName;
     cache().Fight->curFightPower = rival.power;
-    after(battleDelay, [reply] { playBattle(reply, {.back = reopenLadder}); });
+    // Held once, however often the timer's function is copied.
+    after(battleDelay, [reply = std::make_shared<CrossFightReply>(std::move(reply))] {
+        playBattle(std::move(*reply), {.back = reopenLadder});
+    });
 }
 
 void CrossTipsView::setData(Notice notice) {

@@ -23,7 +23,7 @@ public:
     /// tells of a series or the placement games.
     void setData(LadderReply& record, bool first = false);
     /// A fight result, after the model has taken it.
-    void serverCallBack(const CrossFightReply& reply);
+    void serverCallBack(CrossFightReply&& reply);
     void updateSh(int64_t amount);
     void updateBuyCount();
     void onCloseSelfView() override;

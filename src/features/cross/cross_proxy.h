@@ -59,9 +59,9 @@ public:
     void send_123024(const SecondBetRequest& request) { sendAndWait(request); }
 
 private:
-    void onCrossWarCallBack(const CrossFightReply& reply);
-    void add_523013(const CrossVideoReply& reply);
-    void add_523017(const CrossFinalVideoReply& reply);
+    void onCrossWarCallBack(CrossFightReply&& reply);
+    void add_523013(CrossVideoReply&& reply);
+    void add_523017(CrossFinalVideoReply&& reply);
     void add_523001(const LadderReply& reply);
     void add_523002(const LadderRecordReply& reply);
     void add_523003(const LadderRanksReply& reply);

@@ -37,7 +37,7 @@ void DayFubenProxy::onTryBought(const BuyDungeonTryReply& reply, const BuyDungeo
     if (auto* page = mgr().ViewMgr->get(_viewname::FUBEN_DAY)) page->updateUi();
 }
 
-void DayFubenProxy::onDayFubenCallBack(const DungeonFightReply& reply) {
+void DayFubenProxy::onDayFubenCallBack(DungeonFightReply&& reply) {
     if (reply.status != status::ok) {
         return tipFor(reply.status,
                       {{status::bagFull, "NO_ENOUGH_PACK"}, {battle_status::noDungeonTries, "DEC_NEW_33"}});
@@ -45,7 +45,7 @@ void DayFubenProxy::onDayFubenCallBack(const DungeonFightReply& reply) {
     PlayerCache& player = *cache().Player;
     if (reply.fightReport.won()) player._setDayFubenNumber(std::max(0, player.getDayFubenNumber() - 1));
     cache().DayFuben->setplayCount(reply.sId / DungeonRow::stagesPerId, reply.playCount);
-    playBattle(reply, {.back = [](bool) {
+    playBattle(std::move(reply), {.back = [](bool) {
                    DayFubenView* page = pages()->changeView(0, _viewname::FUBEN_DAY);
                    if (!page) return G_mainView();
                    page->setData();

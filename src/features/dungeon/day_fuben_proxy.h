@@ -18,7 +18,7 @@ public:
 private:
     void onState(const DungeonStateReply& reply);
     void onTryBought(const BuyDungeonTryReply& reply, const BuyDungeonTryRequest& request);
-    void onDayFubenCallBack(const DungeonFightReply& reply);
+    void onDayFubenCallBack(DungeonFightReply&& reply);
 };
 
 }  // namespace gb

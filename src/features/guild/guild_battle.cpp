@@ -47,9 +47,11 @@ void reopenGuildDungeon(bool) {
 
 }  // namespace
 
-void GuildProxy::onRGuildFight(const GuildFightReply& reply) {
+void GuildProxy::onRGuildFight(GuildFightReply&& reply) {
     switch (reply.status) {
-        case status::ok: takeGuildBattle(reply); return playBattle(reply, {.back = reopenGuildDungeon});
+        case status::ok:
+            takeGuildBattle(reply);
+            return playBattle(std::move(reply), {.back = reopenGuildDungeon});
         case status::bagFull:
             releaseFightFlags();
             return tipFor(reply.status, {{status::bagFull, "NO_ENOUGH_PACK"}});

@@ -138,7 +138,7 @@ private:
     void guildScienceInfo(const GuildTechReply& reply);
     void getRecord(const GuildTechRecordReply& reply);
     void guildIDchange(const GuildChangedPush& push);
-    void onRGuildFight(const GuildFightReply& reply);
+    void onRGuildFight(GuildFightReply&& reply);
 
     /// The pages on their way, so that none is asked for twice. A dropped connection forgets them.
     std::map<int, std::weak_ptr<const int>> searchPagesAsked_;

@@ -38,14 +38,14 @@ void reopenRaidTarget(bool) {
 
 }  // namespace
 
-void DigProxy::onWJmsgCallBack(const IslandGuardFightReply& reply) {
+void DigProxy::onWJmsgCallBack(IslandGuardFightReply&& reply) {
     if (reply.status != status::ok)
         return tipFor(reply.status, {{battle_status::noSuchRecord, "CONTEST_DEC15"}});
     if (reply.fightReport.won()) changeDigCounter(1);
-    playBattle(reply, {.back = reopenIslands});
+    playBattle(std::move(reply), {.back = reopenIslands});
 }
 
-void DigProxy::onWJQdCallBack(const IslandRaidReply& reply) {
+void DigProxy::onWJQdCallBack(IslandRaidReply&& reply) {
     if (reply.status != status::ok) {
         return tipFor(reply.status, {{status::bagFull, "NO_ENOUGH_PACK"},
                                      {battle_status::noRaidsLeft, "DEC_ERR_10"},
@@ -55,7 +55,7 @@ void DigProxy::onWJQdCallBack(const IslandRaidReply& reply) {
     }
     changeDigCounter(-1);
     cache().Dig->setQdCount();
-    playBattle(reply, {.back = reopenRaidTarget});
+    playBattle(std::move(reply), {.back = reopenRaidTarget});
 }
 
 }  // namespace gb

@@ -60,8 +60,8 @@ private:
     void DigEnemylistCallBack(const IslandEnemiesReply& reply);
     void YaoqingCallBack(const GuardInviteReply& reply, const Invited& invited);
     void YaoqingBangCallBack(const HelpCallReply& reply);
-    void onWJmsgCallBack(const IslandGuardFightReply& reply);
-    void onWJQdCallBack(const IslandRaidReply& reply);
+    void onWJmsgCallBack(IslandGuardFightReply&& reply);
+    void onWJQdCallBack(IslandRaidReply&& reply);
 
     /// Remembers whose islands were asked for.
     Asked ask(Id64 roleId, IslandsAsk type);

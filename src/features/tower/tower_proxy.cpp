@@ -83,7 +83,7 @@ void TowerProxy::onSweepAward(const TowerSweepReply& reply) {
     mgr().ViewMgr->showView(_viewname::CLIMB_TOWER).OpenBox(reply);
 }
 
-void TowerProxy::onRTowerFight(const TowerFightReply& reply) {
+void TowerProxy::onRTowerFight(TowerFightReply&& reply) {
     const bool skipsReplay = std::exchange(cache().Fight->jumpFight, false);
     if (reply.status != status::ok) {
         if (reply.status == status::bagFull) releaseFightFlags();
@@ -91,15 +91,15 @@ void TowerProxy::onRTowerFight(const TowerFightReply& reply) {
     }
     TowerReply& climb = cache().Copy->towerData;
     climb.guts = reply.totalGuts;
+    const bool won = reply.fightReport.won(), noTriesLeft = reply.lastCount <= 0;
     if (skipsReplay) {
-        cache().Fight->setData(reply);
+        cache().Fight->setData(std::move(reply));
         G_Loading(false);
-        if (auto* view = mgr().ViewMgr->get(_viewname::CLIMB_TOWER))
-            view->updateTower(reply.fightReport.won());
+        if (auto* view = mgr().ViewMgr->get(_viewname::CLIMB_TOWER)) view->updateTower(won);
     } else {
-        playBattle(reply, {.back = reopenTower});
+        playBattle(std::move(reply), {.back = reopenTower});
     }
-    if (reply.lastCount <= 0 && climb.buyCount > 0) cache().Player->setTowerNumber(0);
+    if (noTriesLeft && climb.buyCount > 0) cache().Player->setTowerNumber(0);
 }
 
 }  // namespace gb

@@ -30,7 +30,7 @@ private:
     void onRBuyAward(const TowerBoxReply& reply);
     void onRGetBuyAward(const TowerBoxOfferReply& reply);
     void onSweepAward(const TowerSweepReply& reply);
-    void onRTowerFight(const TowerFightReply& reply);
+    void onRTowerFight(TowerFightReply&& reply);
 };
 
 }  // namespace gb
