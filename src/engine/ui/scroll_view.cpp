@@ -145,7 +145,7 @@ bool ScrollView::wheeled(float notches) {
 
 void ListView::fitRows(float least, float most) {
     settle();
-    const float rows = content().measure({.width = size().width}).height;
+    const float rows = contentLength();
     setHeight(std::clamp(rows, least, std::max(least, most)));
 }
 

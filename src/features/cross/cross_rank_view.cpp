@@ -78,11 +78,14 @@ void CrossRankView::setData(const LadderRecordReply& reply) {
     label("Text_next").setText(next ? next->name : "");
     label("Text_next_reward").setText(next ? std::to_string(next->award_zs) : "");
     label("Text_last").setText(tierName(reply.preDw));
-    std::vector<LadderFightLog> entries = reply.logList;
-    std::ranges::stable_sort(entries, std::greater{}, &LadderFightLog::createTime);
-    ListView& list = child<ListView>("List");
-    list.clear();
-    for (const LadderFightLog& entry : entries) showLog(list.appendRow(), entry);
+    logs_ = reply.logList;
+    std::ranges::stable_sort(logs_, std::greater{}, &LadderFightLog::createTime);
+    // Only the rows in sight are made, however long the log.
+    auto& list = child<TableView>("List");
+    list.setOffset(0);
+    list.show(logs_.size(), {this, [this](Node& row, size_t index) {
+                                 if (index < logs_.size()) showLog(row, logs_[index]);
+                             }});
     list.fitRows(logListLeast, screenSize().height * logListShare);
 }
 
@@ -102,28 +105,32 @@ void CrossRankZhan::setData(const LadderRanksReply& reply) {
     label("Text_own_rank")
         .setText(reply.selfRank > listed || reply.selfRank <= 0 ? tr("RES_RES_51")
                                                                 : std::to_string(reply.selfRank));
-    std::vector<LadderRankEntry> entries = reply.rankList;
-    std::ranges::stable_sort(entries, {}, &LadderRankEntry::index);
-    ListView& list = child<ListView>("List");
-    list.clear();
-    for (const LadderRankEntry& entry : entries) {
-        Node& row = list.appendRow();
-        const bool medal = entry.index >= 1 && entry.index <= medals;
-        row.child<Sprite>("Image_medal").setImage(medal ? assetAt("icon.RANK", entry.index) : "");
-        row.child<DigitLabel>("Digits_rank").setText(medal ? "" : std::to_string(entry.index));
-        // The row shows the VIP plate beside the name instead.
-        showPlayerHead(row.child("Head"), entry.roleIcon, std::nullopt, 0, false);
-        row.child("Head").setScale(headScale);
-        const bool knownVip = entry.vipLevel >= 1 && entry.vipLevel <= topVip;
-        row.child<Sprite>("Image_vip_level").setImage(knownVip ? assetAt("icon.VIP", entry.vipLevel) : "");
-        const auto [prefix, name] = splitName(entry.roleName);
-        row.child<Label>("Text_prefix").setText(prefix);
-        row.child<Label>("Text_name").setText(name);
-        row.child<Label>("Text_tier").setText(tierName(entry.roleDw));
-        row.child<Label>("Text_power").setText(ladderPower(entry.power));
-        row.child<Label>("Text_points").setNumber(entry.pointShu);
-        row.child("Button_compare").onTap(bind([this, id = entry.roleId] { compare(id); }));
-    }
+    ranks_ = reply.rankList;
+    std::ranges::stable_sort(ranks_, {}, &LadderRankEntry::index);
+    // Only the rows in sight are made, however long the ranking.
+    auto& list = child<TableView>("List");
+    list.setOffset(0);
+    list.show(ranks_.size(), {this, [this](Node& row, size_t index) {
+                                  if (index < ranks_.size()) fillRank(row, ranks_[index]);
+                              }});
+}
+
+void CrossRankZhan::fillRank(Node& row, const LadderRankEntry& entry) {
+    const bool medal = entry.index >= 1 && entry.index <= medals;
+    row.child<Sprite>("Image_medal").setImage(medal ? assetAt("icon.RANK", entry.index) : "");
+    row.child<DigitLabel>("Digits_rank").setText(medal ? "" : std::to_string(entry.index));
+    // The row shows the VIP plate beside the name instead.
+    showPlayerHead(row.child("Head"), entry.roleIcon, std::nullopt, 0, false);
+    row.child("Head").setScale(headScale);
+    const bool knownVip = entry.vipLevel >= 1 && entry.vipLevel <= topVip;
+    row.child<Sprite>("Image_vip_level").setImage(knownVip ? assetAt("icon.VIP", entry.vipLevel) : "");
+    const auto [prefix, name] = splitName(entry.roleName);
+    row.child<Label>("Text_prefix").setText(prefix);
+    row.child<Label>("Text_name").setText(name);
+    row.child<Label>("Text_tier").setText(tierName(entry.roleDw));
+    row.child<Label>("Text_power").setText(ladderPower(entry.power));
+    row.child<Label>("Text_points").setNumber(entry.pointShu);
+    row.child("Button_compare").onTap(bind([this, id = entry.roleId] { compare(id); }));
 }
 
 void CrossRankZhan::compare(Id64 roleId) {

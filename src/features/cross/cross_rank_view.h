@@ -18,6 +18,7 @@ public:
 private:
     void init() override;
 
+    std::vector<LadderFightLog> logs_;
     Id64 otherid_;
 };
 
@@ -31,8 +32,10 @@ public:
 
 private:
     void init() override;
+    void fillRank(Node& row, const LadderRankEntry& entry);
     void compare(Id64 roleId);
 
+    std::vector<LadderRankEntry> ranks_;
     Id64 otherid_;
 };
 
