@@ -232,6 +232,10 @@ TEST_F(Monopoly, TheShopCellOpensTheShopWhoseGoodsSellOut) {
     tap("ActiveMonopolyView/Button_rank");
     view(_viewname::MONO_RANK_VIEW);
     look("monopoly-ranking");
+    auto& places = node<TableView>("MonopolyRankView/ListView_1");
+    EXPECT_EQ(places.count(), 10u) << "filled up to ten places";
+    places.setOffset(places.maxOffset());
+    settle();
     EXPECT_TRUE(find("MonopolyRankView/Place_10"));
     EXPECT_TRUE(node("MonopolyRankView/Text_myscore_0").visible()) << "too few points to be ranked";
     tap("MonopolyRankView/Button_close");

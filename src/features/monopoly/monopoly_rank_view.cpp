@@ -2,6 +2,7 @@
 
 #include "conf/lottery/monopoly.h"
 #include "engine/text/label.h"
+#include "engine/ui/scroll_view.h"
 #include "features/common/item_cell.h"
 #include "features/common/place_badge.h"
 #include "features/common/screen.h"
@@ -49,21 +50,24 @@ void MonopolyRankView::initMyInfo(const MonopolyRanked& self) {
     frame.child<Label>("Text_myscore").setText(tr("DEC_ERR_55") + std::to_string(self.score));
 }
 
-void MonopolyRankView::initListView(const std::vector<MonopolyRanked>& places) {
-    auto& list = child<ListView>("ListView_1");
-    list.clear();
-    for (const MonopolyRanked& place : places) {
-        Node& row = list.appendRow();
-        row.setName(fmt::format("Place_{}", place.rankId));
-        Node& frame = row.child("Image_frame");
-        showPlaceBadge(frame.child("Image_rank"), place.rankId);
-        frame.child<Label>("Text_name").setText(orDefault(place.name, "ACTIVE_LUCK_STAR_24"));
-        frame.child<Label>("Text_score").setText(tr("DEC_ERR_55") + std::to_string(place.score));
-        frame.child<Label>("Text_family").setText(orDefault(place.guildName, "GUILD_DEC_66"));
-        setItemAwards(row, place.rankId);
-    }
-    list.settle();
+void MonopolyRankView::initListView(std::vector<MonopolyRanked> places) {
+    places_ = std::move(places);
+    // Only the rows in sight are made, however long the ranking.
+    auto& list = child<TableView>("ListView_1");
     list.setOffset(0);
+    list.show(places_.size(), {this, [this](Node& row, size_t index) {
+                                   if (index < places_.size()) fillPlace(row, places_[index]);
+                               }});
+}
+
+void MonopolyRankView::fillPlace(Node& row, const MonopolyRanked& place) {
+    row.setName(fmt::format("Place_{}", place.rankId));
+    Node& frame = row.child("Image_frame");
+    showPlaceBadge(frame.child("Image_rank"), place.rankId);
+    frame.child<Label>("Text_name").setText(orDefault(place.name, "ACTIVE_LUCK_STAR_24"));
+    frame.child<Label>("Text_score").setText(tr("DEC_ERR_55") + std::to_string(place.score));
+    frame.child<Label>("Text_family").setText(orDefault(place.guildName, "GUILD_DEC_66"));
+    setItemAwards(row, place.rankId);
 }
 
 void MonopolyRankView::setItemAwards(Node& row, int place) {

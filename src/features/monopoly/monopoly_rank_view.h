@@ -18,8 +18,11 @@ public:
 private:
     void init() override;
     void initMyInfo(const MonopolyRanked& self);
-    void initListView(const std::vector<MonopolyRanked>& places);
+    void initListView(std::vector<MonopolyRanked> places);
+    void fillPlace(Node& row, const MonopolyRanked& place);
     void setItemAwards(Node& row, int place);
+
+    std::vector<MonopolyRanked> places_;
 };
 
 /// The places by `rankId`, filled up to ten with places that nobody holds.
