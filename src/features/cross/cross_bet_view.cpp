@@ -8,6 +8,7 @@
 #include "engine/base/utf8.h"
 #include "engine/text/label.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/scroll_view.h"
 #include "features/arena/athletics_compare_view.h"
 #include "features/battle/battle_gateway.h"
 #include "features/common/screen.h"
@@ -280,20 +281,25 @@ void CrossVideoView::setPlayerData(const std::vector<Finalist>& entries, int sta
 }
 
 void CrossVideoView::setData(const std::vector<MatchVideo>& games) {
-    ListView& list = child<ListView>("List");
-    list.clear();
+    games_ = games;
+    // Only the rows in sight are made, however many games come.
+    auto& list = child<TableView>("List");
+    list.setOffset(0);
+    list.show(games_.size(), {this, [this](Node& row, size_t index) {
+                                  if (index < games_.size()) fillGame(row, games_[index]);
+                              }});
+}
+
+void CrossVideoView::fillGame(Node& row, const MatchVideo& game) {
     constexpr int lastTwoDigits = 100;
-    for (const MatchVideo& game : games) {
-        const bool leftWon =
-            games.size() > 1 ? game.win % lastTwoDigits == left_.index : left_.win <= right_.win;
-        Node& row = list.appendRow();
-        row.child<Label>("Text_left").setText(fullName(left_));
-        row.child<Label>("Text_right").setText(fullName(right_));
-        row.child<Sprite>("Image_left").setImage(leftWon ? "image.WIN" : "image.LOSE");
-        row.child<Sprite>("Image_right").setImage(leftWon ? "image.LOSE" : "image.WIN");
-        row.child<Label>("Text_result").setText(tr("RES_GG_21", fullName(leftWon ? left_ : right_)));
-        row.child("Button_replay").onTap(bind([this, id = game.frId] { replay(id); }));
-    }
+    const bool leftWon =
+        games_.size() > 1 ? game.win % lastTwoDigits == left_.index : left_.win <= right_.win;
+    row.child<Label>("Text_left").setText(fullName(left_));
+    row.child<Label>("Text_right").setText(fullName(right_));
+    row.child<Sprite>("Image_left").setImage(leftWon ? "image.WIN" : "image.LOSE");
+    row.child<Sprite>("Image_right").setImage(leftWon ? "image.LOSE" : "image.WIN");
+    row.child<Label>("Text_result").setText(tr("RES_GG_21", fullName(leftWon ? left_ : right_)));
+    row.child("Button_replay").onTap(bind([this, id = game.frId] { replay(id); }));
 }
 
 void CrossVideoView::replay(Id64 frId) {

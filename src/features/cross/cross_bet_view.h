@@ -90,8 +90,10 @@ public:
 
 private:
     void init() override;
+    void fillGame(Node& row, const MatchVideo& game);
     void replay(Id64 frId);
 
+    std::vector<MatchVideo> games_;
     Finalist left_;
     Finalist right_;
     bool cross2_ = false;
