@@ -3,9 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "cache/guild.h"
 #include "engine/base/utf8.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_proxy.h"
 #include "features/guild/guild_view.h"
@@ -64,19 +67,49 @@ void GuildSetView::confirm() {
 
 // The news.
 
+namespace {
+
+/// An entry's heading and body: the pieces before its first "#" and between that and the next.
+std::pair<std::string, std::string> newsOf(const std::string& entry) {
+    const size_t cut = entry.find('#');
+    if (cut == std::string::npos) return {entry, ""};
+    const size_t end = entry.find('#', cut + 1);
+    return {entry.substr(0, cut), entry.substr(cut + 1, end == std::string::npos ? end : end - cut - 1)};
+}
+
+void fillNews(Node& row, const std::pair<std::string, std::string>& news) {
+    row.child<Label>("Text_heading").setText(news.first);
+    row.child<Label>("Text_body").setText(news.second);
+    row.child("Text_body").setVisible(!news.second.empty());
+}
+
+}  // namespace
+
 void GuildNoticesView::setData() {
-    ListView& list = child<ListView>("List");
-    list.clear();
-    for (const std::string& entry : cache().Guild->getDongtaiMsg()) {
-        Node& row = list.appendRow();
-        const size_t cut = entry.find('#');
-        row.child<Label>("Text_heading").setText(entry.substr(0, cut));
-        std::string body = cut == std::string::npos ? "" : entry.substr(cut + 1);
-        body = body.substr(0, body.find('#'));
-        row.child<Label>("Text_body").setText(body);
-        row.child("Text_body").setVisible(!body.empty());
+    news_.clear();
+    for (const std::string& entry : cache().Guild->getDongtaiMsg()) news_.push_back(newsOf(entry));
+    // Only the rows in sight are made. Each is as tall as its body wraps to, measured once for each text
+    // on a row of its own.
+    auto& list = child<TableView>("List");
+    list.settle();
+    const float width = list.size().width - list.content().flow().pad.horizontal();
+    const Owned<> sample = layout().make("News");
+    std::map<std::pair<std::string, std::string>, float> measured;
+    std::vector<float> lengths;
+    lengths.reserve(news_.size());
+    for (const auto& news : news_) {
+        auto [length, fresh] = measured.try_emplace(news, 0.f);
+        if (fresh) {
+            fillNews(*sample, news);
+            length->second = sample->measure({.width = width}).height;
+        }
+        lengths.push_back(length->second);
     }
+    list.setLineLengths(std::move(lengths));
     list.setOffset(0);
+    list.show(news_.size(), {this, [this](Node& row, size_t index) {
+                                 if (index < news_.size()) fillNews(row, news_[index]);
+                             }});
 }
 
 void GuildNoticesView::onCloseSelfView() {

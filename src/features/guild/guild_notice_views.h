@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "frame/base_view.h"
 #include "message/guild.h"
 
@@ -40,6 +44,10 @@ public:
 
     void setData();
     void onCloseSelfView() override;
+
+private:
+    /// Each entry's heading and body.
+    std::vector<std::pair<std::string, std::string>> news_;
 };
 
 namespace _viewname {
