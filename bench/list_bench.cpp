@@ -13,14 +13,14 @@
 namespace gb::bench {
 namespace {
 
-std::string takeInOf(const Definition& definition) {
-    return fmt::format("{} {}, taking in a record of the largest over one of ten", definition.name(),
-                       definition.method);
+std::string takeInOf(const ListReply& reply) {
+    return fmt::format("{} {} on {}, taking in a record of the largest over one of ten",
+                       reply.definition->name(), reply.definition->method, reply.page);
 }
 
-std::string frameOf(const Definition& definition) {
-    return fmt::format("{} {}, a frame with the largest over one with ten", definition.name(),
-                       definition.method);
+std::string frameOf(const ListReply& reply) {
+    return fmt::format("{} {} on {}, a frame with the largest over one with ten", reply.definition->name(),
+                       reply.definition->method, reply.page);
 }
 
 /// What the client spends on a reply of that many records: taking it in, in milliseconds a record, and a
@@ -87,7 +87,7 @@ private:
 };
 
 /// Every reply and push of the catalogue that carries a list, with ten records in its lists and with the
-/// most that the wire allows, on the page that shows it.
+/// most that the wire allows, on each page that shows it.
 void largestReplies(benchmark::State& state) {
     constexpr size_t few = 10;
     const log::Sink previous = log::setSink([](log::Level, std::string_view) {});
@@ -96,8 +96,8 @@ void largestReplies(benchmark::State& state) {
         for (const ListReply& reply : listReplies()) {
             const Cost ten = line.measure(reply, few);
             const Cost largest = line.measure(reply, mostRecords);
-            state.counters[takeInOf(*reply.definition)] = largest.perRecord / ten.perRecord;
-            state.counters[frameOf(*reply.definition)] = largest.frame / ten.frame;
+            state.counters[takeInOf(reply)] = largest.perRecord / ten.perRecord;
+            state.counters[frameOf(reply)] = largest.frame / ten.frame;
         }
     }
     log::setSink(previous);
@@ -109,8 +109,8 @@ std::vector<Limit> listLimits() {
     constexpr double most = 2;
     std::vector<Limit> limits;
     for (const ListReply& reply : listReplies()) {
-        limits.push_back(Limit::counter("largestReplies", takeInOf(*reply.definition), most));
-        limits.push_back(Limit::counter("largestReplies", frameOf(*reply.definition), most));
+        limits.push_back(Limit::counter("largestReplies", takeInOf(reply), most));
+        limits.push_back(Limit::counter("largestReplies", frameOf(reply), most));
     }
     return limits;
 }

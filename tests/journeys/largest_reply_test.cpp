@@ -127,7 +127,7 @@ TEST_F(WorkingClock, TheIslandMapTakesInTheLargestIslandListAndKeepsTheHeartbeat
 }
 
 /// The replies and pushes that carry a list are dealt out among several tests, which run side by side.
-constexpr int shares = 8;
+constexpr int shares = 20;
 
 class LargestReplies : public WorkingClock, public testing::WithParamInterface<int> {
 protected:
@@ -148,7 +148,7 @@ protected:
     }
 };
 
-/// What a reply of the most records that the wire allows costs the client follows its size, on the page that
+/// What a reply of the most records that the wire allows costs the client follows its size, on each page that
 /// shows it. The frame that takes it in keeps the heartbeat, due every 10 s, within 12 s; and in the second
 /// after, which holds every screen's one-second step, a tap goes through within a second.
 TEST_P(LargestReplies, KeepTheHeartbeatAndLetATapThroughWithinASecond) {

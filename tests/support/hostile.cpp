@@ -1,5 +1,7 @@
 #include "support/hostile.h"
 
+#include <algorithm>
+
 namespace gb {
 namespace {
 
@@ -235,14 +237,14 @@ std::vector<ListReply> listReplies() {
     std::vector<ListReply> replies;
     for (const auto& [id, definition] : MsgDef().messages()) {
         if (isRequest(id) || !carriesList(*definition)) continue;
-        std::string_view page = "MAIN";
+        std::vector<std::string_view> pages;
         for (const Audience& audience : audiences()) {
-            if (id >= audience.first && id <= audience.last) {
-                page = audience.pages.front();
-                break;
-            }
+            if (id < audience.first || id > audience.last) continue;
+            for (const std::string_view page : audience.pages)
+                if (std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
         }
-        replies.push_back({definition, page});
+        if (pages.empty()) pages.push_back("MAIN");
+        for (const std::string_view page : pages) replies.push_back({definition, page});
     }
     return replies;
 }

@@ -70,13 +70,13 @@ struct Audience {
 
 std::span<const Audience> audiences();
 
-/// A reply or push that carries a list, and the page that shows it: the first of its audience, or the city.
+/// A reply or push that carries a list, and a page that shows it: one of its audiences', or the city.
 struct ListReply {
     const Definition* definition;
     std::string_view page;
 };
 
-/// Every reply and push of the catalogue that carries a list.
+/// Every reply and push of the catalogue that carries a list, once on each page that shows it.
 std::vector<ListReply> listReplies();
 
 }  // namespace gb
