@@ -440,6 +440,28 @@ TEST_F(DrawingTest, AnOutlineGrowsItsCharacterEvenlyOnAllSides) {
     }
 }
 
+TEST_F(DrawingTest, ATextFarWiderThanTheScreenShowsItsCharactersUpToBothEdgesEitherWayRound) {
+    const std::string text(400, 'W');
+    for (const float mirrored : {1.f, -1.f}) {
+        Label& label = place<Label>({0, 100}, text, TextStyle{.size = 20, .outline = 2});
+        label.setScale(mirrored, 1);
+        label.setPosition({mirrored * -3000, 100});
+        const Pixels picture = capture();
+        const auto inked = [&](float from, float to) {
+            int count = 0;
+            for (float x = from; x < to; ++x) {
+                const Vec2 pixel = renderer().toPixel({x, 110});
+                count += picture.at(int(pixel.x), int(pixel.y)) != colors::black;
+            }
+            return count;
+        };
+        EXPECT_GT(inked(0, 12), 0) << "at the left edge, mirrored " << (mirrored < 0);
+        EXPECT_GT(inked(628, 640), 0) << "at the right edge, mirrored " << (mirrored < 0);
+        label.removeFromParent();
+        frame();
+    }
+}
+
 TEST_F(DrawingTest, EveryInspectionCanFail) {
     const std::pair<const char*, std::function<void()>> faults[] = {
         {"lacks its picture",

@@ -52,6 +52,8 @@ public:
     /// False, with nothing to pop, when the area cannot be seen.
     bool pushClip(const Rect& world);
     void popClip() { clips_.pop_back(); }
+    /// What can be seen now, in design units.
+    const Rect& clip() const { return clips_.back(); }
     bool canSee(const Transform& transform, const Rect& local) const;
     /// Whether the rectangle, painted opaque, would hide all the screen: upright, over it all, and cut by
     /// no clip.

@@ -1,5 +1,8 @@
 #include "engine/text/label.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/render/sprite.h"
 #include "engine/text/fonts.h"
 
@@ -108,13 +111,21 @@ void Label::draw(DrawList& list, const DrawState& state) const {
 }
 
 void Label::drawCells(DrawList& list, const DrawState& state, bool outlines) const {
+    const auto [seenFrom, seenTo] = seenAcross(list, state.transform);
     float top = textBox().top();
     for (const TextLayout::Line& line : fitted_.lines) {
         const Rect box{{offsetIn(size().width, line.width, style_.align), top -= line.height},
                        {line.width, line.height}};
         if (fitted_.lines.size() > 1 && !list.canSee(state.transform, box)) continue;
-        for (size_t i = line.firstCell; i < line.endCell; ++i) {
+        // The cells of a line stand left to right, and a glyph reaches less than its size beyond its own.
+        const auto first = fitted_.cells.begin() + ptrdiff_t(line.firstCell);
+        const auto end = fitted_.cells.begin() + ptrdiff_t(line.endCell);
+        const auto seen = std::partition_point(first, end, [&](const TextLayout::Cell& cell) {
+            return box.left() + cell.x + cell.advance + cell.size + style_.outline < seenFrom;
+        });
+        for (size_t i = size_t(seen - fitted_.cells.begin()); i < line.endCell; ++i) {
             const TextLayout::Cell& cell = fitted_.cells[i];
+            if (box.left() + cell.x - cell.size - style_.outline > seenTo) break;
             const Vec2 middle{box.left() + cell.x, box.center().y};
             if (!cell.image) {
                 drawCell(list, state, cell, middle - Vec2{0, line.size * baselineDrop}, outlines);
@@ -124,6 +135,14 @@ void Label::drawCells(DrawList& list, const DrawState& state, bool outlines) con
             }
         }
     }
+}
+
+std::pair<float, float> Label::seenAcross(const DrawList& list, const Transform& map) const {
+    constexpr float everywhere = std::numeric_limits<float>::infinity();
+    // A turned or slanted text is drawn whole.
+    if (map.b != 0 || map.c != 0 || map.a == 0) return {-everywhere, everywhere};
+    const float left = (list.clip().left() - map.tx) / map.a, right = (list.clip().right() - map.tx) / map.a;
+    return std::minmax(left, right);
 }
 
 void Label::drawCell(DrawList& list, const DrawState& state, const TextLayout::Cell& cell, Vec2 pen,

@@ -58,6 +58,8 @@ private:
     const TextLayout& fitted() const;
     void textChanged();
     void drawCells(DrawList& list, const DrawState& state, bool outlines) const;
+    /// From where to where, in the label's own space, the clip lets its text be seen.
+    std::pair<float, float> seenAcross(const DrawList& list, const Transform& map) const;
     void drawCell(DrawList& list, const DrawState& state, const TextLayout::Cell& cell, Vec2 pen,
                   bool outline) const;
 
