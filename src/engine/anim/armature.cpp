@@ -1,5 +1,6 @@
 #include "engine/anim/armature.h"
 
+#include <cmath>
 #include <future>
 #include <numbers>
 
@@ -97,6 +98,36 @@ std::shared_ptr<const Skeleton> readSkeleton(const std::optional<std::string>& f
     return text && json::read(*text, *skeleton) ? skeleton : nullptr;
 }
 
+/// How far from the origin a clip may draw at any of its times. Between two keys a layer moves and scales
+/// evenly, so it lies no farther out nor grows larger than at one of them, and turning moves nothing
+/// farther from its origin: each layer maps a point at distance r from its own origin to within
+/// `shift + scale × r` of its parent's.
+float reachOf(const Clip& clip, const std::vector<const Image*>& pictures) {
+    struct Reach {
+        float shift = 0;
+        float scale = 1;
+    };
+    std::vector<Reach> reaches(clip.layers.size());
+    float reach = 0;
+    for (size_t i = 0; i < clip.layers.size(); ++i) {
+        const Layer& layer = clip.layers[i];
+        Reach own;
+        for (const Pose& key : layer.keys) {
+            own.shift = std::max(own.shift, std::hypot(key.x, key.y));
+            own.scale = std::max({own.scale, std::abs(key.scaleX), std::abs(key.scaleY)});
+        }
+        const Reach parent = layer.parent && size_t(*layer.parent) < i ? reaches[*layer.parent] : Reach{};
+        reaches[i] = {parent.shift + parent.scale * own.shift, parent.scale * own.scale};
+        if (!pictures[i]) continue;
+        const Size extent = pictures[i]->size;
+        const float corner =
+            std::hypot(std::max(std::abs(layer.anchor[0]), std::abs(1 - layer.anchor[0])) * extent.width,
+                       std::max(std::abs(layer.anchor[1]), std::abs(1 - layer.anchor[1])) * extent.height);
+        reach = std::max(reach, reaches[i].shift + reaches[i].scale * corner);
+    }
+    return reach;
+}
+
 }  // namespace
 
 Armature::Armature(std::shared_ptr<const Skeleton> skeleton) : skeleton_(std::move(skeleton)) {}
@@ -114,6 +145,7 @@ void Armature::play(int clip) {
     for (const Layer& layer : skeleton_->clip(clip).layers) {
         images_.push_back(layer.image.empty() ? nullptr : &images().get(layer.image));
     }
+    reach_ = reachOf(skeleton_->clip(clip), images_);
     if (!playing()) ticker_ = everyFrame([this](float seconds) { tick(seconds); });
 }
 
@@ -141,6 +173,9 @@ void Armature::tick(float seconds) {
 }
 
 void Armature::draw(DrawList& list, const DrawState& state) const {
+    if (std::isfinite(reach_) &&
+        !list.canSee(state.transform, {{-reach_, -reach_}, {2 * reach_, 2 * reach_}}))
+        return;
     static std::vector<DrawState> states;
     const std::vector<Layer>& layers = skeleton_->clip(clipIndex_).layers;
     states.assign(layers.size(), {.color = colors::clear});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 
 #include "engine/scene/node.h"
@@ -37,6 +38,8 @@ private:
 
     std::shared_ptr<const Skeleton> skeleton_;
     std::vector<const Image*> images_;
+    /// How far from its origin the clip may draw, at any time: beyond the screen by more, it draws nothing.
+    float reach_ = std::numeric_limits<float>::infinity();
     int clipIndex_ = -1;
     /// Counts the calls of `play`, so that a tick notices one made by its own callbacks.
     int plays_ = 0;
