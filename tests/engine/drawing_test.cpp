@@ -4,7 +4,9 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
+#include <functional>
 #include <set>
+#include <tuple>
 
 #include "engine/audio/audio.h"
 #include "engine/host/engine.h"
@@ -459,6 +461,59 @@ TEST_F(DrawingTest, ATextFarWiderThanTheScreenShowsItsCharactersUpToBothEdgesEit
         EXPECT_GT(inked(628, 640), 0) << "at the right edge, mirrored " << (mirrored < 0);
         label.removeFromParent();
         frame();
+    }
+}
+
+TEST_F(DrawingTest, AStillTextIsAddedAgainAsItWasAndAfterAnyChangeAsANewOneWouldBe) {
+    struct Change {
+        const char* what;
+        std::function<void(Node& box, Label& label)> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [](Node&, Label&) {}},
+        {"its text", [](Node&, Label& label) { label.setText("公会 news, 另一行"); }},
+        {"its colour", [](Node&, Label& label) { label.setTextColor(Color::hex(0xe04030)); }},
+        {"its style", [](Node&, Label& label) { label.setStyle({.size = 26, .align = Align::end}); }},
+        {"its place",
+         [](Node&, Label& label) {
+             label.setPosition({130, 150});
+         }},
+        {"its size",
+         [](Node&, Label& label) {
+             label.setSize({60, 40});
+         }},
+        {"its scale", [](Node&, Label& label) { label.setScale(1.5f); }},
+        {"its tint", [](Node&, Label& label) { label.setColor(Color::hex(0x40c060)); }},
+        {"its holder's opacity", [](Node& box, Label&) { box.setOpacity(100); }},
+        {"its clip",
+         [](Node& box, Label&) {
+             box.setSize({150, 960});
+         }},
+    };
+    // The corners that the frame draws after the change, when the label has drawn that many frames before.
+    const auto drawn = [&](const Change& change, int framesBefore) {
+        Node& box = place<Node>({0, 0});
+        box.setSize({640, 960});
+        box.setClips(true);
+        Label& label = box.add<Label>("公会动态 news of the guild",
+                                      TextStyle{.size = 20, .outline = 2, .align = Align::start});
+        label.setPosition({100, 100});
+        for (int i = 0; i < framesBefore; ++i) renderer().build(stage());
+        change.apply(box, label);
+        std::vector<std::tuple<float, float, uint32_t, float, float>> corners;
+        for (const Vertex& vertex : renderer().build(stage()).vertices()) {
+            const Color color = vertex.color;
+            corners.emplace_back(vertex.position.x, vertex.position.y,
+                                 uint32_t(color.r) << 24 | color.g << 16 | color.b << 8 | color.a,
+                                 vertex.uv.x, vertex.uv.y);
+        }
+        box.removeFromParent();
+        return corners;
+    };
+    for (const Change& change : changes) {
+        const auto fresh = drawn(change, 0);
+        EXPECT_FALSE(fresh.empty()) << change.what;
+        EXPECT_EQ(drawn(change, 2), fresh) << "after a change of " << change.what;
     }
 }
 

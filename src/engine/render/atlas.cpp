@@ -85,6 +85,7 @@ Texture::Texture(Texture& other, bool shared)
       shared(shared) {}
 
 Texture::~Texture() {
+    ++ended_;
     if (handle) SDL_DestroyTexture(handle);
 }
 

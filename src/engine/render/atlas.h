@@ -29,6 +29,13 @@ struct Texture {
     bool inLastFrame = true;
     /// For a page: the number of the frame that last drew from it or wrote to it.
     int64_t lastDrawn = 0;
+
+    /// How many textures have ended so far. While it stays, every texture that was drawn from still
+    /// holds what it held: pages only gain pictures, and one that is emptied becomes a new texture.
+    static uint64_t ended() { return ended_; }
+
+private:
+    static inline uint64_t ended_ = 0;
 };
 
 /// Where a picture lies on a texture.

@@ -200,18 +200,56 @@ void DrawList::addFan(Texture& texture, std::span<const Vertex> corners) {
         box = {std::min(box.left, pixel.x), std::min(box.top, pixel.y), std::max(box.right, pixel.x),
                std::max(box.bottom, pixel.y)};
     }
+    addPixels(texture, box, pixels);
+}
+
+void DrawList::addPixels(Texture& texture, const Box& box, std::span<const Vertex> pixels) {
     Open& batch = batchFor(texture, box);
     batch.cover(box);
     const int first = int(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), pixels.begin(), pixels.end());
     const size_t index = batch.indices.size();
-    batch.indices.resize(index + 3 * (corners.size() - 2));
+    batch.indices.resize(index + 3 * (pixels.size() - 2));
     int* out = &batch.indices[index];
-    for (int i = 2; i < int(corners.size()); ++i) {
+    for (int i = 2; i < int(pixels.size()); ++i) {
         *out++ = first;
         *out++ = first + i - 1;
         *out++ = first + i;
     }
+    if (recording_) {
+        recording_->fans_.push_back({&texture, box, uint32_t(pixels.size())});
+        recording_->pixels_.insert(recording_->pixels_.end(), pixels.begin(), pixels.end());
+    }
+}
+
+void DrawList::startRecording(Recording& into) {
+    into.fans_.clear();
+    into.pixels_.clear();
+    into.atlas_ = atlas_;
+    into.clip_ = clips_.back();
+    into.screen_ = screen_;
+    into.scale_ = scale_;
+    into.texturesEnded_ = Texture::ended();
+    into.whole_ = false;
+    recording_ = &into;
+}
+
+void DrawList::stopRecording() {
+    // A texture that ended meanwhile may have been drawn from before it did.
+    if (recording_) recording_->whole_ = recording_->texturesEnded_ == Texture::ended();
+    recording_ = nullptr;
+}
+
+bool DrawList::replay(const Recording& recording) {
+    if (!recording.whole_ || recording.texturesEnded_ != Texture::ended() || recording.atlas_ != atlas_ ||
+        recording.clip_ != clips_.back() || recording.screen_ != screen_ || recording.scale_ != scale_)
+        return false;
+    const Vertex* pixels = recording.pixels_.data();
+    for (const Recording::Fan& fan : recording.fans_) {
+        addPixels(*fan.texture, fan.box, {pixels, fan.corners});
+        pixels += fan.corners;
+    }
+    return true;
 }
 
 }  // namespace gb

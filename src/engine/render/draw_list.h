@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,15 @@ struct Vertex {
 /// place in the order changes no pixel. Pictures and glyphs on two pages then take two draw calls, not one a
 /// picture.
 class DrawList {
+    /// In pixels, y pointing down.
+    struct Box {
+        float left, top, right, bottom;
+
+        bool overlaps(const Box& other) const {
+            return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+        }
+    };
+
 public:
     struct Batch {
         Texture* texture;
@@ -70,20 +80,39 @@ public:
     /// A region that is plain white, for fills.
     Region white();
 
+    /// What a stretch of drawing added, as it was added, so that a later frame can add the same again
+    /// without working it out anew.
+    class Recording {
+    private:
+        friend class DrawList;
+        struct Fan {
+            Texture* texture;
+            Box box;
+            uint32_t corners;
+        };
+        std::vector<Fan> fans_;
+        std::vector<Vertex> pixels_;
+        /// What it was drawn in: the same calls draw the same there.
+        const Atlas* atlas_ = nullptr;
+        Rect clip_;
+        Size screen_;
+        float scale_ = 0;
+        uint64_t texturesEnded_ = 0;
+        bool whole_ = false;
+    };
+    /// Keeps what is drawn from now until `stopRecording`, in place of what `into` held.
+    void startRecording(Recording& into);
+    void stopRecording();
+    /// Adds again what was recorded, and tells whether it could: not in another clip, at another scale or
+    /// from another atlas, nor once a texture that it drew from may have ended.
+    bool replay(const Recording& recording);
+
     const std::vector<Vertex>& vertices() const { return vertices_; }
     /// Each counts from its batch's first vertex.
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
-    /// In pixels, y pointing down.
-    struct Box {
-        float left, top, right, bottom;
-
-        bool overlaps(const Box& other) const {
-            return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
-        }
-    };
     /// A batch while the frame is built: what it holds, and the boxes around it.
     struct Open {
         Texture* texture;
@@ -98,6 +127,8 @@ private:
 
     void clipAndAdd(Texture& texture, std::span<const Vertex> corners);
     void addFan(Texture& texture, std::span<const Vertex> corners);
+    /// Corners in pixels, with the box around them.
+    void addPixels(Texture& texture, const Box& box, std::span<const Vertex> pixels);
     Open& batchFor(Texture& texture, const Box& box);
 
     Atlas* atlas_ = nullptr;
@@ -112,6 +143,7 @@ private:
     size_t openCount_ = 0;
     /// Corners while they are clipped, a polygon's, and a fan's in pixels.
     std::vector<Vertex> scratch_[4];
+    Recording* recording_ = nullptr;
 };
 
 }  // namespace gb

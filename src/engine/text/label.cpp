@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/render/sprite.h"
 #include "engine/text/fonts.h"
@@ -61,9 +62,11 @@ void Label::setStyle(const TextStyle& style) {
 void Label::setTextColor(Color color) {
     style_.color = color;
     style_.bottomColor.reset();
+    ++look_;
 }
 
 void Label::textChanged() {
+    ++look_;
     fittedTo_.reset();
     measured_.reset();
     contentChanged();
@@ -106,8 +109,17 @@ bool Label::overflows() const {
 
 void Label::draw(DrawList& list, const DrawState& state) const {
     if (!list.canSee(state.transform, textBox())) return;
+    const Drawn drawn{state.transform, state.color, state.grey, size(), look_};
+    if (recorded_ == drawn && list.replay(recording_)) return;
+    // What stood still for a frame is kept; what moves on every frame is only drawn.
+    const bool keeps = std::exchange(last_, drawn) == drawn;
+    if (keeps) {
+        recorded_ = drawn;
+        list.startRecording(recording_);
+    }
     if (style_.outline > 0) drawCells(list, state, true);
     drawCells(list, state, false);
+    if (keeps) list.stopRecording();
 }
 
 void Label::drawCells(DrawList& list, const DrawState& state, bool outlines) const {

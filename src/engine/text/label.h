@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/draw_list.h"
 #include "engine/scene/placement.h"
 #include "engine/text/text_layout.h"
 
@@ -70,6 +71,22 @@ private:
     mutable std::optional<Size> fittedTo_;
     mutable std::optional<Size> measured_;
     mutable std::optional<float> measuredAt_;
+
+    /// Where and how a frame drew the text: one that stands still is added again as it was.
+    struct Drawn {
+        Transform transform;
+        Color color;
+        bool grey = false;
+        Size size;
+        uint64_t look = 0;
+
+        bool operator==(const Drawn&) const = default;
+    };
+    /// Counts the changes of the text and of its style.
+    uint64_t look_ = 0;
+    mutable std::optional<Drawn> last_;
+    mutable std::optional<Drawn> recorded_;
+    mutable DrawList::Recording recording_;
 };
 
 /// A number drawn from a strip of digit pictures. Characters that the strip lacks are left out.
