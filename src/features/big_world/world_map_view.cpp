@@ -464,6 +464,7 @@ void DWorldMainView::setGridItemMsg(Entry& entry, Cell cell) {
     // What stands nearer the bottom of the screen stands in front.
     entry.item->setZOrder(-(cell.x + cell.y));
     entry.item->setName(fmt::format("Grid_{}", found->first));
+    entry.plate = entry.item->find<Node>("Plate");
 }
 
 Owned<> DWorldMainView::makePlate(const std::string& name, const std::string& guild, Color color) const {
@@ -754,7 +755,7 @@ void DWorldMainView::hideFlight(Flight& flight) {
 bool DWorldMainView::coversAPlate(const Node& plate) const {
     const Rect bounds = plate.worldBounds();
     return std::ranges::any_of(window_, [&bounds](const std::pair<const Cell, Entry>& cell) {
-        const Node* named = cell.second.item ? cell.second.item->find<Node>("Plate") : nullptr;
+        const Node* named = cell.second.item ? cell.second.plate : nullptr;
         return named && !bounds.intersection(named->worldBounds()).empty();
     });
 }

@@ -55,6 +55,8 @@ private:
         Sprite* ground = nullptr;
         std::optional<WorldGrid> record;
         Node* item = nullptr;
+        /// The item's name plate, if it has one.
+        Node* plate = nullptr;
         bool kept = false;
     };
     /// A march keeps flying by the clock wherever the view is; its vehicle and line are made only while its
