@@ -89,6 +89,12 @@ void Sprite::draw(DrawList& list, const DrawState& state) const {
 }
 
 void Shape::addPolygon(std::vector<Vec2> corners, Color fill) {
+    if (corners.empty()) return;
+    if (polygons_.empty()) lowest_ = highest_ = corners.front();
+    for (const Vec2 corner : corners) {
+        lowest_ = {std::min(lowest_.x, corner.x), std::min(lowest_.y, corner.y)};
+        highest_ = {std::max(highest_.x, corner.x), std::max(highest_.y, corner.y)};
+    }
     polygons_.push_back({std::move(corners), fill});
 }
 
@@ -100,6 +106,9 @@ void Shape::addLine(Vec2 from, Vec2 to, float width, Color color) {
 }
 
 void Shape::draw(DrawList& list, const DrawState& state) const {
+    // A line across the map is mostly out of sight.
+    const Vec2 extent = highest_ - lowest_;
+    if (polygons_.empty() || !list.canSee(state.transform, {lowest_, {extent.x, extent.y}})) return;
     for (const Polygon& polygon : polygons_) {
         list.polygon(list.white(), state.transform, {{}, {1, 1}}, polygon.corners,
                      {polygon.fill * state.color});

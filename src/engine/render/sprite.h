@@ -63,6 +63,8 @@ private:
     };
 
     std::vector<Polygon> polygons_;
+    /// Around all the corners.
+    Vec2 lowest_, highest_;
 };
 
 }  // namespace gb
