@@ -345,6 +345,7 @@ void DWorldMainView::getArray(PanelPoint corner) {
             continue;
         }
         if (it->second.item) it->second.item->removeFromParent();
+        itemPlates_.reset();
         it->second.ground->setVisible(false);
         pool_.push_back(it->second.ground);
         it = window_.erase(it);
@@ -445,6 +446,7 @@ void DWorldMainView::setGridMsg() {
 }
 
 void DWorldMainView::setGridItemMsg(Entry& entry, Cell cell) {
+    itemPlates_.reset();
     if (entry.item) entry.item->removeFromParent();
     entry.item = nullptr;
     entry.record.reset();
@@ -572,6 +574,7 @@ void DWorldMainView::updateBirth(const MoveBaseReply& reply) {
     if (auto left = window_.find({reply.birthX, reply.birthY}); left != window_.end() && left->second.item) {
         left->second.item->removeFromParent();
         left->second.item = nullptr;
+        itemPlates_.reset();
     }
 }
 
@@ -753,11 +756,21 @@ void DWorldMainView::hideFlight(Flight& flight) {
 }
 
 bool DWorldMainView::coversAPlate(const Node& plate) const {
-    const Rect bounds = plate.worldBounds();
-    return std::ranges::any_of(window_, [&bounds](const std::pair<const Cell, Entry>& cell) {
-        const Node* named = cell.second.item ? cell.second.plate : nullptr;
-        return named && !bounds.intersection(named->worldBounds()).empty();
-    });
+    const Transform toMap = panel_->toWorldTransform().inverse();
+    const auto onMap = [&toMap](const Node& node) {
+        return (toMap * node.toWorldTransform()).bounds({{}, node.size()});
+    };
+    if (!itemPlates_) {
+        itemPlates_.emplace();
+        for (const auto& [cell, entry] : window_) {
+            if (!entry.item || !entry.plate) continue;
+            entry.plate->settle();
+            itemPlates_->push_back(onMap(*entry.plate));
+        }
+    }
+    const Rect bounds = onMap(plate);
+    return std::ranges::any_of(*itemPlates_,
+                               [&bounds](const Rect& item) { return !bounds.intersection(item).empty(); });
 }
 
 void DWorldMainView::drawOwnMarch() {

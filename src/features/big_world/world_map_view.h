@@ -143,6 +143,8 @@ private:
     Vec2 offsetAtStart_;
     bool farDrag_ = false;
     bool filled_ = false;
+    /// The plates of the window's items, in the map's own space, gathered again once the items change.
+    mutable std::optional<std::vector<Rect>> itemPlates_;
     std::map<std::string, Flight> others_;
     std::optional<Flight> own_;
     std::optional<double> remaining_;
