@@ -464,6 +464,18 @@ TEST_F(DrawingTest, ATextFarWiderThanTheScreenShowsItsCharactersUpToBothEdgesEit
     }
 }
 
+/// The corners of a frame, as the renderer would send them.
+std::vector<std::tuple<float, float, uint32_t, float, float>> cornersOf(const DrawList& list) {
+    std::vector<std::tuple<float, float, uint32_t, float, float>> corners;
+    for (const Vertex& vertex : list.vertices()) {
+        const Color color = vertex.color;
+        corners.emplace_back(vertex.position.x, vertex.position.y,
+                             uint32_t(color.r) << 24 | color.g << 16 | color.b << 8 | color.a, vertex.uv.x,
+                             vertex.uv.y);
+    }
+    return corners;
+}
+
 TEST_F(DrawingTest, AStillTextIsAddedAgainAsItWasAndAfterAnyChangeAsANewOneWouldBe) {
     struct Change {
         const char* what;
@@ -500,13 +512,54 @@ TEST_F(DrawingTest, AStillTextIsAddedAgainAsItWasAndAfterAnyChangeAsANewOneWould
         label.setPosition({100, 100});
         for (int i = 0; i < framesBefore; ++i) renderer().build(stage());
         change.apply(box, label);
-        std::vector<std::tuple<float, float, uint32_t, float, float>> corners;
-        for (const Vertex& vertex : renderer().build(stage()).vertices()) {
-            const Color color = vertex.color;
-            corners.emplace_back(vertex.position.x, vertex.position.y,
-                                 uint32_t(color.r) << 24 | color.g << 16 | color.b << 8 | color.a,
-                                 vertex.uv.x, vertex.uv.y);
-        }
+        const auto corners = cornersOf(renderer().build(stage()));
+        box.removeFromParent();
+        return corners;
+    };
+    for (const Change& change : changes) {
+        const auto fresh = drawn(change, 0);
+        EXPECT_FALSE(fresh.empty()) << change.what;
+        EXPECT_EQ(drawn(change, 2), fresh) << "after a change of " << change.what;
+    }
+}
+
+TEST_F(DrawingTest, AStillShapeIsAddedAgainAsItWasAndAfterAnyChangeAsANewOneWouldBe) {
+    struct Change {
+        const char* what;
+        std::function<void(Node& box, Shape& shape)> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [](Node&, Shape&) {}},
+        {"a line more",
+         [](Node&, Shape& shape) {
+             shape.addLine({20, 300}, {400, 500}, 6, {0, 0, 255});
+         }},
+        {"its lines",
+         [](Node&, Shape& shape) {
+             shape.clear();
+             shape.addLine({10, 10}, {300, 40}, 4, {255, 95, 3});
+         }},
+        {"its place",
+         [](Node&, Shape& shape) {
+             shape.setPosition({130, 150});
+         }},
+        {"its tint", [](Node&, Shape& shape) { shape.setColor(Color::hex(0x40c060)); }},
+        {"its holder's opacity", [](Node& box, Shape&) { box.setOpacity(100); }},
+        {"its clip",
+         [](Node& box, Shape&) {
+             box.setSize({150, 960});
+         }},
+    };
+    const auto drawn = [&](const Change& change, int framesBefore) {
+        Node& box = place<Node>({0, 0});
+        box.setSize({640, 960});
+        box.setClips(true);
+        Shape& shape = box.add<Shape>();
+        shape.addLine({40, 60}, {600, 700}, 4, {0, 0, 255});
+        shape.addPolygon({{300, 100}, {400, 100}, {350, 180}}, {250, 200, 40});
+        for (int i = 0; i < framesBefore; ++i) renderer().build(stage());
+        change.apply(box, shape);
+        const auto corners = cornersOf(renderer().build(stage()));
         box.removeFromParent();
         return corners;
     };

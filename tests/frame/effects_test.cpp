@@ -3,6 +3,7 @@
 #include "cache/preferences.h"
 #include "conf/effect.h"
 #include "engine/audio/audio.h"
+#include "engine/render/renderer.h"
 #include "engine/text/label.h"
 #include "engine/ui/panel.h"
 #include "frame/bone_load_mgr.h"
@@ -236,6 +237,44 @@ TEST_F(Effects, AMarchsVehicleFliesAlongTheMapsDiagonals) {
         EXPECT_GT(up ? -behind.y : behind.y, 0)
             << "clip " << clip << " trails at " << behind.x << ", " << behind.y;
     }
+}
+
+TEST_F(Effects, VehiclesThatSetOutTogetherOrApartEachShowTheirOwnMoment) {
+    // Three set out together, one of them the other way, and one later; each is drawn at its own moment.
+    constexpr int vehicles = 404864;
+    Panel& scene = blank();
+    const Vec2 places[] = {{160, 240}, {480, 240}, {160, 720}, {480, 720}};
+    const auto setOut = [&](int clip, Vec2 at) {
+        scene.adopt(mgr().BoneLoad->loadArmature(vehicles, clip)).setPosition(at);
+    };
+    setOut(0, places[0]);
+    setOut(0, places[1]);
+    setOut(1, places[3]);
+    run(0.3);
+    setOut(0, places[2]);
+    run(0.2);
+    // The corners that each drew, from its own place, in order.
+    std::array<std::vector<std::pair<float, float>>, std::size(places)> drawn;
+    const DrawList& list = renderer().build(stage());
+    const auto pixelOf = [&](Vec2 point) {
+        return Vec2{point.x, screenSize().height - point.y} * list.scale();
+    };
+    for (const Vertex& vertex : list.vertices()) {
+        size_t nearest = 0;
+        for (size_t i = 1; i < std::size(places); ++i) {
+            if ((vertex.position - pixelOf(places[i])).length() <
+                (vertex.position - pixelOf(places[nearest])).length())
+                nearest = i;
+        }
+        const Vec2 from = vertex.position - pixelOf(places[nearest]);
+        if (from.length() > 250 * list.scale()) continue;  // the ground
+        drawn[nearest].emplace_back(std::round(from.x * 100) / 100, std::round(from.y * 100) / 100);
+    }
+    for (auto& corners : drawn) std::ranges::sort(corners);
+    ASSERT_FALSE(drawn[0].empty());
+    EXPECT_EQ(drawn[1], drawn[0]) << "two that set out together";
+    EXPECT_NE(drawn[2], drawn[0]) << "one that set out later";
+    EXPECT_NE(drawn[3], drawn[0]) << "one that flies the other way";
 }
 
 using EffectSheets = Effects;

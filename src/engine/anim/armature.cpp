@@ -1,5 +1,6 @@
 #include "engine/anim/armature.h"
 
+#include <array>
 #include <cmath>
 #include <future>
 #include <numbers>
@@ -128,6 +129,58 @@ float reachOf(const Clip& clip, const std::vector<const Image*>& pictures) {
     return reach;
 }
 
+/// A layer at one time of its clip, before its parent moves and tints it.
+struct LayerPose {
+    bool shown = false;
+    Transform transform;
+    Color tint;
+};
+
+/// The poses of the clips drawn last, at the times they were drawn at. Armatures that began one clip
+/// together, such as the vehicles of one reply or the flags of one map, stand in step: the first of
+/// them to be drawn works the poses out and the others take them.
+class Samples {
+public:
+    const std::vector<LayerPose>& of(const std::shared_ptr<const Skeleton>& skeleton, int clip, float time) {
+        for (const Sample& sample : kept_) {
+            if (sample.clip == clip && sample.time == time && !sample.skeleton.owner_before(skeleton) &&
+                !skeleton.owner_before(sample.skeleton))
+                return sample.poses;
+        }
+        Sample& sample = kept_[next_];
+        next_ = (next_ + 1) % kept_.size();
+        sample.skeleton = skeleton;
+        sample.clip = clip;
+        sample.time = time;
+        const std::vector<Layer>& layers = skeleton->clip(clip).layers;
+        sample.poses.resize(layers.size());
+        for (size_t i = 0; i < layers.size(); ++i) {
+            const auto pose = layers[i].poseAt(time);
+            sample.poses[i] = !pose ? LayerPose{}
+                                    : LayerPose{true,
+                                                pose->transform(),
+                                                {layers[i].color[0], layers[i].color[1], layers[i].color[2],
+                                                 uint8_t(std::clamp(pose->alpha, 0.f, 1.f) * 255)}};
+        }
+        return sample.poses;
+    }
+
+private:
+    struct Sample {
+        /// Compared by what owns it: a skeleton that has gone leaves its place taken until the sample goes,
+        /// so another loaded later is never taken for it.
+        std::weak_ptr<const Skeleton> skeleton;
+        int clip = 0;
+        float time = 0;
+        std::vector<LayerPose> poses;
+    };
+
+    std::array<Sample, 16> kept_;
+    size_t next_ = 0;
+};
+
+Samples samples;
+
 }  // namespace
 
 Armature::Armature(std::shared_ptr<const Skeleton> skeleton) : skeleton_(std::move(skeleton)) {}
@@ -178,15 +231,14 @@ void Armature::draw(DrawList& list, const DrawState& state) const {
         return;
     static std::vector<DrawState> states;
     const std::vector<Layer>& layers = skeleton_->clip(clipIndex_).layers;
+    const std::vector<LayerPose>& poses = samples.of(skeleton_, clipIndex_, time_);
     states.assign(layers.size(), {.color = colors::clear});
     for (size_t i = 0; i < layers.size(); ++i) {
         const Layer& layer = layers[i];
         const DrawState& parent = layer.parent && size_t(*layer.parent) < i ? states[*layer.parent] : state;
-        const auto pose = parent.color.a ? layer.poseAt(time_) : std::nullopt;
-        if (!pose) continue;
-        const Color tint{layer.color[0], layer.color[1], layer.color[2],
-                         uint8_t(std::clamp(pose->alpha, 0.f, 1.f) * 255)};
-        states[i] = {parent.transform * pose->transform(), parent.color * tint, parent.grey};
+        const LayerPose& pose = poses[i];
+        if (!parent.color.a || !pose.shown) continue;
+        states[i] = {parent.transform * pose.transform, parent.color * pose.tint, parent.grey};
         if (!images_[i] || states[i].color.a == 0) continue;
         const Size extent = images_[i]->size;
         drawImage(list, states[i], *images_[i],

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -144,6 +146,30 @@ private:
     /// Corners while they are clipped, a polygon's, and a fan's in pixels.
     std::vector<Vertex> scratch_[4];
     Recording* recording_ = nullptr;
+};
+
+/// What a node added to the last frame that it stood still in. `Look` says where and how it was drawn: while
+/// it stays the same, the same is added again without being worked out. It keeps a frame only after the
+/// node has stood still for one, so that what moves on every frame costs no more than it did.
+template <class Look>
+class StillDrawing {
+public:
+    template <class Draw>
+    void draw(DrawList& list, const Look& look, Draw&& draw) {
+        if (recorded_ == look && list.replay(recording_)) return;
+        const bool keeps = std::exchange(last_, look) == look;
+        if (keeps) {
+            recorded_ = look;
+            list.startRecording(recording_);
+        }
+        draw();
+        if (keeps) list.stopRecording();
+    }
+
+private:
+    std::optional<Look> last_;
+    std::optional<Look> recorded_;
+    DrawList::Recording recording_;
 };
 
 }  // namespace gb

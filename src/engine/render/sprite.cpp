@@ -96,6 +96,7 @@ void Shape::addPolygon(std::vector<Vec2> corners, Color fill) {
         highest_ = {std::max(highest_.x, corner.x), std::max(highest_.y, corner.y)};
     }
     polygons_.push_back({std::move(corners), fill});
+    ++look_;
 }
 
 void Shape::addLine(Vec2 from, Vec2 to, float width, Color color) {
@@ -109,10 +110,13 @@ void Shape::draw(DrawList& list, const DrawState& state) const {
     // A line across the map is mostly out of sight.
     const Vec2 extent = highest_ - lowest_;
     if (polygons_.empty() || !list.canSee(state.transform, {lowest_, {extent.x, extent.y}})) return;
-    for (const Polygon& polygon : polygons_) {
-        list.polygon(list.white(), state.transform, {{}, {1, 1}}, polygon.corners,
-                     {polygon.fill * state.color});
-    }
+    const Region white = list.white();
+    still_.draw(list, {state.transform, state.color, white.texture, look_}, [&] {
+        for (const Polygon& polygon : polygons_) {
+            list.polygon(list.white(), state.transform, {{}, {1, 1}}, polygon.corners,
+                         {polygon.fill * state.color});
+        }
+    });
 }
 
 }  // namespace gb

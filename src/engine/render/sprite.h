@@ -50,7 +50,10 @@ public:
     /// `corners` must be convex.
     void addPolygon(std::vector<Vec2> corners, Color fill);
     void addLine(Vec2 from, Vec2 to, float width, Color color);
-    void clear() { polygons_.clear(); }
+    void clear() {
+        polygons_.clear();
+        ++look_;
+    }
 
 protected:
     Node* copy() const override { return new Shape(*this); }
@@ -65,6 +68,20 @@ private:
     std::vector<Polygon> polygons_;
     /// Around all the corners.
     Vec2 lowest_, highest_;
+
+    /// Where and how a frame drew the shape: one that stands still is added again as it was.
+    struct Drawn {
+        Transform transform;
+        Color color;
+        /// The page whose white it filled with, which follows what was drawn before it.
+        const Texture* page = nullptr;
+        uint64_t look = 0;
+
+        bool operator==(const Drawn&) const = default;
+    };
+    /// Counts the changes of the polygons.
+    uint64_t look_ = 0;
+    mutable StillDrawing<Drawn> still_;
 };
 
 }  // namespace gb

@@ -109,17 +109,10 @@ bool Label::overflows() const {
 
 void Label::draw(DrawList& list, const DrawState& state) const {
     if (!list.canSee(state.transform, textBox())) return;
-    const Drawn drawn{state.transform, state.color, state.grey, size(), look_};
-    if (recorded_ == drawn && list.replay(recording_)) return;
-    // What stood still for a frame is kept; what moves on every frame is only drawn.
-    const bool keeps = std::exchange(last_, drawn) == drawn;
-    if (keeps) {
-        recorded_ = drawn;
-        list.startRecording(recording_);
-    }
-    if (style_.outline > 0) drawCells(list, state, true);
-    drawCells(list, state, false);
-    if (keeps) list.stopRecording();
+    still_.draw(list, {state.transform, state.color, state.grey, size(), look_}, [&] {
+        if (style_.outline > 0) drawCells(list, state, true);
+        drawCells(list, state, false);
+    });
 }
 
 void Label::drawCells(DrawList& list, const DrawState& state, bool outlines) const {

@@ -84,9 +84,7 @@ private:
     };
     /// Counts the changes of the text and of its style.
     uint64_t look_ = 0;
-    mutable std::optional<Drawn> last_;
-    mutable std::optional<Drawn> recorded_;
-    mutable DrawList::Recording recording_;
+    mutable StillDrawing<Drawn> still_;
 };
 
 /// A number drawn from a strip of digit pictures. Characters that the strip lacks are left out.
