@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <set>
+#include <span>
 #include <tuple>
 
 #include "engine/audio/audio.h"
@@ -36,6 +37,41 @@ protected:
         node.setAnchor({0, 0});
         node.setPosition(position);
         return node;
+    }
+
+    /// A change to a node drawn in a clipping box, or to the box.
+    template <class T>
+    struct Change {
+        const char* what;
+        std::function<void(Node& box, T& node)> apply;
+    };
+
+    /// After each change, a node that had stood still for two frames draws the same corners as one made
+    /// just then. `make` adds the node to the box.
+    template <class T>
+    void expectStillDrawnAsNew(const std::function<T&(Node& box)>& make, std::span<const Change<T>> changes) {
+        const auto drawn = [&](const Change<T>& change, int framesBefore) {
+            Node& box = place<Node>({0, 0});
+            box.setSize({640, 960});
+            box.setClips(true);
+            T& node = make(box);
+            for (int i = 0; i < framesBefore; ++i) renderer().build(stage());
+            change.apply(box, node);
+            std::vector<std::tuple<float, float, uint32_t, float, float>> corners;
+            for (const Vertex& vertex : renderer().build(stage()).vertices()) {
+                const Color color = vertex.color;
+                corners.emplace_back(vertex.position.x, vertex.position.y,
+                                     uint32_t(color.r) << 24 | color.g << 16 | color.b << 8 | color.a,
+                                     vertex.uv.x, vertex.uv.y);
+            }
+            box.removeFromParent();
+            return corners;
+        };
+        for (const Change<T>& change : changes) {
+            const auto fresh = drawn(change, 0);
+            EXPECT_FALSE(fresh.empty()) << change.what;
+            EXPECT_EQ(drawn(change, 2), fresh) << "after a change of " << change.what;
+        }
     }
 
     void writePicture(const std::string& name, Color color) {
@@ -464,24 +500,8 @@ TEST_F(DrawingTest, ATextFarWiderThanTheScreenShowsItsCharactersUpToBothEdgesEit
     }
 }
 
-/// The corners of a frame, as the renderer would send them.
-std::vector<std::tuple<float, float, uint32_t, float, float>> cornersOf(const DrawList& list) {
-    std::vector<std::tuple<float, float, uint32_t, float, float>> corners;
-    for (const Vertex& vertex : list.vertices()) {
-        const Color color = vertex.color;
-        corners.emplace_back(vertex.position.x, vertex.position.y,
-                             uint32_t(color.r) << 24 | color.g << 16 | color.b << 8 | color.a, vertex.uv.x,
-                             vertex.uv.y);
-    }
-    return corners;
-}
-
 TEST_F(DrawingTest, AStillTextIsAddedAgainAsItWasAndAfterAnyChangeAsANewOneWouldBe) {
-    struct Change {
-        const char* what;
-        std::function<void(Node& box, Label& label)> apply;
-    };
-    const Change changes[] = {
+    const Change<Label> changes[] = {
         {"nothing", [](Node&, Label&) {}},
         {"its text", [](Node&, Label& label) { label.setText("公会 news, 另一行"); }},
         {"its colour", [](Node&, Label& label) { label.setTextColor(Color::hex(0xe04030)); }},
@@ -502,33 +522,18 @@ TEST_F(DrawingTest, AStillTextIsAddedAgainAsItWasAndAfterAnyChangeAsANewOneWould
              box.setSize({150, 960});
          }},
     };
-    // The corners that the frame draws after the change, when the label has drawn that many frames before.
-    const auto drawn = [&](const Change& change, int framesBefore) {
-        Node& box = place<Node>({0, 0});
-        box.setSize({640, 960});
-        box.setClips(true);
-        Label& label = box.add<Label>("公会动态 news of the guild",
-                                      TextStyle{.size = 20, .outline = 2, .align = Align::start});
-        label.setPosition({100, 100});
-        for (int i = 0; i < framesBefore; ++i) renderer().build(stage());
-        change.apply(box, label);
-        const auto corners = cornersOf(renderer().build(stage()));
-        box.removeFromParent();
-        return corners;
-    };
-    for (const Change& change : changes) {
-        const auto fresh = drawn(change, 0);
-        EXPECT_FALSE(fresh.empty()) << change.what;
-        EXPECT_EQ(drawn(change, 2), fresh) << "after a change of " << change.what;
-    }
+    expectStillDrawnAsNew<Label>(
+        [](Node& box) -> Label& {
+            Label& label = box.add<Label>("公会动态 news of the guild",
+                                          TextStyle{.size = 20, .outline = 2, .align = Align::start});
+            label.setPosition({100, 100});
+            return label;
+        },
+        changes);
 }
 
 TEST_F(DrawingTest, AStillShapeIsAddedAgainAsItWasAndAfterAnyChangeAsANewOneWouldBe) {
-    struct Change {
-        const char* what;
-        std::function<void(Node& box, Shape& shape)> apply;
-    };
-    const Change changes[] = {
+    const Change<Shape> changes[] = {
         {"nothing", [](Node&, Shape&) {}},
         {"a line more",
          [](Node&, Shape& shape) {
@@ -550,24 +555,14 @@ TEST_F(DrawingTest, AStillShapeIsAddedAgainAsItWasAndAfterAnyChangeAsANewOneWoul
              box.setSize({150, 960});
          }},
     };
-    const auto drawn = [&](const Change& change, int framesBefore) {
-        Node& box = place<Node>({0, 0});
-        box.setSize({640, 960});
-        box.setClips(true);
-        Shape& shape = box.add<Shape>();
-        shape.addLine({40, 60}, {600, 700}, 4, {0, 0, 255});
-        shape.addPolygon({{300, 100}, {400, 100}, {350, 180}}, {250, 200, 40});
-        for (int i = 0; i < framesBefore; ++i) renderer().build(stage());
-        change.apply(box, shape);
-        const auto corners = cornersOf(renderer().build(stage()));
-        box.removeFromParent();
-        return corners;
-    };
-    for (const Change& change : changes) {
-        const auto fresh = drawn(change, 0);
-        EXPECT_FALSE(fresh.empty()) << change.what;
-        EXPECT_EQ(drawn(change, 2), fresh) << "after a change of " << change.what;
-    }
+    expectStillDrawnAsNew<Shape>(
+        [](Node& box) -> Shape& {
+            Shape& shape = box.add<Shape>();
+            shape.addLine({40, 60}, {600, 700}, 4, {0, 0, 255});
+            shape.addPolygon({{300, 100}, {400, 100}, {350, 180}}, {250, 200, 40});
+            return shape;
+        },
+        changes);
 }
 
 TEST_F(DrawingTest, EveryInspectionCanFail) {
