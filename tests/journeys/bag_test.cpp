@@ -421,34 +421,26 @@ TEST_F(BagJourney, RewardsReplaceWhatAnOpenPopUpShowsUnlessTheyWaitForItToClose)
     EXPECT_EQ(find("GetItemView/Button_again"), nullptr);
 }
 
-TEST_F(BagJourney, ARewardsNameKeepsItsAmountOnItsLineOrGivesTheAmountALineOfItsOwn) {
+TEST_F(BagJourney, ARewardsNameKeepsItsAmountOnItsLineHoweverLongTheyAre) {
     constexpr int adventurersChest = 221023006, gold = 221051001, potion = 221011021, shard = 221085601;
-    constexpr float usualSize = 20, smallestSize = 18;
     loginAs("veteran");
-    struct Case {
-        RewardEntry entry;
-        size_t lines;
-    };
-    // The potion's name and amount fit on one line in a full row, not in the narrower columns of three.
-    const std::vector<Case> cases{
-        {{adventurersChest, 2}, 1}, {{gold, 30000}, 1}, {{shard, 100000}, 2}, {{potion, 5}, 1}};
+    const std::vector<RewardEntry> cases{
+        {adventurersChest, 2}, {gold, 1000000}, {shard, 100000}, {potion, 5}};
+    // In a full row, and in the narrower columns of three.
     for (size_t count : {size_t(3), cases.size()}) {
-        std::vector<RewardEntry> entries;
-        for (size_t i = 0; i < count; ++i) entries.push_back(cases[i].entry);
-        showClaimedRewards(entries);
+        showClaimedRewards(std::vector(cases.begin(), cases.begin() + std::ptrdiff_t(count)));
         settle();
         look(fmt::format("GetItemView-names-{}", count));
         const auto& cells = node("GetItemView/Cells").children();
         ASSERT_EQ(cells.size(), count);
         for (size_t i = 0; i < count; ++i) {
             const auto& name = cells[i]->child<Label>("Text_name");
-            const std::string item = conf().Item->getName(cases[i].entry.mId);
-            const std::string amount = fmt::format("x{}", cases[i].entry.amount);
-            SCOPED_TRACE(item + amount);
-            EXPECT_EQ(name.text(), cases[i].lines == 1 ? item + amount : item + '\n' + amount);
-            const float height = name.textBox().size.height, line = name.style().lineHeight;
-            EXPECT_GE(height, float(cases[i].lines) * smallestSize * line - 0.5f) << "no smaller than 18";
-            EXPECT_LE(height, float(cases[i].lines) * usualSize * line + 0.5f) << "and on no more lines";
+            const std::string label = itemLabel(conf().Item->getName(cases[i].mId), cases[i].amount);
+            SCOPED_TRACE(label);
+            EXPECT_EQ(name.text(), label);
+            EXPECT_LE(name.textBox().size.height, name.style().size * name.style().lineHeight + 0.5f)
+                << "one line";
+            EXPECT_FALSE(name.overflows());
         }
         tap("GetItemView/Button_sure");
     }

@@ -164,15 +164,12 @@ TEST_F(ShopJourney, SigningInPaysOnceADay) {
     look("sign-in");
     EXPECT_EQ(text("SignInView/btn_login_get"), tr("HSUI_DESC1"));
 
-    // Every reward reads its name, "x" and its amount, at 18 or more and inside its day's card: on one line
-    // where that fits the cell, else with the amount below a whole name. Today's cells are wider than the
-    // next days'.
+    // Every reward reads its name, "x" and its amount on one line, which shrinks to fit inside its day's
+    // card, long names too.
     constexpr int adventurersChest = 221023006, gold = 221051001, materialsChest = 221023007,
                   bigPotion = 221011004;
-    const std::map<int, size_t> linesOf{
-        {adventurersChest, 1}, {gold, 1}, {materialsChest, 2}, {bigPotion, 2}};
+    const std::set<int> named{adventurersChest, gold, materialsChest, bigPotion};
     std::set<int> seen;
-    constexpr float smallestSize = 18;
     std::vector<Node*> days{&node("SignInView/Today")};
     for (Node* row : node<ListView>("SignInView/List").content().children()) days.push_back(row);
     for (Node* day : days) {
@@ -181,27 +178,22 @@ TEST_F(ShopJourney, SigningInPaysOnceADay) {
             const auto* cell = dynamic_cast<const ItemCell*>(shown);
             if (!cell) continue;
             const auto& caption = cell->child<Label>("Text_caption");
-            const std::string name = conf().Item->getName(cell->itemId());
             SCOPED_TRACE(caption.text());
-            ASSERT_TRUE(caption.text().starts_with(name));
-            const std::string amount = caption.text().substr(name.size());
-            const size_t lines = amount.starts_with('\n') ? 2 : 1;
-            EXPECT_TRUE(amount.size() > lines && amount[lines - 1] == 'x' &&
-                        std::ranges::all_of(amount.substr(lines), [](char c) { return std::isdigit(c); }));
+            EXPECT_EQ(caption.text(), itemLabel(conf().Item->getName(cell->itemId()), cell->amount()));
+            EXPECT_GT(cell->amount(), 0);
             EXPECT_TRUE(cell->child<Label>("Text_corner").text().empty()) << "the amount once";
-            if (const auto known = linesOf.find(cell->itemId()); known != linesOf.end()) {
-                EXPECT_EQ(lines, known->second);
-                seen.insert(cell->itemId());
-            }
+            if (named.contains(cell->itemId())) seen.insert(cell->itemId());
             const Rect ink = caption.toWorldTransform().bounds(caption.textBox());
-            EXPECT_GE(ink.size.height, float(lines) * smallestSize * caption.style().lineHeight - 0.5f);
+            EXPECT_LE(ink.size.height, caption.style().size * caption.style().lineHeight + 0.5f)
+                << "one line";
+            EXPECT_FALSE(caption.overflows());
             EXPECT_TRUE(ink.left() >= card.left() && ink.right() <= card.right() &&
                         ink.bottom() >= card.bottom())
                 << "inside its card";
             EXPECT_LE(ink.top(), cell->worldBounds().bottom()) << "below its icon";
         }
     }
-    EXPECT_EQ(seen.size(), linesOf.size());
+    EXPECT_EQ(seen, named);
 
     tap("SignInView/btn_login_get");
     view(PACKGETITEM);

@@ -46,11 +46,6 @@ public:
         cell_.child("Image_crit").setVisible(entry.bj > 0);
     }
 
-    /// Once the cell has its width: the name and its amount stay on one line where they fit there at the
-    /// smallest size that a name shrinks to, else the amount takes a line of its own below. Neither is ever
-    /// broken in two.
-    void fitName() { fitNameAndAmount(cell_.child<Label>("Text_name"), name_, amount_); }
-
 private:
     static std::string nameOf(const RewardEntry& entry) {
         std::string name = conf().Item->getName(entry.mId, entry.isGene ? nullptr : &entry.propertys);
@@ -68,9 +63,8 @@ private:
         if (model) cell_.child<Sprite>("Image_figure").setImage(fmt::format("res/cards/{}.png", *model));
     }
 
+    /// The name and its amount stay together on one line, which shrinks to fit.
     void setName(const std::string& name, const std::string& amount, int quality) {
-        name_ = name;
-        amount_ = amount;
         cell_.child<Label>("Text_name").setText(name + amount);
         cell_.child<Label>("Text_name").setTextColor(COLOR[quality]);
         cell_.child<Stars>("Stars").setCount(quality);
@@ -84,8 +78,6 @@ private:
     }
 
     Node& cell_;
-    std::string name_;
-    std::string amount_;
 };
 
 }  // namespace
@@ -113,7 +105,6 @@ void GetItemView::setData(const std::vector<RewardEntry>& rewards, bool countInN
     child("Background").setWidth(rewards.size() < columns ? narrowWidth : wideWidth);
 
     const size_t seats = rewards.size() > 2 * columns ? mostShown : rewards.size();
-    std::vector<GetItemPanle> filled;
     for (size_t seat = 0; seat < seats; ++seat) {
         const size_t index = seat < 2 * columns ? seat : thirdRowOrder[seat % columns];
         if (index >= rewards.size()) {
@@ -121,11 +112,9 @@ void GetItemView::setData(const std::vector<RewardEntry>& rewards, bool countInN
             continue;
         }
         Node& cell = cells.adopt(layout().make("Reward"));
-        filled.emplace_back(cell).setData(rewards[index], countInName);
+        GetItemPanle(cell).setData(rewards[index], countInName);
         cell.child("Line").setVisible(rewards.size() == 1);
     }
-    settle();
-    for (GetItemPanle& cell : filled) cell.fitName();
 }
 
 void GetItemView::setButtonVisible(bool show) {

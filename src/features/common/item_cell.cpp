@@ -1,5 +1,7 @@
 #include "features/common/item_cell.h"
 
+#include <fmt/core.h>
+
 #include "cache/items.h"
 #include "conf/conf_mgr.h"
 #include "conf/item.h"
@@ -16,13 +18,17 @@ constexpr float usualSide = 96;
 constexpr float captionHeight = 28;
 constexpr float captionLineHeight = 24;
 
-std::string cornerOf(const ItemRecord& item) {
+/// What the corner of a held card, piece of equipment or rune shows.
+std::string levelOf(const ItemRecord& item) {
     switch (conf().Item->getType(item.mId).value_or(0)) {
         case pack_type::SPRITE: return tr("ITEM_LEVEL", ConfMgr::getLv(item.propertys));
         case pack_type::EQUIPMENT: return tr("ITEM_LEVEL", ConfMgr::getItemQhLV(item.propertys));
-        case pack_type::RUNE: return tr("ITEM_LEVEL", item.propertys.get(item_property::runeLevel));
-        default: return item.amount > 0 ? G_transFormMoney_w(item.amount) : "";
+        default: return tr("ITEM_LEVEL", item.propertys.get(item_property::runeLevel));
     }
+}
+
+std::optional<ItemAmount> amountShownOf(const Attributes& attributes) {
+    return attributes.choice<ItemAmount>("amount", {"label", "corner", "both"});
 }
 
 }  // namespace
@@ -31,7 +37,15 @@ int qualityOf(int mId) {
     return std::clamp(conf().Item->getItemQuality(mId).value_or(1), 1, bestQuality);
 }
 
-ItemCell::ItemCell(float side, bool caption, bool tips) : tips_(tips) {
+std::string itemLabel(std::string_view name, int64_t amount) {
+    return fmt::format("{}x{}", name, amount);
+}
+
+ItemCell::ItemCell(float side, bool caption, bool tips)
+    : ItemCell(side, caption, tips, caption ? ItemAmount::label : ItemAmount::corner) {}
+
+ItemCell::ItemCell(float side, bool caption, bool tips, ItemAmount amountShown)
+    : tips_(tips), amountShown_(amountShown) {
     setAnchor({0.5, 0.5});
     setSize({side, side});
     adopt(layouts().make("ItemCell", "Frame"));
@@ -45,8 +59,14 @@ void ItemCell::makeRoomForTwoLines() {
     frame.adopt(layouts().make("ItemCell", "TwoLineCaption")).setVisible(shown);
 }
 
+bool ItemCell::hasCaption() const {
+    return child("Text_caption").visible();
+}
+
 void ItemCell::setPicture(std::string_view icon, int quality, std::string_view name) {
     mId_ = 0;
+    amount_ = 0;
+    itemName_ = name;
     child<Sprite>("Frame").setImage(assetAt("btn.FRAME", std::clamp(quality, 1, bestQuality)));
     child<Sprite>("Image_icon").setImage(icon);
     child<Sprite>("Image_ultimate").setImage({});
@@ -64,9 +84,10 @@ void ItemCell::setItem(int mId, int64_t amount, const PropertyMap* propertys) {
     setPicture(items.getItemSrcbymid(mId, propertys).value_or(""), qualityOf(mId),
                items.getName(mId, propertys));
     mId_ = mId;
+    amount_ = std::max<int64_t>(amount, 0);
     if (const int grade = column(items.getItemConf(mId), &ItemRow::zhuan).value_or(0); grade > 0)
         child<Sprite>("Image_ultimate").setImage(assetAt("icon.ZHUANFRAME", grade));
-    if (amount > 0) setCorner(G_transFormMoney_w(amount));
+    showAmount();
     if (tips_)
         onTap({this, [this] {
                    if (mId_) G_openItem(mId_);
@@ -74,8 +95,32 @@ void ItemCell::setItem(int mId, int64_t amount, const PropertyMap* propertys) {
 }
 
 void ItemCell::setRecord(const ItemRecord& item) {
-    setItem(item.mId, 0, &item.propertys);
-    setCorner(cornerOf(item));
+    switch (conf().Item->getType(item.mId).value_or(0)) {
+        case pack_type::SPRITE:
+        case pack_type::EQUIPMENT:
+        case pack_type::RUNE:
+            setItem(item.mId, 0, &item.propertys);
+            setCorner(levelOf(item));
+            break;
+        default: setItem(item.mId, item.amount, &item.propertys);
+    }
+}
+
+void ItemCell::setItemName(std::string_view name) {
+    itemName_ = name;
+    showAmount();
+}
+
+void ItemCell::setAmountShown(ItemAmount shown) {
+    amountShown_ = shown;
+    if (mId_) showAmount();
+}
+
+void ItemCell::showAmount() {
+    const bool inLabel = amount_ > 0 && amountShown_ != ItemAmount::corner;
+    const bool inCorner = amount_ > 0 && amountShown_ != ItemAmount::label;
+    child<Label>("Text_caption").setText(inLabel ? itemLabel(itemName_, amount_) : itemName_);
+    setCorner(inCorner ? G_transFormMoney_w(amount_) : "");
 }
 
 void ItemCell::setCorner(std::string_view text) {
@@ -102,7 +147,9 @@ ItemCell& RewardRow::addReward(int mId, int64_t amount, const PropertyMap* prope
     const Size room{side_ + aside, side_ + below};
     Node& seat = add();
     seat.setSize(room);
-    ItemCell& cell = seat.add<ItemCell>(side_, captionLines_ > 0, tips_);
+    const bool caption = captionLines_ > 0;
+    ItemCell& cell = seat.add<ItemCell>(
+        side_, caption, tips_, amountShown_.value_or(caption ? ItemAmount::label : ItemAmount::corner));
     if (captionLines_ > 1) cell.makeRoomForTwoLines();
     cell.setName("Cell");
     cell.setPosition({room.width / 2, below + side_ / 2});
@@ -120,14 +167,16 @@ void Stars::setCount(int count) {
 
 void defineItemKinds() {
     layouts().define("ItemCell", [](const Attributes& attributes) {
-        return makeNode<ItemCell>(usualSide, attributes.flag("caption").value_or(false),
-                                  attributes.flag("tips").value_or(true));
+        const bool caption = attributes.flag("caption").value_or(false);
+        return makeNode<ItemCell>(
+            usualSide, caption, attributes.flag("tips").value_or(true),
+            amountShownOf(attributes).value_or(caption ? ItemAmount::label : ItemAmount::corner));
     });
     layouts().define("RewardRow", [](const Attributes& attributes) {
         const bool caption = attributes.flag("caption").value_or(false);
         auto row = makeNode<RewardRow>(attributes.number("cell").value_or(usualSide),
                                        caption ? int(attributes.number("captionLines").value_or(1)) : 0,
-                                       attributes.flag("tips").value_or(true));
+                                       attributes.flag("tips").value_or(true), amountShownOf(attributes));
         row->setFlow({.direction = Flow::Direction::row, .gap = {8, 8}, .justify = Flow::Justify::center});
         configurePanel(*row, attributes);
         return row;

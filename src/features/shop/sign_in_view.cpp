@@ -39,17 +39,11 @@ void SignInView::dataChanged(const SignInStateReply& state) {
     setAwardState(state.awardState);
     auto& list = child<ListView>("List");
     list.clear();
-    std::vector<Node*> days{&child("Today")};
     for (int offset = 1; offset <= previewedDays; ++offset) {
         Node& row = list.appendRow();
         row.child<Label>("Text_day").setText(nameOfDay(offset));
         fillDay(row, offset);
-        days.push_back(&row);
     }
-    // Each caption keeps to one line or not by the width that its cell has been given.
-    settle();
-    for (int offset = 0; offset <= previewedDays; ++offset)
-        fitRewardCaptions(days[size_t(offset)]->child<RewardRow>("Prizes"), awardsOf(offset));
 }
 
 std::span<const Reward> SignInView::awardsOf(int offset) const {

@@ -1,0 +1,136 @@
+// Every screen that shows items writes each one's amount where that screen's rule has it: in the label below
+// the icon, after the name and an "x", in the corner, in both, or nowhere. One table holds every screen and
+// its rule, a block for each group of features; the test opens each screen as the veteran and reads every
+// item cell in sight.
+
+#include "features/common/item_cell.h"
+#include "veteran.h"
+
+namespace gb {
+namespace {
+
+enum class Shows {
+    /// "名字x数量" below, nothing in the corner.
+    label,
+    /// The amount, or a held card's level, in the corner; the name alone below, if anything.
+    corner,
+    /// The label below, and the amount in the corner as well.
+    both,
+    /// The name alone below, and no amount anywhere.
+    nameAlone,
+};
+
+struct CellsOnAScreen {
+    /// A route of the tour named by its screen alone, `{"BagView"}`, or a way of its own.
+    bench::Route route;
+    /// The part of the screen whose cells follow the rule; empty for all of it.
+    std::string_view within;
+    Shows rule;
+};
+
+// clang-format off
+/// A block for each group of features.
+const std::array<std::vector<CellsOnAScreen>, 4>& screensWithItems() {
+    static const std::array<std::vector<CellsOnAScreen>, 4> blocks = {{
+        // The bag, the shop, the profile, the city, the guide and the daily tasks.
+        {
+            {{"PackView"}, "", Shows::corner},
+            {{"SignInView"}, "", Shows::label},
+        },
+        // Battles and their results, the lineup, the campaign and the other fights against the game, the cards
+        // and their growth, equipment, runes and crafting.
+        {
+        },
+        // The guild, friends, chat and mail, the arena, the tournament and the camp, the cross-server contests and
+        // the world map.
+        {
+        },
+        // The islands, the activity hubs, the recharge rewards and rankings, the lotteries and games of chance.
+        {
+        },
+    }};
+    return blocks;
+}
+// clang-format on
+
+std::string describe(const ItemCell& cell) {
+    const auto* caption = cell.find<Label>("Text_caption");
+    const auto* corner = cell.find<Label>("Text_corner");
+    return fmt::format("{} (item {}, amount {}): caption \"{}\"{}, corner \"{}\"", cell.path(), cell.itemId(),
+                       cell.amount(), caption ? caption->text() : "", cell.hasCaption() ? "" : " hidden",
+                       corner ? corner->text() : "");
+}
+
+/// Why the cell breaks the rule, or nothing when it keeps it.
+std::optional<std::string> breaks(const ItemCell& cell, Shows rule) {
+    const std::string caption = cell.hasCaption() ? cell.child<Label>("Text_caption").text() : "";
+    const std::string corner = cell.child<Label>("Text_corner").text();
+    const std::string label = itemLabel(cell.itemName(), cell.amount());
+    const bool labelled = cell.amount() > 0 && caption == label;
+    switch (rule) {
+        case Shows::label:
+            if (!labelled) return "its label is not the name, \"x\" and the amount";
+            if (!corner.empty()) return "it has something in its corner";
+            break;
+        case Shows::corner:
+            if (corner.empty()) return "its corner is empty";
+            if (cell.amount() > 0 && caption == label) return "its label repeats the amount";
+            break;
+        case Shows::both:
+            if (!labelled) return "its label is not the name, \"x\" and the amount";
+            if (corner.empty()) return "its corner is empty";
+            break;
+        case Shows::nameAlone:
+            if (!corner.empty()) return "it has something in its corner";
+            if (cell.hasCaption() && caption != cell.itemName()) return "its label is not the name alone";
+            break;
+    }
+    return std::nullopt;
+}
+
+void collectCells(Node& node, const Rect& sight, std::vector<const ItemCell*>& cells) {
+    if (!node.visible()) return;
+    if (const auto* cell = dynamic_cast<const ItemCell*>(&node); cell && cell->itemId()) {
+        if (sight.contains(cell->worldBounds().center())) cells.push_back(cell);
+    }
+    for (Node* child : node.children()) collectCells(*child, sight, cells);
+}
+
+/// The screens of one block of the table.
+class ItemCells : public testing::WithParamInterface<size_t>, public bench::Veteran {
+protected:
+    /// The tour's way to a screen that the table names alone.
+    static const bench::Route& routeOf(const CellsOnAScreen& screen) {
+        if (!screen.route.taps.empty()) return screen.route;
+        for (const bench::Route& route : bench::tour())
+            if (route.screen == screen.route.screen) return route;
+        throw std::runtime_error(fmt::format("The tour does not reach {}", screen.route.screen));
+    }
+};
+
+TEST_P(ItemCells, ShowEachAmountWhereTheirScreensRuleHasIt) {
+    const auto& screens = screensWithItems()[GetParam()];
+    if (screens.empty()) GTEST_SKIP() << "no screen listed yet";
+    for (const CellsOnAScreen& screen : screens) {
+        const bench::Route& route = routeOf(screen);
+        SCOPED_TRACE(fmt::format("{} {}", route.screen, screen.within));
+        startAfresh();
+        open(route);
+        settle();
+        Node& shown = node(route.screen);
+        Node& part = screen.within.empty() ? shown : shown.child(screen.within);
+        std::vector<const ItemCell*> cells;
+        collectCells(part, {{}, stage().scene()->size()}, cells);
+        EXPECT_FALSE(cells.empty()) << "no item cell in sight";
+        for (const ItemCell* cell : cells) {
+            if (const auto fault = breaks(*cell, screen.rule))
+                ADD_FAILURE() << describe(*cell) << ": " << *fault;
+        }
+        returnToCity();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ItemCells, testing::Range(size_t(0), screensWithItems().size()));
+
+}  // namespace
+}  // namespace gb
