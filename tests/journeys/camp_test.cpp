@@ -57,9 +57,16 @@ TEST_F(Camp, JoiningLeadsToTheMainScreenWhereThreeInspiresCanBeBought) {
     joinAndEnter();
     look("camp-main");
     const Rect crawl = node("CampMain/Panel_crawl").worldBounds();
-    EXPECT_TRUE(node("CampMain/Panel_crawl/Text_none").shown());
-    EXPECT_NEAR(node("CampMain/Panel_crawl/Text_none").worldBounds().center().y, crawl.center().y, 1)
-        << "with no records yet, their absence is told in the middle of the feed";
+    const auto& none = node<Label>("CampMain/Panel_crawl/Text_none");
+    EXPECT_TRUE(none.shown());
+    // With no records yet, their absence is told at the feed's top left, in nine tenths of its width.
+    const Rect told = none.worldBounds();
+    EXPECT_NEAR(told.left(), crawl.left(), 1);
+    EXPECT_NEAR(told.top(), crawl.top(), 1);
+    EXPECT_NEAR(told.size.width, 0.9f * crawl.size.width, 1);
+    const Rect inked = none.textBox();
+    EXPECT_NEAR(inked.left(), 0, 1) << "its words start at its left";
+    EXPECT_NEAR(inked.top(), none.size().height, 4) << "and at its top";
     EXPECT_FALSE(isOpen(_viewname::CAMP_FIRSTR));
     for (int inspire = 1; inspire <= 3; ++inspire) {
         tap("CampMain/Button_guwu");

@@ -395,7 +395,7 @@ void CampMain::repeatWord() {
     Node& panel = child("Panel_crawl");
     // The first crawl starts as the page is being filled: the hidden list still shares the room.
     settle();
-    // With nothing to tell, the feed says so in its middle, and looks again a little later.
+    // With nothing to tell, the feed says so at its top left, and looks again a little later.
     panel.child("Text_none").setVisible(allnoice_.empty());
     if (allnoice_.empty()) {
         crawl_ = after(emptyCrawlSeconds, [this] { repeatWord(); });
