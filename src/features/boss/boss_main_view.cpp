@@ -4,6 +4,7 @@
 #include "cache/player.h"
 #include "conf/sys.h"
 #include "engine/base/random.h"
+#include "engine/scene/placement.h"
 #include "features/battle/battle_gateway.h"
 #include "features/boss/boss_dialogs.h"
 #include "features/boss/boss_proxy.h"
@@ -126,7 +127,12 @@ void BossMainView::showNote(const BossAttack& attack) {
                   {tr("RES_GG_71")},
                   {std::to_string(attack.damage), gold},
                   {tr("RES_GG_72")}});
-    note.setPosition({float(rng().between(-300, 50)), float(rng().between(-300, 50))});
+    // From the middle of the screen, y up, the bubble's bottom left corner goes from 300 left and down to 50
+    // right and up: it stays on the screen and rises over the boss, below the clocks.
+    Placement place = note.placement() ? *note.placement() : Placement{};
+    place.x.low = Length{float(rng().between(-300, 50))};
+    place.y.low = Length{float(rng().between(-300, 50))};
+    note.setPlacement(std::make_shared<Placement>(place));
     note.setVisible(true);
     note.run(act::sequence({act::moveBy(1.5, {0, 100}), act::removeSelf()}));
 }
