@@ -1,3 +1,5 @@
+#include <set>
+
 #include "cache/adventure.h"
 #include "cache/boss.h"
 #include "cache/day_fuben.h"
@@ -220,12 +222,33 @@ TEST_F(Modes, TheWorldBossComesOutOnTimeAndIsInspiredAndAttackedAutomatically) {
     EXPECT_EQ(text("BossGuReward/Rewards"), fmt::format("{}x100000{}x8000", conf().Item->getName(goldItem),
                                                         conf().Item->getName(badgesItem)))
         << "each gift by its name and its whole amount";
-    // A gift of more than four would stand beyond the screen's edges, either side of the window.
-    BossInspireReply wideGift{.inspirePercent = 5};
-    for (int i = 1; i <= 9; ++i) wideGift.inspireAwards.push_back({.mId = goldItem, .amount = i});
-    edit([&](dev::Role& role) { role.push(wideGift); });
-    settle();
-    EXPECT_EQ(node("BossGuReward/Rewards").children().size(), 4u);
+    // Every gift is kept, on as many lines as it takes, each within the window and the window within the
+    // screen.
+    const auto giveGifts = [&](int count) {
+        BossInspireReply gift{.inspirePercent = 5};
+        for (int i = 1; i <= count; ++i) gift.inspireAwards.push_back({.mId = goldItem, .amount = i});
+        edit([&](dev::Role& role) { role.push(gift); });
+        settle();
+        const Rect screen = node("BossGuReward").worldBounds(),
+                   window = node("BossGuReward/Dialog").worldBounds();
+        EXPECT_GE(window.bottom(), screen.bottom());
+        EXPECT_LE(window.top(), screen.top());
+        const auto& cells = node("BossGuReward/Rewards").children();
+        for (const Node* cell : cells) {
+            const Rect seat = cell->worldBounds();
+            EXPECT_TRUE(window.contains(seat.origin) &&
+                        window.contains(seat.origin + Vec2{seat.size.width, seat.size.height}))
+                << count << " gifts";
+        }
+        return cells.size();
+    };
+    EXPECT_EQ(giveGifts(9), 9u);
+    const auto& cells = node("BossGuReward/Rewards").children();
+    EXPECT_LE(cells[0]->worldBounds().right(), cells[1]->worldBounds().left()) << "no two gifts overlap";
+    look("boss-inspire-gifts");
+    const size_t kept = giveGifts(200);
+    EXPECT_GT(kept, 9u) << "a gift is dropped only when the screen has no more room";
+    EXPECT_LT(kept, 200u);
     tap("Button_sure");
     EXPECT_EQ(text("Text_inspire"), "5%");
 
@@ -289,6 +312,43 @@ TEST_F(Modes, TheRecentAttacksOnTheWorldBossShowOneANoteASecond) {
     EXPECT_EQ(showing(), (std::vector{false, false, true}));
     run(1);
     EXPECT_EQ(showing(), (std::vector{false, false, false}));
+}
+
+TEST_F(Modes, TheNotesOfTheAttacksRiseFromAboutTheScreensMiddleClearOfTheBarsAboveTheBoss) {
+    loginAs("veteran");
+    command("boss up");
+    enterFromHub("Tile_8");
+    BossStateReply state = *cache().Boss->getData();
+    state.curHpPercent = std::max(state.curHpPercent, 1);
+    constexpr int attacks = 12;
+    state.recentFightList.clear();
+    for (int i = 1; i <= attacks; ++i) state.recentFightList.push_back({fmt::format("攻者{}", i), 100 * i});
+    edit([&](dev::Role& role) { role.push(state); });
+    const Rect screen = node("BossMainView").worldBounds();
+    const Vec2 middle = screen.center();
+    const Rect timeLeft = node("BossMainView/Panel_end").worldBounds();
+    ASSERT_TRUE(node("BossMainView/Panel_end").shown());
+    std::set<const Node*> placed;
+    // Each note shows a second after the last and rises for a second and a half.
+    for (double seconds = 0; seconds < attacks + 2; seconds += frameSeconds) {
+        frame();
+        if (std::abs(seconds - 4) < frameSeconds / 2) look("boss-attack-notes");
+        for (const Node* note : node("BossMainView/Notes").children()) {
+            if (!note->shown()) continue;
+            const Rect bubble = note->worldBounds();
+            // A note may have risen for a frame when it is first seen.
+            if (placed.insert(note).second) {
+                EXPECT_GE(bubble.left() - middle.x, -300 - 1);
+                EXPECT_LE(bubble.left() - middle.x, 50 + 1);
+                EXPECT_GE(bubble.bottom() - middle.y, -300 - 1);
+                EXPECT_LE(bubble.bottom() - middle.y, 50 + 4);
+            }
+            EXPECT_GE(bubble.left(), screen.left());
+            EXPECT_LE(bubble.right(), screen.right());
+            EXPECT_LT(bubble.top(), timeLeft.bottom()) << "the notes keep clear of the clocks above the boss";
+        }
+    }
+    EXPECT_GE(placed.size(), size_t(attacks));
 }
 
 TEST_F(Modes, ALateAnswerToThePollDoesNotReopenTheWorldBoss) {

@@ -66,10 +66,22 @@ void BossGuReward::init() {
 }
 
 void BossGuReward::setData(const std::vector<RewardInfo>& items) {
-    // The row stands centred in the window, and four of its cells are as many as fit across the screen: the
-    // others would stand beyond its edges.
-    constexpr size_t inSight = 4;
-    fillRewardCells(child<RewardRow>("Rewards"), std::span(items).first(std::min(items.size(), inSight)));
+    // The gifts stand centred in lines of as many as fit across the window, and the window grows a line for
+    // each further few, for as long as the screen has room: only what would stand beyond its edges is left
+    // out.
+    auto& row = child<RewardRow>("Rewards");
+    const auto perLine = size_t(std::max(row.flow().columns, 1));
+    const std::span gifts(items);
+    fillRewardCells(row, gifts.first(std::min(gifts.size(), perLine)));
+    settle();
+    if (gifts.size() > perLine) {
+        // The ribbon of the title stands above the window, and a little of the screen is left around it.
+        constexpr float margin = 96;
+        const float spare = size().height - margin - child("Dialog").size().height;
+        const float pitch = row.children().front()->size().height + row.flow().gap.y;
+        const size_t lines = 1 + size_t(std::max(spare / pitch, 0.f));
+        fillRewardCells(row, gifts.first(std::min(gifts.size(), lines * perLine)));
+    }
 }
 
 void BossRewardView::init() {
