@@ -1,9 +1,12 @@
+#include <set>
+
 #include "cache/copy.h"
 #include "cache/fight.h"
 #include "cache/player.h"
 #include "conf/campaign/copy.h"
 #include "conf/item.h"
 #include "devserver/battle/battle.h"
+#include "engine/text/label.h"
 #include "engine/ui/scroll_view.h"
 #include "features/bag/pack_view.h"
 #include "features/battle/fight_mgr.h"
@@ -101,6 +104,45 @@ TEST_F(Campaign, TheMapOpensAtTheFurthestChapterAndKeepsOnlyThePiecesInSight) {
     EXPECT_EQ(cache().Copy->curHardLevel, campaign::elite.id);
     tap("Chapter_1");
     EXPECT_EQ(text("ChapterView/Text_stars"), "0/15");
+}
+
+TEST_F(Campaign, ABubbleGivesEachLineItsWholeWidth) {
+    // The bubbles of both sides: the tail points right from the left column, and left from the right one.
+    for (const int stageId : {200203, 200204}) {
+        loginAt(stageId);
+        std::set<std::string> lines;
+        for (int chapter = 2001; conf().Copy->getChapterInfo(chapter); ++chapter) {
+            for (int position = 1; position <= 10; ++position) {
+                const StageRow* stage = conf().Copy->getFbInfo(chapter * 100 + position);
+                if (stage) lines.insert(stage->speak.begin(), stage->speak.end());
+            }
+        }
+        ASSERT_GT(lines.size(), 10u);
+        openChapter(2);
+        run(0.5);
+        const int position = stageId % 100;
+        auto& speech = node<Label>(fmt::format("Stage_{}/Text_speech", position));
+        const Rect bubble = node(fmt::format("Stage_{}/Bubble", position)).worldBounds();
+        const float lineHeight = speech.style().size * speech.style().lineHeight;
+        for (const std::string& line : lines) {
+            speech.setText(line);
+            speech.settle();
+            TextStyle oneLine = speech.style();
+            oneLine.wraps = oneLine.shrinks = false;
+            const float width = Label(line, oneLine).textBox().size.width;
+            const Rect box = speech.toWorldTransform().bounds(speech.textBox());
+            EXPECT_TRUE(box.left() > bubble.left() && box.right() < bubble.right() &&
+                        box.bottom() > bubble.bottom() && box.top() < bubble.top())
+                << line;
+            // A line that would leave a sixth of the bubble free stands on one line of its own.
+            if (width <= bubble.size.width * 5 / 6) {
+                EXPECT_LT(speech.textBox().size.height, 1.5f * lineHeight) << stageId << " " << line;
+            }
+        }
+        speech.setText(*std::ranges::max_element(lines, {}, &std::string::size));
+        look(fmt::format("campaign-bubble-{}", position));
+        quit();
+    }
 }
 
 TEST_F(Campaign, AChapterShowsItsStagesAndPaysItsChestOnce) {

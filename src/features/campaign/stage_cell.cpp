@@ -51,8 +51,7 @@ StageCell::StageCell(const Layout& layout, int position)
 
     const bool onTheLeft = isOnTheLeft(position);
     bubble_.setPosition(feet + Vec2{onTheLeft ? bubbleOffset.x : -bubbleOffset.x, bubbleOffset.y});
-    bubble_.adopt(layout.make("Bubble"));
-    child<Sprite>("Bubble").setImage(onTheLeft ? "image.speech_left" : "image.speech_right");
+    bubble_.adopt(layout.make(onTheLeft ? "Bubble_left" : "Bubble_right"));
 
     const bool isBoss = position == bossPosition;
     child<Sprite>("Image_chest").setImage(isBoss ? "icon.boss_chest" : "icon.stage_chest");
