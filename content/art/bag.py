@@ -37,9 +37,6 @@ chip("bag.crit", "暴击", "red")
 chip("image.LUCKY_STAR_DOUBLE.2", "双倍", "orange")
 icon("image.LUCKY_STAR_DOUBLE.1", "card", "gold", glyph=2, shining=True)
 
-for amount in range(2, 11):
-    word_art(f"font.LUCKY.{amount - 1}", f"x{amount}", 32)
-
 word_art("bag.rewards", "获得物品", 34)
 word_art("font.GONGXIHUODE", "恭喜获得", 34)
 word_art("bag.stamina", "恢复体力", 34)

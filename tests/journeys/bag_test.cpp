@@ -434,13 +434,58 @@ TEST_F(BagJourney, ARewardsNameKeepsItsAmountOnItsLineHoweverLongTheyAre) {
         const auto& cells = node("GetItemView/Cells").children();
         ASSERT_EQ(cells.size(), count);
         for (size_t i = 0; i < count; ++i) {
-            const auto& name = cells[i]->child<Label>("Text_name");
+            const auto& name = cells[i]->child<Label>("Cell/Text_caption");
             const std::string label = itemLabel(conf().Item->getName(cases[i].mId), cases[i].amount);
             SCOPED_TRACE(label);
             EXPECT_EQ(name.text(), label);
             EXPECT_LE(name.textBox().size.height, name.style().size * name.style().lineHeight + 0.5f)
                 << "one line";
             EXPECT_FALSE(name.overflows());
+        }
+        tap("GetItemView/Button_sure");
+    }
+}
+
+TEST_F(BagJourney, ARewardsCellWritesItsAmountAfterItsNameOrInItsBadgeByItsKind) {
+    constexpr int shard = 221085601;
+    loginAs("veteran");
+    const auto firstHeld = [](int kind) { return cache().Pack->getTypePackInfo(kind).begin()->second->mId; };
+    const int card = firstHeld(pack_type::SPRITE), piece = firstHeld(pack_type::EQUIPMENT);
+    const auto named = [](int mId, std::string_view after = "") {
+        return conf().Item->getName(mId) + std::string(after);
+    };
+    RewardEntry gene(shard, 5);
+    gene.isGene = true;
+    gene.jinjie = 2;
+    gene.jinhua = 3;
+    struct Case {
+        RewardEntry entry;
+        std::string label;
+        std::string corner;
+    };
+    // Cards count in their badge and equipment in both, from 2 on; with the count in the name, neither has a
+    // badge. A gene's refund names the stage and the step that it asked for.
+    const std::vector<std::pair<bool, std::vector<Case>>> showings{
+        {false,
+         {{{shard, 100}, named(shard, "x100"), ""},
+          {{card, 3}, named(card), "3"},
+          {{card, 1}, named(card), ""},
+          {{piece, 2}, named(piece, "x2"), "2"},
+          {{piece, 1}, named(piece, "x1"), ""},
+          {gene, named(shard, "+2+3x5"), ""}}},
+        {true, {{{card, 3}, named(card, "x3"), ""}, {{piece, 2}, named(piece, "x2"), ""}}},
+    };
+    for (const auto& [countInName, cases] : showings) {
+        std::vector<RewardEntry> entries;
+        for (const Case& shown : cases) entries.push_back(shown.entry);
+        showClaimedRewards(entries, {.countInName = countInName});
+        settle();
+        look(fmt::format("GetItemView-amounts-{}", countInName));
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const auto& cell = node<ItemCell>(fmt::format("GetItemView/Cells/Reward_{}/Cell", i + 1));
+            SCOPED_TRACE(cases[i].label);
+            EXPECT_EQ(cell.child<Label>("Text_caption").text(), cases[i].label);
+            EXPECT_EQ(cell.child<Label>("Text_corner").text(), cases[i].corner);
         }
         tap("GetItemView/Button_sure");
     }

@@ -85,12 +85,8 @@ protected:
                 gained.insert(fmt::format("{}x{}", conf().Item->getName(mId), amount - before[mId]));
         }
         std::multiset<std::string> listed;
-        for (Node* cell : node("GetItemView/Cells").children()) {
-            // A long amount may stand on a line of its own below the name.
-            std::string name = cell->child<Label>("Text_name").text();
-            std::erase(name, '\n');
-            listed.insert(name);
-        }
+        for (Node* cell : node("GetItemView/Cells").children())
+            listed.insert(cell->child<Label>("Cell/Text_caption").text());
         EXPECT_EQ(listed, gained);
         mgr().ViewMgr->closeView(_viewname::PACKGETITEM);
     }

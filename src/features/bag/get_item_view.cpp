@@ -4,7 +4,6 @@
 #include "conf/item.h"
 #include "conf/props.h"
 #include "features/common/item_cell.h"
-#include "features/common/reward_cells.h"
 #include "features/common/screen.h"
 #include "features/draw/lucky_proxy.h"
 #include "features/guide/guide_mgr.h"
@@ -23,61 +22,66 @@ constexpr float wideWidth = 616;
 /// The third row fills from its middle: these are its entries from left to right.
 constexpr size_t thirdRowOrder[] = {10, 8, 9, 11};
 
+/// Where a reward's cell writes its amount: cards keep theirs out of the name unless the caller wants it
+/// there, and cards and equipment show it in the count badge unless the name has it. The badge tells 2 or
+/// more.
+struct AmountShown {
+    bool inName;
+    bool inBadge;
+};
+
+AmountShown amountShownOf(const RewardEntry& entry, int kind, bool countInName) {
+    const bool counted = kind == pack_type::SPRITE || kind == pack_type::EQUIPMENT;
+    constexpr int64_t leastInBadge = 2;
+    return {.inName = countInName || kind != pack_type::SPRITE || entry.isGene,
+            .inBadge = counted && !countInName && entry.amount >= leastInBadge};
+}
+
 /// Fills one cell of the pop-up.
 class GetItemPanle {
 public:
-    explicit GetItemPanle(Node& cell) : cell_(cell) {}
+    explicit GetItemPanle(Node& cell) : cell_(cell), item_(cell.child<ItemCell>("Cell")) {}
 
     void setData(const RewardEntry& entry, bool countInName) {
         if (entry._effid) mgr().effect->playOn(cell_.child("Effect"), entry._effid, entry._effidx);
         if (entry.isDoubleFlag == RewardEntry::Doubling::doubleCard) {
-            cell_.child<ItemCell>("Cell").setPicture("image.LUCKY_STAR_DOUBLE.1", props::doubleCardQuality);
-            return setName(tr("ACTIVE_LUCK_STAR_21"), "", props::doubleCardQuality);
+            item_.setPicture("image.LUCKY_STAR_DOUBLE.1", props::doubleCardQuality,
+                             tr("ACTIVE_LUCK_STAR_21"));
+            return cell_.child<Stars>("Stars").setCount(props::doubleCardQuality);
         }
         const int kind = conf().Item->getType(entry.mId).value_or(0);
-        kind == pack_type::SPRITE ? showFigure(entry)
-                                  : cell_.child<ItemCell>("Cell").setItem(entry.mId, 0, &entry.propertys);
-        if (!countInName && (kind == pack_type::SPRITE || kind == pack_type::EQUIPMENT))
-            setCountImage(entry.amount);
-        setName(nameOf(entry),
-                countInName || kind != pack_type::SPRITE || entry.isGene ? amountOf(entry) : "",
-                qualityOf(entry.mId));
+        const AmountShown shown = amountShownOf(entry, kind, countInName);
+        item_.setItem(entry.mId, shown.inName || shown.inBadge ? entry.amount : 0, &entry.propertys);
+        item_.setAmountShown(shown.inName && shown.inBadge ? ItemAmount::both
+                             : shown.inName                ? ItemAmount::label
+                                                           : ItemAmount::corner);
+        if (entry.isGene) item_.setItemName(geneName(entry));
+        if (kind == pack_type::SPRITE) showFigure(entry);
+        cell_.child<Stars>("Stars").setCount(qualityOf(entry.mId));
         cell_.child("Image_double").setVisible(entry.isDoubleFlag == RewardEntry::Doubling::badge);
         cell_.child("Image_crit").setVisible(entry.bj > 0);
     }
 
 private:
-    static std::string nameOf(const RewardEntry& entry) {
-        std::string name = conf().Item->getName(entry.mId, entry.isGene ? nullptr : &entry.propertys);
+    /// A gene's refund: the name, then "+" and the stage and "+" and the step that it asked for.
+    static std::string geneName(const RewardEntry& entry) {
+        std::string name = conf().Item->getName(entry.mId);
         for (const int level : {entry.jinjie, entry.jinhua}) {
-            if (entry.isGene && level > 0) name += fmt::format("+{}", level);
+            if (level > 0) name += fmt::format("+{}", level);
         }
         return name;
     }
 
-    static std::string amountOf(const RewardEntry& entry) { return fmt::format("x{}", entry.amount); }
-
+    /// A card stands as its figure, over the cell's label and badge, where its frame and icon would be.
     void showFigure(const RewardEntry& entry) {
-        cell_.child("Cell").setVisible(false);
+        for (const char* part : {"Frame", "Image_icon", "Image_ultimate"})
+            item_.child<Sprite>(part).setImage({});
         const auto model = conf().Item->getModel(entry.mId, &entry.propertys);
         if (model) cell_.child<Sprite>("Image_figure").setImage(fmt::format("res/cards/{}.png", *model));
     }
 
-    /// The name and its amount stay together on one line, which shrinks to fit.
-    void setName(const std::string& name, const std::string& amount, int quality) {
-        cell_.child<Label>("Text_name").setText(name + amount);
-        cell_.child<Label>("Text_name").setTextColor(COLOR[quality]);
-        cell_.child<Stars>("Stars").setCount(quality);
-    }
-
-    void setCountImage(int64_t amount) {
-        if (amount < 2) return;
-        const std::string badge = assetAt("font.LUCKY", amount - 1);
-        images().exists(badge) ? cell_.child<Sprite>("Image_count").setImage(badge)
-                               : cell_.child<Label>("Text_count").setText(fmt::format("x{}", amount));
-    }
-
     Node& cell_;
+    ItemCell& item_;
 };
 
 }  // namespace
@@ -112,6 +116,7 @@ void GetItemView::setData(const std::vector<RewardEntry>& rewards, bool countInN
             continue;
         }
         Node& cell = cells.adopt(layout().make("Reward"));
+        cell.setName(fmt::format("Reward_{}", index + 1));
         GetItemPanle(cell).setData(rewards[index], countInName);
         cell.child("Line").setVisible(rewards.size() == 1);
     }

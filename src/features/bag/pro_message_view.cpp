@@ -43,19 +43,18 @@ void ProMessageView::setData(const ItemRecord& item, bool preview) {
     child<ListView>("Sources").clear();
     child("Column_sources").setVisible(false);
     if (item.mId == doubleCardId) {
-        return showHeading("image.LUCKY_STAR_DOUBLE.1", tr("ACTIVE_LUCK_STAR_23"), props::doubleCardQuality,
-                           tr("ACTIVE_LUCK_STAR_21"));
+        child<ItemCell>("Cell").setPicture("image.LUCKY_STAR_DOUBLE.1", props::doubleCardQuality);
+        return showHeading(tr("ACTIVE_LUCK_STAR_23"), props::doubleCardQuality, tr("ACTIVE_LUCK_STAR_21"));
     }
     const ItemConf& items = *conf().Item;
     const PropertyMap* propertys = preview ? nullptr : &item.propertys;
-    showHeading(items.getItemSrcbymid(item.mId, propertys).value_or(""), items.getName(item.mId, propertys),
-                qualityOf(item.mId), items.getItemDescribe(item.mId));
+    // The name stands beside the icon, and the tips tell no amount.
+    child<ItemCell>("Cell").setItem(item.mId, 0, propertys);
+    showHeading(items.getName(item.mId, propertys), qualityOf(item.mId), items.getItemDescribe(item.mId));
     if (const ItemRow* row = items.getItemConf(item.mId)) setGotoView(*row);
 }
 
-void ProMessageView::showHeading(std::string_view icon, const std::string& name, int quality,
-                                 const std::string& description) {
-    child<ItemCell>("Cell").setPicture(icon, quality);
+void ProMessageView::showHeading(const std::string& name, int quality, const std::string& description) {
     child<Stars>("Stars").setCount(quality);
     label("Text_name").setText(name);
     label("Text_name").setTextColor(COLOR[quality]);

@@ -21,8 +21,8 @@ public:
 
 private:
     void init() override;
-    void showHeading(std::string_view icon, const std::string& name, int quality,
-                     const std::string& description);
+    /// The name, the stars and the description beside and below the icon.
+    void showHeading(const std::string& name, int quality, const std::string& description);
     void setGotoView(const ItemRow& row);
     Node& addSource(const std::string& title, const std::string& description, Callback<>::Function go);
     void addStageSource(const ItemRow& row, int number);

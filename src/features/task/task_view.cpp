@@ -205,9 +205,7 @@ void TaskGetView::setData(int chest, ChestState isget) {
     const ConfValue& awards = conf().Shop->getValue(shop_setting::hy_awards);
     const ConfValue& award = awards.at(chest) ? awards.at(chest) : awards.at(1);
     const int mId = award.at(1).whole();
-    child<ItemCell>("Cell").setItem(mId);
-    label("Text_award").setText(fmt::format("{}x{}", conf().Item->getName(mId), award.at(2).whole()));
-    label("Text_award").setTextColor(COLOR[qualityOf(mId)]);
+    child<ItemCell>("Cell").setItem(mId, award.at(2).whole());
     label("Text_need").setText(tr("RES_GG_83", chestThresholds().atOrLast(chest).whole()));
 
     onTap("Button_claim", [this, chest] {
