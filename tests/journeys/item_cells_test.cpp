@@ -35,6 +35,11 @@ const std::array<std::vector<CellsOnAScreen>, 4>& screensWithItems() {
         // The bag, the shop, the profile, the city, the guide and the daily tasks.
         {
             {{"PackView"}, "", Shows::corner},
+            // Equipment, cards and runes tell their level there, materials their amount.
+            {{"PackView", {"MainView/Button_bag", "PackView/Tab_2"}}, "", Shows::corner},
+            {{"PackView", {"MainView/Button_bag", "PackView/Tab_3"}}, "", Shows::corner},
+            {{"PackView", {"MainView/Button_bag", "PackView/Tab_4"}}, "", Shows::corner},
+            {{"PackView", {"MainView/Button_bag", "PackView/Tab_5"}}, "", Shows::corner},
             {{"SignInView"}, "", Shows::label},
             // The warehouse and its store tell a prop's amount, or a card's or a piece's level, in the corner.
             {{"PackHouse",
