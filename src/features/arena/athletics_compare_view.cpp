@@ -125,7 +125,8 @@ void AthleticsCompareView::showSide(Side side, const CompareSide& record) {
         if (card->propertys.get(item_property::battleSlot) <= 0) continue;
         if (++shown > rowsPerSide) break;
         Node& row = list.appendRow();
-        row.child<ItemCell>("Cell").setRecord(*card);
+        // The level stands once, beside the name.
+        row.child<ItemCell>("Cell").setItem(card->mId, 0, &card->propertys);
         showItemName(row.child<Label>("Text_name"), *card);
         row.child<Label>("Text_level").setText(tr("LINEUP_LEVEL", card->propertys.get(property_index::LV)));
         showRestraintType(row, *card);

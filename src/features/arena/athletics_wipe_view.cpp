@@ -64,10 +64,7 @@ void AthleticsWipeView::fillRow(Node& row, const ArenaSweepReply& result, size_t
         const ArenaSweepItem* item = entryAt(result.items, slot);
         cell.setVisible(item && item->index != 0);
         if (!cell.visible()) continue;
-        cell.child<ItemCell>("Cell").setItem(item->mId);
-        Label& name = cell.child<Label>("Text_name");
-        name.setText(fmt::format("{}x{}", conf().Item->getName(item->mId), item->amount));
-        name.setTextColor(COLOR[qualityOf(item->mId)]);
+        cell.child<ItemCell>("Cell").setItem(item->mId, item->amount);
     }
 }
 

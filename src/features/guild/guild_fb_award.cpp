@@ -35,9 +35,6 @@ void GuildFBAward::setData(const std::vector<WeightedReward>& awards, int stageI
         const WeightedReward& award = awards[size_t(slot - 1)];
         cell.setPosition({width / 2 + slotSpacing * place, middle});
         cell.child<ItemCell>("Cell").setItem(award.id, award.amount);
-        Label& name = cell.child<Label>("Text_name");
-        name.setText(fmt::format("{}x{}", conf().Item->getName(award.id), award.amount));
-        name.setTextColor(COLOR[qualityOf(award.id)]);
     }
     button("Button_claim").setEnabled(claimable);
 }

@@ -2,6 +2,7 @@
 
 #include "cache/fortune.h"
 #include "cache/guild.h"
+#include "cache/items.h"
 #include "conf/guild/guild.h"
 #include "conf/item.h"
 #include "features/common/item_cell.h"
@@ -84,8 +85,10 @@ void GuildShopView::fillRow(Node& row, size_t index) {
     if (index >= goods.size()) return;
     const GuildGoods& one = goods[index];
     const GuildShopRow* table = conf().guild->getShopItem(one.index);
-    row.child<ItemCell>("Cell").setItem(one.mId);
-    row.child<Label>("Text_name").setText(conf().Item->getName(one.mId));
+    // The icon and the name of what the record describes, a card's at its stage.
+    const PropertyMap propertys = vector2table(one.propertys);
+    row.child<ItemCell>("Cell").setItem(one.mId, 0, &propertys);
+    row.child<Label>("Text_name").setText(conf().Item->getName(one.mId, &propertys));
     row.child<Label>("Text_name").setTextColor(COLOR[qualityOf(one.mId)]);
 
     Node& first = row.child("Price_1");
