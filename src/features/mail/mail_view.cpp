@@ -1,8 +1,11 @@
 #include "features/mail/mail_view.h"
 
+#include <ranges>
+
 #include "cache/mail.h"
 #include "conf/activity/active.h"
 #include "conf/constants.h"
+#include "conf/table.h"
 #include "engine/base/clock.h"
 #include "engine/base/utf8.h"
 #include "features/common/hub.h"
@@ -265,8 +268,10 @@ void MainBackView::setData(const MailRecord& mail) {
     label("Text_body").setText(mail.contentStr);
     child<ScrollView>("Scroll_body").setOffset(0);
     child("Text_caption").setVisible(!mail.items.empty());
-    std::vector<RewardInfo> shown(mail.items.begin(),
-                                  mail.items.begin() + std::min<size_t>(slots, mail.items.size()));
+    // Unlike the row, the reader names and draws its items by their ids alone.
+    std::vector<Reward> shown;
+    for (const RewardInfo& item : mail.items | std::views::take(slots))
+        shown.push_back({item.mId, item.amount});
     child<RewardRow>("Rewards").setRewards(shown);
 }
 
