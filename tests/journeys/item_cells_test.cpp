@@ -77,6 +77,40 @@ const std::array<std::vector<CellsOnAScreen>, 4>& screensWithItems() {
         // The guild, friends, chat and mail, the arena, the tournament and the camp, the cross-server contests and
         // the world map.
         {
+            {{"GuildGetitem"}, "", Shows::label},
+            {{"GuildScience"}, "", Shows::corner},
+            // A round played: one cup opened, and the cups set anew.
+            {{"GuildTecRecord",
+              {"MainView/Panel_gonghui", "GuildView/Building_tech", "GuildScience/Button_start", "Cup_1/Button_cup",
+               "GuildScience/Button_reset", "GuildScience/Button_record"}},
+             "", Shows::corner},
+            {{"GuildFBAward"}, "", Shows::label},
+            {{"GuildRewardView"}, "", Shows::label},
+            {{"GuildShopView"}, "", Shows::nameAlone},
+            {{"MailView"}, "List", Shows::label},
+            {{"MainBackView",
+              {"MainView/Panel_youxiang", bench::inRow("MailView/List", "版本更新公告", "Button_right")}},
+             "", Shows::label},
+            {{"AthleticsWipeView"}, "", Shows::label},
+            {{"AthleticsCompareView"}, "", Shows::nameAlone},
+            {{"ContestRewardView"}, "", Shows::label},
+            {{"Contest_shopView"}, "", Shows::nameAlone},
+            {{"Contest_WinnerSetSecView"}, "", Shows::label},
+            {{"CrossRewardView"}, "", Shows::label},
+            {{"Cross2RewardView"}, "", Shows::label},
+            // The bag holds what a draw has put in it when the machine opens again.
+            {{"CrossXinView",
+              {bench::hub, "Tile_6", "TestTipsView/Button_sure", "CrossMainView/Button_machine",
+               "CrossXinView/Button_draw", "CrossXinView/Button_close", "CrossMainView/Button_machine"},
+              "money 101 50000\nmachine 1"}, "", Shows::nameAlone},
+            {{"CrossXinDuiView"}, "", Shows::nameAlone},
+            {{"CrossSHshop"}, "", Shows::nameAlone},
+            // The first visit to the map shows its rules, which close before anything else.
+            {{"DWorldSksp", {bench::hub, "Tile_10", "DWorldGameDec/Button_close", "DWorldMainView/Button_sksp"}},
+             "", Shows::label},
+            // The squad's cards with their levels.
+            {{"DWorldPosView"}, "Squad", Shows::corner},
+            {{"DWorldToWarView"}, "Squad", Shows::corner},
         },
         // The islands, the activity hubs, the recharge rewards and rankings, the lotteries and games of chance.
         {
