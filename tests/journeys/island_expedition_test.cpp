@@ -97,7 +97,7 @@ TEST_F(Expedition, AMissingGoldCrystalIsBoughtAndTheExpeditionStartsWithIt) {
     EXPECT_FALSE(isOpen(_viewname::DIG_CHOOSE));
     const int base = conf().Item->getArg1(boughtCrystal)->arg1;
     EXPECT_EQ(text("DigSetView/Text_base"), std::to_string(base));
-    EXPECT_EQ(text("DigSetView/Text_reward"),
+    EXPECT_EQ(text("DigSetView/Cell_reward/Text_caption"),
               fmt::format("{}x{}", conf().Item->getName(goldItem), expedition::preview(base, 5)))
         << "the base bonus before a card";
     EXPECT_FALSE(find("DigSetView/btn_01"));
@@ -112,7 +112,7 @@ TEST_F(Expedition, AMissingGoldCrystalIsBoughtAndTheExpeditionStartsWithIt) {
     tap("DigOneCardView/Card_1/Button_Using_33");
     const double bonus = expedition::cardBonus(strongest->propertys.get(property_index::POWER));
     EXPECT_EQ(text("DigSetView/Text_bonus"), fmt::format("{:.2f}%", bonus));
-    EXPECT_EQ(text("DigSetView/Text_reward"),
+    EXPECT_EQ(text("DigSetView/Cell_reward/Text_caption"),
               fmt::format("{}x{}", conf().Item->getName(goldItem), expedition::preview(base, bonus)));
     look("dispatch-ready");
     (void)dispatch;

@@ -59,7 +59,8 @@ protected:
         const Vec2 hub = wheel.size().center();
         const float rim = wheel.size().width * 206 / 460;
         for (int slot = 1; slot <= 6; ++slot) {
-            const auto& caption = node<Label>(fmt::format("Act2LuckyView/Button_1_{}/Text_name", slot));
+            const auto& caption =
+                node<Label>(fmt::format("Act2LuckyView/Button_1_{}/Cell/Text_caption", slot));
             ASSERT_FALSE(caption.text().empty());
             EXPECT_FALSE(caption.overflows()) << "the caption of slot " << slot;
             const float outline = caption.style().outline;

@@ -48,7 +48,7 @@ protected:
             const std::string prize = fmt::format("Panel_9_{}", cell);
             if (!find(prize + "/Image_2") || node<ItemCell>(prize + "/Button_17").itemId() != diamondsItem)
                 continue;
-            const std::string caption = text(prize + "/Text_6");
+            const std::string caption = text(prize + "/Button_17/Text_caption");
             won += std::stoll(caption.substr(caption.rfind('x') + 1));
         }
         return won;

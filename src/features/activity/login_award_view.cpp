@@ -55,9 +55,7 @@ void LoginAwardView::build() {
     price_ = offer.size() > 2 ? offer[2] : 0;
     child("Panel_gift").setVisible(id > 0);
     if (id > 0) {
-        child<ItemCell>("Cell_gift").setItem(id, 0);
-        label("Text_name").setText(fmt::format("{}x{}", rewardName(id), amount));
-        label("Text_name").setTextColor(rewardTextColor(id));
+        child<ItemCell>("Cell_gift").setItem(id, amount);
         label("Text_price").setText(fmt::format("x{}", price_));
     }
     child<Button>("Button_buy").setTitle(tr("BUY"));

@@ -150,8 +150,7 @@ void ActiveNewBag::setbagshow(const std::vector<LuckyBagPrize>& pool) {
         prize.setVisible(false);
         if (cell > int(pool.size())) continue;
         const LuckyBagPrize& entry = pool[cell - 1];
-        prize.child<ItemCell>("Button_17").setItem(entry.mid);
-        setRewardCaption(prize.child<Label>("Text_6"), entry.mid, entry.amount);
+        prize.child<ItemCell>("Button_17").setItem(entry.mid, entry.amount);
         cellLibraries_[cell - 1] = entry.libId;
         prize.setVisible(true);
     }

@@ -7,7 +7,6 @@
 #include "engine/anim/action.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
-#include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 
 namespace gb {
@@ -57,8 +56,7 @@ void fillSignSlots(Node& panel, std::span<const Reward> prizes) {
         at->setVisible(filled);
         if (!filled) continue;
         const Reward& prize = prizes[size_t(number - 1)];
-        at->child<ItemCell>("Cell").setItem(prize.id);
-        setRewardCaption(at->child<Label>("Text_name"), prize.id, prize.amount);
+        at->child<ItemCell>("Cell").setItem(prize.id, prize.amount);
         at->child("Image_done").setVisible(false);
         at->child("Image_cover").setVisible(true);
     }

@@ -8,7 +8,6 @@
 #include "engine/base/clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/stage.h"
-#include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/common/today_box.h"
@@ -85,8 +84,7 @@ void fillWheelSlots(Node& panel, const std::vector<Reward>& prizes) {
         const Reward* prize = entryAt(prizes, slot);
         at.setVisible(prize != nullptr);
         if (!prize) continue;
-        at.child<ItemCell>("Cell").setItem(prize->id);
-        setRewardCaption(at.child<Label>("Text_name"), prize->id, prize->amount);
+        at.child<ItemCell>("Cell").setItem(prize->id, prize->amount);
     }
 }
 

@@ -46,8 +46,7 @@ void active_recharge::setData(const DoubleRechargeRow& tier) {
         const Reward* gift = entryAt(tier.gifts, i);
         row_.child(fmt::format("Gift_{}", i)).setVisible(gift != nullptr);
         if (!gift) continue;
-        row_.child<ItemCell>(fmt::format("btn_frame{}", i)).setItem(gift->id);
-        setRewardCaption(row_.child<Label>(fmt::format("lab_name{}", i)), gift->id, gift->amount);
+        row_.child<ItemCell>(fmt::format("btn_frame{}", i)).setItem(gift->id, gift->amount);
     }
 }
 

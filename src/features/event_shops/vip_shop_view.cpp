@@ -5,7 +5,6 @@
 #include "cache/player.h"
 #include "conf/activity/vip_shop.h"
 #include "conf/shop/recharge.h"
-#include "features/common/activity_parts.h"
 #include "features/common/item_cell.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
@@ -117,8 +116,7 @@ void ActiveVipShopView::showOffer(int level) {
         cell.setVisible(i <= count);
         if (i > count) continue;
         const Reward& goods = offer->goodsConf[i - 1];
-        cell.child<ItemCell>("Cell").setItem(goods.id);
-        setRewardCaption(cell.child<Label>("Text_name"), goods.id, goods.amount);
+        cell.child<ItemCell>("Cell").setItem(goods.id, goods.amount);
         cell.setPositionPercent({float(i) / float(count + 1), 0.5f});
     }
 }

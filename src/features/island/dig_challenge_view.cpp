@@ -27,8 +27,7 @@ void DigChallengeView::setData(const IslandRecord& island) {
         const WeightedReward& award = guardian->awards[size_t(slot - 1)];
         auto& cell = child<ItemCell>(fmt::format("Reward_{}", slot));
         cell.setVisible(true);
-        cell.setItem(award.id, 0);
-        cell.setCaption(fmt::format("{}x{}", conf().Item->getName(award.id), award.amount));
+        cell.setItem(award.id, award.amount);
     }
     label("Text_power").setText(tr("DIG_DEC7", guardian->power));
 }

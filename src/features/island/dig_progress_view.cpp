@@ -95,6 +95,11 @@ void DigProgressView::init() {
     everySecondOnClock([this] { countDown(); });
 }
 
+void showResource(ItemCell& cell, int mId, int64_t amount) {
+    cell.setItem(mId, amount);
+    if (amount <= 0) cell.setCaption(itemLabel(cell.itemName(), 0));
+}
+
 int DigProgressView::resource() const {
     return conf().Item->getArg1(data_.mId).value_or(ItemArgs{}).arg5;
 }
@@ -104,7 +109,7 @@ int DigProgressView::baseYield() const {
 }
 
 void DigProgressView::showYield(int64_t amount) {
-    label("Text_reward").setText(fmt::format("{}x{}", conf().Item->getName(resource()), amount));
+    showResource(child<ItemCell>("Cell_reward"), resource(), amount);
 }
 
 void DigProgressView::setData(bool own, const IslandRecord& island, Id64 owner) {
@@ -130,7 +135,6 @@ void DigProgressView::setData(bool own, const IslandRecord& island, Id64 owner) 
     label("Text_base").setNumber(baseYield());
     label("Text_card").setText(hundredths(island.cardAdd));
     label("Text_help").setText(hundredths(island.helpAdd));
-    child<ItemCell>("Cell_reward").setItem(resource());
     showYield(island.awardJb);
 
     showCard();
@@ -267,7 +271,7 @@ void DigProgressView::getCallBack() {
 void Dig_JiaSuview::init() {
     button("Button_Using").setTitle(tr("DIG_DEC34"));
     button("Button_2_0_20").setTitle(tr("DIG_DEC35"));
-    for (const char* text : {"Text_1", "Text_1_0", "Text_1_0_1"}) label(text).setText(tr("DIG_DEC36"));
+    for (const char* text : {"Text_1", "Text_1_0"}) label(text).setText(tr("DIG_DEC36"));
     label("Text_1_0_0").setText(tr("DIG_DEC37"));
     onTap("Button_Using", [this] { onCloseSelfView(); });
     onTap("Button_2_0_20", [this] { confirm(); });
@@ -277,8 +281,7 @@ void Dig_JiaSuview::setData(const SpeedUpPriceReply& price) {
     price_ = price;
     const IslandRecord* island = cache().Dig->getOneMsg(price.daoId);
     const int resource = island ? conf().Item->getArg1(island->mId).value_or(ItemArgs{}).arg5 : 0;
-    child<ItemCell>("Cell_reward").setItem(resource);
-    label("Text_1_0_1").setText(fmt::format("{}x{}", conf().Item->getName(resource), price.awardMoney));
+    showResource(child<ItemCell>("Cell_reward"), resource, price.awardMoney);
     label("Text_1_0").setText(tr("DIG_DEC22"));
     label("Text_price").setText(tr("DIG_DEC23", price.speedMoney, price.speedCount));
 }

@@ -5,6 +5,11 @@
 
 namespace gb {
 
+class ItemCell;
+
+/// The resource that a run yields, with what it has yielded or will yield: "金币x0" as well.
+void showResource(ItemCell& cell, int mId, int64_t amount);
+
 /// One island on an expedition: the card at work, the yield, the timers, the log, the guard and any monster.
 class DigProgressView : public BaseView {
 public:

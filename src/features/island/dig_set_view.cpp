@@ -12,6 +12,7 @@
 #include "features/common/pet_ui.h"
 #include "features/common/screen.h"
 #include "features/guild/guild_proxy.h"
+#include "features/island/dig_progress_view.h"
 #include "features/island/dig_proxy.h"
 #include "features/island/island_guide.h"
 #include "features/navigation/navigation.h"
@@ -126,11 +127,10 @@ void DigSetView::sureCallBack(int mId, int type) {
     child("btn_03_0").setVisible(true);
     const ItemArgs args = crystalArgs(mId);
     awardid_ = args.arg5;
-    child<ItemCell>("Cell_reward").setItem(awardid_);
     showResourceButtons(false);
     jishu_ = args.arg1;
     label("Text_base").setNumber(args.arg1);
-    for (const char* shown : {"Cell_reward", "Text_reward", "Button_9"}) child(shown).setVisible(true);
+    for (const char* shown : {"Cell_reward", "Button_9"}) child(shown).setVisible(true);
     setReward();
     if (yidao_) after(guideDelay, [this] { guideTo("Button_2", [this] { onBtnTanxianCallBack(); }); });
 }
@@ -165,20 +165,16 @@ void DigSetView::CardCallBack(const ItemPtr& card) {
 void DigSetView::setReward() {
     if (!mId_ || !jishu_) return;
     reward_jb_ = *jishu_ * (1 + cardsadd_ / 100);
-    label("Text_reward")
-        .setText(
-            fmt::format("{}x{}", conf().Item->getName(awardid_), expedition::preview(*jishu_, cardsadd_)));
+    showResource(child<ItemCell>("Cell_reward"), awardid_, expedition::preview(*jishu_, cardsadd_));
 }
 
 void DigSetView::onbtnReset() {
     showResourceButtons(true);
     mId_.reset();
     jishu_.reset();
-    label("Text_reward").setText("");
     // Until a crystal is chosen again its output is not known.
     label("Text_base").setText("--");
-    for (const char* hidden : {"Cell_reward", "Text_reward", "Button_9", "btn_03_0"})
-        child(hidden).setVisible(false);
+    for (const char* hidden : {"Cell_reward", "Button_9", "btn_03_0"}) child(hidden).setVisible(false);
 }
 
 void DigSetView::onBtnTanxianCallBack() {

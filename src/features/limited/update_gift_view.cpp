@@ -50,10 +50,8 @@ void UpdateGift::fillGift(int gift) {
     auto& cells = panel.child<RewardRow>(names.items);
     cells.removeAllChildren();
     if (!row) return;
-    for (const Reward& item : row->gifts) {
-        ItemCell& cell = cells.addReward(item.id, item.amount);
-        setRewardCaption(cell.child<Label>("Text_caption"), item.id, item.amount);
-    }
+    // Each gift's label and, as well, its amount in the corner.
+    cells.setRewards(row->gifts);
 }
 
 void UpdateGift::setData(const UpdateGiftReply& reply) {

@@ -60,8 +60,7 @@ void LuckyAwardView::fillList(std::string_view listName, const std::vector<Rewar
     initListview(list, rewards.size());
     for (size_t i = 0; i < rewards.size(); ++i) {
         Node& cell = *list.content().children()[i];
-        cell.child<ItemCell>("Cell").setItem(rewards[i].id);
-        setRewardCaption(cell.child<Label>("Text_name"), rewards[i].id, rewards[i].amount);
+        cell.child<ItemCell>("Cell").setItem(rewards[i].id, rewards[i].amount);
         cell.onTap(bind([id = rewards[i].id] { openRewardTip(id); }));
     }
 }

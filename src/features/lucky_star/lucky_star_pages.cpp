@@ -286,17 +286,14 @@ void LuckyStarView_rank::setData(const LuckyStarReply& info) {
     Node& page = view();
     for (int place = 1; place <= places; ++place) {
         auto& cell = page.child<ItemCell>(fmt::format("Image_item_{}", place));
-        auto& name = page.child<Label>(fmt::format("Text_item_{}", place));
         const bool hasPrize =
             place <= std::ssize(conf_.rankPrizes) && !conf_.rankPrizes[size_t(place - 1)].empty();
         if (!hasPrize) {
             cell.clear();
-            name.setText("");
             continue;
         }
         const Reward prize = conf_.rankPrizes[size_t(place - 1)].front();
-        cell.setItem(prize.id);
-        setRewardCaption(name, prize.id, prize.amount);
+        cell.setItem(prize.id, prize.amount);
         page.child(fmt::format("Button_item_{}", place)).onTap({this, [id = prize.id] { G_openItem(id); }});
     }
     page.child<Label>("Text_num_1").setNumber(info.luckyValue);

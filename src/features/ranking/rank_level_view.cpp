@@ -5,7 +5,7 @@
 #include "conf/activity/item_display.h"
 #include "conf/sys.h"
 #include "engine/base/clock.h"
-#include "features/common/activity_parts.h"
+#include "features/common/item_cell.h"
 #include "features/common/screen.h"
 #include "features/navigation/item_details.h"
 #include "features/ranking/rich_rank_proxy.h"
@@ -202,10 +202,7 @@ void RankLevelAward::fillRewards(Node& row, int n) {
         const Reward* gift = award ? entryAt(award->awardList, slot) : nullptr;
         cell.setVisible(gift != nullptr);
         if (!gift) continue;
-        if (const auto frame = rewardFrameIcon(gift->id))
-            cell.child<Sprite>(fmt::format("Image_frame_{}", slot)).setImage(*frame);
-        cell.child<Sprite>(fmt::format("Image_icon_{}", slot)).setImage(rewardIcon(gift->id));
-        setRewardCaption(cell.child<Label>(fmt::format("Text_name_{}", slot)), gift->id, gift->amount);
+        cell.child<ItemCell>(fmt::format("Cell_{}", slot)).setItem(gift->id, gift->amount);
         cell.onTap(bind([id = gift->id] { openItem(id); }));
     }
 }

@@ -67,8 +67,8 @@ void ActiveFirstView::init() {
         frame.setVisible(entry < rewards.size());
         name.setText("");
         if (entry >= rewards.size()) continue;
-        frame.setItem(rewards[entry].id);
-        name.setText(fmt::format("{}x{}", rewardName(rewards[entry].id), rewards[entry].amount));
+        frame.setItem(rewards[entry].id, rewards[entry].amount);
+        name.setText(itemLabel(rewardName(rewards[entry].id), rewards[entry].amount));
     }
     onTap("Button_1", [this] { use(); });
     setData();
@@ -142,10 +142,9 @@ void FristRechargeUi::select(int tab) {
         setClaimButton(button, ClaimState::claimable, tr(czZs_ < row->quota ? "VIP_DEC_04" : "MAILVIEW_GET"));
     }
     for (const Reward& gift : row->gifts) {
-        ItemCell& cell = gifts.addReward(gift.id, 0);
-        Label& caption = cell.child<Label>("Text_caption");
-        setRewardCaption(caption, gift.id, gift.amount);
-        caption.setText(fmt::format("{}x{}", rewardName(gift.id), G_transFormMoney_w(gift.amount)));
+        // The amount as the money texts write it: 金币x20万.
+        ItemCell& cell = gifts.addReward(gift.id, gift.amount);
+        cell.setCaption(fmt::format("{}x{}", cell.itemName(), G_transFormMoney_w(gift.amount)));
     }
 }
 
