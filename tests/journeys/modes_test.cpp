@@ -222,8 +222,12 @@ TEST_F(Modes, TheWorldBossComesOutOnTimeAndIsInspiredAndAttackedAutomatically) {
     EXPECT_EQ(text("BossGuReward/Rewards"), fmt::format("{}x100000{}x8000", conf().Item->getName(goldItem),
                                                         conf().Item->getName(badgesItem)))
         << "each gift by its name and its whole amount";
-    // Every gift is kept, on as many lines as it takes, each within the window and the window within the
-    // screen.
+    // The gifts stand in one row, centred: every gift that fits across the screen is kept, each within the
+    // window, and the window within the screen.
+    const auto inside = [](const Rect& outer, const Rect& inner) {
+        return inner.left() >= outer.left() - 0.5f && inner.right() <= outer.right() + 0.5f &&
+               inner.bottom() >= outer.bottom() - 0.5f && inner.top() <= outer.top() + 0.5f;
+    };
     const auto giveGifts = [&](int count) {
         BossInspireReply gift{.inspirePercent = 5};
         for (int i = 1; i <= count; ++i) gift.inspireAwards.push_back({.mId = goldItem, .amount = i});
@@ -231,24 +235,27 @@ TEST_F(Modes, TheWorldBossComesOutOnTimeAndIsInspiredAndAttackedAutomatically) {
         settle();
         const Rect screen = node("BossGuReward").worldBounds(),
                    window = node("BossGuReward/Dialog").worldBounds();
-        EXPECT_GE(window.bottom(), screen.bottom());
-        EXPECT_LE(window.top(), screen.top());
+        EXPECT_TRUE(inside(screen, window));
         const auto& cells = node("BossGuReward/Rewards").children();
-        for (const Node* cell : cells) {
-            const Rect seat = cell->worldBounds();
-            EXPECT_TRUE(window.contains(seat.origin) &&
-                        window.contains(seat.origin + Vec2{seat.size.width, seat.size.height}))
-                << count << " gifts";
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const Rect seat = cells[i]->worldBounds();
+            EXPECT_TRUE(inside(window, seat)) << count << " gifts";
+            if (i > 0) {
+                EXPECT_NEAR(seat.left() - cells[i - 1]->worldBounds().right(), 10, 0.5) << "10 apart";
+            }
+            EXPECT_NEAR(seat.center().y, cells[0]->worldBounds().center().y, 0.5) << "in one row";
+        }
+        if (!cells.empty()) {
+            EXPECT_NEAR(cells.front()->worldBounds().left() - window.left(),
+                        window.right() - cells.back()->worldBounds().right(), 0.5)
+                << "centred";
         }
         return cells.size();
     };
-    EXPECT_EQ(giveGifts(9), 9u);
-    const auto& cells = node("BossGuReward/Rewards").children();
-    EXPECT_LE(cells[0]->worldBounds().right(), cells[1]->worldBounds().left()) << "no two gifts overlap";
+    EXPECT_EQ(giveGifts(3), 3u);
+    EXPECT_EQ(giveGifts(5), 5u) << "five gifts fit across the screen";
     look("boss-inspire-gifts");
-    const size_t kept = giveGifts(200);
-    EXPECT_GT(kept, 9u) << "a gift is dropped only when the screen has no more room";
-    EXPECT_LT(kept, 200u);
+    EXPECT_EQ(giveGifts(200), 5u) << "the rest would stand beyond the screen's edges";
     tap("Button_sure");
     EXPECT_EQ(text("Text_inspire"), "5%");
 

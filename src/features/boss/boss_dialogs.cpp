@@ -66,22 +66,16 @@ void BossGuReward::init() {
 }
 
 void BossGuReward::setData(const std::vector<RewardInfo>& items) {
-    // The gifts stand centred in lines of as many as fit across the window, and the window grows a line for
-    // each further few, for as long as the screen has room: only what would stand beyond its edges is left
-    // out.
+    // The gifts stand in one row, centred, 10 apart: as many as fit across the screen, and only what would
+    // stand beyond its edges is left out.
     auto& row = child<RewardRow>("Rewards");
-    const auto perLine = size_t(std::max(row.flow().columns, 1));
     const std::span gifts(items);
-    fillRewardCells(row, gifts.first(std::min(gifts.size(), perLine)));
+    fillRewardCells(row, gifts.first(std::min<size_t>(gifts.size(), 1)));
+    if (row.children().empty()) return;
     settle();
-    if (gifts.size() > perLine) {
-        // The ribbon of the title stands above the window, and a little of the screen is left around it.
-        constexpr float margin = 96;
-        const float spare = size().height - margin - child("Dialog").size().height;
-        const float pitch = row.children().front()->size().height + row.flow().gap.y;
-        const size_t lines = 1 + size_t(std::max(spare / pitch, 0.f));
-        fillRewardCells(row, gifts.first(std::min(gifts.size(), lines * perLine)));
-    }
+    const float gap = row.flow().gap.x, pitch = row.children().back()->size().width + gap;
+    const auto fit = size_t(std::max((size().width + gap) / pitch, 1.f));
+    fillRewardCells(row, gifts.first(std::min(gifts.size(), fit)));
 }
 
 void BossRewardView::init() {
