@@ -219,9 +219,7 @@ void FightWinView::_setCardItems(int picked) {
     faces.insert(faces.begin(), picked);
     std::ranges::stable_partition(jjcCards_, [](const ArenaCard& item) { return item.index == 1; });
     for (size_t i = 0; i < std::min(faces.size(), jjcCards_.size()); ++i) {
-        auto& face = card(faces[i]).child<ItemCell>("Item");
-        face.setItem(jjcCards_[i].mId);
-        setRewardCaption(face.child<Label>("Text_caption"), jjcCards_[i].mId, jjcCards_[i].amount);
+        card(faces[i]).child<ItemCell>("Item").setItem(jjcCards_[i].mId, jjcCards_[i].amount);
     }
     card(picked).child("Text_won").setVisible(true);
 }

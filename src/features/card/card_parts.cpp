@@ -52,10 +52,10 @@ void showStock(Node& need, int64_t owned, int64_t needed) {
                   {"/" + G_transFormMoney(needed), COLOR[green]}});
 }
 
-void showGeneCost(ItemCell& cell, const GeneCost& cost) {
+void showGeneCost(ItemCell& cell, const GeneCost& cost, int64_t amount) {
     PropertyMap grade{{item_property::refineLevel, cost.jinjie}};
     if (cost.kind != GeneCost::EQUIP) grade = cardAt({}, cost.jinjie, cost.jinhua).propertys;
-    cell.setItem(cost.mId, 0, &grade);
+    cell.setItem(cost.mId, amount, &grade);
 }
 
 void showGoldPrice(Label& label, int64_t gold) {

@@ -27,7 +27,9 @@ StatSum ownStats(const ItemRecord& card);
 StatSum ownStatsMoved(const ItemRecord& card, const StatSum& from, const StatSum& to);
 /// Fills a <Need>'s count: "3/10", green when it is enough.
 void showStock(Node& need, int64_t owned, int64_t needed);
-void showGeneCost(ItemCell& cell, const GeneCost& cost);
+/// The cost's item as a gene names it: a card in its stage and step, a piece of equipment with its refine
+/// level. With an amount, its label ends in "x" and the amount.
+void showGeneCost(ItemCell& cell, const GeneCost& cost, int64_t amount = 0);
 /// Red when the player has less.
 void showGoldPrice(Label& label, int64_t gold);
 

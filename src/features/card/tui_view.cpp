@@ -103,9 +103,7 @@ void TuiView::show() {
     auto& refunds = child<RewardRow>("Refunds");
     refunds.setRewards(std::span(preview.refund).first(std::min(preview.refund.size(), refundSlots)));
     for (const GeneCost& cost : gene() ? geneRefund(genePrefix(), *gene(), false) : std::vector<GeneCost>{}) {
-        ItemCell& cell = refunds.addReward(cost.mId, 0);
-        showGeneCost(cell, cost);
-        cell.setCorner(G_transFormMoney_w(cost.amount));
+        showGeneCost(refunds.addReward(cost.mId, 0), cost, cost.amount);
     }
     child("Returns").setVisible(gene() || !preview.refund.empty());
 }
