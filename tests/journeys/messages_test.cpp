@@ -69,6 +69,7 @@ TEST_F(Messages, TheMailboxPagesClaimsReadsAndActsOnAWholeTab) {
     EXPECT_EQ(takeToast(), tr("MAILVIEW_DEC4"));
     view(_viewname::MAILVIEWBACK);
     EXPECT_FALSE(isOpen(_viewname::PACKGETITEM));
+    EXPECT_EQ(find("MainBackView/Button_close"), nullptr) << "the reader closes by its one button below";
     look("mail-notice");
     tap("MainBackView/Button_close_reader");
     // A claimed reward takes no tap and is grey; a read notice still opens its reader and stays bright, in
