@@ -3,6 +3,7 @@
 #include "cache/pack.h"
 #include "cache/player.h"
 #include "conf/constants.h"
+#include "conf/item.h"
 #include "devserver/web.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/scroll_view.h"
@@ -87,13 +88,17 @@ TEST_F(Login, ANewAccountNamesItsRoleAndChoosesAStarter) {
     tap("Touch_1");
     EXPECT_TRUE(shows("青芽雀"));
     tap("Touch_3");
+    const std::string described = text("CreatePetView/Text_name");
     // The second confirmation must name the same starter as the first.
     command("drop 101004");
     tap("CreatePetView/Button_sure");
     tapText(tr("NET_MGR_DESC2"));
     tap("CreatePetView/Button_sure");
     view(_viewname::MAIN);
-    EXPECT_TRUE(holdsCard(231005001));
+    ASSERT_TRUE(holdsCard(231005001));
+    const ItemPtr starter = cache().Pack->getIteminfoByMid(pack_type::SPRITE, 231005001);
+    EXPECT_EQ(described, conf().Item->getName(starter->mId, &starter->propertys) + ":" + tr("LOGIN_CARD4"))
+        << "the description names the form that the player gets";
     EXPECT_EQ(cache().Player->getName(), "小风");
     EXPECT_EQ(cache().Player->getRoleSex(), 2);
     tapText("我知道了");
