@@ -223,9 +223,17 @@ const std::array<std::vector<CellsOnAScreen>, 4>& screensWithItems() {
               "expedition 1\nclock +3600"},
              "", Shows::label},
             {{"Dig_JiaSuview"}, "", Shows::label},
+            // What a run has yielded, collected.
+            {{"GetItemView", {bench::hub, "Tile_4", "DigMainFrame/Island_1", "DigProgressView/Button_get"},
+              "expedition 1\nclock +3600"},
+             "", Shows::label},
             {{"EveryDayGiftView"}, "", Shows::label},
+            {{"GetItemView", {bench::activities, "ActiveView/Entry_1015", "EveryDayGiftView/Day_1/Button_claim"}},
+             "", Shows::label},
             {{"LevelBigGiftView"}, "", Shows::label},
             {{"ExpansionView"}, "", Shows::label},
+            {{"GetItemView", {bench::activities, "ActiveView/Entry_1031", "ExpansionView/Tier_1/Button_claim"}},
+             "", Shows::label},
             {{"TouZiView"}, "", Shows::label},
             {{"InvitateAwardView"}, "", Shows::label},
             {{"OldPlayView"}, "", Shows::label},
@@ -270,6 +278,10 @@ const std::array<std::vector<CellsOnAScreen>, 4>& screensWithItems() {
             {{"YearCelebrateView", {bench::limited, "RichRankEntryView/Entry_3018",
                                     "YearCelebrateView/Tab_3"}},
              "", Shows::nameAlone},
+            {{"GetItemView", {bench::limited, "RichRankEntryView/Entry_3018",
+                              "YearCelebrateView/Recharge_2002/Button_claim"},
+              "year 2\npay 30"},
+             "", Shows::label},
             {{"Act2SignView"}, "", Shows::label},
             // The prize wheel's prizes, and the cards that a draw takes.
             {{"Act2LuckyView"}, "Panel_11_1/Image_69_133", Shows::label},
@@ -294,6 +306,10 @@ const std::array<std::vector<CellsOnAScreen>, 4>& screensWithItems() {
             {{"MysteriousShopView"}, "", Shows::corner},
             {{"MonopolyRankView"}, "", Shows::label},
             {{"TourAwardsView"}, "", Shows::label},
+            // A lap's reward, claimed.
+            {{"GetItemView", {bench::limited, "RichRankEntryView/Entry_1044", "ActiveMonopolyView/Button_awards",
+                              "TourAwardsView/Tour_1/Button_get"}, "laps 1"},
+             "", Shows::label},
         },
     }};
     return blocks;
