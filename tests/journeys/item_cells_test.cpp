@@ -251,6 +251,8 @@ const std::array<std::vector<CellsOnAScreen>, 4>& screensWithItems() {
             {{"GuildCmpRankView"}, "", Shows::label},
             {{"OpenEvoPalaceView"}, "", Shows::label},
             {{"EvolutionPalaceView"}, "", Shows::label},
+            // The egg hammering's prizes, drawn without an amount.
+            {{"HitEggView"}, "Image_2/ListView_1", Shows::nameAlone},
             // The double eleven's recharge tiers, its sign-in, its wheel and the draw's cards.
             {{"Active_11MianView"}, "", Shows::label},
             {{"Active_11MianView", {"MainView/Button_activity", "Active_11MianView/Tab_2"}},

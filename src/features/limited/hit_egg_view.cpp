@@ -1,14 +1,13 @@
 #include "features/limited/hit_egg_view.h"
 
 #include "conf/activity/active_var.h"
-#include "conf/activity/item_display.h"
 #include "conf/activity/ranking.h"
 #include "features/common/activity_parts.h"
 #include "features/common/guize_view.h"
+#include "features/common/item_cell.h"
 #include "features/common/reward_pop_up.h"
 #include "features/common/screen.h"
 #include "features/limited/limited_pages_proxy.h"
-#include "features/navigation/item_details.h"
 #include "features/navigation/navigation.h"
 #include "frame/effect_mgr.h"
 
@@ -76,10 +75,8 @@ void HitEggView::setData(const HitEggInfoReply& reply) {
     auto& prizes = child<ListView>("Image_2/ListView_1");
     prizes.clear();
     for (const int mId : prizeIds()) {
-        Node& prize = prizes.appendRow();
-        prize.child<Sprite>("Image_50").setImage(rewardIcon(mId));
-        if (const auto frame = rewardFrameIcon(mId)) prize.child<Sprite>("Button_19").setImage(*frame);
-        prize.onTap(bind([mId] { G_openItem(mId); }));
+        // Its tap opens the item's tips.
+        prizes.appendRow().child<ItemCell>("Button_19").setItem(mId);
     }
 }
 
