@@ -57,6 +57,16 @@ void ItemCell::makeRoomForTwoLines() {
     const bool shown = child("Text_caption").visible();
     child("Text_caption").removeFromParent();
     frame.adopt(layouts().make("ItemCell", "TwoLineCaption")).setVisible(shown);
+    if (captionWidth_) setCaptionWidth(*captionWidth_);
+}
+
+void ItemCell::setCaptionWidth(float width) {
+    captionWidth_ = width;
+    auto& caption = child<Label>("Text_caption");
+    auto placement = std::make_shared<Placement>(caption.placement() ? *caption.placement() : Placement{});
+    placement->x = {.at = Length{.value = 0.5f, .isShare = true}};
+    caption.setPlacement(std::move(placement));
+    caption.setWidth(width);
 }
 
 bool ItemCell::hasCaption() const {
@@ -144,13 +154,14 @@ ItemCell& RewardRow::addReward(int mId, int64_t amount, const PropertyMap* prope
     // The seat makes room for the caption, which hangs below the cell and is a little wider.
     const float aside = captionLines_ > 0 ? captionHeight : 0;
     const float below = captionLines_ > 0 ? captionHeight + float(captionLines_ - 1) * captionLineHeight : 0;
-    const Size room{side_ + aside, side_ + below};
+    const Size room{std::max(side_ + aside, captionWidth_.value_or(0)), side_ + below};
     Node& seat = add();
     seat.setSize(room);
     const bool caption = captionLines_ > 0;
     ItemCell& cell = seat.add<ItemCell>(
         side_, caption, tips_, amountShown_.value_or(caption ? ItemAmount::label : ItemAmount::corner));
     if (captionLines_ > 1) cell.makeRoomForTwoLines();
+    if (captionWidth_) cell.setCaptionWidth(*captionWidth_);
     cell.setName("Cell");
     cell.setPosition({room.width / 2, below + side_ / 2});
     cell.setItem(mId, amount, propertys);
@@ -168,15 +179,18 @@ void Stars::setCount(int count) {
 void defineItemKinds() {
     layouts().define("ItemCell", [](const Attributes& attributes) {
         const bool caption = attributes.flag("caption").value_or(false);
-        return makeNode<ItemCell>(
+        auto cell = makeNode<ItemCell>(
             usualSide, caption, attributes.flag("tips").value_or(true),
             amountShownOf(attributes).value_or(caption ? ItemAmount::label : ItemAmount::corner));
+        if (const auto width = attributes.number("captionWidth")) cell->setCaptionWidth(*width);
+        return cell;
     });
     layouts().define("RewardRow", [](const Attributes& attributes) {
         const bool caption = attributes.flag("caption").value_or(false);
         auto row = makeNode<RewardRow>(attributes.number("cell").value_or(usualSide),
                                        caption ? int(attributes.number("captionLines").value_or(1)) : 0,
-                                       attributes.flag("tips").value_or(true), amountShownOf(attributes));
+                                       attributes.flag("tips").value_or(true), amountShownOf(attributes),
+                                       attributes.number("captionWidth"));
         row->setFlow({.direction = Flow::Direction::row, .gap = {8, 8}, .justify = Flow::Justify::center});
         configurePanel(*row, attributes);
         return row;

@@ -24,8 +24,8 @@ enum class ItemAmount {
 /// in its corner.
 ///
 /// In a layout: <ItemCell size="96"/>. With `caption="true"` the label stands below it, outside its size;
-/// `amount="corner"` or `amount="both"` puts the amount in the corner; and with `tips="false"` a tap does not
-/// open the item's details.
+/// `amount="corner"` or `amount="both"` puts the amount in the corner; `captionWidth="140"` lets a label that
+/// has the room keep its size; and with `tips="false"` a tap does not open the item's details.
 class ItemCell : public Node {
 public:
     ItemCell(float side, bool caption, bool tips);
@@ -33,6 +33,8 @@ public:
 
     /// Gives the caption room for a second line below its first.
     void makeRoomForTwoLines();
+    /// Centres the caption below the cell at this width, in place of the cell's width and a little more.
+    void setCaptionWidth(float width);
 
     /// An amount of 0 is not shown. An unknown item is an empty frame.
     void setItem(int mId, int64_t amount = 0, const PropertyMap* propertys = nullptr);
@@ -61,6 +63,7 @@ private:
 
     bool tips_;
     ItemAmount amountShown_;
+    std::optional<float> captionWidth_;
     int mId_ = 0;
     int64_t amount_ = 0;
     std::string itemName_;
@@ -70,12 +73,18 @@ private:
 std::string itemLabel(std::string_view name, int64_t amount);
 
 /// Item cells side by side. In a layout: <RewardRow cell="88" caption="true"/>, with the attributes of a
-/// <Row> and the `amount` of an <ItemCell>; `flow="grid" columns="4"` makes several rows, and
-/// `captionLines="2"` leaves room for captions of two lines.
+/// <Row> and the `amount` and `captionWidth` of an <ItemCell>, which widens each seat to the caption;
+/// `flow="grid" columns="4"` makes several rows, and `captionLines="2"` leaves room for captions of two
+/// lines.
 class RewardRow : public Panel {
 public:
-    RewardRow(float side, int captionLines, bool tips, std::optional<ItemAmount> amountShown = {})
-        : side_(side), captionLines_(captionLines), tips_(tips), amountShown_(amountShown) {}
+    RewardRow(float side, int captionLines, bool tips, std::optional<ItemAmount> amountShown = {},
+              std::optional<float> captionWidth = {})
+        : side_(side),
+          captionLines_(captionLines),
+          tips_(tips),
+          amountShown_(amountShown),
+          captionWidth_(captionWidth) {}
 
     void setRewards(std::span<const Reward> rewards);
     void setRewards(std::span<const RewardInfo> rewards);
@@ -88,6 +97,7 @@ private:
     int captionLines_;
     bool tips_;
     std::optional<ItemAmount> amountShown_;
+    std::optional<float> captionWidth_;
 };
 
 /// A row of stars, as many as an item's quality. In a layout: <Stars star="24"/>.
