@@ -55,6 +55,12 @@ public:
                 break;
         }
         takingIn += veteran_.timedFrame();
+        // A dialog that opens over the page shows what the reply brought: it opens now, and its first frame
+        // is the reply's too.
+        if (pageUnder(reply.page) && mainScene()) {
+            mgr().ViewMgr->showView(mgr().ViewMgr->pathOf(reply.page));
+            takingIn += veteran_.timedFrame();
+        }
 
         // The best of three seconds, each of which holds one of the screens' one-second steps: whatever
         // else the machine does can only slow a second down.
@@ -69,13 +75,14 @@ public:
     }
 
 private:
-    /// On the page afresh; from a new login when a reply has ended the game or the connection.
+    /// On the page afresh; from a new login when a reply has ended the game or the connection. A dialog that
+    /// opens over a page waits on that page for the reply.
     void open(std::string_view page) {
         if (!mainScene() || mgr().SceneMgr->checkCurScene() != _scenename::MAIN || !mgr().NetMgr->isConnect())
             veteran_.startAfresh();
         veteran_.returnToCity();
         if (page == "MAIN") return;
-        const std::string_view path = mgr().ViewMgr->pathOf(page);
+        const std::string_view path = mgr().ViewMgr->pathOf(pageUnder(page).value_or(page));
         if (!mainScene()->changeView(0, path)) {
             veteran_.startAfresh();
             mainScene()->changeView(0, path);

@@ -971,6 +971,24 @@ void robFirstTask(const Command& line) {
     logAll(worldMap(), robbery("0"));
 }
 
+/// Gives each free team of the role a free point to collect, the nearest to its base first.
+void collectNearby(const Command& line) {
+    Role& role = line.role();
+    WorldRole& state = worldOf(role);
+    const Cell home = grid().cellOf(state.gridId);
+    std::vector<std::pair<double, int>> free;
+    for (const auto& [gridId, point] : worldMap().points) {
+        if (!point.occupier && point.left > 0)
+            free.emplace_back(grid().distance(home, grid().cellOf(gridId)), gridId);
+    }
+    std::ranges::sort(free);
+    for (const auto& [distance, gridId] : free) {
+        if (int(state.tasks.size()) >= tables().mostTasks()) break;
+        occupy(role, state, gridId, now());
+    }
+    if (state.tasks.empty()) throw CommandRefusal{"no free point is left to collect"};
+}
+
 }  // namespace
 
 void installBigWorld(Rules& rules) {
@@ -994,6 +1012,7 @@ void installBigWorld(Rules& rules) {
     rules.on(vehicleLine);
     rules.on(quota);
     rules.onChange.add(updateQuotaBadge);
+    rules.command("world-tasks", collectNearby);
     rules.command("world-rob", robFirstTask);
     rules.command("world-sjy AMOUNT",
                   [](const Command& line) { line.role().today<WorldToday>().sjy = line.number(1); });

@@ -14,7 +14,6 @@ std::vector<Route> bigWorldRoutes() {
         {"DWorldMainView", {hub, "Tile_10"}},
         {"DWorldBossTasks", {hub, "Tile_10", "DWorldMainView/Button_boss"}},
         {"DWorldNotice", {hub, "Tile_10", "DWorldMainView/Button_notice"}},
-        {"DWorldTasks", {hub, "Tile_10", "DWorldMainView/Button_vehicle"}},
         {"DWorldMBView", {hub, "Tile_10", freePoint}},
         {"DWorldToWarView", {hub, "Tile_10", freePoint, "DWorldMBView/Button_go"}},
         {"DWorldMsgView", {hub, "Tile_10", freePoint, "DWorldMBView/Button_spy"}},
@@ -28,6 +27,9 @@ std::vector<Route> bigWorldRoutes() {
           "DWorldBossView/Button_reward"}},
         {"DWorldSksp", {hub, "Tile_10", "DWorldMainView/Button_sksp"}},
         {"DWorldGameDec", {hub, "Tile_10", "DWorldMainView/Button_rules"}},
+        // Last, since the world map outlives a route: the teams take the free points nearest the base, which
+        // the routes above find free.
+        {"DWorldTasks", {hub, "Tile_10", "DWorldMainView/Button_vehicle"}, "world-tasks"},
     };
 }
 

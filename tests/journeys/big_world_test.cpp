@@ -483,6 +483,60 @@ TEST_F(BigWorld, APointCollectedAtNoRateNeverEnds) {
     EXPECT_EQ(cache().BigWorld->getMineTasks()->size(), 1u);
 }
 
+TEST_F(BigWorld, TheTaskListMakesOnlyTheTasksInSightAndCountsThemDown) {
+    loginAs("veteran");
+    enter();
+    // Thousands of tasks, each a second longer than the one before, collecting one a second.
+    constexpr int many = 3000, hour = 3600;
+    const auto now = int32_t(cache().Player->getSeverTime());
+    std::vector<CollectTask>& tasks = *cache().BigWorld->getMineTasks();
+    for (int i = 0; i < many; ++i)
+        tasks.push_back({.gridId = 20499,
+                         .modelId = 9,
+                         .resLev = 1,
+                         .collectStartTime = now,
+                         .lastColletTime = now,
+                         .collectSumNum = hour + i,
+                         .collectSpeed = 10000});
+    run(1);
+    tap("DWorldMainView/Button_vehicle");
+    view(_viewname::DWORLD_TASK);
+    EXPECT_EQ(text("DWorldTasks/Text_count"), tr("RES_BIG_97", many));
+    auto& table = node<TableView>("DWorldTasks/List");
+    EXPECT_EQ(table.count(), size_t(many));
+    EXPECT_LT(table.content().children().size(), 12u) << "rows made";
+
+    // The last row, scrolled to, counts down with the others.
+    table.setOffset(table.maxOffset());
+    settle();
+    const auto lastTime = [&] {
+        const Node* last = table.row(many - 1);
+        return last ? last->child<Label>("Text_time").text() : "out of sight";
+    };
+    ASSERT_TRUE(table.row(many - 1));
+    EXPECT_EQ(table.row(many - 1)->child<Label>("Text_name").text(),
+              conf().BigWorld->getName(resourceId(9, 1)));
+    // What the list counted at its last second, which the world's tick may have passed since.
+    const auto countedNow = [&] {
+        const int64_t left = *tasks.back().leftRecTime;
+        const std::string shown = lastTime();
+        return shown == formatNumberToTimeString(left) || shown == formatNumberToTimeString(left + 1);
+    };
+    const std::string before = lastTime();
+    EXPECT_TRUE(countedNow()) << before;
+    run(2);
+    EXPECT_LT(lastTime(), before);
+    EXPECT_TRUE(countedNow()) << lastTime();
+    EXPECT_LT(table.content().children().size(), 12u) << "rows made";
+
+    // Rebuilt while the tasks' times are not known, as after a change of vehicle, the rows wait for them.
+    cache().BigWorld->setClear_leftRecTime();
+    mgr().ViewMgr->get(_viewname::DWORLD_TASK)->setData();
+    EXPECT_EQ(lastTime(), "");
+    run(1);
+    EXPECT_TRUE(countedNow()) << lastTime();
+}
+
 TEST_F(BigWorld, AMarchIsFoundAndRecalledAndAChargeIsBoughtAtVipZero) {
     loginAs("veteran");
     command("vip 0");

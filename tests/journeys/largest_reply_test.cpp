@@ -131,14 +131,15 @@ constexpr int shares = 20;
 
 class LargestReplies : public WorkingClock, public testing::WithParamInterface<int> {
 protected:
-    /// On the page afresh; logged in again when a reply has started a battle or ended the connection.
+    /// On the page afresh; logged in again when a reply has started a battle or ended the connection. A
+    /// dialog that opens over a page waits on that page for the reply.
     void open(std::string_view page) {
         if (!mainScene() || !mgr().NetMgr->isConnect()) loginAs("veteran");
         inspecting = false;
         G_mainView();
         run(0.5);
         if (page == "MAIN") return;
-        const std::string_view path = mgr().ViewMgr->pathOf(page);
+        const std::string_view path = mgr().ViewMgr->pathOf(pageUnder(page).value_or(page));
         if (!mainScene()->changeView(0, path)) {
             loginAs("veteran");
             inspecting = false;
@@ -150,7 +151,8 @@ protected:
 
 /// What a reply of the most records that the wire allows costs the client follows its size, on each page that
 /// shows it. The frame that takes it in keeps the heartbeat, due every 10 s, within 12 s; and in the second
-/// after, which holds every screen's one-second step, a tap goes through within a second.
+/// after, which holds every screen's one-second step, a tap goes through within a second, also the tap that
+/// opens a dialog over the page, such as the world map's task list, which shows what the reply brought.
 TEST_P(LargestReplies, KeepTheHeartbeatAndLetATapThroughWithinASecond) {
     constexpr double heartbeatLeeway = 2, tapAnswered = 1, watched = 1.2;
     loginAs("veteran");
@@ -172,9 +174,15 @@ TEST_P(LargestReplies, KeepTheHeartbeatAndLetATapThroughWithinASecond) {
             }
             takingIn = std::max(takingIn, lastFrame);
             const NetEngine& connection = mgr().NetMgr->netEngine();
-            if (!connection.isConnected() ||
-                (!mgr().NetMgr->isBehind() && server->inStepWith(*connection.tcp())))
-                takenIn = at;
+            if (connection.isConnected() &&
+                (mgr().NetMgr->isBehind() || !server->inStepWith(*connection.tcp())))
+                return true;
+            takenIn = at;
+            if (pageUnder(reply.page) && mainScene()) {
+                const double began = workedSeconds();
+                mgr().ViewMgr->showView(mgr().ViewMgr->pathOf(reply.page));
+                longestAfter = workedSeconds() - began;
+            }
             return true;
         });
         ASSERT_TRUE(takenIn) << "never taken in";

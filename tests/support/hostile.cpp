@@ -222,6 +222,9 @@ std::span<const Audience> audiences() {
         {526002, 526005, {"BOSS_MAIN"}},
         {527001, 527005, {"SCIENCECORE"}},
         {528001, 528020, {"DWORLD_MAIN"}},
+        // The world record and the poll carry the tasks, which the task list over the map shows.
+        {528001, 528001, {"DWORLD_TASK"}},
+        {528011, 528011, {"DWORLD_TASK"}},
         {529001, 529002, {"INHERITING"}},
         {529101, 529103, {"ROLX_XL_MAIM"}},
         {801001, 803002, {"PACK", "FORMATION", "ROLE", "DIG_MIAN"}},
@@ -247,6 +250,11 @@ std::vector<ListReply> listReplies() {
         for (const std::string_view page : pages) replies.push_back({definition, page});
     }
     return replies;
+}
+
+std::optional<std::string_view> pageUnder(std::string_view page) {
+    if (page == "DWORLD_TASK") return "DWORLD_MAIN";
+    return std::nullopt;
 }
 
 }  // namespace gb

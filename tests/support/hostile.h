@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <random>
 #include <span>
 #include <string_view>
@@ -78,5 +79,8 @@ struct ListReply {
 
 /// Every reply and push of the catalogue that carries a list, once on each page that shows it.
 std::vector<ListReply> listReplies();
+
+/// For a page of the audiences that opens only over another, as the task list over the world map, that one.
+std::optional<std::string_view> pageUnder(std::string_view page);
 
 }  // namespace gb
