@@ -86,16 +86,30 @@ protected:
         ++toastsOverTheGuide;
     }
 
-    /// The skip button keeps one place on every screen, and stands on nothing that the player reads or
-    /// taps there: no text, and no control that a touch would reach if the guide were not over it.
+    /// The skip button keeps one place on every screen but those that name another, and stands on nothing
+    /// that the player reads or taps there: no text, and no control that a touch would reach if the guide
+    /// were not over it.
     void expectSkipButtonInItsPlace() {
         Node* guideView = find("GuideView");
         const Node* skip = find("GuideView/Button_2");
         if (!guideView || !skip || !skip->shown()) return;
         const Rect place = skip->worldBounds();
-        if (!skipPlace_) skipPlace_ = place;
-        EXPECT_EQ(place, *skipPlace_) << "the skip button moved at step " << guide().guideId();
         guideView->setVisible(false);
+        // A screen names its own place while it is in sight: a touch there reaches it.
+        const std::vector<Node*> shown = shownNodes(*stage().scene());
+        const auto named = std::ranges::find(shown, std::string_view("Guide_skip"), &Node::name);
+        const Node* screen = named != shown.end() ? *named : nullptr;
+        while (screen && !dynamic_cast<const BaseView*>(screen)) screen = screen->parent();
+        const Node* reached =
+            screen ? TouchDispatcher::target(*stage().scene(), (*named)->worldBounds().center()) : nullptr;
+        if (screen && (!reached || reached->isWithin(*screen))) {
+            EXPECT_EQ(place.center(), (*named)->worldBounds().center())
+                << "the skip button left the place that " << (*named)->path() << " names at step "
+                << guide().guideId();
+        } else {
+            if (!skipPlace_) skipPlace_ = place;
+            EXPECT_EQ(place, *skipPlace_) << "the skip button moved at step " << guide().guideId();
+        }
         for (const Node* node : shownNodes(*stage().scene())) {
             const auto* label = dynamic_cast<const Label*>(node);
             Rect box;
@@ -412,20 +426,33 @@ TEST_F(Guide, ItsSkipButtonCoversNoneOfWhatThePlayerNeedsOnAnyScreen) {
     mainScene()->changeView(MainScene::lineupPage);
     view(_viewname::FORMATION);
     expectClearOf({"FormationView/Panel_clone_0", "FormationView/Button_l", "FormationView/Features",
-                   "FormationView/CardFigures", "FormationView/Head_5", "FormationView/Head_6"});
-    EXPECT_EQ(node("GuideView/Button_2").worldBounds(), place) << "one place on every screen";
+                   "FormationView/CardFigures", "FormationView/Head_4", "FormationView/Head_5",
+                   "FormationView/Head_6", "FormationView/Equipment"});
+    // The lineup's seats fill the top, and the button stands where the lineup says, below its frames.
+    EXPECT_EQ(node("GuideView/Button_2").worldBounds().center(),
+              node("FormationView/Guide_skip").worldBounds().center());
+    look("lineup-with-guide");
 
-    // Once the guide is skipped, the seats close up, as a veteran sees them.
-    const auto gapBefore = [&](int seat) {
-        return node(fmt::format("FormationView/Head_{}", seat)).worldBounds().left() -
-               node(fmt::format("FormationView/Head_{}", seat - 1)).worldBounds().right();
-    };
-    EXPECT_GT(gapBefore(5), gapBefore(4));
+    // The seats stand as a veteran sees them, evenly, with the guide and once it is skipped.
+    std::vector<Rect> seats;
+    for (int seat = 1; seat <= 6; ++seat)
+        seats.push_back(node(fmt::format("FormationView/Head_{}", seat)).worldBounds());
+    for (int seat = 1; seat < 6; ++seat)
+        EXPECT_FLOAT_EQ(seats[seat].left() - seats[seat - 1].right(), seats[1].left() - seats[0].right())
+            << "before seat " << seat + 1;
     tap("GuideView/Button_2");
     settle();
     EXPECT_FALSE(isOpen(_viewname::GUIDE_VIEW));
-    EXPECT_FLOAT_EQ(gapBefore(5), gapBefore(4));
+    for (int seat = 1; seat <= 6; ++seat)
+        EXPECT_EQ(node(fmt::format("FormationView/Head_{}", seat)).worldBounds(), seats[seat - 1]);
     look("lineup-after-guide");
+
+    // Back on a page that names no place, it stands in its own again.
+    resumeAt(0);
+    guide().startGuide();
+    mainScene()->changeView(MainScene::cityPage);
+    settle();
+    EXPECT_EQ(node("GuideView/Button_2").worldBounds(), place);
 }
 
 TEST_F(Guide, ItsSkipButtonLeavesAVeteransNameAndPowerWholeInTheHeadBar) {

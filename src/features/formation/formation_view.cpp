@@ -60,10 +60,6 @@ void FormationView::init() {
         .setImage(cache().Player->getRoleSex() == 1 ? "image.ROLE_BOY" : "image.ROLE_GRILS");
     child("Button_r").setVisible(globals().g_ios_state != 0);
     for (const int effect : {suitGlow, 404808, 404835}) mgr().BoneLoad->preload(effect);
-    // The seats leave a place to the guide's skip button while the guide leads, and close up once it is over.
-    const auto leaveSkipPlace = [this] { child("Panel_guide_skip").setVisible(mgr().Guide->isRunning()); };
-    leaveSkipPlace();
-    everyFrame([leaveSkipPlace](float) { leaveSkipPlace(); });
     setData();
 }
 

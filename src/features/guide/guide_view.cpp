@@ -2,6 +2,7 @@
 
 #include "cache/player.h"
 #include "conf/guide/guide.h"
+#include "engine/scene/stage.h"
 #include "features/common/screen.h"
 #include "features/guide/spotlight.h"
 #include "frame/effect_mgr.h"
@@ -11,6 +12,33 @@ namespace gb {
 namespace {
 
 constexpr int effectDepth = 200;
+/// A screen whose own controls fill the skip button's place names another for it by this.
+constexpr std::string_view skipPlaceName = "Guide_skip";
+
+const Node* shownPlace(const Node& node, const Node& besides) {
+    if (!node.visible() || &node == &besides) return nullptr;
+    if (node.name() == skipPlaceName) return &node;
+    for (const Node* child : node.children()) {
+        if (const Node* place = shownPlace(*child, besides)) return place;
+    }
+    return nullptr;
+}
+
+/// Whether a touch on the place, were the guide not over it, would reach the screen that names it, and not
+/// a screen opened over that one.
+bool inSight(const Node& place, const Node& guideBand) {
+    const Node* screen = &place;
+    while (screen && !dynamic_cast<const BaseView*>(screen)) screen = screen->parent();
+    const Node* bands = guideBand.parent();
+    if (!screen || !bands) return false;
+    const Vec2 middle = place.worldBounds().center();
+    const auto& all = bands->children();
+    for (auto band = all.rbegin(); band != all.rend(); ++band) {
+        if ((*band)->zOrder() >= guideBand.zOrder()) continue;
+        if (const Node* target = TouchDispatcher::target(**band, middle)) return target->isWithin(*screen);
+    }
+    return true;
+}
 
 std::vector<TextRun> runsOf(const DialogueRow& page) {
     std::vector<TextRun> runs;
@@ -38,6 +66,17 @@ void GuideView::init() {
     onTap("Button_2", [this] { skip(); });
     const Action nod = act::sequence({act::moveBy(0.4, {0, -6}), act::moveBy(0.4, {0, 6})});
     child("Image_next").run(act::forever(nod));
+    settle();
+    skipPlace_ = child("Button_2").position();
+    everyFrame([this](float) { placeSkipButton(); });
+}
+
+void GuideView::placeSkipButton() {
+    Node& skip = child("Button_2");
+    Node* scene = stage().scene();
+    const Node* place = scene ? shownPlace(*scene, *this) : nullptr;
+    if (place && !(parent() && inSight(*place, *parent()))) place = nullptr;
+    skip.setPosition(place ? skip.parent()->toLocal(place->worldBounds().center()) : skipPlace_);
 }
 
 void GuideView::enterGuide(GuideEntry entry) {

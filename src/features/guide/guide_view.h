@@ -31,6 +31,8 @@ private:
     void goToTarget();
     void playDeviceEffect(const Callback<>& done);
     void skip();
+    /// In its own place, or in the one that the screen beneath names.
+    void placeSkipButton();
     /// Closes first, since what follows a plot may be another.
     void closeAndEndPlot();
 
@@ -39,6 +41,8 @@ private:
     /// The next page.
     size_t speakIndex_ = 0;
     Spotlight* spotlight_ = nullptr;
+    /// Where the layout puts the skip button.
+    Vec2 skipPlace_;
 };
 
 namespace _viewname {
