@@ -330,7 +330,7 @@ std::string describe(const ItemCell& cell) {
 std::optional<std::string> breaks(const ItemCell& cell, Shows rule) {
     const std::string caption = cell.hasCaption() ? cell.child<Label>("Text_caption").text() : "";
     const std::string corner = cell.child<Label>("Text_corner").text();
-    const std::string label = itemLabel(cell.itemName(), cell.amount());
+    const std::string label = itemLabel(cell.itemName(), cell.amount(), cell.amountSign());
     const bool labelled = cell.amount() > 0 && caption == label;
     switch (rule) {
         case Shows::label:

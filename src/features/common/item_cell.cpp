@@ -31,14 +31,19 @@ std::optional<ItemAmount> amountShownOf(const Attributes& attributes) {
     return attributes.choice<ItemAmount>("amount", {"label", "corner", "both"});
 }
 
+std::optional<std::string> optionalString(const Attributes& attributes, std::string_view name) {
+    const std::string* value = attributes.find(name);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
 }  // namespace
 
 int qualityOf(int mId) {
     return std::clamp(conf().Item->getItemQuality(mId).value_or(1), 1, bestQuality);
 }
 
-std::string itemLabel(std::string_view name, int64_t amount) {
-    return fmt::format("{}x{}", name, amount);
+std::string itemLabel(std::string_view name, int64_t amount, std::string_view sign) {
+    return fmt::format("{}{}{}", name, sign, amount);
 }
 
 ItemCell::ItemCell(float side, bool caption, bool tips)
@@ -126,10 +131,15 @@ void ItemCell::setAmountShown(ItemAmount shown) {
     if (mId_) showAmount();
 }
 
+void ItemCell::setAmountSign(std::string_view sign) {
+    amountSign_ = sign;
+    if (mId_) showAmount();
+}
+
 void ItemCell::showAmount() {
     const bool inLabel = amount_ > 0 && amountShown_ != ItemAmount::corner;
     const bool inCorner = amount_ > 0 && amountShown_ != ItemAmount::label;
-    child<Label>("Text_caption").setText(inLabel ? itemLabel(itemName_, amount_) : itemName_);
+    child<Label>("Text_caption").setText(inLabel ? itemLabel(itemName_, amount_, amountSign_) : itemName_);
     setCorner(inCorner ? G_transFormMoney_w(amount_) : "");
 }
 
@@ -154,14 +164,15 @@ ItemCell& RewardRow::addReward(int mId, int64_t amount, const PropertyMap* prope
     // The seat makes room for the caption, which hangs below the cell and is a little wider.
     const float aside = captionLines_ > 0 ? captionHeight : 0;
     const float below = captionLines_ > 0 ? captionHeight + float(captionLines_ - 1) * captionLineHeight : 0;
-    const Size room{std::max(side_ + aside, captionWidth_.value_or(0)), side_ + below};
+    const Size room{std::max(side_ + aside, cells_.captionWidth.value_or(0)), side_ + below};
     Node& seat = add();
     seat.setSize(room);
     const bool caption = captionLines_ > 0;
     ItemCell& cell = seat.add<ItemCell>(
-        side_, caption, tips_, amountShown_.value_or(caption ? ItemAmount::label : ItemAmount::corner));
+        side_, caption, tips_, cells_.amountShown.value_or(caption ? ItemAmount::label : ItemAmount::corner));
     if (captionLines_ > 1) cell.makeRoomForTwoLines();
-    if (captionWidth_) cell.setCaptionWidth(*captionWidth_);
+    if (cells_.captionWidth) cell.setCaptionWidth(*cells_.captionWidth);
+    if (cells_.amountSign) cell.setAmountSign(*cells_.amountSign);
     cell.setName("Cell");
     cell.setPosition({room.width / 2, below + side_ / 2});
     cell.setItem(mId, amount, propertys);
@@ -183,14 +194,17 @@ void defineItemKinds() {
             usualSide, caption, attributes.flag("tips").value_or(true),
             amountShownOf(attributes).value_or(caption ? ItemAmount::label : ItemAmount::corner));
         if (const auto width = attributes.number("captionWidth")) cell->setCaptionWidth(*width);
+        if (const std::string* sign = attributes.find("sign")) cell->setAmountSign(*sign);
         return cell;
     });
     layouts().define("RewardRow", [](const Attributes& attributes) {
         const bool caption = attributes.flag("caption").value_or(false);
         auto row = makeNode<RewardRow>(attributes.number("cell").value_or(usualSide),
                                        caption ? int(attributes.number("captionLines").value_or(1)) : 0,
-                                       attributes.flag("tips").value_or(true), amountShownOf(attributes),
-                                       attributes.number("captionWidth"));
+                                       attributes.flag("tips").value_or(true),
+                                       RewardRow::Cells{.amountShown = amountShownOf(attributes),
+                                                        .amountSign = optionalString(attributes, "sign"),
+                                                        .captionWidth = attributes.number("captionWidth")});
         row->setFlow({.direction = Flow::Direction::row, .gap = {8, 8}, .justify = Flow::Justify::center});
         configurePanel(*row, attributes);
         return row;

@@ -24,8 +24,9 @@ enum class ItemAmount {
 /// in its corner.
 ///
 /// In a layout: <ItemCell size="96"/>. With `caption="true"` the label stands below it, outside its size;
-/// `amount="corner"` or `amount="both"` puts the amount in the corner; `captionWidth="140"` lets a label that
-/// has the room keep its size; and with `tips="false"` a tap does not open the item's details.
+/// `amount="corner"` or `amount="both"` puts the amount in the corner; `sign="X"` writes another sign before
+/// the amount; `captionWidth="140"` lets a label that has the room keep its size; and with `tips="false"` a
+/// tap does not open the item's details.
 class ItemCell : public Node {
 public:
     ItemCell(float side, bool caption, bool tips);
@@ -45,6 +46,8 @@ public:
     void clear() { setPicture({}, 1); }
     /// Shows the amount given, and any given after, where `shown` says.
     void setAmountShown(ItemAmount shown);
+    /// What the label writes between the name and the amount, "x" unless a screen's rule has another.
+    void setAmountSign(std::string_view sign);
     void setCorner(std::string_view text);
     /// In place of the label, in the same colour.
     void setCaption(std::string_view text);
@@ -55,6 +58,7 @@ public:
     int64_t amount() const { return amount_; }
     const std::string& itemName() const { return itemName_; }
     ItemAmount amountShown() const { return amountShown_; }
+    const std::string& amountSign() const { return amountSign_; }
     bool hasCaption() const;
 
 private:
@@ -63,6 +67,7 @@ private:
 
     bool tips_;
     ItemAmount amountShown_;
+    std::string amountSign_ = "x";
     std::optional<float> captionWidth_;
     int mId_ = 0;
     int64_t amount_ = 0;
@@ -70,21 +75,22 @@ private:
 };
 
 /// "名字x数量": what the label of an item cell reads.
-std::string itemLabel(std::string_view name, int64_t amount);
+std::string itemLabel(std::string_view name, int64_t amount, std::string_view sign = "x");
 
 /// Item cells side by side. In a layout: <RewardRow cell="88" caption="true"/>, with the attributes of a
-/// <Row> and the `amount` and `captionWidth` of an <ItemCell>, which widens each seat to the caption;
-/// `flow="grid" columns="4"` makes several rows, and `captionLines="2"` leaves room for captions of two
-/// lines.
+/// <Row> and the `amount`, `sign` and `captionWidth` of an <ItemCell>, the last widening each seat to the
+/// caption; `flow="grid" columns="4"` makes several rows, and `captionLines="2"` leaves room for captions of
+/// two lines.
 class RewardRow : public Panel {
 public:
-    RewardRow(float side, int captionLines, bool tips, std::optional<ItemAmount> amountShown = {},
-              std::optional<float> captionWidth = {})
-        : side_(side),
-          captionLines_(captionLines),
-          tips_(tips),
-          amountShown_(amountShown),
-          captionWidth_(captionWidth) {}
+    struct Cells {
+        std::optional<ItemAmount> amountShown;
+        std::optional<std::string> amountSign;
+        std::optional<float> captionWidth;
+    };
+
+    RewardRow(float side, int captionLines, bool tips, Cells cells = {})
+        : side_(side), captionLines_(captionLines), tips_(tips), cells_(std::move(cells)) {}
 
     void setRewards(std::span<const Reward> rewards);
     void setRewards(std::span<const RewardInfo> rewards);
@@ -96,8 +102,7 @@ private:
     float side_;
     int captionLines_;
     bool tips_;
-    std::optional<ItemAmount> amountShown_;
-    std::optional<float> captionWidth_;
+    Cells cells_;
 };
 
 /// A row of stars, as many as an item's quality. In a layout: <Stars star="24"/>.
