@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sanitizer/lsan_interface.h>
 
 #include <chrono>
 #include <thread>
@@ -139,9 +138,6 @@ TEST_F(FrameLoop, HiddenItDrawsNothingWakesAsTheTimersAskAndDrawsAtOnceWhenShown
 }
 
 TEST(WindowOpening, WhatRunsBesideItHasTheScreenAndIsToldOnceTheWindowIsOpenAndWhatItThrowsComesThrough) {
-#ifdef __SANITIZE_ADDRESS__
-    const __lsan::ScopedDisabler graphicsDriverCall;
-#endif
     std::optional<Size> screen;
     float pixelScale = 0;
     bool toldOpen = false;

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sanitizer/lsan_interface.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -18,13 +17,6 @@
 
 namespace gb {
 namespace {
-
-/// The graphics driver never frees some of what it allocates; that is no leak of ours.
-struct GraphicsDriverCall {
-#ifdef __SANITIZE_ADDRESS__
-    __lsan::ScopedDisabler disabler;
-#endif
-};
 
 /// The test that is running, or nothing between tests.
 std::string currentTest() {
@@ -298,20 +290,17 @@ void Driver::saveShot(std::string_view name) {
 
 Pixels Driver::capture() {
     renderer().build(stage());
-    [[maybe_unused]] const GraphicsDriverCall call;
     renderer().submit();
     return renderer().capture();
 }
 
 void Driver::show() {
     renderer().build(stage());
-    [[maybe_unused]] const GraphicsDriverCall call;
     renderer().submit();
     renderer().present();
 }
 
 Window& Driver::window() {
-    [[maybe_unused]] const GraphicsDriverCall call;
     if (!window_) window_ = std::make_unique<Window>(Window::Options{.size = design_, .offscreen = true});
     return *window_;
 }

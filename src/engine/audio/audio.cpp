@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/base/current.h"
+#include "engine/base/foreign_memory.h"
 #include "engine/io/files.h"
 
 namespace gb {
@@ -78,7 +79,8 @@ struct Voice {
 class Audio::Device {
 public:
     static std::unique_ptr<Device> open() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+        // The sound libraries keep what they allocate.
+        if (foreignCall([] { return SDL_InitSubSystem(SDL_INIT_AUDIO); }) != 0) return nullptr;
         std::unique_ptr<Device> device(new Device);
         SDL_AudioSpec wanted{};
         wanted.freq = 44100;
@@ -88,7 +90,8 @@ public:
         wanted.callback = &Device::fill;
         wanted.userdata = device.get();
         // Whatever the device is, it is given this form.
-        device->id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &device->spec_, 0);
+        device->id_ =
+            foreignCall([&] { return SDL_OpenAudioDevice(nullptr, 0, &wanted, &device->spec_, 0); });
         if (device->id_ == 0) return nullptr;
         SDL_PauseAudioDevice(device->id_, 0);
         return device;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/base/foreign_memory.h"
 #include "engine/host/engine.h"
 #include "engine/scene/stage.h"
 
@@ -49,7 +50,8 @@ Window::Window(const Options& options, const Meanwhile& meanwhile) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Without this, a long composition arrives in pieces that replace one another.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) failWith("no display");
+    // The system's bus, which the video reaches, keeps what it allocates.
+    if (foreignCall([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0) failWith("no display");
     if (!options.offscreen && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen")
         throw std::runtime_error("no display");
 
@@ -78,9 +80,11 @@ Window::Window(const Options& options, const Meanwhile& meanwhile) {
 }
 
 void Window::open(Size size, bool vsync, const std::string& title) {
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
-                               int(size.height),
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = foreignCall([&] {
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                int(size.width), int(size.height),
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    });
     if (!window_) failWith("cannot open a window");
     SDL_SetWindowMinimumSize(window_, int(size.width / 3), int(size.height / 3));
     renderer_.emplace(window_, vsync);

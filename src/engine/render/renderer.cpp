@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/base/current.h"
+#include "engine/base/foreign_memory.h"
 #include "engine/render/images.h"
 #include "engine/scene/stage.h"
 
@@ -15,8 +16,10 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
               offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 Renderer::Renderer(SDL_Window* window, bool vsync)
-    : renderer_(SDL_CreateRenderer(window, -1,
-                                   SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0))) {
+    : renderer_(foreignCall([&] {
+          return SDL_CreateRenderer(window, -1,
+                                    SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+      })) {
     if (!renderer_) throw std::runtime_error(fmt::format("cannot draw with OpenGL: {}", SDL_GetError()));
 }
 
@@ -43,6 +46,7 @@ void Renderer::prepare(Size screen) {
     const SDL_Vertex speck[] = {{{0, 0}, {255, 255, 255, 255}, {0, 0}},
                                 {{1, 0}, {255, 255, 255, 255}, {0, 0}},
                                 {{0, 1}, {255, 255, 255, 255}, {0, 0}}};
+    [[maybe_unused]] const ForeignMemory driver;
     SDL_RenderGeometry(renderer_, atlas_->anyPage().handle, speck, 3, nullptr, 0);
     SDL_RenderFlush(renderer_);
 }
@@ -58,6 +62,8 @@ const DrawList& Renderer::build(Stage& stage) {
 }
 
 void Renderer::submit() {
+    // Nothing but the driver allocates here.
+    [[maybe_unused]] const ForeignMemory driver;
     const SDL_Rect viewport{int(viewport_.left()), int(viewport_.bottom()), int(viewport_.size.width),
                             int(viewport_.size.height)};
     SDL_RenderSetViewport(renderer_, &viewport);
@@ -76,13 +82,15 @@ void Renderer::submit() {
 }
 
 void Renderer::present() {
-    SDL_RenderPresent(renderer_);
+    foreignCall([&] { SDL_RenderPresent(renderer_); });
 }
 
 Pixels Renderer::capture() const {
     Pixels pixels(int(viewport_.size.width), int(viewport_.size.height));
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data.data(),
-                         pixels.width * int(sizeof(Color)));
+    foreignCall([&] {
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data.data(),
+                             pixels.width * int(sizeof(Color)));
+    });
     return pixels;
 }
 
