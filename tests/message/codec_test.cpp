@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/random.h"
+#include "engine/io/json.h"
 #include "message/connection.h"
 #include "message/login.h"
 #include "message/msg_packet.h"
@@ -72,16 +73,21 @@ TEST_F(Codec, ReadsAndWritesEveryFormatCode) {
                                                                "&L", "&$Property;", "#"}));
 }
 
-TEST_F(Codec, AMapKeepsTheFirstEntryOfEachKeyInWhateverOrderTheyCome) {
+TEST_F(Codec, AMapKeepsTheLastEntryOfEachKeyInWhateverOrderTheyComeAsAFileDoes) {
     const std::array definitions{&definitionOf<EveryCode>()};
     const Protocol protocol(definitions);
     const std::string frame =
-        hex("0000005a 000923d9 00000000  ff fffe fffffffd 0000000c80000022 3ff8000000000000 0003e781b5"
+        hex("0000006a 000923d9 00000000  ff fffe fffffffd 0000000c80000022 3ff8000000000000 0003e781b5"
             "0000000100000002  0001 0000000000000005  0001 0000013000000023"
-            "0003 0000000500000001 00000002ffffffff 0000000500000009");
+            "0005 0000000500000001 00000002ffffffff 0000000500000009 0000000700000003 0000000200000004");
     const auto records = MsgPacket(MsgPacket::Side::client, protocol).splitPacket(frame);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].as<EveryCode>()->map, (IntMap{{2, -1}, {5, 1}}));
+    const IntMap expected{{2, 4}, {5, 9}, {7, 3}};
+    EXPECT_EQ(records[0].as<EveryCode>()->map, expected);
+
+    IntMap saved;
+    ASSERT_TRUE(json::read(R"({"5": 1, "2": -1, "5": 9, "7": 3, "02": 4})", saved));
+    EXPECT_EQ(saved, expected);
 }
 
 TEST_F(Codec, AFrameMaySplitAtAnyByte) {

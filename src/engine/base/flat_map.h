@@ -34,17 +34,17 @@ public:
     /// Replaces the entries by these, in any order. As with inserting each in turn, the first of a key holds.
     void assign(std::vector<value_type> entries) {
         entries_ = std::move(entries);
-        settle();
+        settle(Holds::first);
     }
 
-    /// Adds `count` entries at once, each filled in by `fill`, in any order. As with inserting each in turn,
-    /// the first of a key holds, and so does one that is here already.
+    /// Adds `count` entries at once, each filled in by `fill`, in any order. As with setting each in turn
+    /// (`map[key] = value`), the last of a key holds, over one that is here already too.
     template <class Fill>
     void append(size_t count, Fill&& fill) {
         const size_t kept = entries_.size();
         entries_.resize(kept + count);
         for (size_t i = kept; i < entries_.size(); ++i) fill(entries_[i]);
-        settle();
+        settle(Holds::last);
     }
 
     iterator begin() { return entries_.begin(); }
@@ -148,7 +148,10 @@ public:
     bool operator==(const FlatMap&) const = default;
 
 private:
-    void settle() {
+    /// Which of the entries of one key stays.
+    enum class Holds { first, last };
+
+    void settle(Holds holds) {
         // Entries in the order of their keys, as a server sends a map, need no sorting.
         const auto notAfter = [](const value_type& left, const value_type& right) {
             return !(left.first < right.first);
@@ -158,7 +161,12 @@ private:
         const auto sameKey = [](const value_type& left, const value_type& right) {
             return !(left.first < right.first) && !(right.first < left.first);
         };
-        entries_.erase(std::unique(entries_.begin(), entries_.end(), sameKey), entries_.end());
+        if (holds == Holds::first) {
+            entries_.erase(std::unique(entries_.begin(), entries_.end(), sameKey), entries_.end());
+        } else {
+            // Walked from the end, the first of a key met is the last that came.
+            entries_.erase(entries_.begin(), std::unique(entries_.rbegin(), entries_.rend(), sameKey).base());
+        }
     }
 
     static bool byKey(const value_type& left, const value_type& right) { return left.first < right.first; }

@@ -3,7 +3,8 @@
 #include "engine/base/reflect.h"
 
 /// JSON to and from described structs. A field that the text lacks keeps its value, a member that the
-/// struct lacks is ignored, and an array fills a struct by position.
+/// struct lacks is ignored, and an array fills a struct by position. Of the entries of a map that share a
+/// key, the last holds, as on the wire.
 namespace gb::json {
 
 /// What is wrong with the text, and where; empty when all is well.
