@@ -22,7 +22,7 @@ void splitBagReplies(benchmark::State& state) {
     std::string stream;
     for (int i = 0; i < state.range(0); ++i) stream += fullBagFrame();
     const size_t readSize = state.range(1);
-    const log::Sink previous = log::setSink([](log::Level, std::string_view) {});
+    const log::Sink previous = log::setSink({[](log::Level, std::string_view) {}, log::Level::error});
     for (auto _ : state) {
         MsgPacket splitter;
         for (size_t at = 0; at < stream.size(); at += readSize)

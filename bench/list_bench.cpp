@@ -97,7 +97,7 @@ private:
 /// most that the wire allows, on each page that shows it.
 void largestReplies(benchmark::State& state) {
     constexpr size_t few = 10;
-    const log::Sink previous = log::setSink([](log::Level, std::string_view) {});
+    const log::Sink previous = log::setSink({[](log::Level, std::string_view) {}, log::Level::error});
     for (auto _ : state) {
         ListLine line;
         for (const ListReply& reply : listReplies()) {

@@ -41,7 +41,7 @@ private:
 
 int main(int argc, char** argv) {
     if (argc != 4) return 1;
-    log::setSink([](log::Level, std::string_view) {});
+    log::setSink({[](log::Level, std::string_view) {}, log::Level::error});
     const SystemClock clock;
     std::optional<Engine> engine;
     std::optional<Initializer> application;

@@ -11,9 +11,8 @@ int main() {
 
     gb::bench::Veteran veteran;
     // The driver would keep every line of the log.
-    gb::log::setSink([](gb::log::Level level, std::string_view line) {
-        if (level == gb::log::Level::error) fmt::print(stderr, "{}\n", line);
-    });
+    gb::log::setSink({[](gb::log::Level, std::string_view line) { fmt::print(stderr, "{}\n", line); },
+                      gb::log::Level::error});
     for (const gb::bench::Route& route : gb::bench::tour()) {
         veteran.startAfresh();
         veteran.open(route);

@@ -29,9 +29,8 @@ std::string addressesOf(const std::string& origin) {
 }
 
 void play(const Arguments& arguments) {
-    log::setSink([&](log::Level level, std::string_view line) {
-        if (arguments.verbose || level != log::Level::debug) fmt::print(stderr, "{}\n", line);
-    });
+    log::setSink({[](log::Level, std::string_view line) { fmt::print(stderr, "{}\n", line); },
+                  arguments.verbose ? log::Level::debug : log::Level::info});
     const auto size =
         arguments.size.empty() ? std::nullopt : std::optional(Size{arguments.size[0], arguments.size[1]});
     const std::string writable = arguments.data.empty() ? userDataFolder("glyphbeast") : arguments.data;

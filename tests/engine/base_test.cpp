@@ -1,11 +1,45 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/callback.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "engine/base/utf8.h"
 
 namespace gb {
 namespace {
+
+/// Counts the times that it is formatted.
+struct Formatted {
+    int* times;
+};
+
+}  // namespace
+}  // namespace gb
+
+template <>
+struct fmt::formatter<gb::Formatted> : fmt::formatter<int> {
+    auto format(const gb::Formatted& counted, format_context& context) const {
+        return fmt::formatter<int>::format(++*counted.times, context);
+    }
+};
+
+namespace gb {
+namespace {
+
+TEST(Log, ALineBelowWhatTheSinkTakesIsNeitherFormattedNorWritten) {
+    int times = 0;
+    std::vector<std::string> lines;
+    const log::Sink previous = log::setSink(
+        {[&](log::Level, std::string_view line) { lines.emplace_back(line); }, log::Level::info});
+    log::debug("debug {}", Formatted{&times});
+    log::write(log::Level::debug, "debug");
+    log::info("info {}", Formatted{&times});
+    log::error("error {}", Formatted{&times});
+    log::setSink(previous);
+    EXPECT_EQ(times, 2);
+    EXPECT_EQ(lines, (std::vector<std::string>{"info 1", "error 2"}));
+}
 
 TEST(Callback, NeverRunsOnceItsOwnerHasGone) {
     int calls = 0;

@@ -189,7 +189,7 @@ std::string damaged(std::string frame, Random& random) {
 
 TEST_F(Codec, SurvivesAHundredThousandDamagedFrames) {
     constexpr int frameCount = 100'000;
-    const log::Sink watching = log::setSink([](log::Level, std::string_view) {});
+    const log::Sink watching = log::setSink({[](log::Level, std::string_view) {}, log::Level::error});
     Random random(4);
     const std::vector<std::string> samples = sampleFrames(random);
     int decoded = 0;

@@ -117,11 +117,11 @@ bool paintedOver(const Node& upper, const Node& lower) {
 }
 
 LogWatch::LogWatch()
-    : previous_(log::setSink([this](log::Level level, std::string_view line) {
+    : previous_(log::setSink({[this](log::Level level, std::string_view line) {
           all_.append(line) += '\n';
           if (level == log::Level::error) errors_.emplace_back(line);
           if (std::getenv("GLYPHBEAST_LOG")) fmt::print(stderr, "{}\n", line);
-      })) {}
+      }})) {}
 
 LogWatch::~LogWatch() {
     log::setSink(previous_);

@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -11,6 +12,8 @@ namespace {
 struct Output {
     std::recursive_mutex mutex;
     Sink sink;
+    /// The sink's, read without the lock by every line.
+    std::atomic<Level> least = Level::debug;
 };
 
 Output& output() {
@@ -32,12 +35,18 @@ std::string describeCurrentException() {
 
 Sink setSink(Sink sink) {
     const std::scoped_lock lock(output().mutex);
+    output().least = sink.write ? sink.least : Level::debug;
     return std::exchange(output().sink, std::move(sink));
+}
+
+bool takes(Level level) {
+    return level >= output().least.load(std::memory_order_relaxed);
 }
 
 void write(Level level, std::string_view line) {
     const std::scoped_lock lock(output().mutex);
-    if (output().sink) return output().sink(level, line);
+    if (!takes(level)) return;
+    if (output().sink.write) return output().sink.write(level, line);
     fmt::print(stderr, "{}{}\n", level == Level::error ? "error: " : "", line);
 }
 
