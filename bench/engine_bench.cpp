@@ -104,11 +104,28 @@ void scrollTable(benchmark::State& state) {
 }
 BENCHMARK(scrollTable)->Arg(20)->Arg(10'000);
 
+/// The nearest node of a name, in a tree of 1,500 where it stands last, and a path that each of 100 nodes
+/// begins and none ends.
+void findInCrowd(benchmark::State& state) {
+    Driver driver;
+    buildCrowd(driver);
+    Node& scene = *stage().scene();
+    for (Node* group : scene.children()) group->setName("Group");
+    scene.children().back()->children().back()->setName("Last");
+    const auto findBoth = [&] { return scene.find("Last") && !scene.find("Group/Missing"); };
+    if (!findBoth()) return state.SkipWithError("the crowd is not as it should be");
+    const int64_t before = bench::allocations();
+    for (auto _ : state) benchmark::DoNotOptimize(findBoth());
+    state.counters["allocations"] = double(bench::allocations() - before);
+}
+BENCHMARK(findInCrowd);
+
 const Limit limits[] = {
     Limit::time("crowdUpdateAndBuild", 1),
     Limit::counter("crowdUpdateAndBuild", "draw calls", 40),
     Limit::ratio("crowdWholeFrame", "crowdVerticesAlone", 1.3),
     Limit::ratio("scrollTable/10000", "scrollTable/20", 1.2),
+    Limit::counter("findInCrowd", "allocations", 0),
 };
 
 }  // namespace

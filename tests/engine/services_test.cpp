@@ -43,6 +43,35 @@ TEST(Tcp, ReachesAHostByNameAndKeepsWhatWasSentBeforeTheClose) {
     EXPECT_EQ(received, "farewell");
 }
 
+TEST(Tcp, ABacklogLargerThanTheSystemTakesArrivesWholeAndInOrderWhileMoreIsSent) {
+    TcpListener listener(0);
+    TcpSocket client("127.0.0.1", std::to_string(listener.port()));
+    std::unique_ptr<TcpSocket> peer;
+    while (!peer || client.state() == TcpSocket::State::connecting) {
+        client.poll();
+        if (!peer) peer = listener.accept();
+    }
+    // More than the system holds is sent before the peer reads; then pieces follow while it reads.
+    std::string sent, received;
+    for (int piece = 0; piece < 80; ++piece) {
+        std::string bytes(size_t(1 + piece % 4) << 18, char('a' + piece % 26));
+        for (size_t i = 0; i < bytes.size(); i += 4093) bytes[i] = char(i * 31 + piece);
+        client.send(bytes);
+        sent += bytes;
+        if (piece >= 60) received += peer->poll();
+    }
+    // Until all has come, or nothing more comes.
+    for (int idle = 0; received.size() < sent.size() && idle < 10'000; ++idle) {
+        client.poll();
+        const std::string more = peer->poll();
+        if (!more.empty()) idle = 0;
+        received += more;
+    }
+    EXPECT_EQ(received.size(), sent.size());
+    EXPECT_TRUE(received == sent);
+    EXPECT_TRUE(client.inStepWith(*peer));
+}
+
 TEST(Http, EscapesAllButTheUnreservedCharactersOfAQuery) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"Az09-._~", "Az09-._~"},

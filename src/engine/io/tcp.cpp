@@ -41,7 +41,9 @@ struct TcpSocket::Impl {
     std::future<Endpoints> lookUp;
     tcp::socket socket{context};
     State state = State::connecting;
+    /// What the system has not taken yet starts at `sentFrom`.
     std::string unsent;
+    size_t sentFrom = 0;
     tcp::endpoint local;
     tcp::endpoint remote;
     size_t sentCount = 0;
@@ -68,11 +70,25 @@ struct TcpSocket::Impl {
         remote = socket.remote_endpoint(error);
     }
 
+    void keep(std::string_view bytes) {
+        // What has gone is dropped once it outweighs what is left, so that a long backlog is copied rarely.
+        if (sentFrom > unsent.size() / 2) {
+            unsent.erase(0, sentFrom);
+            sentFrom = 0;
+        }
+        unsent += bytes;
+    }
+
     /// A failed write is left for the next read to find, so that nothing received is lost.
     void flush() {
         Error error;
-        while (state == State::open && !unsent.empty() && !error)
-            unsent.erase(0, socket.write_some(asio::buffer(unsent), error));
+        while (state == State::open && sentFrom < unsent.size() && !error)
+            sentFrom +=
+                socket.write_some(asio::buffer(unsent.data() + sentFrom, unsent.size() - sentFrom), error);
+        if (sentFrom == unsent.size()) {
+            unsent.clear();
+            sentFrom = 0;
+        }
     }
 
     std::string receive() {
@@ -114,7 +130,7 @@ std::string TcpSocket::poll() {
 }
 
 void TcpSocket::send(std::string_view bytes) {
-    impl_->unsent += bytes;
+    impl_->keep(bytes);
     impl_->sentCount += bytes.size();
     impl_->flush();
 }

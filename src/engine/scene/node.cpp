@@ -152,14 +152,25 @@ std::string Node::path() const {
 Node* Node::findNode(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    std::vector<Node*> queue = children_;
-    for (size_t i = 0; i < queue.size(); ++i) {
-        Node* node = queue[i];
-        if (node->name_ == first) {
-            if (Node* found = slash == path.npos ? node : node->findNode(path.substr(slash + 1)))
-                return found;
+    // Breadth first, so that the nearest of the name is found: the children are read where they are, and
+    // the queue holds only the nodes whose children are still to be read. The searches for the rest of a
+    // path queue theirs above, and leave the queue as they found it, so one queue serves them all and
+    // allocates nothing once it has grown. Reading names calls no code that could change the tree.
+    thread_local std::vector<const Node*> queue;
+    const size_t start = queue.size();
+    const struct Restore {
+        size_t size;
+        ~Restore() { queue.resize(size); }
+    } restore{start};
+    queue.push_back(this);
+    for (size_t i = start; i < queue.size(); ++i) {
+        for (Node* node : queue[i]->children_) {
+            if (node->name_ == first) {
+                if (Node* found = slash == path.npos ? node : node->findNode(path.substr(slash + 1)))
+                    return found;
+            }
+            if (!node->children_.empty()) queue.push_back(node);
         }
-        queue.insert(queue.end(), node->children_.begin(), node->children_.end());
     }
     return nullptr;
 }
