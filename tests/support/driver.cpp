@@ -280,6 +280,7 @@ void Driver::look(std::string_view name) {
 void Driver::saveShot(std::string_view name) {
     const char* folder = std::getenv("GLYPHBEAST_SHOTS");
     if (!folder) return;
+    std::filesystem::create_directories(folder);
     const std::string path = fmt::format("{}/{}-{:.0f}.png", folder, name, screenSize().height);
     const std::string aside = fmt::format("{}.{}", path, getpid());
     ASSERT_TRUE(capture().save(aside)) << "cannot write " << path;
