@@ -60,6 +60,7 @@ const std::array<std::vector<CellsOnAScreen>, 4>& screensWithItems() {
              "", Shows::nameAlone},
             {{"ShopView"}, "Panel_mystery", Shows::nameAlone},
             {{"ShopView", {"MainView/Panel_shangdian", "ShopView/Tab_2"}}, "Panel_goods", Shows::nameAlone},
+            {{"ShopView", {"MainView/Panel_shangdian", "ShopView/Tab_3"}}, "Panel_goods", Shows::nameAlone},
             {{"ShopView", {"MainView/Panel_shangdian", "ShopView/Tab_4"}, "property 40766 1"}, "FirstReward",
              Shows::label},
             {{"ShopBuyView",
@@ -74,7 +75,7 @@ const std::array<std::vector<CellsOnAScreen>, 4>& screensWithItems() {
         // and their growth, equipment, runes and crafting.
         {
             // What a battle won brings: a stage of the campaign, a floor of the tower, a daily dungeon, the world
-            // boss, and the arena's prize card that the player turns.
+            // boss, an island's guardian, and the arena's prize card that the player turns.
             {{"FightWinView"}, "Items", Shows::label},
             {{"FightWinView", {bench::hub, "Tile_2", "TowerAlert/Button_close", "Opponent_1/Button_fight",
                                "FightView/Button_1"}, "floor 6 0\nbattle win", true}, "Items", Shows::label},
@@ -82,6 +83,8 @@ const std::array<std::vector<CellsOnAScreen>, 4>& screensWithItems() {
                                "FightView/Button_1"}, "battle win", true}, "Items", Shows::label},
             {{"FightWinView", {bench::hub, "Tile_8", "BossMainView/Button_fight", "FightView/Button_1"},
               "boss up\nbattle win", true}, "Items", Shows::label},
+            {{"FightWinView", {bench::hub, "Tile_4", "DigMainFrame/Island_2", "DigChallengeView/Button_challenge"},
+              "battle win", true}, "Items", Shows::label},
             {{"Card_2", {bench::hub, "Tile_1", "Rung_7/Figure", "Card_2/Back"}, "battle win"}, "", Shows::label},
             // The lineup: its cards and their gear show their levels on plates of their own.
             {{"FormationView"}, "", Shows::nameAlone},

@@ -121,6 +121,11 @@ void FightWinView::fill(const IslandGuardFightReply&) {
         awards.push_back({.mId = award.id, .amount = award.amount});
     }
     showItems(awards);
+    // The second award stands 5 further right, the third 10.
+    auto& row = child<RewardRow>("Items");
+    Flow flow = row.flow();
+    flow.gap.x = 5;
+    row.setFlow(flow);
 }
 
 void FightWinView::fill(const IslandRaidReply& reply) {
