@@ -95,6 +95,8 @@ public:
     void setRewards(std::span<const Reward> rewards);
     void setRewards(std::span<const RewardInfo> rewards);
     ItemCell& addReward(int mId, int64_t amount, const PropertyMap* propertys = nullptr);
+    /// What the layout chose for its cells.
+    const Cells& cells() const { return cells_; }
 
 private:
     Node* copy() const override { return new RewardRow(*this); }

@@ -15,7 +15,7 @@ namespace {
 
 ItemCell& addCaptioned(RewardRow& row, int mId, int64_t amount, const PropertyMap* propertys = nullptr) {
     ItemCell& cell = row.addReward(mId, amount, propertys);
-    cell.setAmountShown(ItemAmount::label);
+    if (!row.cells().amountShown) cell.setAmountShown(ItemAmount::label);
     return cell;
 }
 
