@@ -36,6 +36,16 @@ protected:
         run(1);
     }
 
+    /// The veteran before a world boss that is up and alive, and the boss's state as the screen shows it.
+    BossStateReply faceTheWorldBoss() {
+        loginAs("veteran");
+        command("boss up");
+        enterFromHub("Tile_8");
+        BossStateReply state = *cache().Boss->getData();
+        state.curHpPercent = std::max(state.curHpPercent, 1);
+        return state;
+    }
+
     /// The journey's day is a Wednesday.
     void setTime(int hour, int minute, int second = 0) {
         clock.set(clock.toTime({2024, 6, 12, hour, minute, second}));
@@ -293,11 +303,7 @@ TEST_F(Modes, TheConsoleCallsTheWorldBossUpOutOfHoursAndEachCallIsAWindowOfItsOw
 }
 
 TEST_F(Modes, TheRecentAttacksOnTheWorldBossShowOneANoteASecond) {
-    loginAs("veteran");
-    command("boss up");
-    enterFromHub("Tile_8");
-    BossStateReply state = *cache().Boss->getData();
-    state.curHpPercent = std::max(state.curHpPercent, 1);
+    BossStateReply state = faceTheWorldBoss();
     // Names that no player of the stand-in has, whose attacks its polls bring too.
     const std::vector<std::string> names{"甲一", "乙二", "丙三"};
     for (const std::string& name : names)
@@ -322,11 +328,7 @@ TEST_F(Modes, TheRecentAttacksOnTheWorldBossShowOneANoteASecond) {
 }
 
 TEST_F(Modes, TheNotesOfTheAttacksRiseFromAboutTheScreensMiddleClearOfTheBarsAboveTheBoss) {
-    loginAs("veteran");
-    command("boss up");
-    enterFromHub("Tile_8");
-    BossStateReply state = *cache().Boss->getData();
-    state.curHpPercent = std::max(state.curHpPercent, 1);
+    BossStateReply state = faceTheWorldBoss();
     constexpr int attacks = 12;
     state.recentFightList.clear();
     for (int i = 1; i <= attacks; ++i) state.recentFightList.push_back({fmt::format("攻者{}", i), 100 * i});
